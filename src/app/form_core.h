@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dtz/document.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+
+// The main window: menus, status bar and the open document.
+class TFormCore : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TFormCore(QWidget* parent = nullptr);
+
+    // Resets the views and loads `path`, as the Open command does after its dialog.
+    void openFile(const QString& path);
+
+    // Shows modal messages; tests replace it to record them instead.
+    std::function<void(const QString&)> showMessage;
+
+    const quill::dtz::Document& document() const { return document_; }
+    QAction* saveAction() const { return actSave_; }
+    QAction* closeAction() const { return actClose_; }
+    QString workModeText() const;
+    QString unpackedSizeText() const;
+    QString packedSizeText() const;
+    QString fileNameText() const;
+
+public slots:
+    void Open1Click();
+    void Close1Click();
+    void btnSaveClick();
+
+private:
+    void createMenus();
+    void createStatusBar();
+    void ResetViews();
+    void LoadFile(const QString& path);
+    void showStatus(const quill::dtz::StatusTexts& status);
+    void setFileCommandsEnabled(bool enabled);
+
+    quill::dtz::Document document_;
+    QAction* actSave_ = nullptr;
+    QAction* actClose_ = nullptr;
+    QLabel* WorkPlatform_ = nullptr;
+    QLabel* SizeStatus_ = nullptr;
+    QLabel* PackedSizeStatus_ = nullptr;
+    QLabel* lblFileName_ = nullptr;
+};

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Commands that work on a whole game.dtz: its facts, and saving it.
+#include "arguments.h"
+#include "cli.h"
+#include "json.h"
+
+#include "dtz/document.h"
+
+#include <ostream>
+
+namespace quill::cli {
+namespace {
+
+// Opens the file as the editor does; on failure reports to standard error.
+bool openDocument(dtz::Document& document, const std::string& path, Io io, dtz::LoadResult* loaded = nullptr)
+{
+    dtz::LoadResult result = document.LoadFile(path);
+    if (!result.ok()) {
+        io.err << result.message << '\n';
+        if (!result.detail.empty())
+            io.err << result.detail << '\n';
+    }
+    const bool ok = result.ok();
+    if (loaded)
+        *loaded = std::move(result);
+    return ok;
+}
+
+// Reports what a save said; true when the file was written.
+bool reportSave(const dtz::SaveResult& result, Io io)
+{
+    for (const auto& message : result.messages)
+        io.err << message << '\n';
+    return result.fileWritten;
+}
+
+std::string withoutLeadingSpaces(const std::string& text)
+{
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+int runInfo(std::span<const std::string> args, Io io)
+{
+    const Arguments arguments(args, {"--json"}, {});
+    arguments.expectPositional(1, 1);
+    dtz::Document document;
+    dtz::LoadResult loaded;
+    if (!openDocument(document, arguments.positional()[0], io, &loaded))
+        return kUserError;
+
+    const dtz::StatusTexts& status = loaded.status;
+    if (arguments.has("--json")) {
+        io.out << "{\"workMode\":" << jsonString(status.workMode) << ",\"unpackedSize\":" << document.memory().size()
+               << ",\"packedSize\":" << status.packedSize.substr(status.packedSize.find(": ") + 2)
+               << ",\"fileName\":" << jsonString(withoutLeadingSpaces(status.fileName)) << "}\n";
+    } else {
+        io.out << status.workMode << '\n' << status.unpackedSize << '\n' << status.packedSize << '\n' << status.fileName << '\n';
+    }
+    return kSuccess;
+}
+
+int runSave(std::span<const std::string> args, Io io)
+{
+    const Arguments arguments(args, {}, {"-o"});
+    arguments.expectPositional(1, 1);
+    dtz::Document document;
+    if (!openDocument(document, arguments.positional()[0], io))
+        return kUserError;
+    const auto target = arguments.value("-o");
+    const dtz::SaveResult result = target ? document.saveCopyAs(*target) : document.save();
+    return reportSave(result, io) ? kSuccess : kUserError;
+}
+
+constexpr Command kCommands[] = {
+    {"info", "GAME.DTZ [--json]",
+     "Opens the file as the editor does and prints its four status-bar texts: work mode, unpacked size, packed size, file name.",
+     "info game.dtz --json", runInfo},
+    {"save", "GAME.DTZ [-o OUT.DTZ]",
+     "Opens and saves as the editor's Save does. With -o the result goes to a copy, OUT.DTZ, and GAME.DTZ is untouched.",
+     "save game.dtz -o modded.dtz", runSave},
+};
+
+} // namespace
+
+std::span<const Command> fileCommands()
+{
+    return kCommands;
+}
+
+} // namespace quill::cli

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dtz/byte_stream.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace quill::dtz {
+
+// A zlib stream that is damaged, cut short or too large, or a failure of zlib itself.
+class CompressionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A real image is about 6 MiB; a stream that inflates past this is refused
+// rather than allowed to exhaust memory.
+inline constexpr std::uint64_t kMaxInflatedSize = 256ull * 1024 * 1024;
+
+// Data is handed to zlib in pieces of at most this many bytes.
+inline constexpr std::size_t kChunkSize = 1024;
+
+// Inflates the zlib stream that starts at `source`'s position and writes the
+// content at `destination`'s position. Bytes after the end of the stream are
+// left unread. Throws CompressionError when the stream is damaged, ends before
+// its trailer, or would write more than `limit` bytes.
+void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize);
+
+// Deflates `source` from its position to its end at level 9 (default window,
+// memory level and strategy) and writes the zlib stream at `destination`'s
+// position, without truncating it. Throws CompressionError if zlib fails.
+void DeflateStream(ByteStream& source, ByteStream& destination);
+
+// Inflates a whole game.dtz (its bytes in `source`, at its position) into `memory` from position 0.
+void DecompressFileToMemory(ByteStream& source, ByteStream& memory);
+// Deflates the image from its position over the file's bytes from the file's position.
+void CompressFileFromMemory(ByteStream& source, ByteStream& file);
+// Deflates all of `source` into `memory` from position 0.
+void CompressMemoryFromMemory(ByteStream& source, ByteStream& memory);
+
+} // namespace quill::dtz

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dtz/document.h"
+
+#include "dtz/compression.h"
+#include "dtz/file_io.h"
+#include "dtz/file_name.h"
+
+#include <algorithm>
+
+namespace quill::dtz {
+namespace {
+
+std::string utf8(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+} // namespace
+
+std::uint64_t Document::requiredImageSize(WorkMode mode)
+{
+    return dtzPlacesEnd(mode);
+}
+
+LoadResult Document::LoadFile(const std::filesystem::path& path)
+{
+    close();
+    LoadResult result;
+
+    ByteStream file;
+    try {
+        file = ByteStream(readWholeFile(path));
+    } catch (const FileError& error) {
+        result.outcome = LoadOutcome::CannotOpen;
+        result.message = error.what();
+        return result;
+    }
+
+    result.status.fileName = "   " + shortenedFileName(utf8(path));
+    try {
+        result.status.packedSize = "Packed size: " + std::to_string(file.size());
+        DecompressFileToMemory(file, memory_);
+        result.status.unpackedSize = "Unpacked size: " + std::to_string(memory_.size());
+    } catch (const std::exception& error) {
+        result.status.packedSize = "-1";
+        result.status.unpackedSize = "-1";
+        result.outcome = LoadOutcome::CompressionError;
+        result.message = "Compression error";
+        result.detail = error.what();
+        close();
+        return result;
+    }
+
+    const WorkMode mode = RecogniseWorkMode(memory_.bytes());
+    if (mode == WorkMode::None) {
+        result.outcome = LoadOutcome::UnknownVersion;
+        result.message = "Unknown version";
+        close();
+        return result;
+    }
+    const std::uint64_t needed = requiredImageSize(mode);
+    if (memory_.size() < needed) {
+        result.outcome = LoadOutcome::TooShort;
+        result.message = "The image is too short for " + std::string(workModeText(mode)).substr(11) + ": it holds " +
+                         std::to_string(memory_.size()) + " bytes, the game's data needs " + std::to_string(needed) +
+                         ".";
+        close();
+        return result;
+    }
+
+    mode_ = mode;
+    filePath_ = path;
+    result.status.workMode = std::string(workModeText(mode));
+    ClearFixedRuns(memory_, mode_);
+    result.outcome = LoadOutcome::Opened;
+    return result;
+}
+
+void Document::close()
+{
+    memory_ = ByteStream();
+    mode_ = WorkMode::None;
+    filePath_.clear();
+}
+
+SaveResult Document::save()
+{
+    return saveTo(filePath_);
+}
+
+SaveResult Document::saveCopyAs(const std::filesystem::path& target)
+{
+    return saveTo(target);
+}
+
+SaveResult Document::saveTo(const std::filesystem::path& target)
+{
+    SaveResult result;
+    if (!isOpen()) {
+        result.messages.emplace_back("No file is open.");
+        return result;
+    }
+    ClearFixedRuns(memory_, mode_);
+    memory_.seek(0);
+
+    try {
+        if (target == filePath_)
+            requireWritableFile(target);
+        // The new stream goes over the file's own bytes, which stay beyond its end.
+        ByteStream file(readWholeFile(filePath_));
+        file.seek(0);
+        CompressFileFromMemory(memory_, file);
+        replaceFileAtomically(target, file.bytes());
+        result.fileWritten = true;
+    } catch (const std::exception& error) {
+        result.messages.emplace_back(error.what());
+    }
+    memory_.seek(0);
+    return result;
+}
+
+} // namespace quill::dtz

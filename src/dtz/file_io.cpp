@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dtz/file_io.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace quill::dtz {
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string displayName(const std::filesystem::path& path)
+{
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+}
+
+[[noreturn]] void fail(const std::string& action, const std::filesystem::path& path, int error)
+{
+    throw FileError("Cannot " + action + " " + displayName(path) + ": " + std::generic_category().message(error));
+}
+
+FileHandle open(const std::filesystem::path& path, const char* mode)
+{
+#ifdef _WIN32
+    std::wstring wmode(mode, mode + std::strlen(mode));
+    return FileHandle(_wfopen(path.c_str(), wmode.c_str()));
+#else
+    return FileHandle(std::fopen(path.c_str(), mode));
+#endif
+}
+
+bool flushToDisk(std::FILE* file)
+{
+    if (std::fflush(file) != 0)
+        return false;
+#ifdef _WIN32
+    return _commit(_fileno(file)) == 0;
+#else
+    return fsync(fileno(file)) == 0;
+#endif
+}
+
+std::filesystem::path temporarySibling(const std::filesystem::path& path)
+{
+    std::random_device random;
+    const auto suffix = std::to_string(random()) + ".tmp";
+    auto name = path.filename();
+    name += "." + suffix;
+    return path.parent_path() / name;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        fail("read", path, EISDIR);
+    FileHandle file = open(path, "rb");
+    if (!file)
+        fail("open", path, errno);
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buffer[64 * 1024];
+    for (;;) {
+        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
+        bytes.insert(bytes.end(), buffer, buffer + n);
+        if (n < sizeof buffer) {
+            if (std::ferror(file.get()))
+                fail("read", path, errno ? errno : EIO);
+            break;
+        }
+    }
+    return bytes;
+}
+
+void requireWritableFile(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        fail("write", path, EISDIR);
+    // Opening for update neither creates nor truncates the file.
+    if (!open(path, "r+b"))
+        fail("write", path, errno);
+}
+
+void replaceFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+{
+    const std::filesystem::path temporary = temporarySibling(path);
+    FileHandle file = open(temporary, "wb");
+    if (!file)
+        fail("create a file beside", path, errno);
+
+    auto abandon = [&](const std::string& action, int error) {
+        file.reset();
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        fail(action, path, error);
+    };
+
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+        abandon("write", errno ? errno : EIO);
+    if (!flushToDisk(file.get()))
+        abandon("write", errno ? errno : EIO);
+    if (std::fclose(file.release()) != 0)
+        abandon("write", errno ? errno : EIO);
+
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(status))
+        std::filesystem::permissions(temporary, status.permissions(), ec);
+    std::filesystem::rename(temporary, path, ec);
+    if (ec)
+        abandon("replace", ec.value());
+}
+
+} // namespace quill::dtz

@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dtz/document.h"
+
+#include "support/synth.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+using namespace quill::dtz;
+using namespace quill::testsupport;
+
+namespace {
+
+// The image with its zero runs cleared, as every load and save leaves it.
+std::vector<std::uint8_t> clearedImage(WorkMode mode)
+{
+    ByteStream image(makeImage(mode));
+    ClearFixedRuns(image, mode);
+    return image.release();
+}
+
+// A saved file: zlib's level-9 stream of `image` written over `oldFile`, whose
+// bytes beyond the stream stay.
+std::vector<std::uint8_t> savedOver(std::vector<std::uint8_t> oldFile, const std::vector<std::uint8_t>& image)
+{
+    const auto stream = zlibCompress(image);
+    if (oldFile.size() < stream.size())
+        oldFile.resize(stream.size());
+    std::copy(stream.begin(), stream.end(), oldFile.begin());
+    return oldFile;
+}
+
+} // namespace
+
+TEST(Document, OpensEveryModeAndClearsItsRuns)
+{
+    TempDir dir;
+    for (WorkMode mode : kGameModes) {
+        SCOPED_TRACE(std::string(workModeText(mode)));
+        const auto file = makeGameDtz(mode);
+        writeFile(dir / "game.dtz", file);
+
+        Document document;
+        const LoadResult result = document.LoadFile(dir / "game.dtz");
+        ASSERT_TRUE(result.ok()) << result.message;
+        EXPECT_EQ(document.workMode(), mode);
+        EXPECT_EQ(result.status.workMode, workModeText(mode));
+        EXPECT_EQ(result.status.packedSize, "Packed size: " + std::to_string(file.size()));
+        EXPECT_EQ(result.status.unpackedSize, "Unpacked size: " + std::to_string(makeImage(mode).size()));
+        EXPECT_EQ(result.status.fileName, "   game.dtz");
+        EXPECT_EQ(document.memory().vector(), clearedImage(mode));
+    }
+}
+
+TEST(Document, FailedLoadsReportAndLeaveNothingOpen)
+{
+    TempDir dir;
+    auto tooShort = makeImage(WorkMode::LcsPs2);
+    tooShort.resize(0x4E4A30);
+    writeFile(dir / "notzlib.dtz", std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o'});
+    writeFile(dir / "unknown.dtz", makeGameDtz(WorkMode::None));
+    writeFile(dir / "short.dtz", zlibCompress(tooShort));
+    writeFile(dir / "tiny.dtz", zlibCompress(std::vector<std::uint8_t>(15, 0)));
+    writeFile(dir / "empty.dtz", std::vector<std::uint8_t>{});
+
+    const struct {
+        const char* name;
+        LoadOutcome outcome;
+        std::string message;
+        std::string packed;
+        std::string unpacked;
+    } cases[] = {
+        {"notzlib.dtz", LoadOutcome::CompressionError, "Compression error", "-1", "-1"},
+        {"empty.dtz", LoadOutcome::CompressionError, "Compression error", "-1", "-1"},
+        {"unknown.dtz", LoadOutcome::UnknownVersion, "Unknown version", "Packed size: ", "Unpacked size: 4096"},
+        {"tiny.dtz", LoadOutcome::UnknownVersion, "Unknown version", "Packed size: ", "Unpacked size: 15"},
+        {"short.dtz", LoadOutcome::TooShort, "The image is too short for LCS PS2", "Packed size: ", "Unpacked size: "},
+        {"missing.dtz", LoadOutcome::CannotOpen, "Cannot open", "Packed size: none", "Unpacked size: none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document document;
+        const LoadResult result = document.LoadFile(dir / c.name);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.message.substr(0, c.message.size()), c.message);
+        EXPECT_EQ(result.status.packedSize.substr(0, c.packed.size()), c.packed);
+        EXPECT_EQ(result.status.unpackedSize.substr(0, c.unpacked.size()), c.unpacked);
+        EXPECT_EQ(result.status.workMode, "Work Mode: none");
+        EXPECT_FALSE(document.isOpen());
+        EXPECT_EQ(document.memory().size(), 0u);
+        if (c.outcome != LoadOutcome::CannotOpen) {
+            EXPECT_EQ(result.status.fileName, std::string("   ") + c.name);
+        }
+    }
+}
+
+TEST(Document, OpeningAnotherFileDropsTheFirst)
+{
+    TempDir dir;
+    writeFile(dir / "a.dtz", makeGameDtz(WorkMode::LcsPsp));
+    writeFile(dir / "b.dtz", makeGameDtz(WorkMode::VcsPs2));
+    Document document;
+    ASSERT_TRUE(document.LoadFile(dir / "a.dtz").ok());
+    ASSERT_TRUE(document.LoadFile(dir / "b.dtz").ok());
+    EXPECT_EQ(document.workMode(), WorkMode::VcsPs2);
+    EXPECT_EQ(document.filePath(), dir / "b.dtz");
+    EXPECT_FALSE(document.LoadFile(dir / "missing.dtz").ok());
+    EXPECT_FALSE(document.isOpen());
+}
+
+TEST(Document, SaveWithoutEditsChangesOnlyTheZeroRuns)
+{
+    TempDir dir;
+    for (WorkMode mode : kGameModes) {
+        SCOPED_TRACE(std::string(workModeText(mode)));
+        const auto original = makeGameDtz(mode);
+        writeFile(dir / "game.dtz", original);
+        Document document;
+        ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+        const SaveResult saved = document.save();
+        ASSERT_TRUE(saved.fileWritten);
+        EXPECT_TRUE(saved.messages.empty());
+        EXPECT_EQ(readFile(dir / "game.dtz"), savedOver(original, clearedImage(mode)));
+        EXPECT_EQ(zlibUncompress(readFile(dir / "game.dtz")), clearedImage(mode));
+    }
+}
+
+TEST(Document, SaveKeepsTheOldBytesBeyondAShorterStream)
+{
+    TempDir dir;
+    auto original = makeGameDtz(WorkMode::LcsPs2);
+    const std::vector<std::uint8_t> tail(5000, 0x77);
+    original.insert(original.end(), tail.begin(), tail.end());
+    writeFile(dir / "game.dtz", original);
+
+    Document document;
+    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.save().fileWritten);
+    const auto saved = readFile(dir / "game.dtz");
+    const auto stream = zlibCompress(clearedImage(WorkMode::LcsPs2));
+    ASSERT_EQ(saved.size(), original.size());
+    EXPECT_TRUE(std::equal(stream.begin(), stream.end(), saved.begin()));
+    EXPECT_TRUE(std::equal(saved.begin() + static_cast<std::ptrdiff_t>(stream.size()), saved.end(),
+                           original.begin() + static_cast<std::ptrdiff_t>(stream.size())));
+
+    // The saved file opens again: reading stops at the end of the stream.
+    Document again;
+    ASSERT_TRUE(again.LoadFile(dir / "game.dtz").ok());
+    EXPECT_EQ(again.memory().vector(), clearedImage(WorkMode::LcsPs2));
+}
+
+TEST(Document, SaveCopyLeavesTheOpenFileAlone)
+{
+    TempDir dir;
+    const auto original = makeGameDtz(WorkMode::VcsPsp);
+    writeFile(dir / "game.dtz", original);
+    writeFile(dir / "out.dtz", std::vector<std::uint8_t>(10, 1));
+    Document document;
+    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.saveCopyAs(dir / "out.dtz").fileWritten);
+    EXPECT_EQ(readFile(dir / "game.dtz"), original);
+    EXPECT_EQ(readFile(dir / "out.dtz"), savedOver(original, clearedImage(WorkMode::VcsPsp)));
+}
+
+TEST(Document, SaveFailuresAreReportedAndLeaveTheFileAsItWas)
+{
+    TempDir dir;
+    const auto original = makeGameDtz(WorkMode::LcsPsp);
+    writeFile(dir / "game.dtz", original);
+    Document document;
+    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+
+    // The file is gone: nothing is created in its place.
+    std::filesystem::rename(dir / "game.dtz", dir / "moved.dtz");
+    SaveResult result = document.save();
+    EXPECT_FALSE(result.fileWritten);
+    ASSERT_EQ(result.messages.size(), 1u);
+    EXPECT_NE(result.messages[0].find("game.dtz"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "game.dtz"));
+    std::filesystem::rename(dir / "moved.dtz", dir / "game.dtz");
+
+    // A copy into a folder that does not exist.
+    result = document.saveCopyAs(dir / "no-such-folder" / "out.dtz");
+    EXPECT_FALSE(result.fileWritten);
+    EXPECT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(readFile(dir / "game.dtz"), original);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+}
+
+#ifndef _WIN32
+TEST(Document, ReadOnlyFileIsRefused)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write to read-only files";
+    TempDir dir;
+    const auto original = makeGameDtz(WorkMode::LcsPsp);
+    writeFile(dir / "game.dtz", original);
+    Document document;
+    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    std::filesystem::permissions(dir / "game.dtz", std::filesystem::perms::owner_read);
+    const SaveResult result = document.save();
+    EXPECT_FALSE(result.fileWritten);
+    EXPECT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(readFile(dir / "game.dtz"), original);
+}
+#endif
+
+TEST(Document, SavedFileKeepsItsPermissions)
+{
+    TempDir dir;
+    writeFile(dir / "game.dtz", makeGameDtz(WorkMode::LcsPsp));
+    const auto perms = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                       std::filesystem::perms::group_read;
+    std::filesystem::permissions(dir / "game.dtz", perms);
+    Document document;
+    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.save().fileWritten);
+    EXPECT_EQ(std::filesystem::status(dir / "game.dtz").permissions(), perms);
+}

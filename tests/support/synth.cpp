@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/synth.h"
+
+#include "dtz/document.h"
+#include "dtz/endian.h"
+
+#include <zlib.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace quill::testsupport {
+
+std::vector<std::uint8_t> makeImage(dtz::WorkMode mode)
+{
+    // Some room after the last fixed place, as a real image has.
+    const std::size_t size = mode == dtz::WorkMode::None ? 4096 : dtz::Document::requiredImageSize(mode) + 4096;
+    std::vector<std::uint8_t> image(size, 0);
+    dtz::writeU32(image, 12, mode == dtz::WorkMode::None ? 0x12345678u : dtz::identifyingValue(mode));
+    for (const dtz::ByteRun& run : dtz::zeroRuns(mode)) {
+        std::fill_n(image.begin() + run.offset, run.length, kRunFill);
+        image[run.offset - 1] = kRunNeighbour;
+        image[run.offset + run.length] = kRunNeighbour;
+    }
+    return image;
+}
+
+std::vector<std::uint8_t> zlibCompress(std::span<const std::uint8_t> data)
+{
+    uLongf length = compressBound(static_cast<uLong>(data.size()));
+    std::vector<std::uint8_t> out(length);
+    if (compress2(out.data(), &length, data.data(), static_cast<uLong>(data.size()), 9) != Z_OK)
+        throw std::runtime_error("compress2 failed");
+    out.resize(length);
+    return out;
+}
+
+std::vector<std::uint8_t> zlibUncompress(std::span<const std::uint8_t> stream)
+{
+    std::vector<std::uint8_t> out;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        throw std::runtime_error("inflateInit failed");
+    z.next_in = const_cast<Bytef*>(stream.data());
+    z.avail_in = static_cast<uInt>(stream.size());
+    std::uint8_t buffer[65536];
+    int code = Z_OK;
+    while (code == Z_OK) {
+        z.next_out = buffer;
+        z.avail_out = sizeof buffer;
+        code = inflate(&z, Z_NO_FLUSH);
+        out.insert(out.end(), buffer, buffer + (sizeof buffer - z.avail_out));
+    }
+    inflateEnd(&z);
+    if (code != Z_STREAM_END)
+        throw std::runtime_error("not a complete zlib stream");
+    return out;
+}
+
+std::vector<std::uint8_t> makeGameDtz(dtz::WorkMode mode)
+{
+    return zlibCompress(makeImage(mode));
+}
+
+void writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write test file " + path.string());
+}
+
+std::vector<std::uint8_t> readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read test file " + path.string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace quill::testsupport

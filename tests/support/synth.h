@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dtz/work_mode.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace quill::testsupport {
+
+// Fill byte of the zero runs in a synthesised image, so that clearing them shows.
+inline constexpr std::uint8_t kRunFill = 0xA5;
+// The byte just before and just after every zero run.
+inline constexpr std::uint8_t kRunNeighbour = 0x5A;
+
+// A DTZ image for `mode`: its identifying value at 12, every zero run filled
+// with kRunFill between kRunNeighbour bytes, and room for every fixed place of
+// the mode. For WorkMode::None the image is small and carries no known value.
+std::vector<std::uint8_t> makeImage(dtz::WorkMode mode);
+
+// zlib's own level-9 stream of `data` (compress2), the reference for our deflater.
+std::vector<std::uint8_t> zlibCompress(std::span<const std::uint8_t> data);
+// zlib's own inflate of a whole stream.
+std::vector<std::uint8_t> zlibUncompress(std::span<const std::uint8_t> stream);
+
+// The game.dtz of makeImage(mode).
+std::vector<std::uint8_t> makeGameDtz(dtz::WorkMode mode);
+
+void writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+std::vector<std::uint8_t> readFile(const std::filesystem::path& path);
+
+} // namespace quill::testsupport
