@@ -51,7 +51,7 @@ int runInfo(std::span<const std::string> args, Io io)
     const dtz::StatusTexts& status = loaded.status;
     if (arguments.has("--json")) {
         io.out << "{\"workMode\":" << jsonString(status.workMode) << ",\"unpackedSize\":" << document.memory().size()
-               << ",\"packedSize\":" << status.packedSize.substr(status.packedSize.find(": ") + 2)
+               << ",\"packedSize\":" << loaded.fileSize
                << ",\"fileName\":" << jsonString(withoutLeadingSpaces(status.fileName)) << "}\n";
     } else {
         io.out << status.workMode << '\n' << status.unpackedSize << '\n' << status.packedSize << '\n' << status.fileName << '\n';

@@ -29,11 +29,9 @@ public:
     // Writes the whole content of `other` at the position.
     void copyFrom(const ByteStream& other) { write(other.bytes()); }
 
-    void clear() { bytes_.clear(); position_ = 0; }
     // Sets the size without moving the position; new bytes are zero. For
     // producers that write large amounts in place through bytes().
     void resize(std::uint64_t size);
-    void reserve(std::size_t capacity) { bytes_.reserve(capacity); }
 
     std::span<const std::uint8_t> bytes() const { return bytes_; }
     std::span<std::uint8_t> bytes() { return bytes_; }

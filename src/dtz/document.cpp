@@ -39,6 +39,7 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
 
     result.status.fileName = "   " + shortenedFileName(utf8(path));
     try {
+        result.fileSize = file.size();
         result.status.packedSize = "Packed size: " + std::to_string(file.size());
         DecompressFileToMemory(file, memory_);
         result.status.unpackedSize = "Unpacked size: " + std::to_string(memory_.size());
@@ -62,7 +63,7 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
     const std::uint64_t needed = requiredImageSize(mode);
     if (memory_.size() < needed) {
         result.outcome = LoadOutcome::TooShort;
-        result.message = "The image is too short for " + std::string(workModeText(mode)).substr(11) + ": it holds " +
+        result.message = "The image is too short for " + std::string(workModeName(mode)) + ": it holds " +
                          std::to_string(memory_.size()) + " bytes, the game's data needs " + std::to_string(needed) +
                          ".";
         close();

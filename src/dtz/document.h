@@ -34,6 +34,7 @@ struct LoadResult {
     // What exactly went wrong, where there is more to say than the message.
     std::string detail;
     StatusTexts status;
+    std::uint64_t fileSize = 0; // the packed size, once the file was read
 
     bool ok() const { return outcome == LoadOutcome::Opened; }
 };

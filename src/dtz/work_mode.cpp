@@ -72,6 +72,13 @@ std::string_view workModeText(WorkMode mode)
     return facts(mode).text;
 }
 
+std::string_view workModeName(WorkMode mode)
+{
+    std::string_view text = workModeText(mode);
+    text.remove_prefix(text.find(": ") + 2);
+    return text;
+}
+
 std::optional<WorkMode> workModeFromText(std::string_view text)
 {
     for (const auto& f : kModes)

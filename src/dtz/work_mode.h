@@ -16,6 +16,8 @@ enum class WorkMode { None, LcsPsp, LcsPs2, VcsPsp, VcsPs2 };
 // The status-bar text of a work mode; every comparison in the program behaves
 // as a comparison of these texts.
 std::string_view workModeText(WorkMode mode);
+// The game and platform alone, as in "LCS PS2"; "none" for None.
+std::string_view workModeName(WorkMode mode);
 std::optional<WorkMode> workModeFromText(std::string_view text);
 
 constexpr bool isLcs(WorkMode mode) { return mode == WorkMode::LcsPsp || mode == WorkMode::LcsPs2; }

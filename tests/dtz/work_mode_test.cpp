@@ -40,6 +40,7 @@ TEST(WorkMode, RecognisedByTheValueAtOffset12)
         EXPECT_EQ(mode, c.mode) << c.text;
         EXPECT_EQ(workModeText(mode), c.text);
         EXPECT_EQ(workModeFromText(c.text), c.mode);
+        EXPECT_EQ("Work Mode: " + std::string(workModeName(mode)), c.text);
     }
 }
 
