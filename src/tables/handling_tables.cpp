@@ -142,7 +142,6 @@ constexpr TableLayout kHandlingLcs{
     .kind = TableKind::Handling,
     .game = Game::Lcs,
     .gridName = "GridHandlingLCS",
-    .recordType = "lcs_handling_item",
     .recordSize = 240,
     .recordCount = 81,
     .recordsWritten = 81,
@@ -154,8 +153,6 @@ constexpr TableLayout kHandlingLcs{
                    .section = "handling_lcs_id",
                    .keyFieldOffset = 16,
                    .defaultText = "unknown"},
-    .name = std::nullopt,
-    .fixedName = std::nullopt,
     .cornerCaption = "[vehicle]",
     .captionSection = "handling_lcs_definitions",
 };
@@ -164,7 +161,6 @@ constexpr TableLayout kHandlingVcs{
     .kind = TableKind::Handling,
     .game = Game::Vcs,
     .gridName = "GridHandlingVCS",
-    .recordType = "vcs_handling_item",
     .recordSize = 224,
     .recordCount = 53,
     .recordsWritten = 53,
@@ -175,8 +171,6 @@ constexpr TableLayout kHandlingVcs{
                    .section = "handling_vcs_id",
                    .defaultText = "unknown \xE2\x84\x96", // "unknown №" (U+2116), then the number
                    .defaultNumbered = true},
-    .name = std::nullopt,
-    .fixedName = std::nullopt,
     .cornerCaption = "[vehicle]",
     .captionSection = "handling_vcs_definitions",
 };

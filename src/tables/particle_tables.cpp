@@ -107,7 +107,6 @@ constexpr TableLayout kParticleLcs{
     .kind = TableKind::Particle,
     .game = Game::Lcs,
     .gridName = "GridParticleLCS",
-    .recordType = "lcs_particle_item",
     .recordSize = 148,
     .recordCount = 37,
     .recordsWritten = 37,
@@ -115,17 +114,15 @@ constexpr TableLayout kParticleLcs{
     .pspPieces = kParticleLcsPsp,
     .ps2Pieces = kParticleLcsPs2,
     .rowCaption = {.source = RowCaptionRule::Source::RecordName},
-    .name = kParticleName,
-    .fixedName = std::nullopt,
     .cornerCaption = "[particle]",
     .captionSection = "particle_lcs_definitions",
+    .name = kParticleName,
 };
 
 constexpr TableLayout kParticleVcs{
     .kind = TableKind::Particle,
     .game = Game::Vcs,
     .gridName = "GridParticleVCS",
-    .recordType = "vcs_particle_item",
     .recordSize = 132,
     .recordCount = 90,
     .recordsWritten = 90,
@@ -133,10 +130,9 @@ constexpr TableLayout kParticleVcs{
     .pspPieces = kParticleVcsPsp,
     .ps2Pieces = kParticleVcsPs2,
     .rowCaption = {.source = RowCaptionRule::Source::RecordName},
-    .name = kParticleName,
-    .fixedName = std::nullopt,
     .cornerCaption = "[particle]",
     .captionSection = "particle_vcs_definitions",
+    .name = kParticleName,
 };
 
 void ReadParticleLCS(const ReaderContext& context, Grid& grid) { readTable(kParticleLcs, context, grid); }

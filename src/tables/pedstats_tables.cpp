@@ -48,7 +48,6 @@ constexpr TableLayout kPedstatsLcs{
     .kind = TableKind::Pedstats,
     .game = Game::Lcs,
     .gridName = "GridPedstatsLCS",
-    .recordType = "lcs_pedstats_item",
     .recordSize = 52,
     .recordCount = 42,
     .recordsWritten = 42,
@@ -56,17 +55,15 @@ constexpr TableLayout kPedstatsLcs{
     .pspPieces = kPedstatsLcsPsp,
     .ps2Pieces = kPedstatsLcsPs2,
     .rowCaption = {.source = RowCaptionRule::Source::RecordName},
+    .cornerCaption = "[pedstat]",
     .name = NameField{.offset = 4, .length = 24, .storedLength = 21, .endsAtZero = true},
     .fixedName = FixedNameRow{.record = 4, .caption = "STAT_WOM", .storedName = "STAT_PROSTITUTE"},
-    .cornerCaption = "[pedstat]",
-    .captionSection = {},
 };
 
 constexpr TableLayout kPedstatsVcs{
     .kind = TableKind::Pedstats,
     .game = Game::Vcs,
     .gridName = "GridPedstatsVCS",
-    .recordType = "vcs_pedstats_item",
     .recordSize = 52,
     .recordCount = 42,
     .recordsWritten = 42,
@@ -74,10 +71,9 @@ constexpr TableLayout kPedstatsVcs{
     .pspPieces = kPedstatsVcsPsp,
     .ps2Pieces = kPedstatsVcsPs2,
     .rowCaption = {.source = RowCaptionRule::Source::RecordName},
+    .cornerCaption = "[pedstat]",
     .name = NameField{.offset = 26, .length = 26, .storedLength = 21, .endsAtZero = true},
     .fixedName = FixedNameRow{.record = 16, .caption = "STAT_WOM", .storedName = "STAT_PROSTITUTE"},
-    .cornerCaption = "[pedstat]",
-    .captionSection = {},
 };
 
 void ReadPedstatsLCS(const ReaderContext& context, Grid& grid) { readTable(kPedstatsLcs, context, grid); }

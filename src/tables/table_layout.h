@@ -77,8 +77,7 @@ struct FixedNameRow {
 struct TableLayout {
     TableKind kind;
     Game game;
-    std::string_view gridName;   // "GridHandlingLCS"
-    std::string_view recordType; // "lcs_handling_item"
+    std::string_view gridName; // "GridHandlingLCS"
     std::uint32_t recordSize;
     std::uint32_t recordCount;    // records shown
     std::uint32_t recordsWritten; // records saved back, from the first
@@ -86,11 +85,11 @@ struct TableLayout {
     std::span<const Piece> pspPieces;
     std::span<const Piece> ps2Pieces;
     RowCaptionRule rowCaption;
-    std::optional<NameField> name;
-    std::optional<FixedNameRow> fixedName;
     std::string_view cornerCaption; // cell (0, 0)
     // Settings.ini section naming the columns; none: each column shows its field name.
-    std::string_view captionSection;
+    std::string_view captionSection = {};
+    std::optional<NameField> name = std::nullopt;
+    std::optional<FixedNameRow> fixedName = std::nullopt;
 
     // The grid's columns: the caption column and one per field.
     int gridColumns() const { return static_cast<int>(columns.size()) + 1; }

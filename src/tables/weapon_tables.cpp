@@ -80,7 +80,6 @@ constexpr TableLayout kWeaponsLcs{
     .kind = TableKind::Weapons,
     .game = Game::Lcs,
     .gridName = "GridWeaponsLCS",
-    .recordType = "lcs_weapon_item",
     .recordSize = 112,
     .recordCount = 37,
     .recordsWritten = 37,
@@ -90,8 +89,6 @@ constexpr TableLayout kWeaponsLcs{
     .rowCaption = {.source = RowCaptionRule::Source::SettingsByRecord,
                    .section = "weapons_lcs_id",
                    .defaultNumbered = true},
-    .name = std::nullopt,
-    .fixedName = std::nullopt,
     .cornerCaption = "[weapon]",
     .captionSection = "weapons_lcs_definitions",
 };
@@ -101,7 +98,6 @@ constexpr TableLayout kWeaponsVcs{
     .kind = TableKind::Weapons,
     .game = Game::Vcs,
     .gridName = "GridWeaponsVCS",
-    .recordType = "vcs_weapon_item",
     .recordSize = 112,
     .recordCount = 41,
     .recordsWritten = 40,
@@ -111,8 +107,6 @@ constexpr TableLayout kWeaponsVcs{
     .rowCaption = {.source = RowCaptionRule::Source::SettingsByRecord,
                    .section = "weapons_vcs_id",
                    .defaultNumbered = true},
-    .name = std::nullopt,
-    .fixedName = std::nullopt,
     .cornerCaption = "[weapon]",
     .captionSection = "weapons_vcs_definitions",
 };

@@ -14,6 +14,25 @@ const TextRows kTricky = {
     {"\x1F", "comma, here", " lead", "trail "},
 };
 
+struct ErrorCase {
+    const char* text;
+    const char* message;
+};
+
+// Every text is refused with exactly its message.
+template <typename Parse>
+void expectErrors(Parse parse, std::initializer_list<ErrorCase> cases)
+{
+    for (const ErrorCase& c : cases) {
+        try {
+            parse(c.text);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const GridFormatError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
 } // namespace
 
 TEST(JsonRows, WriteOneRowALineAndReadBack)
@@ -32,10 +51,7 @@ TEST(JsonRows, ReadEveryEscape)
 
 TEST(JsonRows, SayWhereTheTextIsWrong)
 {
-    const struct {
-        const char* json;
-        const char* message;
-    } cases[] = {
+    expectErrors(parseJsonRows, {
         {"[[\"\\ud83d\"]]", "JSON, line 1, column 10: high surrogate without a low one"},
         {"[[\"\\ud83d\\u0041\"]]", "JSON, line 1, column 16: high surrogate without a low one"},
         {"[[\"\\ude00\"]]", "JSON, line 1, column 10: low surrogate without a high one"},
@@ -48,15 +64,7 @@ TEST(JsonRows, SayWhereTheTextIsWrong)
         {"[\"a\"]", "JSON, line 1, column 2: expected '['"},
         {"[[\"a\" \"b\"]]", "JSON, line 1, column 7: expected ','"},
         {"", "JSON, line 1, column 1: expected '['"},
-    };
-    for (const auto& c : cases) {
-        try {
-            parseJsonRows(c.json);
-            ADD_FAILURE() << "accepted " << c.json;
-        } catch (const GridFormatError& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
-    }
+    });
 }
 
 TEST(Csv, QuotesOnlyWhatNeedsItAndLeavesOutU0000)
@@ -79,20 +87,9 @@ TEST(Csv, ReadsLineEndsOfEitherKind)
 
 TEST(Csv, SaysWhereTheTextIsWrong)
 {
-    const struct {
-        const char* csv;
-        const char* message;
-    } cases[] = {
+    expectErrors(parseCsv, {
         {"a,b\n\"open", "CSV, line 2: a quoted cell is not closed"},
         {"\"a\"b", "CSV, line 1: text after a quoted cell"},
         {"a\nb\"c", "CSV, line 2: a quote inside a cell that does not start with one"},
-    };
-    for (const auto& c : cases) {
-        try {
-            parseCsv(c.csv);
-            ADD_FAILURE() << "accepted " << c.csv;
-        } catch (const GridFormatError& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
-    }
+    });
 }
