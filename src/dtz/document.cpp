@@ -143,11 +143,12 @@ bool Document::writeTables(SaveResult& result)
     tables::WriterContext context{memory_, mode_, check};
     tables::writeGameTables(tables_, context, saveSwitches_);
     for (const tables::WriterFailure& failure : check.failures) {
-        const tables::Grid& g = tables_.grid(failure.kind, failure.game);
+        const tables::Grid& failedGrid = tables_.grid(failure.kind, failure.game);
         const auto [column, row] = failure.cell;
         result.messages.emplace_back(tables::kWrongDataMessage);
-        result.tableFailures.push_back({failure.kind, failure.game, failure.cell, failure.cellIsBad, g.text(0, row),
-                                        g.text(column, 0), g.text(column, row)});
+        result.tableFailures.push_back({failure.kind, failure.game, failure.cell, failure.cellIsBad,
+                                        failedGrid.text(0, row), failedGrid.text(column, 0),
+                                        failedGrid.text(column, row)});
     }
     return check.Check;
 }
