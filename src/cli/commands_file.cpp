@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Commands that work on a whole game.dtz: its facts, and saving it.
-#include "arguments.h"
-#include "cli.h"
+#include "cli_document.h"
 #include "json.h"
+#include "program_folder.h"
 
 #include "dtz/document.h"
 
@@ -10,29 +10,6 @@
 
 namespace quill::cli {
 namespace {
-
-// Opens the file as the editor does; on failure reports to standard error.
-bool openDocument(dtz::Document& document, const std::string& path, Io io, dtz::LoadResult* loaded = nullptr)
-{
-    dtz::LoadResult result = document.LoadFile(path);
-    if (!result.ok()) {
-        io.err << result.message << '\n';
-        if (!result.detail.empty())
-            io.err << result.detail << '\n';
-    }
-    const bool ok = result.ok();
-    if (loaded)
-        *loaded = std::move(result);
-    return ok;
-}
-
-// Reports what a save said; true when the file was written.
-bool reportSave(const dtz::SaveResult& result, Io io)
-{
-    for (const auto& message : result.messages)
-        io.err << message << '\n';
-    return result.fileWritten;
-}
 
 std::string withoutLeadingSpaces(const std::string& text)
 {
@@ -63,7 +40,7 @@ int runSave(std::span<const std::string> args, Io io)
 {
     const Arguments arguments(args, {}, {"-o"});
     arguments.expectPositional(1, 1);
-    dtz::Document document;
+    dtz::Document document(defaultSettingsPath());
     if (!openDocument(document, arguments.positional()[0], io))
         return kUserError;
     const auto target = arguments.value("-o");
@@ -76,7 +53,8 @@ constexpr Command kCommands[] = {
      "Opens the file as the editor does and prints its four status-bar texts: work mode, unpacked size, packed size, file name.",
      "info game.dtz --json", runInfo},
     {"save", "GAME.DTZ [-o OUT.DTZ]",
-     "Opens and saves as the editor's Save does. With -o the result goes to a copy, OUT.DTZ, and GAME.DTZ is untouched.",
+     "Opens and saves as the editor's Save does: the four tables of the game are written back, the zero runs\n"
+     "      cleared and the image deflated. With -o the result goes to a copy, OUT.DTZ, and GAME.DTZ is untouched.",
      "save game.dtz -o modded.dtz", runSave},
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text_grid.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,5 +11,12 @@ namespace quill::cli {
 // `text` (UTF-8) as a JSON string literal, quotes included; control characters,
 // U+0000 among them, are written as \uXXXX escapes.
 std::string jsonString(std::string_view text);
+
+// The grid as a JSON array of rows, each an array of strings, one row a line.
+std::string jsonRows(const TextRows& rows);
+
+// Reads a JSON array of arrays of strings (escapes, \u0000 and surrogate pairs
+// included; a UTF-8 byte-order mark is skipped). Throws GridFormatError.
+TextRows parseJsonRows(std::string_view json);
 
 } // namespace quill::cli

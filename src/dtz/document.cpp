@@ -18,9 +18,14 @@ std::string utf8(const std::filesystem::path& path)
 
 } // namespace
 
+Document::Document(std::filesystem::path settingsPath)
+    : settingsPath_(std::move(settingsPath)), tables_(tables::SettingsFile(settingsPath_))
+{
+}
+
 std::uint64_t Document::requiredImageSize(WorkMode mode)
 {
-    return dtzPlacesEnd(mode);
+    return std::max(dtzPlacesEnd(mode), tables::tablesEnd(mode));
 }
 
 LoadResult Document::LoadFile(const std::filesystem::path& path)
@@ -74,8 +79,16 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
     filePath_ = path;
     result.status.workMode = std::string(workModeText(mode));
     ClearFixedRuns(memory_, mode_);
+    readTables();
     result.outcome = LoadOutcome::Opened;
     return result;
+}
+
+void Document::readTables()
+{
+    // Read afresh at every open, so that new row names show without a restart.
+    const tables::SettingsFile settings(settingsPath_);
+    tables::readGameTables(tables_, {memory_.bytes(), mode_, settings});
 }
 
 void Document::close()
@@ -83,6 +96,7 @@ void Document::close()
     memory_ = ByteStream();
     mode_ = WorkMode::None;
     filePath_.clear();
+    tables_.clearRecords();
 }
 
 SaveResult Document::save()
@@ -102,8 +116,11 @@ SaveResult Document::saveTo(const std::filesystem::path& target)
         result.messages.emplace_back("No file is open.");
         return result;
     }
+    const bool check = writeTables(result);
     ClearFixedRuns(memory_, mode_);
     memory_.seek(0);
+    if (!check)
+        return result;
 
     try {
         if (target == filePath_)
@@ -119,6 +136,22 @@ SaveResult Document::saveTo(const std::filesystem::path& target)
     }
     memory_.seek(0);
     return result;
+}
+
+bool Document::writeTables(SaveResult& result)
+{
+    tables::WriteCheck check;
+    tables::WriterContext context{memory_, mode_, check};
+    tables::writeGameTables(tables_, context, saveSwitches_);
+    for (const tables::WriterFailure& failure : check.failures) {
+        const tables::Grid& failedGrid = tables_.grid(failure.kind, failure.game);
+        const auto [column, row] = failure.cell;
+        result.messages.emplace_back(tables::kWrongDataMessage);
+        result.tableFailures.push_back({failure.kind, failure.game, failure.cell, failure.cellIsBad,
+                                        failedGrid.text(0, row), failedGrid.text(column, 0),
+                                        failedGrid.text(column, row)});
+    }
+    return check.Check;
 }
 
 } // namespace quill::dtz

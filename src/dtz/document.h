@@ -4,6 +4,8 @@
 #include "dtz/byte_stream.h"
 #include "dtz/work_mode.h"
 
+#include "tables/table_set.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -39,23 +41,45 @@ struct LoadResult {
     bool ok() const { return outcome == LoadOutcome::Opened; }
 };
 
+// A table writer that stopped the save: the cell it made current, with the
+// texts that identify it. `cellIsBad` tells the cell that did not parse from
+// the cell (1, 1) that later writers select after it.
+struct TableFailure {
+    tables::TableKind kind;
+    tables::Game game;
+    tables::CellPosition cell;
+    bool cellIsBad;
+    std::string rowCaption;
+    std::string columnCaption;
+    std::string text;
+};
+
 struct SaveResult {
     bool fileWritten = false;
     // Messages to show, in the order they arose.
     std::vector<std::string> messages;
+    // One per "Error, wrong data, need to be fixed" among the messages.
+    std::vector<TableFailure> tableFailures;
 };
 
 // One open game.dtz: the inflated image and everything read from it. This is
 // the one open/save sequence; the editor and the command-line tool both use it.
 class Document {
 public:
-    // Reads and inflates the file, recognises its work mode and clears the
-    // zero runs. On failure the document is left closed.
+    // Row and column captions come from the Settings.ini at `settingsPath`; with
+    // no path, or no file there, every caption takes its default.
+    Document() = default;
+    explicit Document(std::filesystem::path settingsPath);
+
+    // Reads and inflates the file, recognises its work mode, clears the zero
+    // runs and reads the four tables of its game. On failure the document is
+    // left closed.
     LoadResult LoadFile(const std::filesystem::path& path);
     void close();
 
-    // Writes the edits back into the image and, when everything parsed, deflates
-    // the image over the open file from byte 0 without shortening it.
+    // Writes the edits back into the image (the four table writers of the game,
+    // then the zero runs) and, when every table parsed, deflates the image over
+    // the open file from byte 0 without shortening it.
     SaveResult save();
     // As save(), but the result goes to `target`, which becomes a copy of the
     // open file with the new stream over its start; the open file is untouched.
@@ -67,12 +91,27 @@ public:
     ByteStream& memory() { return memory_; }
     const ByteStream& memory() const { return memory_; }
 
+    // The eight grids; those of the open file's game hold its tables.
+    tables::TableSet& tables() { return tables_; }
+    const tables::TableSet& tables() const { return tables_; }
+    // The grid of `kind` for the open file's game; a file must be open.
+    tables::Grid& grid(tables::TableKind kind) { return tables_.grid(kind, tables::gameOf(mode_)); }
+    const tables::Grid& grid(tables::TableKind kind) const { return tables_.grid(kind, tables::gameOf(mode_)); }
+    // The hidden "Dont save ..." switches; all off unless changed.
+    tables::SaveSwitches& saveSwitches() { return saveSwitches_; }
+
     // The shortest image that holds every fixed place of `mode`.
     static std::uint64_t requiredImageSize(WorkMode mode);
 
 private:
     SaveResult saveTo(const std::filesystem::path& target);
+    void readTables();
+    // Runs the table writers; false when one of them met a bad cell (Check false).
+    bool writeTables(SaveResult& result);
 
+    std::filesystem::path settingsPath_;
+    tables::TableSet tables_;
+    tables::SaveSwitches saveSwitches_;
     std::filesystem::path filePath_;
     ByteStream memory_;
     WorkMode mode_ = WorkMode::None;

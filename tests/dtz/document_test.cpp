@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dtz/document.h"
+#include "dtz/endian.h"
 
 #include "support/synth.h"
+#include "support/synth_tables.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,15 @@ std::vector<std::uint8_t> clearedImage(WorkMode mode)
     ByteStream image(makeImage(mode));
     ClearFixedRuns(image, mode);
     return image.release();
+}
+
+// The image as a save without edits leaves it: zero runs cleared and the table
+// bytes the writers always rewrite rewritten.
+std::vector<std::uint8_t> savedImage(WorkMode mode)
+{
+    auto image = clearedImage(mode);
+    applyUneditedSave(image, mode);
+    return image;
 }
 
 // A saved file: zlib's level-9 stream of `image` written over `oldFile`, whose
@@ -112,7 +123,7 @@ TEST(Document, OpeningAnotherFileDropsTheFirst)
     EXPECT_FALSE(document.isOpen());
 }
 
-TEST(Document, SaveWithoutEditsChangesOnlyTheZeroRuns)
+TEST(Document, SaveWithoutEditsChangesOnlyTheZeroRunsAndTheRewrittenTableBytes)
 {
     TempDir dir;
     for (WorkMode mode : kGameModes) {
@@ -124,8 +135,8 @@ TEST(Document, SaveWithoutEditsChangesOnlyTheZeroRuns)
         const SaveResult saved = document.save();
         ASSERT_TRUE(saved.fileWritten);
         EXPECT_TRUE(saved.messages.empty());
-        EXPECT_EQ(readFile(dir / "game.dtz"), savedOver(original, clearedImage(mode)));
-        EXPECT_EQ(zlibUncompress(readFile(dir / "game.dtz")), clearedImage(mode));
+        EXPECT_EQ(readFile(dir / "game.dtz"), savedOver(original, savedImage(mode)));
+        EXPECT_EQ(zlibUncompress(readFile(dir / "game.dtz")), savedImage(mode));
     }
 }
 
@@ -141,7 +152,7 @@ TEST(Document, SaveKeepsTheOldBytesBeyondAShorterStream)
     ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
     ASSERT_TRUE(document.save().fileWritten);
     const auto saved = readFile(dir / "game.dtz");
-    const auto stream = zlibCompress(clearedImage(WorkMode::LcsPs2));
+    const auto stream = zlibCompress(savedImage(WorkMode::LcsPs2));
     ASSERT_EQ(saved.size(), original.size());
     EXPECT_TRUE(std::equal(stream.begin(), stream.end(), saved.begin()));
     EXPECT_TRUE(std::equal(saved.begin() + static_cast<std::ptrdiff_t>(stream.size()), saved.end(),
@@ -150,7 +161,7 @@ TEST(Document, SaveKeepsTheOldBytesBeyondAShorterStream)
     // The saved file opens again: reading stops at the end of the stream.
     Document again;
     ASSERT_TRUE(again.LoadFile(dir / "game.dtz").ok());
-    EXPECT_EQ(again.memory().vector(), clearedImage(WorkMode::LcsPs2));
+    EXPECT_EQ(again.memory().vector(), savedImage(WorkMode::LcsPs2));
 }
 
 TEST(Document, SaveCopyLeavesTheOpenFileAlone)
@@ -163,7 +174,7 @@ TEST(Document, SaveCopyLeavesTheOpenFileAlone)
     ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
     ASSERT_TRUE(document.saveCopyAs(dir / "out.dtz").fileWritten);
     EXPECT_EQ(readFile(dir / "game.dtz"), original);
-    EXPECT_EQ(readFile(dir / "out.dtz"), savedOver(original, clearedImage(WorkMode::VcsPsp)));
+    EXPECT_EQ(readFile(dir / "out.dtz"), savedOver(original, savedImage(WorkMode::VcsPsp)));
 }
 
 TEST(Document, SaveFailuresAreReportedAndLeaveTheFileAsItWas)
@@ -220,4 +231,83 @@ TEST(Document, SavedFileKeepsItsPermissions)
     ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
     ASSERT_TRUE(document.save().fileWritten);
     EXPECT_EQ(std::filesystem::status(dir / "game.dtz").permissions(), perms);
+}
+
+TEST(Document, OpenReadsTheTablesOfTheGameAndCloseEmptiesThem)
+{
+    TempDir dir;
+    writeFile(dir / "game.dtz", makeGameDtz(WorkMode::VcsPs2));
+    const std::string ini = "[weapons_vcs_id]\n0=Fists\n";
+    writeFile(dir / "Settings.ini", std::vector<std::uint8_t>(ini.begin(), ini.end()));
+    Document document(dir / "Settings.ini");
+    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    EXPECT_EQ(document.grid(quill::tables::TableKind::Weapons).rowCount(), 42);
+    EXPECT_EQ(document.grid(quill::tables::TableKind::Weapons).text(0, 1), "Fists");
+    EXPECT_EQ(document.grid(quill::tables::TableKind::Particle).rowCount(), 91);
+    EXPECT_EQ(document.tables().grid(quill::tables::TableKind::Handling, quill::tables::Game::Lcs).rowCount(), 2);
+
+    document.close();
+    const auto& weapons = document.tables().grid(quill::tables::TableKind::Weapons, quill::tables::Game::Vcs);
+    EXPECT_EQ(weapons.rowCount(), 2);
+    EXPECT_EQ(weapons.text(0, 1), "");
+    EXPECT_EQ(weapons.text(0, 0), "[weapon]");
+}
+
+TEST(Document, RequiredImageSizeCoversTheTables)
+{
+    for (WorkMode mode : kGameModes)
+        EXPECT_GE(Document::requiredImageSize(mode), quill::tables::tablesEnd(mode));
+}
+
+TEST(Document, ABadCellStopsTheSaveAndSaysWhere)
+{
+    using quill::tables::TableKind;
+    TempDir dir;
+    const auto original = makeGameDtz(WorkMode::LcsPsp);
+    writeFile(dir / "game.dtz", original);
+    Document document;
+    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    document.grid(TableKind::Handling).setText(5, 3, "abc");
+
+    const SaveResult result = document.save();
+    EXPECT_FALSE(result.fileWritten);
+    EXPECT_EQ(result.messages, std::vector<std::string>(4, "Error, wrong data, need to be fixed"));
+    ASSERT_EQ(result.tableFailures.size(), 4u);
+    const TableFailure& bad = result.tableFailures[0];
+    EXPECT_EQ(bad.kind, TableKind::Handling);
+    EXPECT_EQ(bad.game, quill::tables::Game::Lcs);
+    EXPECT_EQ(bad.cell, (quill::tables::CellPosition{5, 3}));
+    EXPECT_TRUE(bad.cellIsBad);
+    EXPECT_EQ(bad.rowCaption, "unknown");
+    EXPECT_EQ(bad.columnCaption, "[_f10]");
+    EXPECT_EQ(bad.text, "abc");
+    const TableFailure& later = result.tableFailures[3];
+    EXPECT_EQ(later.kind, TableKind::Pedstats);
+    EXPECT_EQ(later.cell, (quill::tables::CellPosition{1, 1}));
+    EXPECT_FALSE(later.cellIsBad);
+    EXPECT_EQ(later.columnCaption, "[iNumber]");
+    EXPECT_EQ(readFile(dir / "game.dtz"), original);
+
+    // Corrected, the next save goes through and carries the edit.
+    document.grid(TableKind::Handling).setText(5, 3, "77");
+    ASSERT_TRUE(document.save().fileWritten);
+    auto expected = savedImage(WorkMode::LcsPsp);
+    quill::dtz::writeU32(expected, synthRecordOffset(TableKind::Handling, WorkMode::LcsPsp, 2) + 16, 77);
+    EXPECT_EQ(zlibUncompress(readFile(dir / "game.dtz")), expected);
+}
+
+TEST(Document, WithEveryTableSwitchedOffOnlyTheZeroRunsChange)
+{
+    TempDir dir;
+    const auto original = makeGameDtz(WorkMode::VcsPs2);
+    writeFile(dir / "game.dtz", original);
+    Document document;
+    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    document.grid(quill::tables::TableKind::Pedstats).setText(2, 2, "bad");
+    document.saveSwitches() = {.dontSaveHandling = true, .dontSaveWeapons = true, .dontSaveParticle = true,
+                               .dontSavePedstats = true};
+    const SaveResult result = document.save();
+    ASSERT_TRUE(result.fileWritten);
+    EXPECT_TRUE(result.messages.empty());
+    EXPECT_EQ(readFile(dir / "game.dtz"), savedOver(original, clearedImage(WorkMode::VcsPs2)));
 }

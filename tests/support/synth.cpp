@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/synth.h"
 
+#include "support/synth_tables.h"
+
 #include "dtz/document.h"
 #include "dtz/endian.h"
 
@@ -18,6 +20,8 @@ std::vector<std::uint8_t> makeImage(dtz::WorkMode mode)
     const std::size_t size = mode == dtz::WorkMode::None ? 4096 : dtz::Document::requiredImageSize(mode) + 4096;
     std::vector<std::uint8_t> image(size, 0);
     dtz::writeU32(image, 12, mode == dtz::WorkMode::None ? 0x12345678u : dtz::identifyingValue(mode));
+    if (mode != dtz::WorkMode::None)
+        writeSynthTables(image, mode);
     for (const dtz::ByteRun& run : dtz::zeroRuns(mode)) {
         std::fill_n(image.begin() + run.offset, run.length, kRunFill);
         image[run.offset - 1] = kRunNeighbour;

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli_document.h"
+
+#include "json.h"
+#include "program_folder.h"
+
+#include <ostream>
+
+namespace quill::cli {
+namespace {
+
+void reportBadCell(const dtz::TableFailure& failure, std::ostream& err)
+{
+    err << tables::tableKindText(failure.kind) << ' ' << tables::gameText(failure.game) << ", row "
+        << failure.cell.row << ' ' << jsonString(failure.rowCaption) << ", column " << failure.cell.column << ' '
+        << jsonString(failure.columnCaption) << ": " << jsonString(failure.text) << '\n';
+}
+
+} // namespace
+
+std::filesystem::path settingsPath(const Arguments& arguments)
+{
+    const auto option = arguments.value("--settings");
+    return option ? std::filesystem::path(*option) : defaultSettingsPath();
+}
+
+bool openDocument(dtz::Document& document, const std::string& path, Io io, dtz::LoadResult* loaded)
+{
+    dtz::LoadResult result = document.LoadFile(path);
+    if (!result.ok()) {
+        io.err << result.message << '\n';
+        if (!result.detail.empty())
+            io.err << result.detail << '\n';
+    }
+    const bool ok = result.ok();
+    if (loaded)
+        *loaded = std::move(result);
+    return ok;
+}
+
+bool reportSave(const dtz::SaveResult& result, Io io)
+{
+    // The editor shows the table message once per stopped writer; once says it here.
+    const std::string* previous = nullptr;
+    for (const auto& message : result.messages) {
+        if (!previous || *previous != message)
+            io.err << message << '\n';
+        previous = &message;
+    }
+    for (const auto& failure : result.tableFailures)
+        if (failure.cellIsBad)
+            reportBadCell(failure, io.err);
+    return result.fileWritten;
+}
+
+} // namespace quill::cli

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quill::tables {
+
+struct CellPosition {
+    int column = 0;
+    int row = 0;
+    bool operator==(const CellPosition&) const = default;
+};
+
+// One table as the user sees it: a rectangle of text cells whose row 0 holds
+// the column captions and column 0 the row captions, plus a current cell. It is
+// the only copy of a table between reading and saving.
+//
+// A cell also remembers what the reader put there: the text it showed and the
+// field's value. As long as the cell still shows that text, the writer stores
+// the value itself, so a cell nobody changed keeps its exact bytes.
+class Grid {
+public:
+    static constexpr int kDefaultColumnWidth = 70;
+
+    explicit Grid(int columnCount = 2);
+
+    int columnCount() const { return columnCount_; }
+    int rowCount() const { return rowCount_; }
+    // Keeps the cells of the rows that remain; added rows are empty.
+    void setRowCount(int rowCount);
+    // Back to the caption row and one empty row, as before any file was read.
+    void clearRecords();
+
+    // The text of a cell; empty outside the grid.
+    const std::string& text(int column, int row) const;
+    // Sets a cell's text, as the user does by typing.
+    void setText(int column, int row, std::string text);
+    // Sets a cell to what a reader shows for a field holding `value`.
+    void setReadText(int column, int row, std::string text, std::uint32_t value);
+    // The value the reader stored with the cell, while the cell still shows the
+    // reader's text; nothing for a changed cell or one no reader filled.
+    std::optional<std::uint32_t> unchangedValue(int column, int row) const;
+
+    CellPosition currentCell() const { return current_; }
+    void setCurrentCell(CellPosition cell) { current_ = cell; }
+
+    int columnWidth(int column) const { return widths_.at(static_cast<std::size_t>(column)); }
+    void setColumnWidth(int column, int width) { widths_.at(static_cast<std::size_t>(column)) = width; }
+
+private:
+    struct Cell {
+        std::string text;
+        std::string readText;
+        std::uint32_t readValue = 0;
+        bool fromReader = false;
+    };
+
+    bool contains(int column, int row) const;
+    std::size_t index(int column, int row) const;
+    Cell& cell(int column, int row);
+
+    int columnCount_;
+    int rowCount_ = 2;
+    std::vector<Cell> cells_; // row by row
+    std::vector<int> widths_;
+    CellPosition current_{1, 1};
+};
+
+} // namespace quill::tables

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pedestrian stats tables: 42 records of 52 bytes, lcs_pedstats_item and
+// vcs_pedstats_item, in pieces in the PS2 images. Rows are named by the record's
+// name up to its first zero byte; the writer stores the first 21 characters.
+// One row shows "STAT_WOM" and always stores "STAT_PROSTITUTE", and btView is
+// always stored as 5. The spare bytes (LCS padding at 50, VCS btZero at 21) have
+// no column and are written as zero.
+#include "tables/layouts.h"
+#include "tables/table_io.h"
+
+namespace quill::tables {
+namespace {
+
+constexpr Column kPedstatsLcsColumns[] = {
+    {"iNumber", 0, Form::Int},
+    {"fFleeDistance", 28, Form::Float},
+    {"fHeadingChangeRate", 32, Form::Float},
+    {"btFear", 36, Form::Byte},
+    {"btTemper", 37, Form::Byte},
+    {"btLawfullness", 38, Form::Byte},
+    {"btView", 39, Form::Byte, 5},
+    {"fAttackStrength", 40, Form::Float},
+    {"fDefendWeakness", 44, Form::Float},
+    {"btStatFlags", 48, Form::Word},
+};
+
+constexpr Column kPedstatsVcsColumns[] = {
+    {"iNumber", 0, Form::Int},
+    {"fFleeDistance", 4, Form::Float},
+    {"fHeadingChangeRate", 8, Form::Float},
+    {"btFear", 22, Form::Byte},
+    {"btTemper", 23, Form::Byte},
+    {"btLawfullness", 24, Form::Byte},
+    {"btView", 25, Form::Byte, 5},
+    {"fAttackStrength", 12, Form::Float},
+    {"fDefendWeakness", 16, Form::Float},
+    {"btStatFlags", 20, Form::Byte},
+};
+
+constexpr Piece kPedstatsLcsPsp[] = {{0, 3743136}};
+constexpr Piece kPedstatsLcsPs2[] = {{0, 4843552}, {15, 4844488}, {33, 4856336}};
+constexpr Piece kPedstatsVcsPsp[] = {{0, 3874576}};
+constexpr Piece kPedstatsVcsPs2[] = {{0, 5013632}, {6, 5014568}};
+
+} // namespace
+
+constexpr TableLayout kPedstatsLcs{
+    .kind = TableKind::Pedstats,
+    .game = Game::Lcs,
+    .gridName = "GridPedstatsLCS",
+    .recordSize = 52,
+    .recordCount = 42,
+    .recordsWritten = 42,
+    .columns = kPedstatsLcsColumns,
+    .pspPieces = kPedstatsLcsPsp,
+    .ps2Pieces = kPedstatsLcsPs2,
+    .rowCaption = {.source = RowCaptionRule::Source::RecordName},
+    .cornerCaption = "[pedstat]",
+    .name = NameField{.offset = 4, .length = 24, .storedLength = 21, .endsAtZero = true},
+    .fixedName = FixedNameRow{.record = 4, .caption = "STAT_WOM", .storedName = "STAT_PROSTITUTE"},
+};
+
+constexpr TableLayout kPedstatsVcs{
+    .kind = TableKind::Pedstats,
+    .game = Game::Vcs,
+    .gridName = "GridPedstatsVCS",
+    .recordSize = 52,
+    .recordCount = 42,
+    .recordsWritten = 42,
+    .columns = kPedstatsVcsColumns,
+    .pspPieces = kPedstatsVcsPsp,
+    .ps2Pieces = kPedstatsVcsPs2,
+    .rowCaption = {.source = RowCaptionRule::Source::RecordName},
+    .cornerCaption = "[pedstat]",
+    .name = NameField{.offset = 26, .length = 26, .storedLength = 21, .endsAtZero = true},
+    .fixedName = FixedNameRow{.record = 16, .caption = "STAT_WOM", .storedName = "STAT_PROSTITUTE"},
+};
+
+void ReadPedstatsLCS(const ReaderContext& context, Grid& grid) { readTable(kPedstatsLcs, context, grid); }
+void ReadPedstatsVCS(const ReaderContext& context, Grid& grid) { readTable(kPedstatsVcs, context, grid); }
+void WritePedstatsLCS(WriterContext& context, Grid& grid) { writeTable(kPedstatsLcs, context, grid); }
+void WritePedstatsVCS(WriterContext& context, Grid& grid) { writeTable(kPedstatsVcs, context, grid); }
+
+} // namespace quill::tables

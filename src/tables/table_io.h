@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "tables/grid.h"
+#include "tables/settings_file.h"
+#include "tables/table_layout.h"
+
+#include "dtz/byte_stream.h"
+#include "dtz/work_mode.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace quill::tables {
+
+// What a writer shows when a cell of its grid does not parse.
+inline constexpr std::string_view kWrongDataMessage = "Error, wrong data, need to be fixed";
+
+// What the readers work on.
+struct ReaderContext {
+    std::span<const std::uint8_t> image;
+    dtz::WorkMode mode;
+    const SettingsFile& settings;
+};
+
+// A writer that stopped: the cell it made current and whether that cell is the
+// one that did not parse (a writer entered after an earlier failure parses
+// nothing and selects cell (1, 1)). Each one stands for one kWrongDataMessage.
+struct WriterFailure {
+    TableKind kind;
+    Game game;
+    CellPosition cell;
+    bool cellIsBad;
+};
+
+// The save's validity flag and the failures behind a false one.
+struct WriteCheck {
+    bool Check = true;
+    std::vector<WriterFailure> failures;
+};
+
+// What the writers work on.
+struct WriterContext {
+    dtz::ByteStream& image;
+    dtz::WorkMode mode;
+    WriteCheck& check;
+};
+
+// The generic reader: fills `grid`'s record rows from the table's place in the
+// image, for a mode of the table's game (other modes leave the grid alone).
+// Throws std::out_of_range when the image ends inside the table.
+void readTable(const TableLayout& layout, const ReaderContext& context, Grid& grid);
+
+// The generic writer: parses rows 1 to recordsWritten into records and, when
+// every cell parsed, copies them to the table's place. A bad cell, or a Check
+// already false on entry, makes a cell current and records a WriterFailure.
+void writeTable(const TableLayout& layout, WriterContext& context, Grid& grid);
+
+void ReadHandlingLCS(const ReaderContext& context, Grid& grid);
+void ReadHandlingVCS(const ReaderContext& context, Grid& grid);
+void ReadWeaponsLCS(const ReaderContext& context, Grid& grid);
+void ReadWeaponsVCS(const ReaderContext& context, Grid& grid);
+void ReadParticleLCS(const ReaderContext& context, Grid& grid);
+void ReadParticleVCS(const ReaderContext& context, Grid& grid);
+void ReadPedstatsLCS(const ReaderContext& context, Grid& grid);
+void ReadPedstatsVCS(const ReaderContext& context, Grid& grid);
+
+void WriteHandlingLCS(WriterContext& context, Grid& grid);
+void WriteHandlingVCS(WriterContext& context, Grid& grid);
+void WriteWeaponsLCS(WriterContext& context, Grid& grid);
+void WriteWeaponsVCS(WriterContext& context, Grid& grid);
+void WriteParticleLCS(WriterContext& context, Grid& grid);
+void WriteParticleVCS(WriterContext& context, Grid& grid);
+void WritePedstatsLCS(WriterContext& context, Grid& grid);
+void WritePedstatsVCS(WriterContext& context, Grid& grid);
+
+} // namespace quill::tables

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tables/table_layout.h"
+
+#include "tables/layouts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace quill::tables {
+
+std::string_view tableKindText(TableKind kind)
+{
+    switch (kind) {
+    case TableKind::Handling: return "handling";
+    case TableKind::Weapons: return "weapons";
+    case TableKind::Particle: return "particle";
+    case TableKind::Pedstats: return "pedstats";
+    }
+    return {};
+}
+
+std::optional<TableKind> tableKindFromText(std::string_view text)
+{
+    for (const TableKind kind : kTableKinds)
+        if (tableKindText(kind) == text)
+            return kind;
+    return std::nullopt;
+}
+
+std::string_view gameText(Game game)
+{
+    return game == Game::Lcs ? "LCS" : "VCS";
+}
+
+Game gameOf(dtz::WorkMode mode)
+{
+    if (dtz::isLcs(mode))
+        return Game::Lcs;
+    if (dtz::isVcs(mode))
+        return Game::Vcs;
+    throw std::invalid_argument("no game without a work mode");
+}
+
+std::span<const Piece> TableLayout::pieces(dtz::WorkMode mode) const
+{
+    if (mode == dtz::WorkMode::None || gameOf(mode) != game)
+        return {};
+    return dtz::isPs2(mode) ? ps2Pieces : pspPieces;
+}
+
+std::uint32_t TableLayout::recordsInPiece(std::span<const Piece> list, std::size_t piece) const
+{
+    const std::uint32_t end = piece + 1 < list.size() ? list[piece + 1].firstRecord : recordCount;
+    return end - list[piece].firstRecord;
+}
+
+const TableLayout& tableLayout(TableKind kind, Game game)
+{
+    const bool lcs = game == Game::Lcs;
+    switch (kind) {
+    case TableKind::Handling: return lcs ? kHandlingLcs : kHandlingVcs;
+    case TableKind::Weapons: return lcs ? kWeaponsLcs : kWeaponsVcs;
+    case TableKind::Particle: return lcs ? kParticleLcs : kParticleVcs;
+    case TableKind::Pedstats: return lcs ? kPedstatsLcs : kPedstatsVcs;
+    }
+    throw std::invalid_argument("unknown table kind");
+}
+
+std::string captionKey(const Column& column)
+{
+    char key[16];
+    std::snprintf(key, sizeof key, "_f%X", static_cast<unsigned>(column.offset));
+    return key;
+}
+
+std::uint64_t tablesEnd(dtz::WorkMode mode)
+{
+    if (mode == dtz::WorkMode::None)
+        return 0;
+    std::uint64_t end = 0;
+    for (const TableKind kind : kTableKinds) {
+        const TableLayout& layout = tableLayout(kind, gameOf(mode));
+        const auto list = layout.pieces(mode);
+        for (std::size_t piece = 0; piece < list.size(); ++piece)
+            end = std::max<std::uint64_t>(end, std::uint64_t{list[piece].offset} +
+                                                   std::uint64_t{layout.recordsInPiece(list, piece)} * layout.recordSize);
+    }
+    return end;
+}
+
+} // namespace quill::tables

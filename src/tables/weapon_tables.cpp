@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Weapon tables: one 112-byte record per weapon, lcs_weapon_item and
+// vcs_weapon_item. Rows are named in Settings.ini.
+#include "tables/layouts.h"
+#include "tables/table_io.h"
+
+namespace quill::tables {
+namespace {
+
+constexpr Column kWeaponsLcsColumns[] = {
+    {"iFireType", 0, Form::Int},
+    {"fRange", 4, Form::Float},
+    {"iFiringRate", 8, Form::Int},
+    {"iReload", 12, Form::Int},
+    {"iAmountOfAmmunition", 16, Form::Int},
+    {"iDamage", 20, Form::Int},
+    {"fSpeed", 24, Form::Float},
+    {"fRadius", 28, Form::Float},
+    {"fLifeSpan", 32, Form::Float},
+    {"fSpread", 36, Form::Float},
+    {"dwPadding1", 40, Form::Hex},
+    {"dwPadding2", 44, Form::Hex},
+    {"vFireOffset_x", 48, Form::Float},
+    {"vFireOffset_y", 52, Form::Float},
+    {"vFireOffset_z", 56, Form::Float},
+    {"dwZero", 60, Form::Hex},
+    {"dwAnim_id", 64, Form::Uint},
+    {"vTimeStrc_1_a", 68, Form::Float},
+    {"vTimeStrc_1_b", 72, Form::Float},
+    {"vTimeStrc_1_c", 76, Form::Float},
+    {"vTimeStrc_2_a", 80, Form::Float},
+    {"vTimeStrc_2_b", 84, Form::Float},
+    {"vTimeStrc_2_c", 88, Form::Float},
+    {"_f5C", 92, Form::Float},
+    {"dwModelID", 96, Form::Hex},
+    {"dwModelID2", 100, Form::Hex},
+    {"dwweapon_slot", 104, Form::Uint},
+    {"dwFlags", 108, Form::Uint},
+};
+
+constexpr Column kWeaponsVcsColumns[] = {
+    {"dwType", 0, Form::Uint},
+    {"iFireType", 4, Form::Int},
+    {"fRange", 8, Form::Float},
+    {"iFiringRate", 12, Form::Int},
+    {"iReload", 16, Form::Int},
+    {"iAmountOfAmmunition", 20, Form::Int},
+    {"iDamage", 24, Form::Int},
+    {"fSpeed", 28, Form::Float},
+    {"fRadius", 32, Form::Float},
+    {"fLifeSpan", 36, Form::Float},
+    {"fSpread", 40, Form::Float},
+    {"dwPadding", 44, Form::Hex},
+    {"vFireOffset_x", 48, Form::Float},
+    {"vFireOffset_y", 52, Form::Float},
+    {"vFireOffset_z", 56, Form::Float},
+    {"dwZero", 60, Form::Hex},
+    {"dwAnim_id", 64, Form::Uint},
+    {"_f48", 68, Form::Hex},
+    {"vTimeStrc_1_a", 72, Form::Float},
+    {"vTimeStrc_1_b", 76, Form::Float},
+    {"vTimeStrc_1_c", 80, Form::Float},
+    {"vTimeStrc_2_a", 84, Form::Float},
+    {"vTimeStrc_2_b", 88, Form::Float},
+    {"vTimeStrc_2_c", 92, Form::Float},
+    {"dwModelID", 96, Form::Hex},
+    {"dwweapon_slot", 100, Form::Hex},
+    {"dwFlags", 104, Form::Uint},
+    {"_f6C", 108, Form::Hex},
+};
+
+constexpr Piece kWeaponsLcsPsp[] = {{0, 3148416}};
+constexpr Piece kWeaponsLcsPs2[] = {{0, 4237696}};
+constexpr Piece kWeaponsVcsPsp[] = {{0, 3050336}};
+constexpr Piece kWeaponsVcsPs2[] = {{0, 4027696}};
+
+} // namespace
+
+constexpr TableLayout kWeaponsLcs{
+    .kind = TableKind::Weapons,
+    .game = Game::Lcs,
+    .gridName = "GridWeaponsLCS",
+    .recordSize = 112,
+    .recordCount = 37,
+    .recordsWritten = 37,
+    .columns = kWeaponsLcsColumns,
+    .pspPieces = kWeaponsLcsPsp,
+    .ps2Pieces = kWeaponsLcsPs2,
+    .rowCaption = {.source = RowCaptionRule::Source::SettingsByRecord,
+                   .section = "weapons_lcs_id",
+                   .defaultNumbered = true},
+    .cornerCaption = "[weapon]",
+    .captionSection = "weapons_lcs_definitions",
+};
+
+// The grid shows 41 records; the 41st is never written back.
+constexpr TableLayout kWeaponsVcs{
+    .kind = TableKind::Weapons,
+    .game = Game::Vcs,
+    .gridName = "GridWeaponsVCS",
+    .recordSize = 112,
+    .recordCount = 41,
+    .recordsWritten = 40,
+    .columns = kWeaponsVcsColumns,
+    .pspPieces = kWeaponsVcsPsp,
+    .ps2Pieces = kWeaponsVcsPs2,
+    .rowCaption = {.source = RowCaptionRule::Source::SettingsByRecord,
+                   .section = "weapons_vcs_id",
+                   .defaultNumbered = true},
+    .cornerCaption = "[weapon]",
+    .captionSection = "weapons_vcs_definitions",
+};
+
+void ReadWeaponsLCS(const ReaderContext& context, Grid& grid) { readTable(kWeaponsLcs, context, grid); }
+void ReadWeaponsVCS(const ReaderContext& context, Grid& grid) { readTable(kWeaponsVcs, context, grid); }
+void WriteWeaponsLCS(WriterContext& context, Grid& grid) { writeTable(kWeaponsLcs, context, grid); }
+void WriteWeaponsVCS(WriterContext& context, Grid& grid) { writeTable(kWeaponsVcs, context, grid); }
+
+} // namespace quill::tables

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tables/grid.h"
+
+#include <gtest/gtest.h>
+
+using namespace quill::tables;
+
+TEST(Grid, StartsWithACaptionRowAndOneRecordRow)
+{
+    const Grid grid(11);
+    EXPECT_EQ(grid.columnCount(), 11);
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.columnWidth(0), Grid::kDefaultColumnWidth);
+    EXPECT_EQ(grid.text(10, 1), "");
+    EXPECT_EQ(grid.text(11, 1), ""); // outside
+    EXPECT_EQ(grid.text(1, 2), "");
+}
+
+TEST(Grid, RemembersWhatTheReaderShowed)
+{
+    Grid grid(3);
+    grid.setRowCount(4);
+    grid.setReadText(1, 3, "1.235", 0x3F9E0610);
+    EXPECT_EQ(grid.text(1, 3), "1.235");
+    EXPECT_EQ(grid.unchangedValue(1, 3), 0x3F9E0610u);
+
+    grid.setText(1, 3, "1.2350");
+    EXPECT_EQ(grid.unchangedValue(1, 3), std::nullopt);
+    // Typed back to what was shown, the cell is unchanged again.
+    grid.setText(1, 3, "1.235");
+    EXPECT_EQ(grid.unchangedValue(1, 3), 0x3F9E0610u);
+
+    grid.setText(2, 3, "7");
+    EXPECT_EQ(grid.unchangedValue(2, 3), std::nullopt);
+    EXPECT_THROW(grid.setText(3, 1, "x"), std::out_of_range);
+}
+
+TEST(Grid, RowCountKeepsTheRemainingRows)
+{
+    Grid grid(2);
+    grid.setText(1, 0, "[caption]");
+    grid.setRowCount(5);
+    grid.setReadText(1, 1, "a", 1);
+    grid.setText(1, 4, "d");
+    grid.setRowCount(3);
+    EXPECT_EQ(grid.text(1, 1), "a");
+    EXPECT_EQ(grid.text(1, 4), "");
+    grid.setRowCount(5);
+    EXPECT_EQ(grid.text(1, 4), "");
+
+    grid.setCurrentCell({1, 4});
+    grid.setColumnWidth(0, 120);
+    grid.clearRecords();
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.text(1, 0), "[caption]");
+    EXPECT_EQ(grid.text(1, 1), "");
+    EXPECT_EQ(grid.unchangedValue(1, 1), std::nullopt);
+    EXPECT_EQ(grid.columnWidth(0), 120);
+}

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tables/table_layout.h"
+
+#include "support/synth_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace quill::tables;
+using quill::dtz::WorkMode;
+
+namespace {
+
+// The columns of each record written out independently: one letter per column
+// in grid order (f float, a int as float, i int, u uint, b byte, w word, h hex,
+// 8 hex8, c char); each field follows the previous one unless "@N;" moves to offset N.
+struct Expected {
+    TableKind kind;
+    Game game;
+    int gridColumns;
+    std::uint32_t recordSize;
+    const char* columns;
+    std::vector<std::pair<int, int>> uncovered; // [first, end) byte ranges outside every column and the name
+};
+
+const Expected kExpected[] = {
+    {TableKind::Handling, Game::Lcs, 61, 240,
+     "ffffufffffffafffffffffffffffffffccbbfffffffffffffffffff8fubb", {{222, 240}}},
+    {TableKind::Handling, Game::Vcs, 57, 224, "hffffffffffffffffffffffuffffffffffffuuffffffuffffffuuuuu", {}},
+    {TableKind::Weapons, Game::Lcs, 29, 112, "ifiiiiffffhhfffhufffffffhhuu", {}},
+    {TableKind::Weapons, Game::Vcs, 29, 112, "uifiiiiffffhfffhuhffffffhhuh", {}},
+    {TableKind::Particle, Game::Lcs, 45, 148, "u@24;fffwwwwffwwwwwwbbwifiifffiifibbwbbbbuifffff", {}},
+    {TableKind::Particle, Game::Vcs, 37, 132, "u@24;fffwwwwwwbbbbifiifffiifubbwffffffhu", {}},
+    {TableKind::Pedstats, Game::Lcs, 11, 52, "i@28;ffbbbbffw", {{50, 52}}},
+    {TableKind::Pedstats, Game::Vcs, 11, 52, "iff@22;bbbb@12;ff@20;b", {{21, 22}}},
+};
+
+const std::map<char, std::pair<Form, int>> kLetters = {
+    {'f', {Form::Float, 4}}, {'a', {Form::IntAsFloat, 4}}, {'i', {Form::Int, 4}},  {'u', {Form::Uint, 4}},
+    {'b', {Form::Byte, 1}},  {'w', {Form::Word, 2}},       {'h', {Form::Hex, 4}},  {'8', {Form::Hex8, 4}},
+    {'c', {Form::Char, 1}},
+};
+
+struct ExpectedColumn {
+    int offset;
+    Form form;
+};
+
+std::vector<ExpectedColumn> expand(const char* columns)
+{
+    std::vector<ExpectedColumn> out;
+    int offset = 0;
+    for (const char* p = columns; *p; ++p) {
+        if (*p == '@') {
+            offset = std::atoi(p + 1);
+            while (*p != ';')
+                ++p;
+            continue;
+        }
+        const auto [form, size] = kLetters.at(*p);
+        out.push_back({offset, form});
+        offset += size;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(TableLayout, ColumnsMatchTheRecordLayouts)
+{
+    for (const Expected& e : kExpected) {
+        const TableLayout& layout = tableLayout(e.kind, e.game);
+        SCOPED_TRACE(std::string(layout.gridName));
+        EXPECT_EQ(layout.kind, e.kind);
+        EXPECT_EQ(layout.game, e.game);
+        EXPECT_EQ(layout.gridColumns(), e.gridColumns);
+        EXPECT_EQ(layout.recordSize, e.recordSize);
+        const auto expected = expand(e.columns);
+        ASSERT_EQ(layout.columns.size(), expected.size());
+        for (std::size_t c = 0; c < expected.size(); ++c) {
+            EXPECT_EQ(layout.columns[c].offset, expected[c].offset) << "column " << c + 1;
+            EXPECT_EQ(layout.columns[c].form, expected[c].form) << "column " << c + 1;
+        }
+    }
+}
+
+TEST(TableLayout, EveryByteBelongsToOneColumnOrTheNameExceptThePadding)
+{
+    for (const Expected& e : kExpected) {
+        const TableLayout& layout = tableLayout(e.kind, e.game);
+        SCOPED_TRACE(std::string(layout.gridName));
+        std::vector<int> owners(layout.recordSize, 0);
+        for (const Column& c : layout.columns)
+            for (std::size_t i = 0; i < fieldSize(c.form); ++i)
+                ++owners.at(c.offset + i);
+        if (layout.name)
+            for (int i = 0; i < layout.name->length; ++i)
+                ++owners.at(layout.name->offset + static_cast<std::size_t>(i));
+        std::vector<int> expected(layout.recordSize, 1);
+        for (const auto& [first, end] : e.uncovered)
+            std::fill(expected.begin() + first, expected.begin() + end, 0);
+        EXPECT_EQ(owners, expected);
+    }
+}
+
+TEST(TableLayout, PlacesAndCountsMatchEveryMode)
+{
+    for (const WorkMode mode : quill::dtz::kGameModes) {
+        for (const TableKind kind : kTableKinds) {
+            const TableLayout& layout = tableLayout(kind, gameOf(mode));
+            SCOPED_TRACE(std::string(layout.gridName) + " " + std::string(quill::dtz::workModeText(mode)));
+            const auto& synth = quill::testsupport::synthTable(kind, gameOf(mode));
+            const auto& expected = quill::dtz::isPs2(mode) ? synth.ps2Pieces : synth.pspPieces;
+            const auto pieces = layout.pieces(mode);
+            ASSERT_EQ(pieces.size(), expected.size());
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                EXPECT_EQ(pieces[i].firstRecord, expected[i].firstRecord);
+                EXPECT_EQ(pieces[i].offset, expected[i].offset);
+            }
+            EXPECT_EQ(layout.recordCount, synth.recordCount);
+            EXPECT_EQ(layout.recordSize, synth.recordSize);
+        }
+        // The other game's tables have no place in this mode.
+        const Game other = gameOf(mode) == Game::Lcs ? Game::Vcs : Game::Lcs;
+        EXPECT_TRUE(tableLayout(TableKind::Handling, other).pieces(mode).empty());
+    }
+    EXPECT_EQ(tableLayout(TableKind::Weapons, Game::Vcs).recordsWritten, 40u);
+    EXPECT_EQ(tableLayout(TableKind::Weapons, Game::Lcs).recordsWritten, 37u);
+    EXPECT_EQ(tablesEnd(WorkMode::VcsPs2), 5014568u + 36u * 52u);
+    EXPECT_EQ(tablesEnd(WorkMode::LcsPsp), 3743136u + 42u * 52u);
+    EXPECT_EQ(tablesEnd(WorkMode::None), 0u);
+}
+
+TEST(TableLayout, CaptionKeysAreTheOffsetsInHex)
+{
+    const auto& particle = tableLayout(TableKind::Particle, Game::Lcs).columns;
+    EXPECT_EQ(captionKey(particle[0]), "_f0");
+    EXPECT_EQ(captionKey(particle[1]), "_f18");
+    EXPECT_EQ(captionKey(particle[43]), "_f90");
+    EXPECT_EQ(captionKey(tableLayout(TableKind::Handling, Game::Lcs).columns[59]), "_fDD");
+}
+
+TEST(TableLayout, KindNames)
+{
+    for (const TableKind kind : kTableKinds)
+        EXPECT_EQ(tableKindFromText(tableKindText(kind)), kind);
+    EXPECT_EQ(tableKindText(TableKind::Pedstats), "pedstats");
+    EXPECT_EQ(tableKindFromText("Handling"), std::nullopt);
+    EXPECT_EQ(gameOf(WorkMode::VcsPsp), Game::Vcs);
+    EXPECT_EQ(gameText(Game::Lcs), "LCS");
+}
