@@ -3,6 +3,7 @@
 
 #include "dtz/byte_stream.h"
 #include "dtz/work_mode.h"
+#include "textures/texture_browser.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -38,6 +39,11 @@ struct LoadResult {
     bool ok() const { return outcome == LoadOutcome::Opened; }
 };
 
+// What a save does when the shown "fonts" or "menu" dictionary deflates larger
+// than its reserved room: the editor reports it and saves the rest; a caller
+// that must not write half an edit can have nothing written at all.
+enum class OversizedDictionary { SaveTheRest, WriteNothing };
+
 struct SaveResult {
     bool fileWritten = false;
     // Messages to show, in the order they arose.
@@ -55,10 +61,11 @@ public:
 
     // Writes the edits back into the image and, when everything parsed, deflates
     // the image over the open file from byte 0 without shortening it.
-    SaveResult save();
+    SaveResult save(OversizedDictionary oversized = OversizedDictionary::SaveTheRest);
     // As save(), but the result goes to `target`, which becomes a copy of the
     // open file with the new stream over its start; the open file is untouched.
-    SaveResult saveCopyAs(const std::filesystem::path& target);
+    SaveResult saveCopyAs(const std::filesystem::path& target,
+                          OversizedDictionary oversized = OversizedDictionary::SaveTheRest);
 
     bool isOpen() const { return mode_ != WorkMode::None; }
     WorkMode workMode() const { return mode_; }
@@ -66,15 +73,28 @@ public:
     ByteStream& memory() { return memory_; }
     const ByteStream& memory() const { return memory_; }
 
-    // The shortest image that holds every fixed place of `mode`.
+    // The texture browser: opening shows "hud"; selectDictionary shows another
+    // (throws textures::TextureError when a packed dictionary is damaged).
+    const textures::TextureBrowser& textures() const { return textures_; }
+    void selectDictionary(textures::Dictionary dictionary);
+    // The stream the shown dictionary's textures live in: the inflated packed
+    // dictionary for "fonts" and "menu", the image otherwise.
+    ByteStream& textureStream() { return textures::textureStream(textures_, memory_); }
+
+    // The shortest image that holds every fixed place of `mode`: zero runs,
+    // packed dictionaries, texture dictionary headers and position words.
     static std::uint64_t requiredImageSize(WorkMode mode);
 
 private:
-    SaveResult saveTo(const std::filesystem::path& target);
+    SaveResult saveTo(const std::filesystem::path& target, OversizedDictionary oversized);
+    // Save's first step: packs a shown "fonts" or "menu" back into the image
+    // when it fits. False when the save must stop here.
+    bool storeShownDictionary(SaveResult& result, OversizedDictionary oversized);
 
     std::filesystem::path filePath_;
     ByteStream memory_;
     WorkMode mode_ = WorkMode::None;
+    textures::TextureBrowser textures_;
 };
 
 } // namespace quill::dtz

@@ -3,6 +3,7 @@
 
 #include "dtz/document.h"
 #include "dtz/endian.h"
+#include "support/synth_textures.h"
 
 #include <zlib.h>
 
@@ -23,6 +24,7 @@ std::vector<std::uint8_t> makeImage(dtz::WorkMode mode)
         image[run.offset - 1] = kRunNeighbour;
         image[run.offset + run.length] = kRunNeighbour;
     }
+    addTextures(image, mode);
     return image;
 }
 

@@ -16,8 +16,8 @@ inline constexpr std::uint8_t kRunFill = 0xA5;
 inline constexpr std::uint8_t kRunNeighbour = 0x5A;
 
 // A DTZ image for `mode`: its identifying value at 12, every zero run filled
-// with kRunFill between kRunNeighbour bytes, and room for every fixed place of
-// the mode. For WorkMode::None the image is small and carries no known value.
+// with kRunFill between kRunNeighbour bytes, room for every fixed place of the
+// mode, and the mode's texture dictionaries (see synth_textures.h). For WorkMode::None the image is small and carries no known value.
 std::vector<std::uint8_t> makeImage(dtz::WorkMode mode);
 
 // zlib's own level-9 stream of `data` (compress2), the reference for our deflater.
