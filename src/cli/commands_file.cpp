@@ -2,6 +2,7 @@
 // Commands that work on a whole game.dtz: its facts, and saving it.
 #include "arguments.h"
 #include "cli.h"
+#include "document_io.h"
 #include "json.h"
 
 #include "dtz/document.h"
@@ -10,29 +11,6 @@
 
 namespace quill::cli {
 namespace {
-
-// Opens the file as the editor does; on failure reports to standard error.
-bool openDocument(dtz::Document& document, const std::string& path, Io io, dtz::LoadResult* loaded = nullptr)
-{
-    dtz::LoadResult result = document.LoadFile(path);
-    if (!result.ok()) {
-        io.err << result.message << '\n';
-        if (!result.detail.empty())
-            io.err << result.detail << '\n';
-    }
-    const bool ok = result.ok();
-    if (loaded)
-        *loaded = std::move(result);
-    return ok;
-}
-
-// Reports what a save said; true when the file was written.
-bool reportSave(const dtz::SaveResult& result, Io io)
-{
-    for (const auto& message : result.messages)
-        io.err << message << '\n';
-    return result.fileWritten;
-}
 
 std::string withoutLeadingSpaces(const std::string& text)
 {

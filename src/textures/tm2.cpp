@@ -79,8 +79,8 @@ void checkTm2(std::span<const std::uint8_t> tm2, const LevelPlace& place, std::u
                            " colours; the texture level needs " + std::to_string(paletteEntries(bitsPerPixel)) +
                            " 32-bit colours.");
     if (tm2.size() < needed)
-        throw TextureError("The TM2 file holds " + std::to_string(tm2.size()) + " bytes; a " + levelText +
-                           " level with its palette needs " + std::to_string(needed) + ".");
+        throw TextureError("The TM2 file holds " + std::to_string(tm2.size()) + " bytes; the texture level is " +
+                           levelText + " and needs " + std::to_string(needed) + " with the header and palette.");
 }
 
 } // namespace
