@@ -127,6 +127,14 @@ const TextureEntry* chooseTexture(const Arguments& arguments, const dtz::Documen
     return nullptr;
 }
 
+// Opens the game file, shows the dictionary and picks the texture; nullptr, reported, on any failure.
+const TextureEntry* openTexture(dtz::Document& document, const Arguments& arguments, Dictionary dictionary, Io io)
+{
+    if (!openDocument(document, arguments.positional()[0], io) || !showDictionary(document, dictionary, io))
+        return nullptr;
+    return chooseTexture(arguments, document, dictionary, io);
+}
+
 void requireOneTextureChoice(const Arguments& arguments)
 {
     if (arguments.value("--texture").has_value() == arguments.value("--index").has_value())
@@ -314,9 +322,7 @@ int runExport(std::span<const std::string> args, Io io)
     const std::uint32_t page = parseCount(arguments.value("--level"), "--level");
 
     dtz::Document document;
-    if (!openDocument(document, arguments.positional()[0], io) || !showDictionary(document, dictionary, io))
-        return kUserError;
-    const TextureEntry* entry = chooseTexture(arguments, document, dictionary, io);
+    const TextureEntry* entry = openTexture(document, arguments, dictionary, io);
     if (!entry)
         return kUserError;
     try {
@@ -343,9 +349,7 @@ int runImport(std::span<const std::string> args, Io io)
         return kUserError;
     }
     dtz::Document document;
-    if (!openDocument(document, arguments.positional()[0], io) || !showDictionary(document, dictionary, io))
-        return kUserError;
-    const TextureEntry* entry = chooseTexture(arguments, document, dictionary, io);
+    const TextureEntry* entry = openTexture(document, arguments, dictionary, io);
     if (!entry)
         return kUserError;
     try {
@@ -356,10 +360,8 @@ int runImport(std::span<const std::string> args, Io io)
         return kUserError;
     }
     // A fonts or menu dictionary that no longer fits its room stops the whole save.
-    const auto target = arguments.value("-o");
-    const auto oversized = dtz::OversizedDictionary::WriteNothing;
-    const dtz::SaveResult result = target ? document.saveCopyAs(*target, oversized) : document.save(oversized);
-    return reportSave(result, io) ? kSuccess : kUserError;
+    return saveAsAsked(document, arguments.value("-o"), dtz::OversizedDictionary::WriteNothing, io) ? kSuccess
+                                                                                                    : kUserError;
 }
 
 constexpr Command kCommands[] = {

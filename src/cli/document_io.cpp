@@ -19,8 +19,10 @@ bool openDocument(dtz::Document& document, const std::string& path, Io io, dtz::
     return ok;
 }
 
-bool reportSave(const dtz::SaveResult& result, Io io)
+bool saveAsAsked(dtz::Document& document, const std::optional<std::string>& target, dtz::OversizedDictionary oversized,
+                 Io io)
 {
+    const dtz::SaveResult result = target ? document.saveCopyAs(*target, oversized) : document.save(oversized);
     for (const auto& message : result.messages)
         io.err << message << '\n';
     return result.fileWritten;

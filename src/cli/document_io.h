@@ -5,6 +5,7 @@
 
 #include "dtz/document.h"
 
+#include <optional>
 #include <string>
 
 namespace quill::cli {
@@ -12,7 +13,9 @@ namespace quill::cli {
 // Opens the file as the editor does; on failure reports to standard error.
 bool openDocument(dtz::Document& document, const std::string& path, Io io, dtz::LoadResult* loaded = nullptr);
 
-// Reports what a save said; true when the file was written.
-bool reportSave(const dtz::SaveResult& result, Io io);
+// Saves over the open file, or into `target` when given, and reports what the
+// save said; true when the file was written.
+bool saveAsAsked(dtz::Document& document, const std::optional<std::string>& target, dtz::OversizedDictionary oversized,
+                 Io io);
 
 } // namespace quill::cli

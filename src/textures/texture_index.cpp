@@ -137,7 +137,9 @@ std::string dataOffsetText(const TextureEntry& entry)
                                                          : static_cast<std::uint64_t>(entry.dataOffset);
     char digits[20];
     std::snprintf(digits, sizeof digits, "%llX", static_cast<unsigned long long>(magnitude));
-    return (entry.dataOffset < 0 ? "-" : "") + std::string(digits);
+    std::string text(entry.dataOffset < 0 ? "-" : "");
+    text += digits;
+    return text;
 }
 
 std::string_view swizzleText(const TextureEntry& entry)

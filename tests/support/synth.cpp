@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace quill::testsupport {
@@ -63,6 +64,15 @@ std::vector<std::uint8_t> zlibUncompress(std::span<const std::uint8_t> stream)
 std::vector<std::uint8_t> makeGameDtz(dtz::WorkMode mode)
 {
     return zlibCompress(makeImage(mode));
+}
+
+std::vector<std::uint8_t> randomBytes(std::size_t size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<std::uint8_t> bytes(size);
+    for (auto& b : bytes)
+        b = static_cast<std::uint8_t>(random());
+    return bytes;
 }
 
 void writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)

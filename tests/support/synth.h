@@ -28,6 +28,9 @@ std::vector<std::uint8_t> zlibUncompress(std::span<const std::uint8_t> stream);
 // The game.dtz of makeImage(mode).
 std::vector<std::uint8_t> makeGameDtz(dtz::WorkMode mode);
 
+// `size` pseudo-random bytes, the same for the same seed.
+std::vector<std::uint8_t> randomBytes(std::size_t size, unsigned seed);
+
 void writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 std::vector<std::uint8_t> readFile(const std::filesystem::path& path);
 

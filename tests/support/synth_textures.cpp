@@ -126,7 +126,7 @@ std::vector<SynthTexture> synthTextures(dtz::WorkMode mode, Dictionary dictionar
             spark.width = 32;
             spark.rasterWidth = 16;
         }
-        return {texture("smoke", 32, 32, 4, 3), spark, texture("bloodpool_64", 16, 16, 8, 1)};
+        return {texture("smoke", 32, 32, 4, 4), spark, texture("bloodpool_64", 16, 16, 8, 1)};
     }
     case Dictionary::Fonts: return {texture("font1", 128, 64, 4, 1), texture("font3", 64, 64, 8, 2, false)};
     case Dictionary::Menu: return {texture("mainsc1", 64, 32, 8, 1), texture("cursor", 32, 32, 4, 1)};

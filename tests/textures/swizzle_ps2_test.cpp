@@ -1,24 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textures/swizzle_ps2.h"
 
+#include "support/synth.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
-#include <random>
 #include <vector>
 
 using namespace quill::textures;
+using quill::testsupport::randomBytes;
 
 namespace {
-
-std::vector<std::uint8_t> randomBytes(std::size_t size, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::vector<std::uint8_t> bytes(size);
-    for (auto& b : bytes)
-        b = static_cast<std::uint8_t>(random());
-    return bytes;
-}
 
 // Unswizzles the positions 0 .. W x H - 1 themselves, one byte of them at a
 // time, so every linear position tells which swizzled byte it came from.

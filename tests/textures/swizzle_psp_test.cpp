@@ -1,25 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textures/swizzle_psp.h"
 
+#include "support/synth.h"
+
 #include <gtest/gtest.h>
 
-#include <random>
 #include <vector>
 
 using namespace quill::textures;
-
-namespace {
-
-std::vector<std::uint8_t> randomBytes(std::size_t size, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::vector<std::uint8_t> bytes(size);
-    for (auto& b : bytes)
-        b = static_cast<std::uint8_t>(random());
-    return bytes;
-}
-
-} // namespace
+using quill::testsupport::randomBytes;
 
 TEST(PspSwizzle, WorkedPositionsOf32By8)
 {
