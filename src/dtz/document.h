@@ -54,8 +54,8 @@ struct SaveResult {
 // the one open/save sequence; the editor and the command-line tool both use it.
 class Document {
 public:
-    // Reads and inflates the file, recognises its work mode and clears the
-    // zero runs. On failure the document is left closed.
+    // Reads and inflates the file, recognises its work mode, clears the zero
+    // runs and shows the "hud" textures. On failure the document is left closed.
     LoadResult LoadFile(const std::filesystem::path& path);
     void close();
 
