@@ -15,7 +15,7 @@ constexpr std::string_view kProgram = "quillmore-cli";
 std::vector<Command> allCommands()
 {
     std::vector<Command> commands;
-    for (auto group : {fileCommands(), tableCommands()})
+    for (auto group : {fileCommands(), tableCommands(), textureCommands()})
         commands.insert(commands.end(), group.begin(), group.end());
     return commands;
 }

@@ -31,6 +31,7 @@ struct Command {
 // Each group of commands lists itself here; the help text shows them in this order.
 std::span<const Command> fileCommands();
 std::span<const Command> tableCommands();
+std::span<const Command> textureCommands();
 
 // Runs one command line (without the program name) and returns the exit status.
 int runCli(std::span<const std::string> args, Io io);

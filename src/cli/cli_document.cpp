@@ -53,4 +53,10 @@ bool reportSave(const dtz::SaveResult& result, Io io)
     return result.fileWritten;
 }
 
+bool saveAsAsked(dtz::Document& document, const std::optional<std::string>& target, dtz::OversizedDictionary oversized,
+                 Io io)
+{
+    return reportSave(target ? document.saveCopyAs(*target, oversized) : document.save(oversized), io);
+}
+
 } // namespace quill::cli

@@ -8,6 +8,7 @@
 #include "dtz/document.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace quill::cli {
@@ -22,5 +23,10 @@ bool openDocument(dtz::Document& document, const std::string& path, Io io, dtz::
 // for a cell that did not parse, its table, row, column and text. True when
 // the file was written.
 bool reportSave(const dtz::SaveResult& result, Io io);
+
+// Saves over the open file, or into `target` when given, and reports what the
+// save said; true when the file was written.
+bool saveAsAsked(dtz::Document& document, const std::optional<std::string>& target, dtz::OversizedDictionary oversized,
+                 Io io);
 
 } // namespace quill::cli

@@ -43,9 +43,8 @@ int runSave(std::span<const std::string> args, Io io)
     dtz::Document document(defaultSettingsPath());
     if (!openDocument(document, arguments.positional()[0], io))
         return kUserError;
-    const auto target = arguments.value("-o");
-    const dtz::SaveResult result = target ? document.saveCopyAs(*target) : document.save();
-    return reportSave(result, io) ? kSuccess : kUserError;
+    return saveAsAsked(document, arguments.value("-o"), dtz::OversizedDictionary::SaveTheRest, io) ? kSuccess
+                                                                                                  : kUserError;
 }
 
 constexpr Command kCommands[] = {

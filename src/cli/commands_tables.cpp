@@ -154,9 +154,8 @@ int runApply(std::span<const std::string> args, Io io)
             return kUserError;
         }
     }
-    const auto target = arguments.value("-o");
-    const dtz::SaveResult result = target ? document.saveCopyAs(*target) : document.save();
-    return reportSave(result, io) ? kSuccess : kUserError;
+    return saveAsAsked(document, arguments.value("-o"), dtz::OversizedDictionary::SaveTheRest, io) ? kSuccess
+                                                                                                  : kUserError;
 }
 
 constexpr Command kCommands[] = {

@@ -4,6 +4,7 @@
 #include "dtz/compression.h"
 #include "dtz/file_io.h"
 #include "dtz/file_name.h"
+#include "textures/dictionary.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ Document::Document(std::filesystem::path settingsPath)
 
 std::uint64_t Document::requiredImageSize(WorkMode mode)
 {
-    return std::max(dtzPlacesEnd(mode), tables::tablesEnd(mode));
+    return std::max({dtzPlacesEnd(mode), textures::texturePlacesEnd(mode), tables::tablesEnd(mode)});
 }
 
 LoadResult Document::LoadFile(const std::filesystem::path& path)
@@ -79,6 +80,7 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
     filePath_ = path;
     result.status.workMode = std::string(workModeText(mode));
     ClearFixedRuns(memory_, mode_);
+    textures::ReadTextures(textures_, memory_, mode_);
     readTables();
     result.outcome = LoadOutcome::Opened;
     return result;
@@ -97,25 +99,46 @@ void Document::close()
     mode_ = WorkMode::None;
     filePath_.clear();
     tables_.clearRecords();
+    textures_ = textures::TextureBrowser();
 }
 
-SaveResult Document::save()
+void Document::selectDictionary(textures::Dictionary dictionary)
 {
-    return saveTo(filePath_);
+    textures::DictionaryChange(textures_, memory_, mode_, dictionary);
 }
 
-SaveResult Document::saveCopyAs(const std::filesystem::path& target)
+SaveResult Document::save(OversizedDictionary oversized)
 {
-    return saveTo(target);
+    return saveTo(filePath_, oversized);
 }
 
-SaveResult Document::saveTo(const std::filesystem::path& target)
+SaveResult Document::saveCopyAs(const std::filesystem::path& target, OversizedDictionary oversized)
+{
+    return saveTo(target, oversized);
+}
+
+bool Document::storeShownDictionary(SaveResult& result, OversizedDictionary oversized)
+{
+    const textures::PackedSave packed = textures::packShownDictionary(textures_, mode_);
+    if (!packed.applies)
+        return true;
+    if (packed.fits()) {
+        textures::storePackedDictionary(packed, memory_);
+        return true;
+    }
+    result.messages.push_back(packed.tooLargeMessage());
+    return oversized == OversizedDictionary::SaveTheRest;
+}
+
+SaveResult Document::saveTo(const std::filesystem::path& target, OversizedDictionary oversized)
 {
     SaveResult result;
     if (!isOpen()) {
         result.messages.emplace_back("No file is open.");
         return result;
     }
+    if (!storeShownDictionary(result, oversized))
+        return result;
     const bool check = writeTables(result);
     ClearFixedRuns(memory_, mode_);
     memory_.seek(0);

@@ -3,8 +3,8 @@
 
 #include "dtz/byte_stream.h"
 #include "dtz/work_mode.h"
-
 #include "tables/table_set.h"
+#include "textures/texture_browser.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -54,6 +54,11 @@ struct TableFailure {
     std::string text;
 };
 
+// What a save does when the shown "fonts" or "menu" dictionary deflates larger
+// than its reserved room: the editor reports it and saves the rest; a caller
+// that must not write half an edit can have nothing written at all.
+enum class OversizedDictionary { SaveTheRest, WriteNothing };
+
 struct SaveResult {
     bool fileWritten = false;
     // Messages to show, in the order they arose.
@@ -72,18 +77,20 @@ public:
     explicit Document(std::filesystem::path settingsPath);
 
     // Reads and inflates the file, recognises its work mode, clears the zero
-    // runs and reads the four tables of its game. On failure the document is
+    // runs, shows the "hud" textures and reads the four tables of its game. On failure the document is
     // left closed.
     LoadResult LoadFile(const std::filesystem::path& path);
     void close();
 
-    // Writes the edits back into the image (the four table writers of the game,
-    // then the zero runs) and, when every table parsed, deflates the image over
-    // the open file from byte 0 without shortening it.
-    SaveResult save();
+    // Writes the edits back into the image (a shown "fonts" or "menu" packed
+    // again, the four table writers of the game, then the zero runs) and, when
+    // every table parsed, deflates the image over the open file from byte 0
+    // without shortening it.
+    SaveResult save(OversizedDictionary oversized = OversizedDictionary::SaveTheRest);
     // As save(), but the result goes to `target`, which becomes a copy of the
     // open file with the new stream over its start; the open file is untouched.
-    SaveResult saveCopyAs(const std::filesystem::path& target);
+    SaveResult saveCopyAs(const std::filesystem::path& target,
+                          OversizedDictionary oversized = OversizedDictionary::SaveTheRest);
 
     bool isOpen() const { return mode_ != WorkMode::None; }
     WorkMode workMode() const { return mode_; }
@@ -100,11 +107,23 @@ public:
     // The hidden "Dont save ..." switches; all off unless changed.
     tables::SaveSwitches& saveSwitches() { return saveSwitches_; }
 
-    // The shortest image that holds every fixed place of `mode`.
+    // The texture browser: opening shows "hud"; selectDictionary shows another
+    // (throws textures::TextureError when a packed dictionary is damaged).
+    const textures::TextureBrowser& textures() const { return textures_; }
+    void selectDictionary(textures::Dictionary dictionary);
+    // The stream the shown dictionary's textures live in: the inflated packed
+    // dictionary for "fonts" and "menu", the image otherwise.
+    ByteStream& textureStream() { return textures::textureStream(textures_, memory_); }
+
+    // The shortest image that holds every fixed place of `mode`: zero runs,
+    // packed dictionaries, texture dictionary headers, position words and tables.
     static std::uint64_t requiredImageSize(WorkMode mode);
 
 private:
-    SaveResult saveTo(const std::filesystem::path& target);
+    SaveResult saveTo(const std::filesystem::path& target, OversizedDictionary oversized);
+    // Save's first step: packs a shown "fonts" or "menu" back into the image
+    // when it fits. False when the save must stop here.
+    bool storeShownDictionary(SaveResult& result, OversizedDictionary oversized);
     void readTables();
     // Runs the table writers; false when one of them met a bad cell (Check false).
     bool writeTables(SaveResult& result);
@@ -115,6 +134,7 @@ private:
     std::filesystem::path filePath_;
     ByteStream memory_;
     WorkMode mode_ = WorkMode::None;
+    textures::TextureBrowser textures_;
 };
 
 } // namespace quill::dtz

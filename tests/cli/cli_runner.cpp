@@ -10,11 +10,15 @@ namespace quill::testsupport {
 
 CliRun runCli(std::initializer_list<std::string> args)
 {
+    return runCli(std::vector<std::string>(args));
+}
+
+CliRun runCli(const std::vector<std::string>& args)
+{
     std::ostringstream out;
     std::ostringstream err;
-    const std::vector<std::string> list(args);
     CliRun run;
-    run.status = quill::cli::runCli(list, {out, err});
+    run.status = quill::cli::runCli(args, {out, err});
     run.out = out.str();
     run.err = err.str();
     return run;

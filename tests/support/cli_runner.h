@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace quill::testsupport {
 
@@ -14,5 +15,6 @@ struct CliRun {
 
 // Runs quillmore-cli in-process with these arguments (without the program name).
 CliRun runCli(std::initializer_list<std::string> args);
+CliRun runCli(const std::vector<std::string>& args);
 
 } // namespace quill::testsupport

@@ -2,6 +2,7 @@
 #include "support/synth.h"
 
 #include "support/synth_tables.h"
+#include "support/synth_textures.h"
 
 #include "dtz/document.h"
 #include "dtz/endian.h"
@@ -10,6 +11,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace quill::testsupport {
@@ -27,6 +29,7 @@ std::vector<std::uint8_t> makeImage(dtz::WorkMode mode)
         image[run.offset - 1] = kRunNeighbour;
         image[run.offset + run.length] = kRunNeighbour;
     }
+    addTextures(image, mode);
     return image;
 }
 
@@ -65,6 +68,15 @@ std::vector<std::uint8_t> zlibUncompress(std::span<const std::uint8_t> stream)
 std::vector<std::uint8_t> makeGameDtz(dtz::WorkMode mode)
 {
     return zlibCompress(makeImage(mode));
+}
+
+std::vector<std::uint8_t> randomBytes(std::size_t size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<std::uint8_t> bytes(size);
+    for (auto& b : bytes)
+        b = static_cast<std::uint8_t>(random());
+    return bytes;
 }
 
 void writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)

@@ -16,8 +16,10 @@ inline constexpr std::uint8_t kRunFill = 0xA5;
 inline constexpr std::uint8_t kRunNeighbour = 0x5A;
 
 // A DTZ image for `mode`: its identifying value at 12, every zero run filled
-// with kRunFill between kRunNeighbour bytes, the four tables of its game
-// (writeSynthTables) and room for every fixed place of the mode. For WorkMode::None the image is small and carries no known value.
+// with kRunFill between kRunNeighbour bytes, room for every fixed place of the
+// mode, the four tables of its game (synth_tables.h) and the mode's texture
+// dictionaries (synth_textures.h). For WorkMode::None the image is small and
+// carries no known value.
 std::vector<std::uint8_t> makeImage(dtz::WorkMode mode);
 
 // zlib's own level-9 stream of `data` (compress2), the reference for our deflater.
@@ -27,6 +29,9 @@ std::vector<std::uint8_t> zlibUncompress(std::span<const std::uint8_t> stream);
 
 // The game.dtz of makeImage(mode).
 std::vector<std::uint8_t> makeGameDtz(dtz::WorkMode mode);
+
+// `size` pseudo-random bytes, the same for the same seed.
+std::vector<std::uint8_t> randomBytes(std::size_t size, unsigned seed);
 
 void writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 std::vector<std::uint8_t> readFile(const std::filesystem::path& path);

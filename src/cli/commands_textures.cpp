@@ -1,0 +1,391 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Commands for the texture dictionaries: listing, exporting and importing textures.
+#include "arguments.h"
+#include "cli.h"
+#include "cli_document.h"
+#include "json.h"
+
+#include "dtz/document.h"
+#include "dtz/file_io.h"
+#include "textures/decoder.h"
+#include "textures/texture_error.h"
+#include "textures/texture_level.h"
+#include "textures/tm2.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <ostream>
+#include <set>
+
+namespace quill::cli {
+namespace {
+
+using textures::Dictionary;
+using textures::TextureEntry;
+
+Dictionary parseDictionary(const std::string& name)
+{
+    const auto dictionary = textures::dictionaryFromName(name);
+    if (!dictionary)
+        throw UsageError("unknown dictionary '" + name + "' (hud, generic, particle, fonts or menu)");
+    return *dictionary;
+}
+
+std::uint32_t parseCount(const std::optional<std::string>& text, const std::string& option)
+{
+    if (!text)
+        return 0;
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size())
+        throw UsageError(option + " needs a number from 0 on, not '" + *text + "'");
+    return value;
+}
+
+std::string dictionaryText(Dictionary dictionary)
+{
+    return std::string(textures::dictionaryName(dictionary));
+}
+
+// Shows the dictionary as the browser does; reports and returns false when it
+// cannot be shown (a damaged or refused packed dictionary).
+bool showDictionary(dtz::Document& document, Dictionary dictionary, Io io)
+{
+    try {
+        document.selectDictionary(dictionary);
+    } catch (const textures::TextureError& error) {
+        io.err << error.what() << '\n';
+        return false;
+    }
+    if (document.textures().refused) {
+        io.err << textures::kRefusedRow << '\n';
+        return false;
+    }
+    const textures::TextureIndex& index = document.textures().index;
+    if (index.end != textures::WalkEnd::Head)
+        io.err << "warning: the list of the " << dictionaryText(dictionary)
+               << " dictionary is damaged; the textures before the damage are listed\n";
+    return true;
+}
+
+std::string offsetText(const TextureEntry& entry)
+{
+    return "0x" + textures::dataOffsetText(entry);
+}
+
+void printTextures(const dtz::Document& document, Dictionary dictionary, bool json, Io io)
+{
+    const auto& entries = document.textures().index.entries;
+    if (!json) {
+        for (const TextureEntry& e : entries)
+            io.out << e.name << '\t' << e.width << '\t' << e.height << '\t' << e.bitsPerPixel << '\t' << e.mipMaps
+                   << '\t' << offsetText(e) << '\t' << textures::swizzleText(e) << '\n';
+        return;
+    }
+    io.out << "{\"dictionary\":" << jsonString(dictionaryText(dictionary)) << ",\"textures\":[";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const TextureEntry& e = entries[i];
+        io.out << (i ? "," : "") << "{\"name\":" << jsonString(e.name) << ",\"width\":" << e.width
+               << ",\"height\":" << e.height << ",\"bitsPerPixel\":" << e.bitsPerPixel << ",\"mipMaps\":" << e.mipMaps
+               << ",\"offset\":" << jsonString(offsetText(e)) << ",\"swizzle\":" << jsonString(textures::swizzleText(e))
+               << "}";
+    }
+    io.out << "]}\n";
+}
+
+int runTextures(std::span<const std::string> args, Io io)
+{
+    const Arguments arguments(args, {"--json"}, {"--dict"});
+    arguments.expectPositional(1, 1);
+    const Dictionary dictionary = parseDictionary(arguments.value("--dict").value_or("hud"));
+    dtz::Document document;
+    if (!openDocument(document, arguments.positional()[0], io) || !showDictionary(document, dictionary, io))
+        return kUserError;
+    printTextures(document, dictionary, arguments.has("--json"), io);
+    return kSuccess;
+}
+
+// The texture named by --texture NAME (its first row) or --index N; nullptr, reported, when there is none.
+const TextureEntry* chooseTexture(const Arguments& arguments, const dtz::Document& document, Dictionary dictionary,
+                                  Io io)
+{
+    const auto name = arguments.value("--texture");
+    const auto& entries = document.textures().index.entries;
+    if (name) {
+        const auto it = std::find_if(entries.begin(), entries.end(), [&](const TextureEntry& e) { return e.name == *name; });
+        if (it != entries.end())
+            return &*it;
+        io.err << "The " << dictionaryText(dictionary) << " dictionary has no texture named \"" << *name << "\".\n";
+        return nullptr;
+    }
+    const std::uint32_t index = parseCount(arguments.value("--index"), "--index");
+    if (index < entries.size())
+        return &entries[index];
+    io.err << "The " << dictionaryText(dictionary) << " dictionary has " << entries.size()
+           << " textures; there is no index " << index << ".\n";
+    return nullptr;
+}
+
+// Opens the game file, shows the dictionary and picks the texture; nullptr, reported, on any failure.
+const TextureEntry* openTexture(dtz::Document& document, const Arguments& arguments, Dictionary dictionary, Io io)
+{
+    if (!openDocument(document, arguments.positional()[0], io) || !showDictionary(document, dictionary, io))
+        return nullptr;
+    return chooseTexture(arguments, document, dictionary, io);
+}
+
+void requireOneTextureChoice(const Arguments& arguments)
+{
+    if (arguments.value("--texture").has_value() == arguments.value("--index").has_value())
+        throw UsageError("name the texture with either --texture NAME or --index N");
+}
+
+Dictionary requiredDictionary(const Arguments& arguments)
+{
+    const auto name = arguments.value("--dict");
+    if (!name)
+        throw UsageError("missing --dict");
+    return parseDictionary(*name);
+}
+
+enum class ExportFormat { Tm2, Bmp, Png };
+
+ExportFormat formatOf(const std::filesystem::path& path)
+{
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (extension == ".tm2")
+        return ExportFormat::Tm2;
+    if (extension == ".bmp")
+        return ExportFormat::Bmp;
+    if (extension == ".png")
+        return ExportFormat::Png;
+    throw UsageError("the output must end in .tm2, .bmp or .png");
+}
+
+bool alphaView(const Arguments& arguments, ExportFormat format)
+{
+    const auto view = arguments.value("--view");
+    if (!view)
+        return false;
+    if (*view != "colour" && *view != "alpha")
+        throw UsageError("--view is colour or alpha");
+    if (format != ExportFormat::Bmp)
+        throw UsageError("--view applies to .bmp files only");
+    return *view == "alpha";
+}
+
+std::vector<std::uint8_t> exportBytes(ExportFormat format, bool alpha, dtz::Document& document,
+                                      const TextureEntry& entry, std::uint32_t page)
+{
+    const auto stream = document.textureStream().bytes();
+    const dtz::WorkMode mode = document.workMode();
+    switch (format) {
+    case ExportFormat::Tm2: return textures::ExportTM2(stream, mode, entry, page + 1, entry.swizzled);
+    case ExportFormat::Bmp:
+        return textures::DrawImage(textures::decodeLevel(stream, mode, entry, page + 1, entry.swizzled), mode, alpha);
+    case ExportFormat::Png: break;
+    }
+    return textures::renderPreview(stream, mode, entry, page + 1, entry.swizzled).mixedPng;
+}
+
+bool writeOutput(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, Io io)
+{
+    try {
+        dtz::replaceFileAtomically(path, bytes);
+        return true;
+    } catch (const dtz::FileError& error) {
+        io.err << error.what() << '\n';
+        return false;
+    }
+}
+
+// A texture name as a file name: characters that a folder path or a file
+// system would take otherwise become "_".
+std::string safeFileName(const std::string& name)
+{
+    constexpr std::string_view kReserved = "/\\:*?\"<>|";
+    std::string safe = name;
+    for (char& c : safe)
+        if (static_cast<unsigned char>(c) < 0x20 || kReserved.find(c) != std::string_view::npos)
+            c = '_';
+    if (safe.empty() || safe == "." || safe == "..")
+        safe = "_";
+    return safe;
+}
+
+struct PlannedFile {
+    std::filesystem::path path;
+    std::vector<std::uint8_t> bytes;
+};
+
+struct DictionaryExport {
+    std::string progress;
+    std::vector<PlannedFile> files;
+};
+
+// Plans the files of one dictionary; problems are reported and make the whole export write nothing.
+DictionaryExport planDictionary(dtz::Document& document, Dictionary dictionary, const std::filesystem::path& folder,
+                                std::uint32_t page, std::vector<std::string>& problems)
+{
+    DictionaryExport planned;
+    std::set<std::string> names;
+    std::size_t skipped = 0;
+    for (const TextureEntry& entry : document.textures().index.entries) {
+        if (page >= textures::pageCount(entry)) {
+            ++skipped;
+            continue;
+        }
+        const std::string name = textures::proposedTm2Name(safeFileName(entry.name), page);
+        if (!names.insert(name).second) {
+            problems.push_back("Two textures of the " + dictionaryText(dictionary) + " dictionary would be saved as " +
+                               name + "; export them one by one with --index.");
+            continue;
+        }
+        try {
+            planned.files.push_back({folder / name, exportBytes(ExportFormat::Tm2, false, document, entry, page)});
+        } catch (const textures::TextureError& error) {
+            problems.emplace_back(error.what());
+        }
+    }
+    planned.progress = dictionaryText(dictionary) + ": " + std::to_string(planned.files.size()) +
+                       " textures exported to " + folder.string();
+    if (skipped > 0)
+        planned.progress += " (" + std::to_string(skipped) + " without page " + std::to_string(page) + " skipped)";
+    return planned;
+}
+
+int exportAll(dtz::Document& document, const Arguments& arguments, const std::filesystem::path& folder, Io io)
+{
+    const std::string choice = arguments.value("--dict").value_or("");
+    const bool everyDictionary = choice == "all";
+    const std::vector<Dictionary> dictionaries =
+        everyDictionary ? std::vector<Dictionary>(std::begin(textures::kDictionaries), std::end(textures::kDictionaries))
+                        : std::vector<Dictionary>{requiredDictionary(arguments)};
+    const std::uint32_t page = parseCount(arguments.value("--level"), "--level");
+
+    std::vector<DictionaryExport> planned;
+    std::vector<std::string> problems;
+    for (Dictionary dictionary : dictionaries) {
+        if (!showDictionary(document, dictionary, io)) {
+            // With --dict all a refused packed dictionary is passed over, as the editor shows it empty.
+            if (everyDictionary && document.textures().refused && document.textures().dictionary == dictionary) {
+                planned.push_back({dictionaryText(dictionary) + ": skipped", {}});
+                continue;
+            }
+            return kUserError;
+        }
+        planned.push_back(planDictionary(document, dictionary, everyDictionary ? folder / dictionaryText(dictionary) : folder,
+                                         page, problems));
+    }
+    for (const std::string& problem : problems)
+        io.err << problem << '\n';
+    if (!problems.empty())
+        return kUserError;
+
+    for (const DictionaryExport& dictionary : planned) {
+        for (const PlannedFile& file : dictionary.files) {
+            std::error_code error;
+            std::filesystem::create_directories(file.path.parent_path(), error);
+            if (!writeOutput(file.path, file.bytes, io))
+                return kUserError;
+        }
+        io.out << dictionary.progress << '\n';
+    }
+    return kSuccess;
+}
+
+int runExport(std::span<const std::string> args, Io io)
+{
+    const Arguments arguments(args, {}, {"--dict", "--texture", "--index", "--level", "--view", "--all"});
+    const auto allFolder = arguments.value("--all");
+    arguments.expectPositional(allFolder ? 1 : 2, allFolder ? 1 : 2);
+    if (!arguments.value("--dict"))
+        throw UsageError("missing --dict");
+    if (allFolder && (arguments.value("--texture") || arguments.value("--index") || arguments.value("--view")))
+        throw UsageError("--all exports every texture as .tm2; it takes no --texture, --index or --view");
+    if (allFolder) {
+        if (arguments.value("--dict") != "all")
+            requiredDictionary(arguments);
+        dtz::Document document;
+        if (!openDocument(document, arguments.positional()[0], io))
+            return kUserError;
+        return exportAll(document, arguments, *allFolder, io);
+    }
+
+    requireOneTextureChoice(arguments);
+    const Dictionary dictionary = requiredDictionary(arguments);
+    const std::filesystem::path out = arguments.positional()[1];
+    const ExportFormat format = formatOf(out);
+    const bool alpha = alphaView(arguments, format);
+    const std::uint32_t page = parseCount(arguments.value("--level"), "--level");
+
+    dtz::Document document;
+    const TextureEntry* entry = openTexture(document, arguments, dictionary, io);
+    if (!entry)
+        return kUserError;
+    try {
+        return writeOutput(out, exportBytes(format, alpha, document, *entry, page), io) ? kSuccess : kUserError;
+    } catch (const textures::TextureError& error) {
+        io.err << error.what() << '\n';
+        return kUserError;
+    }
+}
+
+int runImport(std::span<const std::string> args, Io io)
+{
+    const Arguments arguments(args, {}, {"--dict", "--texture", "--index", "--level", "-o"});
+    arguments.expectPositional(2, 2);
+    requireOneTextureChoice(arguments);
+    const Dictionary dictionary = requiredDictionary(arguments);
+    const std::uint32_t page = parseCount(arguments.value("--level"), "--level");
+
+    std::vector<std::uint8_t> tm2;
+    try {
+        tm2 = dtz::readWholeFile(arguments.positional()[1]);
+    } catch (const dtz::FileError& error) {
+        io.err << error.what() << '\n';
+        return kUserError;
+    }
+    dtz::Document document;
+    const TextureEntry* entry = openTexture(document, arguments, dictionary, io);
+    if (!entry)
+        return kUserError;
+    try {
+        textures::ImportTM2(document.textureStream().bytes(), tm2, document.workMode(), *entry, page + 1,
+                            entry->swizzled);
+    } catch (const textures::TextureError& error) {
+        io.err << error.what() << '\n';
+        return kUserError;
+    }
+    // A fonts or menu dictionary that no longer fits its room stops the whole save.
+    return saveAsAsked(document, arguments.value("-o"), dtz::OversizedDictionary::WriteNothing, io) ? kSuccess
+                                                                                                    : kUserError;
+}
+
+constexpr Command kCommands[] = {
+    {"textures", "GAME.DTZ [--dict hud|generic|particle|fonts|menu] [--json]",
+     "Lists the textures of a dictionary (default hud), one per line: name, width, height, bits per pixel, mip "
+     "count, offset, swizzle flag (-1 or 0), separated by tabs.",
+     "textures game.dtz --dict fonts", runTextures},
+    {"export", "GAME.DTZ --dict D (--texture NAME | --index N) [--level P] [--view colour|alpha] OUT | "
+               "GAME.DTZ --dict D|all --all DIR [--level P]",
+     "Exports page P (0 = full size) of a texture: OUT.tm2 as a TIM2 file, OUT.bmp as the indexed BMP of the colour "
+     "or alpha view, OUT.png as the mixed view with alpha. --all writes every texture of the dictionary (with "
+     "--dict all, of all five, one folder each) as NAME.tm2 or NAME_P.tm2 into DIR.",
+     "export game.dtz --dict hud --texture radar_disc radar_disc.tm2", runExport},
+    {"import", "GAME.DTZ --dict D (--texture NAME | --index N) [--level P] IN.TM2 [-o OUT.DTZ]",
+     "Writes a TIM2 file over page P of a texture and saves as the editor's Save does (fonts and menu are packed "
+     "back). With -o the result goes to OUT.DTZ and GAME.DTZ is untouched.",
+     "import game.dtz --dict fonts --texture font1 font1.tm2 -o modded.dtz", runImport},
+};
+
+} // namespace
+
+std::span<const Command> textureCommands()
+{
+    return kCommands;
+}
+
+} // namespace quill::cli

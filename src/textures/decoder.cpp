@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "textures/decoder.h"
+
+#include "textures/image_files.h"
+#include "textures/palette.h"
+#include "textures/texels.h"
+#include "textures/texture_level.h"
+
+#include <stdexcept>
+
+namespace quill::textures {
+namespace {
+
+std::vector<Rgba> readPalette(std::span<const std::uint8_t> stream, const LevelPlace& place,
+                              std::uint32_t bitsPerPixel, dtz::WorkMode mode)
+{
+    const auto stored = stream.subspan(static_cast<std::size_t>(place.paletteOffset), place.paletteSize);
+    std::vector<std::uint8_t> bytes(stored.begin(), stored.end());
+    if (bitsPerPixel == 8 && dtz::isPs2(mode))
+        exchangePaletteBlocks(bytes);
+    std::vector<Rgba> palette(bytes.size() / 4);
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        palette[i] = {bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2], bytes[4 * i + 3]};
+    return palette;
+}
+
+// One index per pixel; at 4 bits pixel n is nibble n of the row-order texels, low nibble first.
+std::vector<std::uint8_t> pixelIndices(std::span<const std::uint8_t> texels, const LevelPlace& place,
+                                       std::uint32_t bitsPerPixel)
+{
+    if (bitsPerPixel == 8)
+        return {texels.begin(), texels.end()};
+    std::vector<std::uint8_t> indices(std::size_t{place.width} * place.height);
+    for (std::size_t n = 0; n < indices.size(); ++n) {
+        const std::uint8_t byte = n / 2 < texels.size() ? texels[n / 2] : 0;
+        indices[n] = n % 2 == 0 ? (byte & 0x0F) : (byte >> 4);
+    }
+    return indices;
+}
+
+std::vector<Rgba> viewPalette(const DecodedLevel& level, dtz::WorkMode mode, View view)
+{
+    std::vector<Rgba> palette;
+    palette.reserve(level.palette.size());
+    for (const Rgba& entry : level.palette)
+        palette.push_back(viewColour(entry, mode, view));
+    return palette;
+}
+
+} // namespace
+
+DecodedLevel decodeLevel(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
+                         std::uint32_t iMipMap, bool SwizzleMode)
+{
+    const LevelPlace place = checkedLevel(entry, mode, iMipMap, stream.size());
+    const auto texels = linearTexels(stream, place, entry.bitsPerPixel, mode, SwizzleMode);
+    DecodedLevel level;
+    level.width = place.width;
+    level.height = place.height;
+    level.bitsPerPixel = entry.bitsPerPixel;
+    level.indices = pixelIndices(texels, place, entry.bitsPerPixel);
+    level.palette = readPalette(stream, place, entry.bitsPerPixel, mode);
+    return level;
+}
+
+std::uint8_t alphaGrey(std::uint8_t alpha, dtz::WorkMode mode)
+{
+    if (!dtz::isPs2(mode))
+        return alpha;
+    // alpha x 1.9 = alpha x 19 / 10, rounded half to even in exact integers.
+    const unsigned scaled = alpha * 19u;
+    unsigned grey = scaled / 10;
+    const unsigned remainder = scaled % 10;
+    if (remainder > 5 || (remainder == 5 && grey % 2 == 1))
+        ++grey;
+    return static_cast<std::uint8_t>(grey & 0xFF);
+}
+
+Rgba viewColour(Rgba stored, dtz::WorkMode mode, View view)
+{
+    if (view == View::Colour)
+        return stored;
+    const std::uint8_t grey = alphaGrey(stored.a, mode);
+    return {grey, grey, grey, stored.a};
+}
+
+std::vector<std::uint8_t> DrawImage(const DecodedLevel& level, dtz::WorkMode mode, bool AlphaMode)
+{
+    const auto palette = viewPalette(level, mode, AlphaMode ? View::Alpha : View::Colour);
+    return encodeIndexedBmp(level.width, level.height, level.bitsPerPixel, palette, level.indices);
+}
+
+RgbaPicture viewPicture(const DecodedLevel& level, dtz::WorkMode mode, View view)
+{
+    const auto palette = viewPalette(level, mode, view);
+    RgbaPicture picture{level.width, level.height, {}};
+    picture.pixels.reserve(level.indices.size());
+    for (std::uint8_t index : level.indices)
+        picture.pixels.push_back(palette[index]);
+    return picture;
+}
+
+RgbaPicture Build32(const RgbaPicture& _B_in, const RgbaPicture& _B_inM)
+{
+    if (_B_in.width != _B_inM.width || _B_in.height != _B_inM.height)
+        throw std::invalid_argument("Build32 needs two pictures of one size");
+    RgbaPicture out = _B_in;
+    for (std::size_t i = 0; i < out.pixels.size(); ++i)
+        out.pixels[i].a = _B_inM.pixels[i].r;
+    return out;
+}
+
+TransparentFiles makebmp(const RgbaPicture& colour, const RgbaPicture& alpha)
+{
+    const RgbaPicture merged = Build32(colour, alpha);
+    return {encodeBmp32(merged), encodePng(merged)};
+}
+
+bool cutPspMixedView(RgbaPicture& picture, dtz::WorkMode mode)
+{
+    constexpr std::uint32_t kShownColumns = 16;
+    if (!dtz::isPsp(mode) || picture.width != 32 || picture.height > 16)
+        return false;
+    RgbaPicture cut{kShownColumns, picture.height, {}};
+    cut.pixels.reserve(std::size_t{kShownColumns} * picture.height);
+    for (std::uint32_t y = 0; y < picture.height; ++y)
+        for (std::uint32_t x = 0; x < kShownColumns; ++x)
+            cut.pixels.push_back(picture.at(x, y));
+    picture = std::move(cut);
+    return true;
+}
+
+TexturePreview renderPreview(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
+                             std::uint32_t iMipMap, bool SwizzleMode)
+{
+    const DecodedLevel level = decodeLevel(stream, mode, entry, iMipMap, SwizzleMode);
+    const RgbaPicture colour = viewPicture(level, mode, View::Colour);
+    const RgbaPicture alpha = viewPicture(level, mode, View::Alpha);
+    TransparentFiles transparent = makebmp(colour, alpha);
+
+    TexturePreview preview{DrawImage(level, mode, false), DrawImage(level, mode, true), std::move(transparent.bmp),
+                           std::move(transparent.png)};
+    RgbaPicture mixed = Build32(colour, alpha);
+    if (cutPspMixedView(mixed, mode))
+        preview.mixedPng = encodePng(mixed);
+    return preview;
+}
+
+} // namespace quill::textures

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "textures/image_files.h"
+
+#include "dtz/endian.h"
+
+#include <zlib.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace quill::textures {
+namespace {
+
+std::size_t paddedRowBytes(std::uint32_t width, std::uint32_t bitsPerPixel)
+{
+    const std::size_t bytes = (std::size_t{width} * bitsPerPixel + 7) / 8;
+    return (bytes + 3) / 4 * 4;
+}
+
+// BITMAPFILEHEADER and BITMAPINFOHEADER; the file size and the pixel size are the real ones.
+void writeBmpHeader(std::vector<std::uint8_t>& file, std::uint32_t width, std::uint32_t height,
+                    std::uint32_t bitsPerPixel, std::size_t paletteSize, std::size_t pixelSize)
+{
+    const std::size_t dataOffset = kBmpHeaderSize + paletteSize;
+    file.assign(dataOffset + pixelSize, 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    dtz::writeU32(file, 2, static_cast<std::uint32_t>(file.size()));
+    dtz::writeU32(file, 10, static_cast<std::uint32_t>(dataOffset));
+    dtz::writeU32(file, 14, 40);
+    dtz::writeU32(file, 18, width);
+    dtz::writeU32(file, 22, height); // positive: rows bottom-up
+    dtz::writeU16(file, 26, 1);
+    dtz::writeU16(file, 28, static_cast<std::uint16_t>(bitsPerPixel));
+    dtz::writeU32(file, 34, static_cast<std::uint32_t>(pixelSize));
+}
+
+// PNG numbers are big-endian.
+void appendBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+// Length, type, data and the CRC of type and data.
+void appendChunk(std::vector<std::uint8_t>& png, std::string_view type, std::span<const std::uint8_t> data)
+{
+    appendBigEndian32(png, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeStart = png.size();
+    png.insert(png.end(), type.begin(), type.end());
+    png.insert(png.end(), data.begin(), data.end());
+    const uLong crc = crc32(0, png.data() + typeStart, static_cast<uInt>(png.size() - typeStart));
+    appendBigEndian32(png, static_cast<std::uint32_t>(crc));
+}
+
+} // namespace
+
+std::vector<std::uint8_t> encodeIndexedBmp(std::uint32_t width, std::uint32_t height, std::uint32_t bitsPerPixel,
+                                           std::span<const Rgba> palette, std::span<const std::uint8_t> indices)
+{
+    if ((bitsPerPixel != 4 && bitsPerPixel != 8) || indices.size() != std::size_t{width} * height)
+        throw std::invalid_argument("indexed BMP needs 4 or 8 bits and one index per pixel");
+    const std::size_t rowBytes = paddedRowBytes(width, bitsPerPixel);
+    std::vector<std::uint8_t> file;
+    writeBmpHeader(file, width, height, bitsPerPixel, 4 * palette.size(), rowBytes * height);
+
+    std::size_t at = kBmpHeaderSize;
+    for (const Rgba& colour : palette) {
+        file[at++] = colour.b;
+        file[at++] = colour.g;
+        file[at++] = colour.r;
+        file[at++] = colour.a;
+    }
+    for (std::uint32_t y = 0; y < height; ++y) {
+        std::uint8_t* row = file.data() + at + (height - 1 - y) * rowBytes;
+        const std::uint8_t* source = indices.data() + std::size_t{y} * width;
+        for (std::uint32_t x = 0; x < width; ++x) {
+            if (bitsPerPixel == 8)
+                row[x] = source[x];
+            else
+                row[x / 2] |= static_cast<std::uint8_t>((source[x] & 0x0F) << (x % 2 == 0 ? 4 : 0));
+        }
+    }
+    return file;
+}
+
+std::vector<std::uint8_t> encodeBmp32(const RgbaPicture& picture)
+{
+    const std::size_t rowBytes = std::size_t{picture.width} * 4;
+    std::vector<std::uint8_t> file;
+    writeBmpHeader(file, picture.width, picture.height, 32, 0, rowBytes * picture.height);
+    for (std::uint32_t y = 0; y < picture.height; ++y) {
+        std::uint8_t* row = file.data() + kBmpHeaderSize + (picture.height - 1 - y) * rowBytes;
+        for (std::uint32_t x = 0; x < picture.width; ++x) {
+            const Rgba& pixel = picture.at(x, y);
+            row[4 * x] = pixel.b;
+            row[4 * x + 1] = pixel.g;
+            row[4 * x + 2] = pixel.r;
+            row[4 * x + 3] = pixel.a;
+        }
+    }
+    return file;
+}
+
+std::vector<std::uint8_t> encodePng(const RgbaPicture& picture)
+{
+    // Every row starts with filter type 0 (none).
+    std::vector<std::uint8_t> raw;
+    raw.reserve((std::size_t{picture.width} * 4 + 1) * picture.height);
+    for (std::uint32_t y = 0; y < picture.height; ++y) {
+        raw.push_back(0);
+        for (std::uint32_t x = 0; x < picture.width; ++x) {
+            const Rgba& pixel = picture.at(x, y);
+            raw.insert(raw.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+        }
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<std::uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION) !=
+        Z_OK)
+        throw std::runtime_error("zlib could not compress the PNG pixels");
+    packed.resize(packedSize);
+
+    std::vector<std::uint8_t> header;
+    appendBigEndian32(header, picture.width);
+    appendBigEndian32(header, picture.height);
+    // 8 bits per channel, RGBA, deflate, no filter variants, not interlaced.
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+
+    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", packed);
+    appendChunk(png, "IEND", {});
+    return png;
+}
+
+} // namespace quill::textures

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "textures/packed_dictionary.h"
+
+#include "dtz/compression.h"
+#include "dtz/endian.h"
+
+namespace quill::textures {
+
+bool positionWordMatches(std::span<const std::uint8_t> image, dtz::WorkMode mode, Dictionary dictionary)
+{
+    const std::uint32_t place = positionWordPlace(mode, dictionary);
+    if (image.size() < std::uint64_t{place} + 4)
+        return false;
+    return dtz::readU32(image, place) == dtz::packedPlace(mode, packedDictionary(dictionary)).offset;
+}
+
+void UnpackInclude(std::uint64_t Offset, dtz::ByteStream& Stream, dtz::ByteStream& Dest)
+{
+    Stream.seek(Offset);
+    Dest.seek(Dest.size());
+    dtz::InflateStream(Stream, Dest, kMaxUnpackedDictionarySize);
+}
+
+} // namespace quill::textures

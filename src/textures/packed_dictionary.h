@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dtz/byte_stream.h"
+#include "dtz/work_mode.h"
+#include "textures/dictionary.h"
+
+#include <cstdint>
+#include <span>
+
+namespace quill::textures {
+
+// A packed dictionary inflates to well under a megabyte; a stream that would
+// inflate past this is refused instead of exhausting memory.
+inline constexpr std::uint64_t kMaxUnpackedDictionarySize = 32ull * 1024 * 1024;
+
+// The browser opens "fonts" or "menu" only when the image word at its position
+// word place holds the dictionary's known packed position.
+bool positionWordMatches(std::span<const std::uint8_t> image, dtz::WorkMode mode, Dictionary dictionary);
+
+// Inflates the zlib stream at `Offset` of `Stream` and appends the content to
+// `Dest`; `Stream`'s position ends after the zlib stream. Throws dtz::CompressionError when the stream is damaged, cut short or
+// larger than kMaxUnpackedDictionarySize.
+void UnpackInclude(std::uint64_t Offset, dtz::ByteStream& Stream, dtz::ByteStream& Dest);
+
+} // namespace quill::textures

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "textures/texture_browser.h"
+
+#include "dtz/compression.h"
+#include "textures/packed_dictionary.h"
+#include "textures/texture_error.h"
+
+#include <stdexcept>
+
+namespace quill::textures {
+namespace {
+
+void showPackedDictionary(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode,
+                          Dictionary dictionary)
+{
+    if (!positionWordMatches(Memory.bytes(), mode, dictionary)) {
+        browser.dictionary = dictionary;
+        browser.index = {};
+        browser.refused = true;
+        return;
+    }
+    dtz::ByteStream DTZPackedMemory;
+    try {
+        UnpackInclude(dtz::packedPlace(mode, packedDictionary(dictionary)).offset, Memory, DTZPackedMemory);
+    } catch (const dtz::CompressionError& error) {
+        throw TextureError("The " + std::string(dictionaryName(dictionary)) +
+                           " dictionary cannot be unpacked: " + error.what() + ".");
+    }
+    browser.index = LoadStream(DTZPackedMemory.bytes(), mode, kPackedDictionaryStart);
+    browser.FileMemory = std::move(DTZPackedMemory);
+    browser.dictionary = dictionary;
+    browser.refused = false;
+}
+
+} // namespace
+
+std::vector<std::string> textureRows(const TextureBrowser& browser)
+{
+    if (browser.refused)
+        return {std::string(kRefusedRow)};
+    std::vector<std::string> rows;
+    rows.reserve(browser.index.entries.size());
+    for (const TextureEntry& entry : browser.index.entries)
+        rows.push_back(entry.name);
+    return rows;
+}
+
+void ReadTextures(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode)
+{
+    browser = TextureBrowser{};
+    DictionaryChange(browser, Memory, mode, Dictionary::Hud);
+}
+
+void DictionaryChange(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode, Dictionary dictionary)
+{
+    if (mode == dtz::WorkMode::None)
+        return;
+    if (isPacked(dictionary)) {
+        showPackedDictionary(browser, Memory, mode, dictionary);
+        return;
+    }
+    browser.index = LoadStream(Memory.bytes(), mode, dictionaryStart(mode, dictionary));
+    browser.dictionary = dictionary;
+    browser.refused = false;
+    browser.FileMemory = dtz::ByteStream();
+}
+
+dtz::ByteStream& textureStream(TextureBrowser& browser, dtz::ByteStream& Memory)
+{
+    return isPacked(browser.dictionary) ? browser.FileMemory : Memory;
+}
+
+std::string PackedSave::tooLargeMessage() const
+{
+    return "Compressed size is large then possible, impossible to save: " +
+           std::to_string(PackedImageSegments.size()) + ">" + std::to_string(place.maxPackedSize);
+}
+
+PackedSave packShownDictionary(TextureBrowser& browser, dtz::WorkMode mode)
+{
+    PackedSave packed;
+    if (mode == dtz::WorkMode::None || !isPacked(browser.dictionary) || browser.refused)
+        return packed;
+    packed.applies = true;
+    packed.place = dtz::packedPlace(mode, packedDictionary(browser.dictionary));
+    dtz::CompressMemoryFromMemory(browser.FileMemory, packed.PackedImageSegments);
+    return packed;
+}
+
+void storePackedDictionary(const PackedSave& packed, dtz::ByteStream& Memory)
+{
+    if (!packed.applies || !packed.fits())
+        throw std::logic_error("only a packed dictionary that fits is stored");
+    Memory.seek(packed.place.offset);
+    Memory.write(packed.PackedImageSegments.bytes());
+}
+
+} // namespace quill::textures

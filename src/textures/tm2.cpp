@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "textures/tm2.h"
+
+#include "dtz/endian.h"
+#include "textures/palette.h"
+#include "textures/texels.h"
+#include "textures/texture_error.h"
+#include "textures/texture_level.h"
+
+#include <algorithm>
+
+namespace quill::textures {
+namespace {
+
+// Fields of the TIM2 header that an import checks.
+constexpr std::size_t kClutColoursField = 30;
+constexpr std::size_t kClutTypeField = 34;
+constexpr std::size_t kImageTypeField = 35;
+constexpr std::size_t kWidthField = 36;
+constexpr std::size_t kHeightField = 38;
+// TIM2 image types of indexed pictures, and the CLUT type of 32-bit colours (low 6 bits).
+constexpr std::uint8_t kImageType4 = 4;
+constexpr std::uint8_t kImageType8 = 5;
+constexpr std::uint8_t kClut32 = 3;
+
+std::uint8_t imageTypeOf(std::uint32_t bitsPerPixel)
+{
+    return bitsPerPixel == 4 ? kImageType4 : kImageType8;
+}
+
+// The palette as a TM2 file holds it: 256 colours in block order. The PS2 builds
+// store them so already, the PSP builds in plain order.
+bool paletteNeedsReorder(std::uint32_t bitsPerPixel, dtz::WorkMode mode)
+{
+    return bitsPerPixel == 8 && dtz::isPsp(mode);
+}
+
+std::string pictureText(std::uint32_t width, std::uint32_t height, std::uint8_t imageType)
+{
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (imageType == kImageType4)
+        return size + " at 4 bits per pixel";
+    if (imageType == kImageType8)
+        return size + " at 8 bits per pixel";
+    return size + " of image type " + std::to_string(imageType) + " (not 4- or 8-bit indexed)";
+}
+
+std::string colourBitsText(std::uint8_t clutType)
+{
+    switch (clutType & 0x3F) {
+    case 1: return "16-bit";
+    case 2: return "24-bit";
+    case 3: return "32-bit";
+    default: return "type " + std::to_string(clutType);
+    }
+}
+
+void checkTm2(std::span<const std::uint8_t> tm2, const LevelPlace& place, std::uint32_t bitsPerPixel)
+{
+    constexpr std::string_view kMagic = "TIM2";
+    if (tm2.size() < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), tm2.begin()))
+        throw TextureError("The file is not a TM2 file: it does not start with \"TIM2\".");
+    const std::uint64_t needed = kTm2HeaderSize + place.size + place.paletteSize;
+    const std::string levelText = pictureText(place.width, place.height, imageTypeOf(bitsPerPixel));
+    if (tm2.size() < kTm2HeaderSize)
+        throw TextureError("The TM2 file holds " + std::to_string(tm2.size()) + " bytes, less than its 64-byte header.");
+
+    const std::uint16_t width = dtz::readU16(tm2, kWidthField);
+    const std::uint16_t height = dtz::readU16(tm2, kHeightField);
+    const std::uint8_t imageType = tm2[kImageTypeField];
+    if (width != place.width || height != place.height || imageType != imageTypeOf(bitsPerPixel))
+        throw TextureError("The TM2 file is " + pictureText(width, height, imageType) + "; the texture level is " +
+                           levelText + ".");
+
+    const std::uint16_t colours = dtz::readU16(tm2, kClutColoursField);
+    const std::uint8_t clutType = tm2[kClutTypeField];
+    if (colours != paletteEntries(bitsPerPixel) || (clutType & 0x3F) != kClut32)
+        throw TextureError("The TM2 file's palette holds " + std::to_string(colours) + " " + colourBitsText(clutType) +
+                           " colours; the texture level needs " + std::to_string(paletteEntries(bitsPerPixel)) +
+                           " 32-bit colours.");
+    if (tm2.size() < needed)
+        throw TextureError("The TM2 file holds " + std::to_string(tm2.size()) + " bytes; the texture level is " +
+                           levelText + " and needs " + std::to_string(needed) + " with the header and palette.");
+}
+
+} // namespace
+
+std::array<std::uint8_t, kTm2HeaderSize> WriteTM2Header(std::uint32_t iPaletteSize, std::uint32_t iTextureSize,
+                                                        std::uint32_t dwWidth, std::uint32_t dwHeight,
+                                                        std::uint32_t iBPP)
+{
+    std::array<std::uint8_t, kTm2HeaderSize> header{};
+    // File header: "TIM2", format version 4, 16-byte alignment, one picture.
+    header[0] = 'T';
+    header[1] = 'I';
+    header[2] = 'M';
+    header[3] = '2';
+    dtz::writeU16(header, 4, 4);
+    dtz::writeU16(header, 6, 1);
+    // Picture header: total, palette and pixel sizes, the header's own size.
+    dtz::writeU32(header, 16, iPaletteSize + iTextureSize + 48);
+    dtz::writeU32(header, 20, iPaletteSize);
+    dtz::writeU32(header, 24, iTextureSize);
+    dtz::writeU16(header, 28, 48);
+    dtz::writeU16(header, 30, static_cast<std::uint16_t>(iPaletteSize / 4));
+    header[32] = 0;
+    header[33] = 1; // one mip level
+    header[34] = kClut32;
+    header[35] = imageTypeOf(iBPP);
+    dtz::writeU16(header, kWidthField, static_cast<std::uint16_t>(dwWidth));
+    dtz::writeU16(header, kHeightField, static_cast<std::uint16_t>(dwHeight));
+    // GS register values the games' own files carry.
+    dtz::writeU32(header, 40, 0x11300000);
+    dtz::writeU32(header, 44, 1);
+    dtz::writeU32(header, 48, 0x260);
+    return header;
+}
+
+std::vector<std::uint8_t> ExportTM2(std::span<const std::uint8_t> WorkFile, dtz::WorkMode mode,
+                                    const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode)
+{
+    const LevelPlace place = checkedLevel(entry, mode, iMipMap, WorkFile.size());
+    const auto header = WriteTM2Header(place.paletteSize, static_cast<std::uint32_t>(place.size), place.width,
+                                       place.height, entry.bitsPerPixel);
+    std::vector<std::uint8_t> file(header.begin(), header.end());
+    const auto pixels = linearTexels(WorkFile, place, entry.bitsPerPixel, mode, SwizzleMode);
+    file.insert(file.end(), pixels.begin(), pixels.end());
+
+    const auto palette = WorkFile.subspan(static_cast<std::size_t>(place.paletteOffset), place.paletteSize);
+    file.insert(file.end(), palette.begin(), palette.end());
+    if (paletteNeedsReorder(entry.bitsPerPixel, mode))
+        exchangePaletteBlocks(std::span(file).last(place.paletteSize));
+    return file;
+}
+
+void ImportTM2(std::span<std::uint8_t> WorkFile, std::span<const std::uint8_t> tm2, dtz::WorkMode mode,
+               const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode)
+{
+    const LevelPlace place = checkedLevel(entry, mode, iMipMap, WorkFile.size());
+    checkTm2(tm2, place, entry.bitsPerPixel);
+
+    const auto pixels = tm2.subspan(kTm2HeaderSize, static_cast<std::size_t>(place.size));
+    storeTexels(WorkFile, place, entry.bitsPerPixel, mode, SwizzleMode, pixels);
+
+    const auto source = tm2.subspan(kTm2HeaderSize + pixels.size(), place.paletteSize);
+    const auto target = WorkFile.subspan(static_cast<std::size_t>(place.paletteOffset), place.paletteSize);
+    std::copy(source.begin(), source.end(), target.begin());
+    if (paletteNeedsReorder(entry.bitsPerPixel, mode))
+        exchangePaletteBlocks(target);
+}
+
+std::string proposedTm2Name(std::string_view textureName, std::uint32_t page)
+{
+    if (page == 0)
+        return std::string(textureName) + ".tm2";
+    return std::string(textureName) + "_" + std::to_string(page) + ".tm2";
+}
+
+} // namespace quill::textures

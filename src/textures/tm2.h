@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dtz/work_mode.h"
+#include "textures/texture_index.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quill::textures {
+
+// A TM2 file as the editor writes it: a 64-byte TIM2 header (the 16-byte file
+// header of a one-picture file and one 48-byte picture header), the level's
+// pixels in row order, then its 32-bit palette; 256-colour palettes in block order.
+inline constexpr std::size_t kTm2HeaderSize = 64;
+
+std::array<std::uint8_t, kTm2HeaderSize> WriteTM2Header(std::uint32_t iPaletteSize, std::uint32_t iTextureSize,
+                                                        std::uint32_t dwWidth, std::uint32_t dwHeight,
+                                                        std::uint32_t iBPP);
+
+// The TM2 file of level `iMipMap` (counted from 1), its pixels unswizzled when
+// `SwizzleMode` is set. Throws TextureError when the texture cannot be decoded.
+std::vector<std::uint8_t> ExportTM2(std::span<const std::uint8_t> WorkFile, dtz::WorkMode mode,
+                                    const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode);
+
+// Writes the pixels (swizzled again when `SwizzleMode` is set) and the palette
+// of a TM2 file over level `iMipMap` in `WorkFile`. Everything is checked
+// before the first byte is written: the file starts with "TIM2", is long
+// enough, and its size, image type and palette fit the level; otherwise a
+// TextureError names what differs and `WorkFile` is untouched.
+void ImportTM2(std::span<std::uint8_t> WorkFile, std::span<const std::uint8_t> tm2, dtz::WorkMode mode,
+               const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode);
+
+// The file name the editor proposes for page `page`: "name.tm2" on page 0, "name_2.tm2" on page 2.
+std::string proposedTm2Name(std::string_view textureName, std::uint32_t page);
+
+} // namespace quill::textures

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dtz/work_mode.h"
+#include "textures/dictionary.h"
+#include "textures/picture.h"
+#include "textures/texture_index.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quill::testsupport {
+
+// One texture of a synthesised dictionary, described as the index lists it.
+struct SynthTexture {
+    std::string name;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint32_t bitsPerPixel = 0;
+    std::uint32_t mipMaps = 0;
+    // PS2: the 8-byte raster record (its first field is the texel pointer);
+    // otherwise the 16-byte one whose first field is 0.
+    bool shortRaster = true;
+    // PSP: the width the raster announces when the index widens it (16 x 16 at 4 bits).
+    std::uint32_t rasterWidth = 0;
+};
+
+// The textures synthesised for a dictionary in list order, excluded names included.
+std::vector<SynthTexture> synthTextures(dtz::WorkMode mode, textures::Dictionary dictionary);
+// The same without the excluded names: what the index should list.
+std::vector<SynthTexture> listedSynthTextures(dtz::WorkMode mode, textures::Dictionary dictionary);
+
+// The index entry a synthesised texture should get, apart from its data offset.
+textures::TextureEntry expectedEntry(const SynthTexture& texture, dtz::WorkMode mode);
+
+// The palette indices of level `level` (from 1), rows top to bottom, and the
+// palette in plain order, as the synthesiser made them.
+std::vector<std::uint8_t> synthPixels(const SynthTexture& texture, dtz::WorkMode mode, std::uint32_t level);
+std::vector<textures::Rgba> synthPalette(const SynthTexture& texture);
+
+// Writes a dictionary into `stream` (enlarged as needed): the 12-byte header at
+// `start`, then from `dataStart` on each texture's record, raster, levels
+// (swizzled as the mode and name say) and palette (PS2 256-entry palettes in
+// block order). Pointers are stream positions. Returns the end of the data.
+std::uint64_t writeDictionary(std::vector<std::uint8_t>& stream, dtz::WorkMode mode, std::uint64_t start,
+                              std::uint64_t dataStart, std::span<const SynthTexture> textures);
+
+// The inflated content of a packed "fonts" or "menu" dictionary: its dictionary at 0x20.
+std::vector<std::uint8_t> synthPackedDictionary(dtz::WorkMode mode, textures::Dictionary dictionary);
+
+// Adds every texture dictionary of `mode` to an image of at least
+// requiredImageSize(mode) bytes: headers at the mode's start positions, their
+// data appended at the image's end, "fonts" and "menu" deflated at their packed
+// places with their position words set.
+void addTextures(std::vector<std::uint8_t>& image, dtz::WorkMode mode);
+
+} // namespace quill::testsupport

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The texture browser inside the open/save sequence of the document.
+#include "dtz/document.h"
+
+#include "dtz/compression.h"
+#include "dtz/endian.h"
+#include "support/synth.h"
+#include "support/synth_tables.h"
+#include "support/synth_textures.h"
+#include "support/temp_dir.h"
+#include "textures/decoder.h"
+#include "textures/tm2.h"
+
+#include <gtest/gtest.h>
+
+
+using namespace quill;
+using namespace quill::testsupport;
+using dtz::WorkMode;
+using textures::Dictionary;
+
+namespace {
+
+// Opens a fresh synthesised game.dtz of `mode` in `dir`.
+void open(dtz::Document& document, const TempDir& dir, WorkMode mode)
+{
+    writeFile(dir / "game.dtz", makeGameDtz(mode));
+    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+}
+
+// Replaces pixel 0 of the level through a TM2 round trip; returns the new index.
+std::uint8_t changeFirstPixel(dtz::Document& document, const textures::TextureEntry& entry)
+{
+    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(), entry, 1, entry.swizzled);
+    tm2[64] ^= 0x05;
+    textures::ImportTM2(document.textureStream().bytes(), tm2, document.workMode(), entry, 1, entry.swizzled);
+    return static_cast<std::uint8_t>(entry.bitsPerPixel == 4 ? tm2[64] & 0x0F : tm2[64]);
+}
+
+std::uint8_t firstPixel(dtz::Document& document, const textures::TextureEntry& entry)
+{
+    return textures::decodeLevel(document.textureStream().bytes(), document.workMode(), entry, 1, entry.swizzled)
+        .indices[0];
+}
+
+
+} // namespace
+
+TEST(DocumentTextures, OpeningShowsHud)
+{
+    TempDir dir;
+    for (WorkMode mode : dtz::kGameModes) {
+        dtz::Document document;
+        open(document, dir, mode);
+        EXPECT_EQ(document.textures().dictionary, Dictionary::Hud);
+        EXPECT_EQ(textures::textureRows(document.textures()).size(), listedSynthTextures(mode, Dictionary::Hud).size());
+        EXPECT_EQ(&document.textureStream(), &document.memory());
+        document.close();
+        EXPECT_TRUE(document.textures().index.entries.empty());
+    }
+}
+
+TEST(DocumentTextures, ImportedPackedTexturesArePackedBackOnSave)
+{
+    TempDir dir;
+    dtz::Document document;
+    open(document, dir, WorkMode::LcsPsp);
+    document.selectDictionary(Dictionary::Fonts);
+    const textures::TextureEntry entry = document.textures().index.entries.at(1);
+    const std::uint8_t changed = changeFirstPixel(document, entry);
+    const auto fonts = document.textureStream().vector();
+    const dtz::SaveResult saved = document.save();
+    ASSERT_TRUE(saved.fileWritten);
+    EXPECT_TRUE(saved.messages.empty());
+
+    // The packed stream at its place is the level-9 stream of the edited dictionary.
+    const auto image = zlibUncompress(readFile(dir / "game.dtz"));
+    const auto place = dtz::packedPlace(WorkMode::LcsPsp, dtz::PackedDictionary::Fonts);
+    const auto packed = zlibCompress(fonts);
+    EXPECT_TRUE(std::equal(packed.begin(), packed.end(), image.begin() + place.offset));
+
+    dtz::Document again;
+    ASSERT_TRUE(again.LoadFile(dir / "game.dtz").ok());
+    again.selectDictionary(Dictionary::Fonts);
+    EXPECT_EQ(firstPixel(again, again.textures().index.entries.at(1)), changed);
+}
+
+TEST(DocumentTextures, ImportsIntoHudLandInTheImage)
+{
+    TempDir dir;
+    dtz::Document document;
+    open(document, dir, WorkMode::VcsPs2);
+    const textures::TextureEntry entry = document.textures().index.entries.at(0);
+    const std::uint8_t changed = changeFirstPixel(document, entry);
+    ASSERT_TRUE(document.save().fileWritten);
+    dtz::Document again;
+    ASSERT_TRUE(again.LoadFile(dir / "game.dtz").ok());
+    EXPECT_EQ(firstPixel(again, again.textures().index.entries.at(0)), changed);
+}
+
+TEST(DocumentTextures, PackedDictionaryThatDoesNotFitIsReported)
+{
+    TempDir dir;
+    dtz::Document document;
+    open(document, dir, WorkMode::LcsPs2);
+    document.selectDictionary(Dictionary::Menu);
+    const auto place = dtz::packedPlace(WorkMode::LcsPs2, dtz::PackedDictionary::Menu);
+    const auto original = readFile(dir / "game.dtz");
+    const auto oldPacked = std::vector<std::uint8_t>(document.memory().bytes().begin() + place.offset,
+                                                     document.memory().bytes().begin() + place.offset + place.maxPackedSize);
+
+    // Random bytes do not compress: find how many make the stream exactly as large as its room.
+    const auto noise = randomBytes(place.maxPackedSize, 7);
+    auto packedSizeOf = [&](std::size_t count) {
+        dtz::ByteStream content(std::vector<std::uint8_t>(noise.begin(), noise.begin() + static_cast<std::ptrdiff_t>(count)));
+        dtz::ByteStream packed;
+        dtz::CompressMemoryFromMemory(content, packed);
+        return packed.size();
+    };
+    std::size_t count = place.maxPackedSize - 64;
+    while (packedSizeOf(count) < place.maxPackedSize)
+        ++count;
+    ASSERT_EQ(packedSizeOf(count), place.maxPackedSize) << "no count gives the exact size";
+
+    // One byte more than the room: reported, nothing written when asked so.
+    std::size_t over = count;
+    while (packedSizeOf(over) == place.maxPackedSize)
+        ++over;
+    dtz::ByteStream& menu = document.textureStream();
+    menu = dtz::ByteStream(std::vector<std::uint8_t>(noise.begin(), noise.begin() + static_cast<std::ptrdiff_t>(over)));
+    dtz::SaveResult result = document.save(dtz::OversizedDictionary::WriteNothing);
+    EXPECT_FALSE(result.fileWritten);
+    ASSERT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(result.messages[0], "Compressed size is large then possible, impossible to save: " +
+                                      std::to_string(packedSizeOf(over)) + ">43687");
+    EXPECT_EQ(readFile(dir / "game.dtz"), original);
+
+    // The editor's save reports it, keeps the old dictionary and writes the rest.
+    result = document.save();
+    EXPECT_TRUE(result.fileWritten);
+    EXPECT_EQ(result.messages.size(), 1u);
+    auto image = zlibUncompress(readFile(dir / "game.dtz"));
+    EXPECT_TRUE(std::equal(oldPacked.begin(), oldPacked.end(), image.begin() + place.offset));
+
+    // Exactly as large as the room: written.
+    menu = dtz::ByteStream(std::vector<std::uint8_t>(noise.begin(), noise.begin() + static_cast<std::ptrdiff_t>(count)));
+    result = document.save(dtz::OversizedDictionary::WriteNothing);
+    EXPECT_TRUE(result.fileWritten);
+    EXPECT_TRUE(result.messages.empty());
+    image = zlibUncompress(readFile(dir / "game.dtz"));
+    EXPECT_EQ(zlibUncompress(std::span(image).subspan(place.offset, place.maxPackedSize)),
+              std::vector<std::uint8_t>(noise.begin(), noise.begin() + static_cast<std::ptrdiff_t>(count)));
+}
+
+TEST(DocumentTextures, RefusedOrUnpackedDictionariesAreNotPackedBack)
+{
+    TempDir dir;
+    auto imageBytes = makeImage(WorkMode::VcsPsp);
+    const std::uint32_t word = textures::positionWordPlace(WorkMode::VcsPsp, Dictionary::Fonts);
+    dtz::writeU32(imageBytes, word, 0x12345678);
+    writeFile(dir / "game.dtz", zlibCompress(imageBytes));
+    dtz::Document document;
+    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    // Saving rewrites the tables, and nothing else may change.
+    auto saved = document.memory().vector();
+    applyUneditedSave(saved, WorkMode::VcsPsp);
+
+    for (Dictionary dictionary : {Dictionary::Fonts, Dictionary::Particle}) {
+        document.selectDictionary(dictionary);
+        const dtz::SaveResult result = document.save();
+        EXPECT_TRUE(result.fileWritten);
+        EXPECT_TRUE(result.messages.empty());
+        EXPECT_EQ(zlibUncompress(readFile(dir / "game.dtz")), saved);
+    }
+    EXPECT_TRUE(document.textures().index.entries.size() > 0);
+}

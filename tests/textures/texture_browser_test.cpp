@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "textures/texture_browser.h"
+
+#include "dtz/compression.h"
+#include "dtz/document.h"
+#include "dtz/endian.h"
+#include "support/synth.h"
+#include "support/synth_textures.h"
+#include "textures/decoder.h"
+#include "textures/packed_dictionary.h"
+#include "textures/texture_error.h"
+#include "textures/texture_level.h"
+#include "textures/tm2.h"
+
+#include <gtest/gtest.h>
+
+using namespace quill;
+using namespace quill::textures;
+using namespace quill::testsupport;
+using dtz::WorkMode;
+
+namespace {
+
+std::string trace(WorkMode mode, Dictionary dictionary)
+{
+    return std::string(dtz::workModeText(mode)) + " " + std::string(dictionaryName(dictionary));
+}
+
+} // namespace
+
+TEST(TextureBrowser, EveryDictionaryOfEveryModeDecodesAndRoundTrips)
+{
+    for (WorkMode mode : dtz::kGameModes) {
+        dtz::ByteStream image(makeImage(mode));
+        TextureBrowser browser;
+        ReadTextures(browser, image, mode);
+        EXPECT_EQ(browser.dictionary, Dictionary::Hud);
+        for (Dictionary dictionary : kDictionaries) {
+            SCOPED_TRACE(trace(mode, dictionary));
+            DictionaryChange(browser, image, mode, dictionary);
+            EXPECT_FALSE(browser.refused);
+            EXPECT_EQ(browser.index.end, WalkEnd::Head);
+            const auto listed = listedSynthTextures(mode, dictionary);
+            ASSERT_EQ(browser.index.entries.size(), listed.size());
+            dtz::ByteStream& stream = textureStream(browser, image);
+            EXPECT_EQ(&stream == &image, !isPacked(dictionary));
+
+            for (std::size_t i = 0; i < listed.size(); ++i) {
+                const TextureEntry& entry = browser.index.entries[i];
+                EXPECT_EQ(entry.name, listed[i].name);
+                EXPECT_EQ(entry.width, listed[i].width);
+                EXPECT_EQ(entry.swizzled, isSwizzled(mode, listed[i].name));
+                for (std::uint32_t level = 1; level <= pageCount(entry); ++level) {
+                    SCOPED_TRACE(entry.name + " level " + std::to_string(level));
+                    const DecodedLevel decoded = decodeLevel(stream.bytes(), mode, entry, level, entry.swizzled);
+                    EXPECT_EQ(decoded.indices, synthPixels(listed[i], mode, level));
+                    EXPECT_EQ(decoded.palette, synthPalette(listed[i]));
+
+                    // Export followed by import of the unchanged file rewrites identical bytes.
+                    const auto before = stream.vector();
+                    const auto file = ExportTM2(stream.bytes(), mode, entry, level, entry.swizzled);
+                    ImportTM2(stream.bytes(), file, mode, entry, level, entry.swizzled);
+                    EXPECT_EQ(stream.vector(), before);
+                }
+            }
+        }
+    }
+}
+
+TEST(TextureBrowser, PackedDictionaryWithAWrongPositionWordIsRefused)
+{
+    for (WorkMode mode : dtz::kGameModes) {
+        SCOPED_TRACE(std::string(dtz::workModeText(mode)));
+        dtz::ByteStream image(makeImage(mode));
+        const std::uint32_t word = positionWordPlace(mode, Dictionary::Fonts);
+        dtz::writeU32(image.bytes(), word, dtz::readU32(image.bytes(), word) + 1);
+        TextureBrowser browser;
+        ReadTextures(browser, image, mode);
+        DictionaryChange(browser, image, mode, Dictionary::Fonts);
+        EXPECT_TRUE(browser.refused);
+        EXPECT_EQ(textureRows(browser), std::vector<std::string>{"protected, prohibited to open"});
+        EXPECT_TRUE(browser.index.entries.empty());
+        EXPECT_FALSE(packShownDictionary(browser, mode).applies);
+
+        // The menu's word is still right.
+        DictionaryChange(browser, image, mode, Dictionary::Menu);
+        EXPECT_FALSE(browser.refused);
+        EXPECT_EQ(textureRows(browser).front(), "mainsc1");
+    }
+}
+
+TEST(TextureBrowser, DamagedPackedDictionaryLeavesTheBrowserAsItWas)
+{
+    const WorkMode mode = WorkMode::LcsPs2;
+    dtz::ByteStream image(makeImage(mode));
+    const auto place = dtz::packedPlace(mode, dtz::PackedDictionary::Menu);
+    image.bytes()[place.offset + 40] ^= 0xFF;
+    TextureBrowser browser;
+    ReadTextures(browser, image, mode);
+    const auto hud = textureRows(browser);
+    try {
+        DictionaryChange(browser, image, mode, Dictionary::Menu);
+        ADD_FAILURE() << "a damaged stream was opened";
+    } catch (const TextureError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("The menu dictionary cannot be unpacked: ", 0), 0u) << error.what();
+    }
+    EXPECT_EQ(browser.dictionary, Dictionary::Hud);
+    EXPECT_EQ(textureRows(browser), hud);
+}
+
+TEST(TextureBrowser, UnpackIncludeAppendsTheWholeStream)
+{
+    // An inflated length that is an exact multiple of 1024 comes out whole.
+    std::vector<std::uint8_t> content(2048);
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<std::uint8_t>(i * 31);
+    std::vector<std::uint8_t> image(100, 0xCC);
+    const auto packed = zlibCompress(content);
+    image.insert(image.end(), packed.begin(), packed.end());
+    image.insert(image.end(), 16, 0xDD);
+    dtz::ByteStream stream(image);
+    dtz::ByteStream dest(std::vector<std::uint8_t>{1, 2, 3});
+    UnpackInclude(100, stream, dest);
+    ASSERT_EQ(dest.size(), 3u + 2048);
+    EXPECT_TRUE(std::equal(content.begin(), content.end(), dest.bytes().begin() + 3));
+    EXPECT_EQ(dest.bytes()[0], 1);
+}
+
+TEST(TextureBrowser, UnpackIncludeRefusesHugeStreams)
+{
+    const std::vector<std::uint8_t> zeros(kMaxUnpackedDictionarySize + 1, 0);
+    dtz::ByteStream stream(zlibCompress(zeros));
+    dtz::ByteStream dest;
+    EXPECT_THROW(UnpackInclude(0, stream, dest), dtz::CompressionError);
+}
+
+TEST(TextureBrowser, RequiredImageSizeCoversTheTexturePlaces)
+{
+    for (WorkMode mode : dtz::kGameModes) {
+        const std::uint64_t required = dtz::Document::requiredImageSize(mode);
+        EXPECT_GE(required, dictionaryStart(mode, Dictionary::Particle) + 12u);
+        EXPECT_GE(required, texturePlacesEnd(mode));
+        EXPECT_GE(required, dtz::dtzPlacesEnd(mode));
+    }
+    EXPECT_EQ(texturePlacesEnd(WorkMode::LcsPs2), 0x4A1C28u + 12);
+}
