@@ -83,6 +83,8 @@ void readPs2Raster(std::span<const std::uint8_t> raster, std::uint32_t addoffset
     entry.dataOffset = positionOf(dataPointer, addoffset);
 }
 
+constexpr std::uint8_t kLog2Of512 = 9;
+
 std::uint32_t pspMipCount(std::uint8_t value)
 {
     if (value == 0xC1)
@@ -94,13 +96,17 @@ std::uint32_t pspMipCount(std::uint8_t value)
 // 11, bits per pixel at 12, mip count at 13.
 void readPspRaster(std::span<const std::uint8_t> raster, std::uint32_t addoffset, TextureEntry& entry)
 {
-    entry.width = powerOfTwo(raster[10]);
-    entry.height = powerOfTwo(raster[11]);
+    const std::uint8_t widthLog2 = raster[10];
+    const std::uint8_t heightLog2 = raster[11];
+    entry.width = powerOfTwo(widthLog2);
+    entry.height = powerOfTwo(heightLog2);
     entry.bitsPerPixel = raster[12] > 8 ? 4 : raster[12];
     entry.mipMaps = pspMipCount(raster[13]);
-    if (entry.width > 512)
+    // A side above 512 takes the other side, the width first. Compared by
+    // exponent, so that sides too large to hold (2^32 and up) count as well.
+    if (widthLog2 > kLog2Of512)
         entry.width = entry.height;
-    if (entry.height > 512)
+    if (heightLog2 > kLog2Of512)
         entry.height = entry.width;
     // A 16 x 16 4-bit texture has 16-byte rows in the swizzled layout, like a 32-wide one.
     if (entry.width == 16 && entry.height == 16 && entry.bitsPerPixel == 4)

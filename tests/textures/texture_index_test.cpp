@@ -86,6 +86,8 @@ TEST(TextureIndex, PspRasterCases)
         {4, 4, 8, 1, 16, 16, 8, 1},
         {10, 8, 8, 1, 256, 256, 8, 1},  // the width takes the height first
         {8, 10, 8, 1, 256, 256, 8, 1},
+        {40, 8, 8, 1, 256, 256, 8, 1},  // 2^40 is above 512 too
+        {8, 255, 8, 1, 256, 256, 8, 1},
         {5, 5, 9, 0, 32, 32, 4, 0},     // above 8 bits means 4
         {5, 5, 2, 0, 32, 32, 2, 0},     // 0 to 8 pass unchanged
     };
