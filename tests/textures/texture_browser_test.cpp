@@ -134,6 +134,35 @@ TEST(TextureBrowser, UnpackIncludeRefusesHugeStreams)
     EXPECT_THROW(UnpackInclude(0, stream, dest), dtz::CompressionError);
 }
 
+TEST(TextureBrowser, DictionaryPlacesOfEveryMode)
+{
+    const struct {
+        WorkMode mode;
+        std::uint32_t hud, generic, particle, fontsWord, menuWord;
+    } cases[] = {
+        {WorkMode::VcsPs2, 0x287B0, 0x539E0, 0x761F0, 0xFC, 0xE0},
+        {WorkMode::VcsPsp, 0x3B4678, 0x3D60B4, 0x3F7FB0, 0xFC, 0xE0},
+        {WorkMode::LcsPs2, 0x4A1BE4, 0x4A1BFC, 0x4A1C28, 0xDC, 0xD4},
+        {WorkMode::LcsPsp, 0x38AD30, 0x392B04, 0x38AB90, 0xE0, 0xD8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(dtz::workModeText(c.mode)));
+        EXPECT_EQ(dictionaryStart(c.mode, Dictionary::Hud), c.hud);
+        EXPECT_EQ(dictionaryStart(c.mode, Dictionary::Generic), c.generic);
+        EXPECT_EQ(dictionaryStart(c.mode, Dictionary::Particle), c.particle);
+        EXPECT_EQ(positionWordPlace(c.mode, Dictionary::Fonts), c.fontsWord);
+        EXPECT_EQ(positionWordPlace(c.mode, Dictionary::Menu), c.menuWord);
+    }
+    EXPECT_EQ(kPackedDictionaryStart, 0x20u);
+
+    // The word must hold the packed position itself: LCS PS2 fonts at 0x4EF4D8.
+    dtz::ByteStream image(makeImage(WorkMode::LcsPs2));
+    EXPECT_EQ(dtz::readU32(image.bytes(), 0xDC), 0x4EF4D8u);
+    EXPECT_TRUE(positionWordMatches(image.bytes(), WorkMode::LcsPs2, Dictionary::Fonts));
+    dtz::writeU32(image.bytes(), 0xDC, 0x4E4A30); // the menu's position
+    EXPECT_FALSE(positionWordMatches(image.bytes(), WorkMode::LcsPs2, Dictionary::Fonts));
+}
+
 TEST(TextureBrowser, RequiredImageSizeCoversTheTexturePlaces)
 {
     for (WorkMode mode : dtz::kGameModes) {

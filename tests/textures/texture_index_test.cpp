@@ -136,6 +136,24 @@ TEST(TextureIndex, NamesAndSwizzleFlags)
     }
 }
 
+TEST(TextureIndex, EveryExcludedAndEveryPlainLcsPs2Name)
+{
+    for (const char* name : {"outline_64", "outline3_64", "outline2_64", "newspaper02_64", "bloodsplat2",
+                             "bloodpool_64", "blood"})
+        EXPECT_TRUE(isExcludedName(name)) << name;
+    for (const char* name : {"outline", "bloodpool", "Blood", "blood "})
+        EXPECT_FALSE(isExcludedName(name)) << name;
+
+    for (const char* name : {"bar_inside2dark", "bar_inside1dark", "bar_inside1", "bar_inside2", "bar_outline", "font3",
+                             "gta3_pause_map"}) {
+        EXPECT_FALSE(isSwizzled(WorkMode::LcsPs2, name)) << name;
+        EXPECT_TRUE(isSwizzled(WorkMode::LcsPsp, name)) << name;
+        EXPECT_TRUE(isSwizzled(WorkMode::VcsPsp, name)) << name;
+        EXPECT_FALSE(isSwizzled(WorkMode::VcsPs2, name)) << name;
+    }
+    EXPECT_TRUE(isSwizzled(WorkMode::LcsPs2, "bar_inside3"));
+}
+
 TEST(TextureIndex, NameOfEightyCharactersIsTakenWhole)
 {
     auto stream = oneRecord(pspRaster(5, 5, 8, 1));
