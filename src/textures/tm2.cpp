@@ -22,17 +22,28 @@ constexpr std::size_t kHeightField = 38;
 constexpr std::uint8_t kImageType4 = 4;
 constexpr std::uint8_t kImageType8 = 5;
 constexpr std::uint8_t kClut32 = 3;
+// CLUT type bit 7: the palette lies in plain order rather than in block order.
+constexpr std::uint8_t kClutPlainOrder = 0x80;
 
 std::uint8_t imageTypeOf(std::uint32_t bitsPerPixel)
 {
     return bitsPerPixel == 4 ? kImageType4 : kImageType8;
 }
 
-// The palette as a TM2 file holds it: 256 colours in block order. The PS2 builds
-// store them so already, the PSP builds in plain order.
-bool paletteNeedsReorder(std::uint32_t bitsPerPixel, dtz::WorkMode mode)
+// 256-colour palettes lie in block order in the PS2 builds and in TM2 files
+// whose CLUT type leaves bit 7 clear, as the editor writes them; the PSP builds
+// and TM2 files with bit 7 set keep plain order.
+bool streamPaletteInBlocks(std::uint32_t bitsPerPixel, dtz::WorkMode mode)
 {
-    return bitsPerPixel == 8 && dtz::isPsp(mode);
+    return bitsPerPixel == 8 && dtz::isPs2(mode);
+}
+bool filePaletteInBlocks(std::uint32_t bitsPerPixel, std::uint8_t clutType)
+{
+    return bitsPerPixel == 8 && (clutType & kClutPlainOrder) == 0;
+}
+bool paletteNeedsReorder(std::uint32_t bitsPerPixel, dtz::WorkMode mode, std::uint8_t clutType)
+{
+    return streamPaletteInBlocks(bitsPerPixel, mode) != filePaletteInBlocks(bitsPerPixel, clutType);
 }
 
 std::string pictureText(std::uint32_t width, std::uint32_t height, std::uint8_t imageType)
@@ -128,7 +139,7 @@ std::vector<std::uint8_t> ExportTM2(std::span<const std::uint8_t> WorkFile, dtz:
 
     const auto palette = WorkFile.subspan(static_cast<std::size_t>(place.paletteOffset), place.paletteSize);
     file.insert(file.end(), palette.begin(), palette.end());
-    if (paletteNeedsReorder(entry.bitsPerPixel, mode))
+    if (paletteNeedsReorder(entry.bitsPerPixel, mode, header[kClutTypeField]))
         exchangePaletteBlocks(std::span(file).last(place.paletteSize));
     return file;
 }
@@ -145,7 +156,7 @@ void ImportTM2(std::span<std::uint8_t> WorkFile, std::span<const std::uint8_t> t
     const auto source = tm2.subspan(kTm2HeaderSize + pixels.size(), place.paletteSize);
     const auto target = WorkFile.subspan(static_cast<std::size_t>(place.paletteOffset), place.paletteSize);
     std::copy(source.begin(), source.end(), target.begin());
-    if (paletteNeedsReorder(entry.bitsPerPixel, mode))
+    if (paletteNeedsReorder(entry.bitsPerPixel, mode, tm2[kClutTypeField]))
         exchangePaletteBlocks(target);
 }
 

@@ -3,6 +3,7 @@
 
 #include "dtz/endian.h"
 #include "textures/decoder.h"
+#include "textures/palette.h"
 #include "textures/texture_error.h"
 #include "textures/texture_level.h"
 
@@ -192,6 +193,23 @@ TEST(Tm2, ImportSwizzlesAgain)
         ImportTM2(stream, file, mode, entry, 1, true);
         EXPECT_EQ(decodeLevel(stream, mode, entry, 1, true).indices[64 * 3 + 5], 0xAB);
         EXPECT_EQ(ExportTM2(stream, mode, entry, 1, true), file);
+    }
+}
+
+TEST(Tm2, PalettesMarkedAsPlainOrderAreImportedInTheStreamsOrder)
+{
+    for (WorkMode mode : {WorkMode::LcsPs2, WorkMode::VcsPsp}) {
+        SCOPED_TRACE(std::string(dtz::workModeText(mode)));
+        const TextureEntry entry = entryOf(32, 16, 8);
+        const auto original = numberedStream(entry, mode);
+        // The same picture with CLUT type bit 7 set and the palette in plain order.
+        auto plain = ExportTM2(original, mode, entry, 1, false);
+        plain[34] |= 0x80;
+        exchangePaletteBlocks(std::span(plain).last(1024));
+        auto stream = original;
+        std::fill(stream.begin(), stream.end(), std::uint8_t{0});
+        ImportTM2(stream, plain, mode, entry, 1, false);
+        EXPECT_EQ(stream, original);
     }
 }
 
