@@ -13,6 +13,7 @@ namespace quill::textures {
 namespace {
 
 // Fields of the TIM2 header that an import checks.
+constexpr std::size_t kHeaderSizeField = 28;
 constexpr std::size_t kClutColoursField = 30;
 constexpr std::size_t kClutTypeField = 34;
 constexpr std::size_t kImageTypeField = 35;
@@ -24,6 +25,8 @@ constexpr std::uint8_t kImageType8 = 5;
 constexpr std::uint8_t kClut32 = 3;
 // CLUT type bit 7: the palette lies in plain order rather than in block order.
 constexpr std::uint8_t kClutPlainOrder = 0x80;
+// The one picture header follows the 16-byte file header; the pixels follow it at byte 64.
+constexpr std::uint16_t kPictureHeaderSize = 48;
 
 std::uint8_t imageTypeOf(std::uint32_t bitsPerPixel)
 {
@@ -83,6 +86,12 @@ void checkTm2(std::span<const std::uint8_t> tm2, const LevelPlace& place, std::u
         throw TextureError("The TM2 file is " + pictureText(width, height, imageType) + "; the texture level is " +
                            levelText + ".");
 
+    // A longer picture header (one with mip-map or user data) moves the pixels past byte 64.
+    const std::uint16_t headerSize = dtz::readU16(tm2, kHeaderSizeField);
+    if (headerSize != kPictureHeaderSize)
+        throw TextureError("The TM2 file's picture header is " + std::to_string(headerSize) +
+                           " bytes long; the pixels are read from byte 64, after a 48-byte one.");
+
     const std::uint16_t colours = dtz::readU16(tm2, kClutColoursField);
     const std::uint8_t clutType = tm2[kClutTypeField];
     if (colours != paletteEntries(bitsPerPixel) || (clutType & 0x3F) != kClut32)
@@ -109,10 +118,10 @@ std::array<std::uint8_t, kTm2HeaderSize> WriteTM2Header(std::uint32_t iPaletteSi
     dtz::writeU16(header, 4, 4);
     dtz::writeU16(header, 6, 1);
     // Picture header: total, palette and pixel sizes, the header's own size.
-    dtz::writeU32(header, 16, iPaletteSize + iTextureSize + 48);
+    dtz::writeU32(header, 16, iPaletteSize + iTextureSize + kPictureHeaderSize);
     dtz::writeU32(header, 20, iPaletteSize);
     dtz::writeU32(header, 24, iTextureSize);
-    dtz::writeU16(header, 28, 48);
+    dtz::writeU16(header, kHeaderSizeField, kPictureHeaderSize);
     dtz::writeU16(header, 30, static_cast<std::uint16_t>(iPaletteSize / 4));
     header[32] = 0;
     header[33] = 1; // one mip level

@@ -30,7 +30,8 @@ std::vector<std::uint8_t> ExportTM2(std::span<const std::uint8_t> WorkFile, dtz:
 // Writes the pixels (swizzled again when `SwizzleMode` is set) and the palette
 // of a TM2 file over level `iMipMap` in `WorkFile`. Everything is checked
 // before the first byte is written: the file starts with "TIM2", is long
-// enough, and its size, image type and palette fit the level; otherwise a
+// enough, its picture header is the 48-byte one (so the pixels start at byte
+// 64), and its size, image type and palette fit the level; otherwise a
 // TextureError names what differs and `WorkFile` is untouched. A 256-colour
 // palette that the file marks as plain order (CLUT type bit 7) is accepted too.
 void ImportTM2(std::span<std::uint8_t> WorkFile, std::span<const std::uint8_t> tm2, dtz::WorkMode mode,

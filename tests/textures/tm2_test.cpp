@@ -231,6 +231,8 @@ TEST(Tm2, MismatchedFilesAreRefusedAndTheStreamIsUntouched)
     dtz::writeU16(sixteenColours, 30, 16);
     auto sixteenBit = good;
     sixteenBit[34] = 1;
+    auto longHeader = good;
+    dtz::writeU16(longHeader, 28, 64);
 
     const struct {
         const char* what;
@@ -251,6 +253,8 @@ TEST(Tm2, MismatchedFilesAreRefusedAndTheStreamIsUntouched)
         {"16-bit colours", sixteenBit,
          "The TM2 file's palette holds 256 16-bit colours; the texture level needs 256 32-bit colours."},
         {"empty", {}, "The file is not a TM2 file: it does not start with \"TIM2\"."},
+        {"64-byte picture header", longHeader,
+         "The TM2 file's picture header is 64 bytes long; the pixels are read from byte 64, after a 48-byte one."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
