@@ -153,6 +153,27 @@ TEST(CliExport, AllTexturesOfOneOrEveryDictionary)
                 << texture.name;
 }
 
+TEST(CliExport, EveryDictionaryPassesOverARefusedOne)
+{
+    TempDir dir;
+    auto image = makeImage(WorkMode::LcsPsp);
+    quill::dtz::writeU32(image, quill::textures::positionWordPlace(WorkMode::LcsPsp, Dictionary::Fonts), 0);
+    writeFile(dir / "game.dtz", zlibCompress(image));
+    const auto run = runCli({"export", (dir / "game.dtz").string(), "--dict", "all", "--all", (dir / "out").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "protected, prohibited to open\n");
+    const auto progress = lines(run.out);
+    ASSERT_EQ(progress.size(), 5u);
+    EXPECT_EQ(progress[3], "fonts: skipped");
+    EXPECT_FALSE(std::filesystem::exists(dir / "out" / "fonts"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "out" / "menu" / "cursor.tm2"));
+
+    // Asked for on its own, the refused dictionary is an error and nothing is written.
+    const auto alone = runCli({"export", (dir / "game.dtz").string(), "--dict", "fonts", "--all", (dir / "alone").string()});
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "alone"));
+}
+
 TEST(CliImport, ReplacesATextureAndSaves)
 {
     TempDir dir;
