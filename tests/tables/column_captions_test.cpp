@@ -90,3 +90,34 @@ TEST(ColumnCaptions, StayWhenTablesAreReadAndCleared)
     EXPECT_EQ(weapons.text(2, 1), "");
     EXPECT_EQ(captionRow(weapons), before);
 }
+
+TEST(ColumnCaptions, EachGridHasItsCornerAndReadsOnlyItsOwnSection)
+{
+    TempDir dir;
+    const std::string ini = "[handling_lcs_definitions]\n_f4=hl\n[handling_vcs_definitions]\n_f4=hv\n"
+                            "[weapons_lcs_definitions]\n_f4=wl\n[weapons_vcs_definitions]\n_f4=wv\n"
+                            "[particle_lcs_definitions]\n_f18=pl\n[particle_vcs_definitions]\n_f18=pv\n";
+    writeFile(dir / "Settings.ini", std::vector<std::uint8_t>(ini.begin(), ini.end()));
+    const TableSet tables{SettingsFile(dir / "Settings.ini")};
+    const struct {
+        TableKind kind;
+        Game game;
+        const char* corner;
+        const char* column2;
+    } cases[] = {
+        {TableKind::Handling, Game::Lcs, "[vehicle]", "[hl]"},
+        {TableKind::Handling, Game::Vcs, "[vehicle]", "[hv]"},
+        {TableKind::Weapons, Game::Lcs, "[weapon]", "[wl]"},
+        {TableKind::Weapons, Game::Vcs, "[weapon]", "[wv]"},
+        {TableKind::Particle, Game::Lcs, "[particle]", "[pl]"},
+        {TableKind::Particle, Game::Vcs, "[particle]", "[pv]"},
+        {TableKind::Pedstats, Game::Lcs, "[pedstat]", "[fFleeDistance]"},
+        {TableKind::Pedstats, Game::Vcs, "[pedstat]", "[fFleeDistance]"},
+    };
+    for (const auto& c : cases) {
+        const auto row = captionRow(tables.grid(c.kind, c.game));
+        SCOPED_TRACE(row[0] + " " + std::string(gameText(c.game)));
+        EXPECT_EQ(row[0], c.corner);
+        EXPECT_EQ(row[2], c.column2);
+    }
+}
