@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 
 using namespace quill::testsupport;
@@ -131,6 +132,10 @@ TEST_F(TableCommands, ApplyStoresTheEditedCellsAndIgnoresTheCaptions)
 
 TEST_F(TableCommands, ApplyingWhatTablePrintedSavesAsSaveDoes)
 {
+    // Some char cells hold a zero byte, which CSV leaves out: their empty cells must keep it.
+    const TextRows handling = table("handling");
+    EXPECT_TRUE(std::any_of(handling.begin() + 1, handling.end(),
+                            [](const auto& row) { return row[33] == std::string(1, '\0'); }));
     for (const char* kind : {"handling", "weapons", "particle", "pedstats"}) {
         const auto run = runCli({"table", game(), kind, "--format", "csv"});
         writeText((std::string(kind) + ".csv").c_str(), run.out);

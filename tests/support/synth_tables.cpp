@@ -25,10 +25,13 @@ constexpr std::uint32_t kBytes[] = {0, 5, 255, 128, 200, 17};
 constexpr std::uint32_t kWords[] = {0, 65535, 1234, 32768};
 constexpr std::uint32_t kChars[] = {'A', 0, 0xE9, 'z', 0xFF};
 
+// 11 shares no factor with any palette size, so every column runs through its
+// whole palette within 15 records: each char column holds a zero somewhere,
+// each hex column both 0 and FFFFFFFF.
 template <typename T, std::size_t N>
 T pick(const T (&palette)[N], std::uint32_t record, int column)
 {
-    return palette[(record * 5 + static_cast<std::uint32_t>(column) * 3) % N];
+    return palette[(record * 11 + static_cast<std::uint32_t>(column) * 3) % N];
 }
 
 std::size_t kindIndex(TableKind kind)

@@ -24,6 +24,13 @@ const std::vector<std::string> kPedstatsCaptions = {
     "[btLawfullness]", "[btView]", "[fAttackStrength]", "[fDefendWeakness]",    "[btStatFlags]",
 };
 
+// The grids with their captions read from a Settings.ini holding `ini`.
+TableSet tablesWithSettings(const TempDir& dir, const std::string& ini)
+{
+    writeFile(dir / "Settings.ini", std::vector<std::uint8_t>(ini.begin(), ini.end()));
+    return TableSet{SettingsFile(dir / "Settings.ini")};
+}
+
 } // namespace
 
 TEST(ColumnCaptions, WithoutSettingsEachColumnShowsItsKey)
@@ -54,11 +61,9 @@ TEST(ColumnCaptions, WithoutSettingsEachColumnShowsItsKey)
 TEST(ColumnCaptions, SettingsNameTheColumnsButNotThePedstats)
 {
     TempDir dir;
-    const std::string ini = "[handling_lcs_definitions]\n_fDD=Flags\n_F0=fMass\n"
-                            "[PARTICLE_LCS_DEFINITIONS]\n_f18=fCreateRange\n_f4=Name\n_f1c=\n"
-                            "[pedstats_lcs_definitions]\n_f0=Number\n";
-    writeFile(dir / "Settings.ini", std::vector<std::uint8_t>(ini.begin(), ini.end()));
-    const TableSet tables{SettingsFile(dir / "Settings.ini")};
+    const TableSet tables = tablesWithSettings(dir, "[handling_lcs_definitions]\n_fDD=Flags\n_F0=fMass\n"
+                                                    "[PARTICLE_LCS_DEFINITIONS]\n_f18=fCreateRange\n_f4=Name\n"
+                                                    "_f1c=\n[pedstats_lcs_definitions]\n_f0=Number\n");
     const auto handling = captionRow(tables.grid(TableKind::Handling, Game::Lcs));
     EXPECT_EQ(handling[60], "[Flags]");
     EXPECT_EQ(handling[1], "[fMass]");
@@ -89,4 +94,36 @@ TEST(ColumnCaptions, StayWhenTablesAreReadAndCleared)
     EXPECT_EQ(weapons.text(0, 1), "");
     EXPECT_EQ(weapons.text(2, 1), "");
     EXPECT_EQ(captionRow(weapons), before);
+}
+
+TEST(ColumnCaptions, EachGridHasItsCornerAndReadsOnlyItsOwnSection)
+{
+    TempDir dir;
+    const TableSet tables = tablesWithSettings(dir, "[handling_lcs_definitions]\n_f4=hl\n"
+                                                    "[handling_vcs_definitions]\n_f4=hv\n"
+                                                    "[weapons_lcs_definitions]\n_f4=wl\n"
+                                                    "[weapons_vcs_definitions]\n_f4=wv\n"
+                                                    "[particle_lcs_definitions]\n_f18=pl\n"
+                                                    "[particle_vcs_definitions]\n_f18=pv\n");
+    const struct {
+        TableKind kind;
+        Game game;
+        const char* corner;
+        const char* column2;
+    } cases[] = {
+        {TableKind::Handling, Game::Lcs, "[vehicle]", "[hl]"},
+        {TableKind::Handling, Game::Vcs, "[vehicle]", "[hv]"},
+        {TableKind::Weapons, Game::Lcs, "[weapon]", "[wl]"},
+        {TableKind::Weapons, Game::Vcs, "[weapon]", "[wv]"},
+        {TableKind::Particle, Game::Lcs, "[particle]", "[pl]"},
+        {TableKind::Particle, Game::Vcs, "[particle]", "[pv]"},
+        {TableKind::Pedstats, Game::Lcs, "[pedstat]", "[fFleeDistance]"},
+        {TableKind::Pedstats, Game::Vcs, "[pedstat]", "[fFleeDistance]"},
+    };
+    for (const auto& c : cases) {
+        const auto row = captionRow(tables.grid(c.kind, c.game));
+        SCOPED_TRACE(row[0] + " " + std::string(gameText(c.game)));
+        EXPECT_EQ(row[0], c.corner);
+        EXPECT_EQ(row[2], c.column2);
+    }
 }

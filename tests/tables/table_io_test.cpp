@@ -186,7 +186,7 @@ TEST(TableReaders, RefuseAnImageThatEndsInsideATable)
 TEST(TableReaders, TakeRowCaptionsFromSettings)
 {
     TempDir dir;
-    const std::string ini = "[Handling_LCS_ID]\n90=Landstalker\n[handling_vcs_id]\n0=Cheetah\n"
+    const std::string ini = "[Handling_LCS_ID]\n90=Landstalker\n4294967295=Top\n-1=Signed\n[handling_vcs_id]\n0=Cheetah\n"
                             "[weapons_lcs_id]\n3=Colt\n[weapons_vcs_id]\n40=Last\n[particle_lcs_id]\n0=Nope\n";
     writeFile(dir / "Settings.ini", std::vector<std::uint8_t>(ini.begin(), ini.end()));
     const SettingsFile settings(dir / "Settings.ini");
@@ -195,10 +195,12 @@ TEST(TableReaders, TakeRowCaptionsFromSettings)
     quill::dtz::writeU32(lcs, synthRecordOffset(TableKind::Handling, WorkMode::LcsPsp, 0) + 16, 90);
     quill::dtz::writeU32(lcs, synthRecordOffset(TableKind::Handling, WorkMode::LcsPsp, 1) + 16, 91);
     quill::dtz::writeU32(lcs, synthRecordOffset(TableKind::Handling, WorkMode::LcsPsp, 2) + 16, 90);
+    quill::dtz::writeU32(lcs, synthRecordOffset(TableKind::Handling, WorkMode::LcsPsp, 3) + 16, 0xFFFFFFFFu);
     OpenTables lcsTables(WorkMode::LcsPsp, lcs, settings);
     EXPECT_EQ(lcsTables.grid(TableKind::Handling).text(0, 1), "Landstalker");
     EXPECT_EQ(lcsTables.grid(TableKind::Handling).text(0, 2), "unknown");
     EXPECT_EQ(lcsTables.grid(TableKind::Handling).text(0, 3), "Landstalker");
+    EXPECT_EQ(lcsTables.grid(TableKind::Handling).text(0, 4), "Top"); // the key is unsigned
     EXPECT_EQ(lcsTables.grid(TableKind::Weapons).text(0, 4), "Colt");
     EXPECT_EQ(lcsTables.grid(TableKind::Weapons).text(0, 1), "0");
     EXPECT_EQ(lcsTables.grid(TableKind::Particle).text(0, 1), expectedRowCaption(TableKind::Particle, Game::Lcs, 0));
