@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dtz/document.h"
+#include "tables/settings_file.h"
 
 #include <QMainWindow>
 
@@ -44,7 +45,7 @@ private:
     void showStatus(const quill::dtz::StatusTexts& status);
     void setFileCommandsEnabled(bool enabled);
 
-    quill::dtz::Document document_;
+    quill::dtz::Document document_{quill::tables::defaultSettingsPath()};
     QAction* actSave_ = nullptr;
     QAction* actClose_ = nullptr;
     QLabel* WorkPlatform_ = nullptr;

@@ -2,7 +2,7 @@
 #include "cli_document.h"
 
 #include "json.h"
-#include "program_folder.h"
+#include "tables/settings_file.h"
 
 #include <ostream>
 
@@ -21,7 +21,7 @@ void reportBadCell(const dtz::TableFailure& failure, std::ostream& err)
 std::filesystem::path settingsPath(const Arguments& arguments)
 {
     const auto option = arguments.value("--settings");
-    return option ? std::filesystem::path(*option) : defaultSettingsPath();
+    return option ? std::filesystem::path(*option) : tables::defaultSettingsPath();
 }
 
 bool openDocument(dtz::Document& document, const std::string& path, Io io, dtz::LoadResult* loaded)

@@ -2,7 +2,7 @@
 // Commands that work on a whole game.dtz: its facts, and saving it.
 #include "cli_document.h"
 #include "json.h"
-#include "program_folder.h"
+#include "tables/settings_file.h"
 
 #include "dtz/document.h"
 
@@ -40,7 +40,7 @@ int runSave(std::span<const std::string> args, Io io)
 {
     const Arguments arguments(args, {}, {"-o"});
     arguments.expectPositional(1, 1);
-    dtz::Document document(defaultSettingsPath());
+    dtz::Document document(tables::defaultSettingsPath());
     if (!openDocument(document, arguments.positional()[0], io))
         return kUserError;
     return saveAsAsked(document, arguments.value("-o"), dtz::OversizedDictionary::SaveTheRest, io) ? kSuccess

@@ -6,6 +6,13 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <vector>
+
+#ifdef _WIN32
+#define NOMINMAX
+#include <windows.h>
+#endif
 
 namespace quill::tables {
 
@@ -38,6 +45,27 @@ std::string SettingsFile::readString(std::string_view section, std::string_view 
 {
     const char* value = ini_->GetValue(std::string(section).c_str(), std::string(key).c_str());
     return value ? std::string(value) : std::string(defaultValue);
+}
+
+std::filesystem::path programFolder()
+{
+#ifdef _WIN32
+    std::vector<wchar_t> buffer(32768);
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length > 0 && length < buffer.size())
+        return std::filesystem::path(std::wstring(buffer.data(), length)).parent_path();
+#else
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+        return executable.parent_path();
+#endif
+    return std::filesystem::current_path();
+}
+
+std::filesystem::path defaultSettingsPath()
+{
+    return programFolder() / "Settings.ini";
 }
 
 } // namespace quill::tables

@@ -28,4 +28,10 @@ private:
     std::unique_ptr<Ini> ini_;
 };
 
+// The folder of the running executable (the current folder if the system cannot tell).
+std::filesystem::path programFolder();
+
+// Settings.ini beside the executable: the editor and the command-line tool both keep it there.
+std::filesystem::path defaultSettingsPath();
+
 } // namespace quill::tables
