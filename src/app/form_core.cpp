@@ -88,10 +88,21 @@ void TFormCore::LoadFile(const QString& path)
     setFileCommandsEnabled(true);
 }
 
+void TFormCore::guarded(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& error) {
+        showMessage(QString::fromUtf8(error.what()));
+    }
+}
+
 void TFormCore::openFile(const QString& path)
 {
-    ResetViews();
-    LoadFile(path);
+    guarded([&] {
+        ResetViews();
+        LoadFile(path);
+    });
 }
 
 void TFormCore::Open1Click()
@@ -112,9 +123,11 @@ void TFormCore::btnSaveClick()
 {
     if (!document_.isOpen())
         return;
-    const quill::dtz::SaveResult result = document_.save();
-    for (const auto& message : result.messages)
-        showMessage(toQString(message));
+    guarded([this] {
+        const quill::dtz::SaveResult result = document_.save();
+        for (const auto& message : result.messages)
+            showMessage(toQString(message));
+    });
 }
 
 QString TFormCore::workModeText() const { return WorkPlatform_->text(); }

@@ -44,6 +44,9 @@ private:
     void LoadFile(const QString& path);
     void showStatus(const quill::dtz::StatusTexts& status);
     void setFileCommandsEnabled(bool enabled);
+    // The general error handler: an unforeseen error of a command is shown in a
+    // message box and the program goes on.
+    void guarded(const std::function<void()>& command);
 
     quill::dtz::Document document_{quill::tables::defaultSettingsPath()};
     QAction* actSave_ = nullptr;
