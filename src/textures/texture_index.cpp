@@ -29,8 +29,7 @@ constexpr std::size_t kRasterSize = 16;
 std::optional<std::span<const std::uint8_t>> bytesAt(std::span<const std::uint8_t> stream, std::int64_t position,
                                                      std::size_t count)
 {
-    if (position < 0 || static_cast<std::uint64_t>(position) > stream.size() ||
-        count > stream.size() - static_cast<std::size_t>(position))
+    if (!liesInStream(position, count, stream.size()))
         return std::nullopt;
     return stream.subspan(static_cast<std::size_t>(position), count);
 }
@@ -151,6 +150,12 @@ std::string dataOffsetText(const TextureEntry& entry)
 std::string_view swizzleText(const TextureEntry& entry)
 {
     return entry.swizzled ? "-1" : "0";
+}
+
+bool liesInStream(std::int64_t position, std::uint64_t count, std::uint64_t streamSize)
+{
+    return position >= 0 && static_cast<std::uint64_t>(position) <= streamSize &&
+           count <= streamSize - static_cast<std::uint64_t>(position);
 }
 
 bool isExcludedName(std::string_view name)

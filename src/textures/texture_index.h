@@ -55,6 +55,10 @@ struct TextureIndex {
 TextureIndex LoadStream(std::span<const std::uint8_t> WorkFile, dtz::WorkMode mode, std::uint64_t Offset,
                         std::uint32_t addoffset = kAddOffset);
 
+// Whether the bytes [position, position + count) lie inside a stream of
+// `streamSize` bytes. Positions come from game pointers and may be negative.
+bool liesInStream(std::int64_t position, std::uint64_t count, std::uint64_t streamSize);
+
 // Names that are left out of every index.
 bool isExcludedName(std::string_view name);
 // Whether the texels of a texture of this name are stored swizzled in `mode`.

@@ -21,12 +21,6 @@ std::string cannotDecode(const TextureEntry& entry, const std::string& reason)
     return "The texture \"" + entry.name + "\" cannot be decoded: " + reason + ".";
 }
 
-bool fitsInStream(std::int64_t offset, std::uint64_t size, std::uint64_t streamSize)
-{
-    return offset >= 0 && static_cast<std::uint64_t>(offset) <= streamSize &&
-           size <= streamSize - static_cast<std::uint64_t>(offset);
-}
-
 void checkEntry(const TextureEntry& entry)
 {
     if (!entry.rasterInStream)
@@ -102,8 +96,8 @@ LevelPlace checkedLevel(const TextureEntry& entry, dtz::WorkMode mode, std::uint
     if (place.size == 0)
         throw TextureError("Page " + std::to_string(page) + " of the texture \"" + entry.name + "\" is " +
                            sizeText(place.width, place.height) + " pixels: it holds no pixels.");
-    if (!fitsInStream(place.offset, place.size, streamSize) ||
-        !fitsInStream(place.paletteOffset, place.paletteSize, streamSize))
+    if (!liesInStream(place.offset, place.size, streamSize) ||
+        !liesInStream(place.paletteOffset, place.paletteSize, streamSize))
         throw TextureError(cannotDecode(entry, "page " + std::to_string(page) + " (" +
                                                    sizeText(place.width, place.height) +
                                                    ") or its palette lies outside the stream of " +

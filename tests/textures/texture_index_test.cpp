@@ -262,3 +262,19 @@ TEST(TextureIndex, WalkStopsAfter4096Records)
     EXPECT_EQ(index.end, WalkEnd::RecordLimit);
     EXPECT_EQ(index.entries.size(), kMaxDictionaryRecords);
 }
+
+TEST(TextureIndex, RangesInsideTheStream)
+{
+    struct Case {
+        std::int64_t position;
+        std::uint64_t count;
+        bool inside;
+    };
+    constexpr std::uint64_t kSize = 100;
+    const Case cases[] = {
+        {0, 100, true},  {96, 4, true},   {100, 0, true},  {97, 4, false},
+        {101, 0, false}, {-1, 1, false},  {-1, 0, false},  {0, UINT64_MAX, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(liesInStream(c.position, c.count, kSize), c.inside) << c.position << " + " << c.count;
+}
