@@ -14,9 +14,7 @@ void showPackedDictionary(TextureBrowser& browser, dtz::ByteStream& Memory, dtz:
                           Dictionary dictionary)
 {
     if (!positionWordMatches(Memory.bytes(), mode, dictionary)) {
-        browser.dictionary = dictionary;
-        browser.index = {};
-        browser.refused = true;
+        browser = TextureBrowser{.dictionary = dictionary, .index = {}, .FileMemory = {}, .refused = true};
         return;
     }
     dtz::ByteStream DTZPackedMemory;
@@ -26,10 +24,9 @@ void showPackedDictionary(TextureBrowser& browser, dtz::ByteStream& Memory, dtz:
         throw TextureError("The " + std::string(dictionaryName(dictionary)) +
                            " dictionary cannot be unpacked: " + error.what() + ".");
     }
-    browser.index = LoadStream(DTZPackedMemory.bytes(), mode, kPackedDictionaryStart);
-    browser.FileMemory = std::move(DTZPackedMemory);
-    browser.dictionary = dictionary;
-    browser.refused = false;
+    TextureIndex index = LoadStream(DTZPackedMemory.bytes(), mode, kPackedDictionaryStart);
+    browser = TextureBrowser{
+        .dictionary = dictionary, .index = std::move(index), .FileMemory = std::move(DTZPackedMemory)};
 }
 
 } // namespace
@@ -59,10 +56,9 @@ void DictionaryChange(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::Wor
         showPackedDictionary(browser, Memory, mode, dictionary);
         return;
     }
-    browser.index = LoadStream(Memory.bytes(), mode, dictionaryStart(mode, dictionary));
-    browser.dictionary = dictionary;
-    browser.refused = false;
-    browser.FileMemory = dtz::ByteStream();
+    browser = TextureBrowser{.dictionary = dictionary,
+                             .index = LoadStream(Memory.bytes(), mode, dictionaryStart(mode, dictionary)),
+                             .FileMemory = {}};
 }
 
 dtz::ByteStream& textureStream(TextureBrowser& browser, dtz::ByteStream& Memory)
