@@ -9,15 +9,6 @@
 #include <algorithm>
 
 namespace quill::dtz {
-namespace {
-
-std::string utf8(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-} // namespace
 
 Document::Document(std::filesystem::path settingsPath)
     : settingsPath_(std::move(settingsPath)), tables_(tables::SettingsFile(settingsPath_))
@@ -43,7 +34,7 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
         return result;
     }
 
-    result.status.fileName = "   " + shortenedFileName(utf8(path));
+    result.status.fileName = "   " + shortenedFileName(utf8Path(path));
     try {
         result.fileSize = file.size();
         result.status.packedSize = "Packed size: " + std::to_string(file.size());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dtz/file_io.h"
 
+#include "dtz/file_name.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,15 +25,9 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string displayName(const std::filesystem::path& path)
-{
-    const std::u8string name = path.u8string();
-    return std::string(name.begin(), name.end());
-}
-
 [[noreturn]] void fail(const std::string& action, const std::filesystem::path& path, int error)
 {
-    throw FileError("Cannot " + action + " " + displayName(path) + ": " + std::generic_category().message(error));
+    throw FileError("Cannot " + action + " " + utf8Path(path) + ": " + std::generic_category().message(error));
 }
 
 FileHandle open(const std::filesystem::path& path, const char* mode)

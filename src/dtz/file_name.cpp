@@ -22,6 +22,12 @@ std::vector<std::string_view> characters(std::string_view text)
 
 } // namespace
 
+std::string utf8Path(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::string shortenedFileName(std::string_view path)
 {
     const auto lastSeparator = path.find_last_of("\\/");

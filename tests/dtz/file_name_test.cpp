@@ -25,3 +25,9 @@ TEST(FileName, FoldersDroppedAndLongNamesShortened)
     for (const auto& c : cases)
         EXPECT_EQ(shortenedFileName(c.path), c.shown) << c.path;
 }
+
+TEST(FileName, PathsAsUtf8Text)
+{
+    const std::u8string name = u8"/d/caf\u00e9 \u2116 1.dtz";
+    EXPECT_EQ(quill::dtz::utf8Path(std::filesystem::path(name)), "/d/caf\xC3\xA9 \xE2\x84\x96 1.dtz");
+}
