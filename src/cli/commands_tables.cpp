@@ -71,8 +71,7 @@ GridFormat editsFormat(const std::filesystem::path& path, std::string_view conte
         return GridFormat::Json;
     if (extension == ".csv" || extension == ".CSV")
         return GridFormat::Csv;
-    if (content.starts_with("\xEF\xBB\xBF"))
-        content.remove_prefix(3);
+    content = withoutByteOrderMark(content);
     constexpr std::string_view kBlanks = " \t\r\n";
     const std::size_t first = content.find_first_not_of(kBlanks);
     if (first == std::string_view::npos || content[first] != '[')

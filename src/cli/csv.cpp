@@ -26,11 +26,7 @@ std::string csvCell(std::string_view text)
 
 class CsvReader {
 public:
-    explicit CsvReader(std::string_view text) : text_(text)
-    {
-        if (text_.starts_with("\xEF\xBB\xBF"))
-            text_.remove_prefix(3);
-    }
+    explicit CsvReader(std::string_view text) : text_(withoutByteOrderMark(text)) {}
 
     TextRows read()
     {

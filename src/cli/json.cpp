@@ -30,8 +30,9 @@ class JsonRowsReader {
 public:
     explicit JsonRowsReader(std::string_view text) : text_(text)
     {
-        if (text_.starts_with("\xEF\xBB\xBF"))
-            position_ = 3;
+        // Skipped, but still counted in the columns of line 1.
+        if (text_.starts_with(kByteOrderMark))
+            position_ = kByteOrderMark.size();
     }
 
     TextRows read()
