@@ -16,6 +16,20 @@ void reportBadCell(const dtz::TableFailure& failure, std::ostream& err)
         << jsonString(failure.columnCaption) << ": " << jsonString(failure.text) << '\n';
 }
 
+void reportSave(const dtz::SaveResult& result, Io io)
+{
+    // The editor shows the table message once per stopped writer; once says it here.
+    const std::string* previous = nullptr;
+    for (const auto& message : result.messages) {
+        if (!previous || *previous != message)
+            io.err << message << '\n';
+        previous = &message;
+    }
+    for (const auto& failure : result.tableFailures)
+        if (failure.cellIsBad)
+            reportBadCell(failure, io.err);
+}
+
 } // namespace
 
 std::filesystem::path settingsPath(const Arguments& arguments)
@@ -38,25 +52,12 @@ bool openDocument(dtz::Document& document, const std::string& path, Io io, dtz::
     return ok;
 }
 
-bool reportSave(const dtz::SaveResult& result, Io io)
+ExitStatus saveAsAsked(dtz::Document& document, const std::optional<std::string>& target,
+                       dtz::OversizedDictionary oversized, Io io)
 {
-    // The editor shows the table message once per stopped writer; once says it here.
-    const std::string* previous = nullptr;
-    for (const auto& message : result.messages) {
-        if (!previous || *previous != message)
-            io.err << message << '\n';
-        previous = &message;
-    }
-    for (const auto& failure : result.tableFailures)
-        if (failure.cellIsBad)
-            reportBadCell(failure, io.err);
-    return result.fileWritten;
-}
-
-bool saveAsAsked(dtz::Document& document, const std::optional<std::string>& target, dtz::OversizedDictionary oversized,
-                 Io io)
-{
-    return reportSave(target ? document.saveCopyAs(*target, oversized) : document.save(oversized), io);
+    const dtz::SaveResult result = target ? document.saveCopyAs(*target, oversized) : document.save(oversized);
+    reportSave(result, io);
+    return result.fileWritten ? kSuccess : kUserError;
 }
 
 } // namespace quill::cli

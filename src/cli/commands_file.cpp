@@ -43,8 +43,7 @@ int runSave(std::span<const std::string> args, Io io)
     dtz::Document document(tables::defaultSettingsPath());
     if (!openDocument(document, arguments.positional()[0], io))
         return kUserError;
-    return saveAsAsked(document, arguments.value("-o"), dtz::OversizedDictionary::SaveTheRest, io) ? kSuccess
-                                                                                                  : kUserError;
+    return saveAsAsked(document, arguments.value("-o"), dtz::OversizedDictionary::SaveTheRest, io);
 }
 
 constexpr Command kCommands[] = {

@@ -153,8 +153,7 @@ int runApply(std::span<const std::string> args, Io io)
             return kUserError;
         }
     }
-    return saveAsAsked(document, arguments.value("-o"), dtz::OversizedDictionary::SaveTheRest, io) ? kSuccess
-                                                                                                  : kUserError;
+    return saveAsAsked(document, arguments.value("-o"), dtz::OversizedDictionary::SaveTheRest, io);
 }
 
 constexpr Command kCommands[] = {

@@ -360,8 +360,7 @@ int runImport(std::span<const std::string> args, Io io)
         return kUserError;
     }
     // A fonts or menu dictionary that no longer fits its room stops the whole save.
-    return saveAsAsked(document, arguments.value("-o"), dtz::OversizedDictionary::WriteNothing, io) ? kSuccess
-                                                                                                    : kUserError;
+    return saveAsAsked(document, arguments.value("-o"), dtz::OversizedDictionary::WriteNothing, io);
 }
 
 constexpr Command kCommands[] = {
