@@ -256,13 +256,19 @@ DictionaryExport planDictionary(dtz::Document& document, Dictionary dictionary, 
     return planned;
 }
 
-int exportAll(dtz::Document& document, const Arguments& arguments, const std::filesystem::path& folder, Io io)
+// The dictionaries --all exports: the one --dict names, or all five for "all".
+std::vector<Dictionary> exportedDictionaries(const Arguments& arguments)
 {
-    const std::string choice = arguments.value("--dict").value_or("");
-    const bool everyDictionary = choice == "all";
-    const std::vector<Dictionary> dictionaries =
-        everyDictionary ? std::vector<Dictionary>(std::begin(textures::kDictionaries), std::end(textures::kDictionaries))
-                        : std::vector<Dictionary>{requiredDictionary(arguments)};
+    if (arguments.value("--dict") == "all")
+        return {std::begin(textures::kDictionaries), std::end(textures::kDictionaries)};
+    return {requiredDictionary(arguments)};
+}
+
+int exportAll(dtz::Document& document, const Arguments& arguments, const std::vector<Dictionary>& dictionaries,
+              const std::filesystem::path& folder, Io io)
+{
+    // Only --dict all names more than one; each dictionary then gets a folder of its own.
+    const bool everyDictionary = dictionaries.size() > 1;
     const std::uint32_t page = parseCount(arguments.value("--level"), "--level");
 
     std::vector<DictionaryExport> planned;
@@ -306,12 +312,11 @@ int runExport(std::span<const std::string> args, Io io)
     if (allFolder && (arguments.value("--texture") || arguments.value("--index") || arguments.value("--view")))
         throw UsageError("--all exports every texture as .tm2; it takes no --texture, --index or --view");
     if (allFolder) {
-        if (arguments.value("--dict") != "all")
-            requiredDictionary(arguments);
+        const std::vector<Dictionary> dictionaries = exportedDictionaries(arguments);
         dtz::Document document;
         if (!openDocument(document, arguments.positional()[0], io))
             return kUserError;
-        return exportAll(document, arguments, *allFolder, io);
+        return exportAll(document, arguments, dictionaries, *allFolder, io);
     }
 
     requireOneTextureChoice(arguments);
