@@ -141,15 +141,25 @@ std::vector<SynthTexture> listedSynthTextures(dtz::WorkMode mode, Dictionary dic
     return list;
 }
 
-textures::TextureEntry expectedEntry(const SynthTexture& texture, dtz::WorkMode mode)
+textures::TextureEntry textureEntry(std::uint32_t width, std::uint32_t height, std::uint32_t bitsPerPixel,
+                                    std::uint32_t mipMaps, std::int64_t dataOffset, bool swizzled)
 {
     textures::TextureEntry entry;
+    entry.name = "tex";
+    entry.width = width;
+    entry.height = height;
+    entry.bitsPerPixel = bitsPerPixel;
+    entry.mipMaps = mipMaps;
+    entry.dataOffset = dataOffset;
+    entry.swizzled = swizzled;
+    return entry;
+}
+
+textures::TextureEntry expectedEntry(const SynthTexture& texture, dtz::WorkMode mode)
+{
+    textures::TextureEntry entry = textureEntry(texture.width, texture.height, texture.bitsPerPixel, texture.mipMaps,
+                                                0, textures::isSwizzled(mode, texture.name));
     entry.name = texture.name;
-    entry.width = texture.width;
-    entry.height = texture.height;
-    entry.bitsPerPixel = texture.bitsPerPixel;
-    entry.mipMaps = texture.mipMaps;
-    entry.swizzled = textures::isSwizzled(mode, texture.name);
     return entry;
 }
 

@@ -32,6 +32,10 @@ std::vector<SynthTexture> synthTextures(dtz::WorkMode mode, textures::Dictionary
 // The same without the excluded names: what the index should list.
 std::vector<SynthTexture> listedSynthTextures(dtz::WorkMode mode, textures::Dictionary dictionary);
 
+// An entry named "tex" with these facts, for tests that lay out a level by hand.
+textures::TextureEntry textureEntry(std::uint32_t width, std::uint32_t height, std::uint32_t bitsPerPixel,
+                                    std::uint32_t mipMaps, std::int64_t dataOffset = 0, bool swizzled = false);
+
 // The index entry a synthesised texture should get, apart from its data offset.
 textures::TextureEntry expectedEntry(const SynthTexture& texture, dtz::WorkMode mode);
 

@@ -2,6 +2,7 @@
 #include "textures/decoder.h"
 
 #include "dtz/endian.h"
+#include "support/synth_textures.h"
 #include "textures/image_files.h"
 #include "textures/texture_error.h"
 #include "textures/texture_level.h"
@@ -11,22 +12,9 @@
 using namespace quill;
 using namespace quill::textures;
 using dtz::WorkMode;
+using testsupport::textureEntry;
 
 namespace {
-
-TextureEntry entryOf(std::uint32_t width, std::uint32_t height, std::uint32_t bpp, std::uint32_t mips,
-                     std::int64_t offset = 0, bool swizzled = false)
-{
-    TextureEntry entry;
-    entry.name = "tex";
-    entry.width = width;
-    entry.height = height;
-    entry.bitsPerPixel = bpp;
-    entry.mipMaps = mips;
-    entry.dataOffset = offset;
-    entry.swizzled = swizzled;
-    return entry;
-}
 
 // A stream holding one unswizzled level at 0 and its palette right after (mip count 1).
 struct LevelFixture {
@@ -34,7 +22,7 @@ struct LevelFixture {
     std::vector<std::uint8_t> stream;
 
     LevelFixture(std::uint32_t width, std::uint32_t height, std::uint32_t bpp)
-        : entry(entryOf(width, height, bpp, 1))
+        : entry(textureEntry(width, height, bpp, 1))
     {
         const LevelPlace place = LocateLevel(entry, WorkMode::VcsPs2, 1);
         stream.resize(static_cast<std::size_t>(place.paletteOffset) + place.paletteSize);
@@ -69,17 +57,17 @@ TEST(LevelRule, Ps2AndPspChains)
         std::int64_t offset, palette;
         std::uint32_t paletteSize;
     } cases[] = {
-        {WorkMode::LcsPs2, entryOf(64, 64, 8, 3, 0x1000), 1, 64, 64, 0x1000, 0x2500, 1024},
-        {WorkMode::LcsPs2, entryOf(64, 64, 8, 3, 0x1000), 2, 32, 32, 0x2000, 0x2500, 1024},
-        {WorkMode::LcsPs2, entryOf(64, 64, 8, 3, 0x1000), 3, 16, 16, 0x2400, 0x2500, 1024},
-        {WorkMode::VcsPs2, entryOf(32, 32, 4, 2), 2, 16, 16, 512, 640, 64},
-        {WorkMode::VcsPs2, entryOf(32, 16, 4, 0), 1, 32, 16, 0, 256, 64}, // mip count 0: palette after level 1
-        {WorkMode::VcsPs2, entryOf(16, 16, 8, 6), 6, 0, 0, 341, 341, 1024},
-        {WorkMode::LcsPsp, entryOf(64, 64, 8, 5), 3, 16, 16, 5120, 5568, 1024},
-        {WorkMode::LcsPsp, entryOf(64, 64, 8, 5), 4, 16, 8, 5376, 5568, 1024}, // width held at 16
-        {WorkMode::LcsPsp, entryOf(64, 64, 8, 5), 5, 16, 4, 5504, 5568, 1024},
-        {WorkMode::VcsPsp, entryOf(32, 16, 4, 2), 2, 32, 8, 256, 384, 64},    // width held at 32
-        {WorkMode::VcsPsp, entryOf(128, 8, 4, 3), 3, 32, 2, 640, 672, 64},
+        {WorkMode::LcsPs2, textureEntry(64, 64, 8, 3, 0x1000), 1, 64, 64, 0x1000, 0x2500, 1024},
+        {WorkMode::LcsPs2, textureEntry(64, 64, 8, 3, 0x1000), 2, 32, 32, 0x2000, 0x2500, 1024},
+        {WorkMode::LcsPs2, textureEntry(64, 64, 8, 3, 0x1000), 3, 16, 16, 0x2400, 0x2500, 1024},
+        {WorkMode::VcsPs2, textureEntry(32, 32, 4, 2), 2, 16, 16, 512, 640, 64},
+        {WorkMode::VcsPs2, textureEntry(32, 16, 4, 0), 1, 32, 16, 0, 256, 64}, // mip count 0: palette after level 1
+        {WorkMode::VcsPs2, textureEntry(16, 16, 8, 6), 6, 0, 0, 341, 341, 1024},
+        {WorkMode::LcsPsp, textureEntry(64, 64, 8, 5), 3, 16, 16, 5120, 5568, 1024},
+        {WorkMode::LcsPsp, textureEntry(64, 64, 8, 5), 4, 16, 8, 5376, 5568, 1024}, // width held at 16
+        {WorkMode::LcsPsp, textureEntry(64, 64, 8, 5), 5, 16, 4, 5504, 5568, 1024},
+        {WorkMode::VcsPsp, textureEntry(32, 16, 4, 2), 2, 32, 8, 256, 384, 64},    // width held at 32
+        {WorkMode::VcsPsp, textureEntry(128, 8, 4, 3), 3, 32, 2, 640, 672, 64},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.entry.width << "x" << c.entry.height << " level " << c.level);
@@ -94,7 +82,7 @@ TEST(LevelRule, Ps2AndPspChains)
 
 TEST(LevelRule, UndecodableTexturesGiveClearErrors)
 {
-    TextureEntry outsideRaster = entryOf(32, 32, 8, 1);
+    TextureEntry outsideRaster = textureEntry(32, 32, 8, 1);
     outsideRaster.rasterInStream = false;
     const struct {
         TextureEntry entry;
@@ -102,15 +90,15 @@ TEST(LevelRule, UndecodableTexturesGiveClearErrors)
         std::uint64_t streamSize;
         std::string message;
     } cases[] = {
-        {entryOf(32, 32, 2, 1), 1, 1 << 20, "cannot be decoded: it has 2 bits per pixel"},
-        {entryOf(8192, 64, 8, 1), 1, 1 << 30, "cannot be decoded: its size, 8192 x 64 pixels"},
-        {entryOf(0, 64, 8, 1), 1, 1 << 20, "its size, 0 x 64 pixels"},
+        {textureEntry(32, 32, 2, 1), 1, 1 << 20, "cannot be decoded: it has 2 bits per pixel"},
+        {textureEntry(8192, 64, 8, 1), 1, 1 << 30, "cannot be decoded: its size, 8192 x 64 pixels"},
+        {textureEntry(0, 64, 8, 1), 1, 1 << 20, "its size, 0 x 64 pixels"},
         {outsideRaster, 1, 1 << 20, "its raster record lies outside the stream"},
-        {entryOf(32, 32, 8, 1, 100), 1, 2147, "page 0 (32 x 32) or its palette lies outside the stream of 2147 bytes"},
-        {entryOf(32, 32, 8, 1, -4), 1, 1 << 20, "lies outside the stream"},
-        {entryOf(32, 32, 8, 2), 3, 1 << 20, "has 2 page(s), 0 to 1: page 2 does not exist"},
-        {entryOf(32, 32, 8, 0), 2, 1 << 20, "page 1 does not exist"},
-        {entryOf(16, 16, 8, 6), 6, 1 << 20, "Page 5 of the texture \"tex\" is 0 x 0 pixels: it holds no pixels"},
+        {textureEntry(32, 32, 8, 1, 100), 1, 2147, "page 0 (32 x 32) or its palette lies outside the stream of 2147 bytes"},
+        {textureEntry(32, 32, 8, 1, -4), 1, 1 << 20, "lies outside the stream"},
+        {textureEntry(32, 32, 8, 2), 3, 1 << 20, "has 2 page(s), 0 to 1: page 2 does not exist"},
+        {textureEntry(32, 32, 8, 0), 2, 1 << 20, "page 1 does not exist"},
+        {textureEntry(16, 16, 8, 6), 6, 1 << 20, "Page 5 of the texture \"tex\" is 0 x 0 pixels: it holds no pixels"},
     };
     for (const auto& c : cases) {
         try {
@@ -120,7 +108,7 @@ TEST(LevelRule, UndecodableTexturesGiveClearErrors)
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
-    EXPECT_NO_THROW(checkedLevel(entryOf(32, 32, 8, 1, 100), WorkMode::LcsPs2, 1, 2148));
+    EXPECT_NO_THROW(checkedLevel(textureEntry(32, 32, 8, 1, 100), WorkMode::LcsPs2, 1, 2148));
 }
 
 TEST(Decoder, AlphaGreys)
@@ -230,7 +218,7 @@ TEST(Decoder, EightBitRowsArePaddedAndTheLastTexelRowComesFirst)
 TEST(Decoder, SwizzledLevelsAreUnswizzledWithThePlatformsRoutine)
 {
     // 32 x 8 at 8 bits on the PSP: byte (row 0, column 16) is stored at 128.
-    TextureEntry entry = entryOf(32, 8, 8, 1, 0, true);
+    TextureEntry entry = textureEntry(32, 8, 8, 1, 0, true);
     std::vector<std::uint8_t> stream(256 + 1024, 0);
     stream[128] = 77;
     stream[16] = 66;
@@ -241,7 +229,7 @@ TEST(Decoder, SwizzledLevelsAreUnswizzledWithThePlatformsRoutine)
     EXPECT_EQ(plain.indices[128], 77);
 
     // 32 x 16 on the PS2: swizzled byte 17 is linear row 2, column 0.
-    entry = entryOf(32, 16, 8, 1, 0, true);
+    entry = textureEntry(32, 16, 8, 1, 0, true);
     stream.assign(512 + 1024, 0);
     stream[17] = 99;
     const DecodedLevel ps2 = decodeLevel(stream, WorkMode::LcsPs2, entry, 1, true);

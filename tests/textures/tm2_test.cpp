@@ -2,6 +2,7 @@
 #include "textures/tm2.h"
 
 #include "dtz/endian.h"
+#include "support/synth_textures.h"
 #include "textures/decoder.h"
 #include "textures/palette.h"
 #include "textures/texture_error.h"
@@ -12,20 +13,9 @@
 using namespace quill;
 using namespace quill::textures;
 using dtz::WorkMode;
+using testsupport::textureEntry;
 
 namespace {
-
-TextureEntry entryOf(std::uint32_t width, std::uint32_t height, std::uint32_t bpp, bool swizzled = false)
-{
-    TextureEntry entry;
-    entry.name = "tex";
-    entry.width = width;
-    entry.height = height;
-    entry.bitsPerPixel = bpp;
-    entry.mipMaps = 1;
-    entry.swizzled = swizzled;
-    return entry;
-}
 
 // A stream holding the level at 0 and its palette, every byte numbered.
 std::vector<std::uint8_t> numberedStream(const TextureEntry& entry, WorkMode mode)
@@ -121,10 +111,10 @@ TEST(Tm2, ExportSizesAndPaletteOrder)
         std::uint8_t imageType;
         bool reordered;
     } cases[] = {
-        {WorkMode::LcsPs2, entryOf(64, 64, 8), 5184, 5168, 1024, 4096, 256, 5, false},
-        {WorkMode::VcsPsp, entryOf(64, 64, 8), 5184, 5168, 1024, 4096, 256, 5, true},
-        {WorkMode::VcsPs2, entryOf(32, 16, 4), 384, 368, 64, 256, 16, 4, false},
-        {WorkMode::LcsPsp, entryOf(32, 16, 4), 384, 368, 64, 256, 16, 4, false},
+        {WorkMode::LcsPs2, textureEntry(64, 64, 8, 1), 5184, 5168, 1024, 4096, 256, 5, false},
+        {WorkMode::VcsPsp, textureEntry(64, 64, 8, 1), 5184, 5168, 1024, 4096, 256, 5, true},
+        {WorkMode::VcsPs2, textureEntry(32, 16, 4, 1), 384, 368, 64, 256, 16, 4, false},
+        {WorkMode::LcsPsp, textureEntry(32, 16, 4, 1), 384, 368, 64, 256, 16, 4, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(dtz::workModeText(c.mode)) + " " + std::to_string(c.entry.bitsPerPixel));
@@ -168,7 +158,7 @@ TEST(Tm2, ExportedFilesFollowThePublicTim2Layout)
     for (WorkMode mode : {WorkMode::LcsPs2, WorkMode::VcsPsp}) {
         for (std::uint32_t bpp : {4u, 8u}) {
             SCOPED_TRACE(std::string(dtz::workModeText(mode)) + " " + std::to_string(bpp));
-            const TextureEntry entry = entryOf(64, 32, bpp, true);
+            const TextureEntry entry = textureEntry(64, 32, bpp, 1, 0, true);
             const auto stream = numberedStream(entry, mode);
             const Tim2Picture tim2 = readTim2(ExportTM2(stream, mode, entry, 1, true));
             EXPECT_EQ(tim2.width, 64u);
@@ -185,7 +175,7 @@ TEST(Tm2, ImportSwizzlesAgain)
 {
     for (WorkMode mode : {WorkMode::LcsPs2, WorkMode::LcsPsp}) {
         SCOPED_TRACE(std::string(dtz::workModeText(mode)));
-        const TextureEntry entry = entryOf(64, 32, 8, true);
+        const TextureEntry entry = textureEntry(64, 32, 8, 1, 0, true);
         auto stream = numberedStream(entry, mode);
         auto file = ExportTM2(stream, mode, entry, 1, true);
         EXPECT_FALSE(std::equal(file.begin() + 64, file.begin() + 64 + 2048, stream.begin())); // unswizzled
@@ -200,7 +190,7 @@ TEST(Tm2, PalettesMarkedAsPlainOrderAreImportedInTheStreamsOrder)
 {
     for (WorkMode mode : {WorkMode::LcsPs2, WorkMode::VcsPsp}) {
         SCOPED_TRACE(std::string(dtz::workModeText(mode)));
-        const TextureEntry entry = entryOf(32, 16, 8);
+        const TextureEntry entry = textureEntry(32, 16, 8, 1);
         const auto original = numberedStream(entry, mode);
         // The same picture with CLUT type bit 7 set and the palette in plain order.
         auto plain = ExportTM2(original, mode, entry, 1, false);
@@ -215,12 +205,12 @@ TEST(Tm2, PalettesMarkedAsPlainOrderAreImportedInTheStreamsOrder)
 
 TEST(Tm2, MismatchedFilesAreRefusedAndTheStreamIsUntouched)
 {
-    const TextureEntry level128 = entryOf(128, 64, 8);
+    const TextureEntry level128 = textureEntry(128, 64, 8, 1);
     const auto original = numberedStream(level128, WorkMode::LcsPs2);
     const auto good = ExportTM2(original, WorkMode::LcsPs2, level128, 1, false);
-    const TextureEntry level64 = entryOf(64, 32, 8);
+    const TextureEntry level64 = textureEntry(64, 32, 8, 1);
     const auto small = ExportTM2(numberedStream(level64, WorkMode::LcsPs2), WorkMode::LcsPs2, level64, 1, false);
-    const TextureEntry level4 = entryOf(128, 64, 4);
+    const TextureEntry level4 = textureEntry(128, 64, 4, 1);
     const auto fourBit = ExportTM2(numberedStream(level4, WorkMode::LcsPs2), WorkMode::LcsPs2, level4, 1, false);
 
     auto notTim2 = good;
@@ -268,7 +258,7 @@ TEST(Tm2, MismatchedFilesAreRefusedAndTheStreamIsUntouched)
 
 TEST(Tm2, UndecodableTexturesAreNeitherExportedNorImported)
 {
-    TextureEntry entry = entryOf(64, 64, 8);
+    TextureEntry entry = textureEntry(64, 64, 8, 1);
     auto stream = numberedStream(entry, WorkMode::VcsPs2);
     const auto file = ExportTM2(stream, WorkMode::VcsPs2, entry, 1, false);
     stream.pop_back(); // the palette now reaches past the end
