@@ -1,29 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "json.h"
 
+#include "tables/char_text.h"
+
 #include <cstdio>
 
 namespace quill::cli {
 namespace {
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // A recursive-descent reader for the one shape a grid file has.
 class JsonRowsReader {
@@ -105,7 +88,7 @@ private:
         case 'n': out += '\n'; return;
         case 'r': out += '\r'; return;
         case 't': out += '\t'; return;
-        case 'u': appendUtf8(out, readUnicodeEscape()); return;
+        case 'u': tables::appendUtf8(out, readUnicodeEscape()); return;
         default: --position_, fail("unknown escape");
         }
     }

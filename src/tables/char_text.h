@@ -14,8 +14,13 @@ namespace quill::tables {
 // as the character U+00bb (so bytes 128 to 255 are Latin-1 letters), which the
 // writers take back as the low 8 bits of the character: every byte survives.
 
+// Appends the UTF-8 sequence of a Unicode character.
+void appendUtf8(std::string& text, char32_t character);
 // Appends the UTF-8 text of the character of `byte`.
-void appendByteCharacter(std::string& text, std::uint8_t byte);
+inline void appendByteCharacter(std::string& text, std::uint8_t byte)
+{
+    appendUtf8(text, byte);
+}
 // The text of the bytes, one character each, zero bytes included (as U+0000).
 std::string bytesText(std::span<const std::uint8_t> bytes);
 

@@ -116,3 +116,21 @@ TEST(CharText, EveryByteSurvivesTheRoundTrip)
     EXPECT_EQ(utf16Units("\xFF" "A", 5), (std::vector<std::uint16_t>{0xFF, 'A'}));
     EXPECT_EQ(utf16Units("\xF0\x9F\x98\x80", 1), (std::vector<std::uint16_t>{0xD83D}));
 }
+
+TEST(CharText, Utf8OfEverySequenceLength)
+{
+    const struct {
+        char32_t character;
+        std::string utf8;
+    } cases[] = {
+        {U'\0', std::string(1, '\0')}, {U'A', "A"},           {U'\x7F', "\x7F"},
+        {U'\x80', "\xC2\x80"},         {U'\xFF', "\xC3\xBF"},  {U'\x7FF', "\xDF\xBF"},
+        {U'\x800', "\xE0\xA0\x80"},    {U'\x2116', "\xE2\x84\x96"}, {U'\xFFFF', "\xEF\xBF\xBF"},
+        {U'\x10000', "\xF0\x90\x80\x80"}, {U'\x1F600', "\xF0\x9F\x98\x80"}, {U'\x10FFFF', "\xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& c : cases) {
+        std::string text = "x";
+        appendUtf8(text, c.character);
+        EXPECT_EQ(text, "x" + c.utf8) << static_cast<std::uint32_t>(c.character);
+    }
+}
