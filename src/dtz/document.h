@@ -77,8 +77,8 @@ public:
     explicit Document(std::filesystem::path settingsPath);
 
     // Reads and inflates the file, recognises its work mode, clears the zero
-    // runs, shows the "hud" textures and reads the four tables of its game. On failure the document is
-    // left closed.
+    // runs, shows the "hud" textures and reads the four tables of its game. On
+    // failure the document is left closed.
     LoadResult LoadFile(const std::filesystem::path& path);
     void close();
 

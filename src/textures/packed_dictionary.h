@@ -19,8 +19,9 @@ inline constexpr std::uint64_t kMaxUnpackedDictionarySize = 32ull * 1024 * 1024;
 bool positionWordMatches(std::span<const std::uint8_t> image, dtz::WorkMode mode, Dictionary dictionary);
 
 // Inflates the zlib stream at `Offset` of `Stream` and appends the content to
-// `Dest`; `Stream`'s position ends after the zlib stream. Throws dtz::CompressionError when the stream is damaged, cut short or
-// larger than kMaxUnpackedDictionarySize.
+// `Dest`; `Stream`'s position ends after the zlib stream. Throws
+// dtz::CompressionError when the stream is damaged, cut short or larger than
+// kMaxUnpackedDictionarySize.
 void UnpackInclude(std::uint64_t Offset, dtz::ByteStream& Stream, dtz::ByteStream& Dest);
 
 } // namespace quill::textures

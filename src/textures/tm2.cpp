@@ -12,7 +12,7 @@
 namespace quill::textures {
 namespace {
 
-// Fields of the TIM2 header that an import checks.
+// Fields of the TIM2 header that an export writes and an import checks.
 constexpr std::size_t kHeaderSizeField = 28;
 constexpr std::size_t kClutColoursField = 30;
 constexpr std::size_t kClutTypeField = 34;
@@ -122,11 +122,11 @@ std::array<std::uint8_t, kTm2HeaderSize> WriteTM2Header(std::uint32_t iPaletteSi
     dtz::writeU32(header, 20, iPaletteSize);
     dtz::writeU32(header, 24, iTextureSize);
     dtz::writeU16(header, kHeaderSizeField, kPictureHeaderSize);
-    dtz::writeU16(header, 30, static_cast<std::uint16_t>(iPaletteSize / 4));
+    dtz::writeU16(header, kClutColoursField, static_cast<std::uint16_t>(iPaletteSize / 4));
     header[32] = 0;
     header[33] = 1; // one mip level
-    header[34] = kClut32;
-    header[35] = imageTypeOf(iBPP);
+    header[kClutTypeField] = kClut32;
+    header[kImageTypeField] = imageTypeOf(iBPP);
     dtz::writeU16(header, kWidthField, static_cast<std::uint16_t>(dwWidth));
     dtz::writeU16(header, kHeightField, static_cast<std::uint16_t>(dwHeight));
     // GS register values the games' own files carry.
