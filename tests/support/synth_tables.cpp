@@ -72,12 +72,18 @@ std::vector<std::uint8_t> particleName(std::uint32_t record)
     return name;
 }
 
+// The pedstats record whose name Save replaces by "STAT_PROSTITUTE".
+std::uint32_t prostituteRecord(Game game)
+{
+    return game == Game::Lcs ? 4 : 16;
+}
+
 std::vector<std::uint8_t> pedstatsName(Game game, std::uint32_t record)
 {
     const std::size_t length = game == Game::Lcs ? 24 : 26;
     const std::string base = tag("PED", record);
     std::vector<std::uint8_t> name;
-    if (record == (game == Game::Lcs ? 4u : 16u)) {
+    if (record == prostituteRecord(game)) {
         name = bytesOf("STAT_WOMAN_SYNTH");
     } else if (record % 4 == 0) { // 22 characters up to the whole field
         const std::size_t count = 22 + (record / 4) % (length - 21);
@@ -189,23 +195,26 @@ void writeSynthTables(std::span<std::uint8_t> image, dtz::WorkMode mode)
 void applyUneditedSave(std::span<std::uint8_t> image, dtz::WorkMode mode)
 {
     const Game game = tables::gameOf(mode);
-    if (game == Game::Lcs) {
-        for (std::uint32_t record = 0; record < 81; ++record) {
-            const auto handling = image.subspan(synthRecordOffset(TableKind::Handling, mode, record), 240);
+    const bool lcs = game == Game::Lcs;
+    if (lcs) {
+        const SynthTable& handlingTable = synthTable(TableKind::Handling, game);
+        for (std::uint32_t record = 0; record < handlingTable.recordCount; ++record) {
+            const auto handling =
+                image.subspan(synthRecordOffset(TableKind::Handling, mode, record), handlingTable.recordSize);
             std::fill(handling.begin() + 222, handling.end(), 0); // padding
         }
     }
-    const bool lcs = game == Game::Lcs;
-    const std::uint32_t prostitute = lcs ? 4 : 16;
-    for (std::uint32_t record = 0; record < 42; ++record) {
-        const auto pedstats = image.subspan(synthRecordOffset(TableKind::Pedstats, mode, record), 52);
+    const SynthTable& pedstatsTable = synthTable(TableKind::Pedstats, game);
+    for (std::uint32_t record = 0; record < pedstatsTable.recordCount; ++record) {
+        const auto pedstats =
+            image.subspan(synthRecordOffset(TableKind::Pedstats, mode, record), pedstatsTable.recordSize);
         const auto name = pedstats.subspan(lcs ? 4 : 26, lcs ? 24 : 26);
         if (lcs)
             pedstats[50] = pedstats[51] = 0; // padding
         else
             pedstats[21] = 0; // btZero
         pedstats[lcs ? 39 : 25] = 5; // btView
-        if (record == prostitute) {
+        if (record == prostituteRecord(game)) {
             std::fill(name.begin(), name.end(), 0);
             const std::string_view stored = "STAT_PROSTITUTE";
             std::copy(stored.begin(), stored.end(), name.begin());
