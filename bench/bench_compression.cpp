@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 using namespace quill;
@@ -30,10 +31,12 @@ int main()
         dtz::CompressMemoryFromMemory(source, packed);
     });
 
-    std::vector<std::uint8_t> unpacked(image.size());
+    // Both sides inflate into fresh memory, as opening a file does; zlib is even
+    // told the size beforehand, which a game.dtz does not tell.
     const double zlibInflate = bench::medianMilliseconds(kRuns, [&] {
-        uLongf length = static_cast<uLongf>(unpacked.size());
-        if (uncompress(unpacked.data(), &length, zlibPacked.data(), static_cast<uLong>(zlibPacked.size())) != Z_OK)
+        const auto unpacked = std::make_unique_for_overwrite<std::uint8_t[]>(image.size());
+        uLongf length = static_cast<uLongf>(image.size());
+        if (uncompress(unpacked.get(), &length, zlibPacked.data(), static_cast<uLong>(zlibPacked.size())) != Z_OK)
             throw std::runtime_error("uncompress failed");
     });
     dtz::ByteStream file(zlibPacked);
