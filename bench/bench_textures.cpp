@@ -4,7 +4,7 @@
 // level on each platform (goal: under 5 ms each).
 #include "timing.h"
 
-#include "dtz/document.h"
+#include "document/document.h"
 #include "support/synth_textures.h"
 #include "textures/decoder.h"
 #include "textures/swizzle_ps2.h"
@@ -50,7 +50,7 @@ int main()
 {
     constexpr int kRuns = 21;
     const dtz::WorkMode mode = dtz::WorkMode::LcsPs2;
-    std::vector<std::uint8_t> bytes(dtz::Document::requiredImageSize(mode), 0);
+    std::vector<std::uint8_t> bytes(document::Document::requiredImageSize(mode), 0);
     testsupport::addTextures(bytes, mode);
     dtz::ByteStream image(std::move(bytes));
 

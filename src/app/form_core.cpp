@@ -55,7 +55,7 @@ void TFormCore::createStatusBar()
         statusBar()->addWidget(box, 1);
 }
 
-void TFormCore::showStatus(const quill::dtz::StatusTexts& status)
+void TFormCore::showStatus(const quill::document::StatusTexts& status)
 {
     WorkPlatform_->setText(toQString(status.workMode));
     SizeStatus_->setText(toQString(status.unpackedSize));
@@ -71,14 +71,14 @@ void TFormCore::setFileCommandsEnabled(bool enabled)
 
 void TFormCore::ResetViews()
 {
-    showStatus(quill::dtz::StatusTexts{});
+    showStatus(quill::document::StatusTexts{});
     setFileCommandsEnabled(false);
 }
 
 void TFormCore::LoadFile(const QString& path)
 {
-    const quill::dtz::LoadResult result = document_.LoadFile(toPath(path));
-    if (result.outcome != quill::dtz::LoadOutcome::CannotOpen)
+    const quill::document::LoadResult result = document_.LoadFile(toPath(path));
+    if (result.outcome != quill::document::LoadOutcome::CannotOpen)
         showStatus(result.status);
     if (!result.ok()) {
         showMessage(result.detail.empty() ? toQString(result.message)
@@ -124,7 +124,7 @@ void TFormCore::btnSaveClick()
     if (!document_.isOpen())
         return;
     guarded([this] {
-        const quill::dtz::SaveResult result = document_.save();
+        const quill::document::SaveResult result = document_.save();
         for (const auto& message : result.messages)
             showMessage(toQString(message));
     });

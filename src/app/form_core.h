@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dtz/document.h"
+#include "document/document.h"
 #include "tables/settings_file.h"
 
 #include <QMainWindow>
@@ -24,7 +24,7 @@ public:
     // Shows modal messages; tests replace it to record them instead.
     std::function<void(const QString&)> showMessage;
 
-    const quill::dtz::Document& document() const { return document_; }
+    const quill::document::Document& document() const { return document_; }
     QAction* saveAction() const { return actSave_; }
     QAction* closeAction() const { return actClose_; }
     QString workModeText() const;
@@ -42,13 +42,13 @@ private:
     void createStatusBar();
     void ResetViews();
     void LoadFile(const QString& path);
-    void showStatus(const quill::dtz::StatusTexts& status);
+    void showStatus(const quill::document::StatusTexts& status);
     void setFileCommandsEnabled(bool enabled);
     // The general error handler: an unforeseen error of a command is shown in a
     // message box and the program goes on.
     void guarded(const std::function<void()>& command);
 
-    quill::dtz::Document document_{quill::tables::defaultSettingsPath()};
+    quill::document::Document document_{quill::tables::defaultSettingsPath()};
     QAction* actSave_ = nullptr;
     QAction* actClose_ = nullptr;
     QLabel* WorkPlatform_ = nullptr;

@@ -9,14 +9,14 @@
 namespace quill::cli {
 namespace {
 
-void reportBadCell(const dtz::TableFailure& failure, std::ostream& err)
+void reportBadCell(const document::TableFailure& failure, std::ostream& err)
 {
     err << tables::tableKindText(failure.kind) << ' ' << tables::gameText(failure.game) << ", row "
         << failure.cell.row << ' ' << jsonString(failure.rowCaption) << ", column " << failure.cell.column << ' '
         << jsonString(failure.columnCaption) << ": " << jsonString(failure.text) << '\n';
 }
 
-void reportSave(const dtz::SaveResult& result, Io io)
+void reportSave(const document::SaveResult& result, Io io)
 {
     // The editor shows the table message once per stopped writer; once says it here.
     const std::string* previous = nullptr;
@@ -38,9 +38,9 @@ std::filesystem::path settingsPath(const Arguments& arguments)
     return option ? std::filesystem::path(*option) : tables::defaultSettingsPath();
 }
 
-bool openDocument(dtz::Document& document, const std::string& path, Io io, dtz::LoadResult* loaded)
+bool openDocument(document::Document& document, const std::string& path, Io io, document::LoadResult* loaded)
 {
-    dtz::LoadResult result = document.LoadFile(path);
+    document::LoadResult result = document.LoadFile(path);
     if (!result.ok()) {
         io.err << result.message << '\n';
         if (!result.detail.empty())
@@ -52,10 +52,10 @@ bool openDocument(dtz::Document& document, const std::string& path, Io io, dtz::
     return ok;
 }
 
-ExitStatus saveAsAsked(dtz::Document& document, const std::optional<std::string>& target,
-                       dtz::OversizedDictionary oversized, Io io)
+ExitStatus saveAsAsked(document::Document& document, const std::optional<std::string>& target,
+                       document::OversizedDictionary oversized, Io io)
 {
-    const dtz::SaveResult result = target ? document.saveCopyAs(*target, oversized) : document.save(oversized);
+    const document::SaveResult result = target ? document.saveCopyAs(*target, oversized) : document.save(oversized);
     reportSave(result, io);
     return result.fileWritten ? kSuccess : kUserError;
 }

@@ -5,7 +5,7 @@
 #include "arguments.h"
 #include "cli.h"
 
-#include "dtz/document.h"
+#include "document/document.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,13 +17,13 @@ namespace quill::cli {
 std::filesystem::path settingsPath(const Arguments& arguments);
 
 // Opens the file as the editor does; on failure reports to standard error.
-bool openDocument(dtz::Document& document, const std::string& path, Io io, dtz::LoadResult* loaded = nullptr);
+bool openDocument(document::Document& document, const std::string& path, Io io, document::LoadResult* loaded = nullptr);
 
 // Saves over the open file, or into `target` when given, and reports on
 // standard error what the save said: each message once in a row, and for a
 // cell that did not parse, its table, row, column and text. kSuccess when the
 // file was written, kUserError otherwise.
-ExitStatus saveAsAsked(dtz::Document& document, const std::optional<std::string>& target,
-                       dtz::OversizedDictionary oversized, Io io);
+ExitStatus saveAsAsked(document::Document& document, const std::optional<std::string>& target,
+                       document::OversizedDictionary oversized, Io io);
 
 } // namespace quill::cli

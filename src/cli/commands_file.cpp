@@ -4,7 +4,7 @@
 #include "json.h"
 #include "tables/settings_file.h"
 
-#include "dtz/document.h"
+#include "document/document.h"
 
 #include <ostream>
 
@@ -20,12 +20,12 @@ int runInfo(std::span<const std::string> args, Io io)
 {
     const Arguments arguments(args, {"--json"}, {});
     arguments.expectPositional(1, 1);
-    dtz::Document document;
-    dtz::LoadResult loaded;
+    document::Document document;
+    document::LoadResult loaded;
     if (!openDocument(document, arguments.positional()[0], io, &loaded))
         return kUserError;
 
-    const dtz::StatusTexts& status = loaded.status;
+    const document::StatusTexts& status = loaded.status;
     if (arguments.has("--json")) {
         io.out << "{\"workMode\":" << jsonString(status.workMode) << ",\"unpackedSize\":" << document.memory().size()
                << ",\"packedSize\":" << loaded.fileSize
@@ -40,10 +40,10 @@ int runSave(std::span<const std::string> args, Io io)
 {
     const Arguments arguments(args, {}, {"-o"});
     arguments.expectPositional(1, 1);
-    dtz::Document document(tables::defaultSettingsPath());
+    document::Document document(tables::defaultSettingsPath());
     if (!openDocument(document, arguments.positional()[0], io))
         return kUserError;
-    return saveAsAsked(document, arguments.value("-o"), dtz::OversizedDictionary::SaveTheRest, io);
+    return saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::SaveTheRest, io);
 }
 
 constexpr Command kCommands[] = {

@@ -49,7 +49,7 @@ int runTable(std::span<const std::string> args, Io io)
     arguments.expectPositional(2, 2);
     const tables::TableKind kind = tableKindArgument(arguments.positional()[1]);
     const GridFormat format = formatOption(arguments);
-    dtz::Document document(settingsPath(arguments));
+    document::Document document(settingsPath(arguments));
     if (!openDocument(document, arguments.positional()[0], io))
         return kUserError;
     const TextRows rows = gridRows(document.grid(kind));
@@ -141,7 +141,7 @@ int runApply(std::span<const std::string> args, Io io)
     for (std::size_t i = 1; i < positional.size(); i += 2)
         kinds.push_back(tableKindArgument(positional[i]));
 
-    dtz::Document document(settingsPath(arguments));
+    document::Document document(settingsPath(arguments));
     if (!openDocument(document, positional[0], io))
         return kUserError;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -153,7 +153,7 @@ int runApply(std::span<const std::string> args, Io io)
             return kUserError;
         }
     }
-    return saveAsAsked(document, arguments.value("-o"), dtz::OversizedDictionary::SaveTheRest, io);
+    return saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::SaveTheRest, io);
 }
 
 constexpr Command kCommands[] = {

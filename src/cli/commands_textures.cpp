@@ -5,7 +5,7 @@
 #include "cli_document.h"
 #include "json.h"
 
-#include "dtz/document.h"
+#include "document/document.h"
 #include "dtz/file_io.h"
 #include "textures/decoder.h"
 #include "textures/texture_error.h"
@@ -50,7 +50,7 @@ std::string dictionaryText(Dictionary dictionary)
 
 // Shows the dictionary as the browser does; reports and returns false when it
 // cannot be shown (a damaged or refused packed dictionary).
-bool showDictionary(dtz::Document& document, Dictionary dictionary, Io io)
+bool showDictionary(document::Document& document, Dictionary dictionary, Io io)
 {
     try {
         document.selectDictionary(dictionary);
@@ -74,7 +74,7 @@ std::string offsetText(const TextureEntry& entry)
     return "0x" + textures::dataOffsetText(entry);
 }
 
-void printTextures(const dtz::Document& document, Dictionary dictionary, bool json, Io io)
+void printTextures(const document::Document& document, Dictionary dictionary, bool json, Io io)
 {
     const auto& entries = document.textures().index.entries;
     if (!json) {
@@ -99,7 +99,7 @@ int runTextures(std::span<const std::string> args, Io io)
     const Arguments arguments(args, {"--json"}, {"--dict"});
     arguments.expectPositional(1, 1);
     const Dictionary dictionary = parseDictionary(arguments.value("--dict").value_or("hud"));
-    dtz::Document document;
+    document::Document document;
     if (!openDocument(document, arguments.positional()[0], io) || !showDictionary(document, dictionary, io))
         return kUserError;
     printTextures(document, dictionary, arguments.has("--json"), io);
@@ -107,7 +107,7 @@ int runTextures(std::span<const std::string> args, Io io)
 }
 
 // The texture named by --texture NAME (its first row) or --index N; nullptr, reported, when there is none.
-const TextureEntry* chooseTexture(const Arguments& arguments, const dtz::Document& document, Dictionary dictionary,
+const TextureEntry* chooseTexture(const Arguments& arguments, const document::Document& document, Dictionary dictionary,
                                   Io io)
 {
     const auto name = arguments.value("--texture");
@@ -128,7 +128,7 @@ const TextureEntry* chooseTexture(const Arguments& arguments, const dtz::Documen
 }
 
 // Opens the game file, shows the dictionary and picks the texture; nullptr, reported, on any failure.
-const TextureEntry* openTexture(dtz::Document& document, const Arguments& arguments, Dictionary dictionary, Io io)
+const TextureEntry* openTexture(document::Document& document, const Arguments& arguments, Dictionary dictionary, Io io)
 {
     if (!openDocument(document, arguments.positional()[0], io) || !showDictionary(document, dictionary, io))
         return nullptr;
@@ -176,7 +176,7 @@ bool alphaView(const Arguments& arguments, ExportFormat format)
     return *view == "alpha";
 }
 
-std::vector<std::uint8_t> exportBytes(ExportFormat format, bool alpha, dtz::Document& document,
+std::vector<std::uint8_t> exportBytes(ExportFormat format, bool alpha, document::Document& document,
                                       const TextureEntry& entry, std::uint32_t page)
 {
     const auto stream = document.textureStream().bytes();
@@ -226,7 +226,7 @@ struct DictionaryExport {
 };
 
 // Plans the files of one dictionary; problems are reported and make the whole export write nothing.
-DictionaryExport planDictionary(dtz::Document& document, Dictionary dictionary, const std::filesystem::path& folder,
+DictionaryExport planDictionary(document::Document& document, Dictionary dictionary, const std::filesystem::path& folder,
                                 std::uint32_t page, std::vector<std::string>& problems)
 {
     DictionaryExport planned;
@@ -264,7 +264,7 @@ std::vector<Dictionary> exportedDictionaries(const Arguments& arguments)
     return {requiredDictionary(arguments)};
 }
 
-int exportAll(dtz::Document& document, const Arguments& arguments, const std::vector<Dictionary>& dictionaries,
+int exportAll(document::Document& document, const Arguments& arguments, const std::vector<Dictionary>& dictionaries,
               const std::filesystem::path& folder, Io io)
 {
     // Only --dict all names more than one; each dictionary then gets a folder of its own.
@@ -313,7 +313,7 @@ int runExport(std::span<const std::string> args, Io io)
         throw UsageError("--all exports every texture as .tm2; it takes no --texture, --index or --view");
     if (allFolder) {
         const std::vector<Dictionary> dictionaries = exportedDictionaries(arguments);
-        dtz::Document document;
+        document::Document document;
         if (!openDocument(document, arguments.positional()[0], io))
             return kUserError;
         return exportAll(document, arguments, dictionaries, *allFolder, io);
@@ -326,7 +326,7 @@ int runExport(std::span<const std::string> args, Io io)
     const bool alpha = alphaView(arguments, format);
     const std::uint32_t page = parseCount(arguments.value("--level"), "--level");
 
-    dtz::Document document;
+    document::Document document;
     const TextureEntry* entry = openTexture(document, arguments, dictionary, io);
     if (!entry)
         return kUserError;
@@ -353,7 +353,7 @@ int runImport(std::span<const std::string> args, Io io)
         io.err << error.what() << '\n';
         return kUserError;
     }
-    dtz::Document document;
+    document::Document document;
     const TextureEntry* entry = openTexture(document, arguments, dictionary, io);
     if (!entry)
         return kUserError;
@@ -365,7 +365,7 @@ int runImport(std::span<const std::string> args, Io io)
         return kUserError;
     }
     // A fonts or menu dictionary that no longer fits its room stops the whole save.
-    return saveAsAsked(document, arguments.value("-o"), dtz::OversizedDictionary::WriteNothing, io);
+    return saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::WriteNothing, io);
 }
 
 constexpr Command kCommands[] = {

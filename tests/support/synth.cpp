@@ -4,7 +4,7 @@
 #include "support/synth_tables.h"
 #include "support/synth_textures.h"
 
-#include "dtz/document.h"
+#include "document/document.h"
 #include "dtz/endian.h"
 
 #include <zlib.h>
@@ -19,7 +19,7 @@ namespace quill::testsupport {
 std::vector<std::uint8_t> makeImage(dtz::WorkMode mode)
 {
     // Some room after the last fixed place, as a real image has.
-    const std::size_t size = mode == dtz::WorkMode::None ? 4096 : dtz::Document::requiredImageSize(mode) + 4096;
+    const std::size_t size = mode == dtz::WorkMode::None ? 4096 : document::Document::requiredImageSize(mode) + 4096;
     std::vector<std::uint8_t> image(size, 0);
     dtz::writeU32(image, 12, mode == dtz::WorkMode::None ? 0x12345678u : dtz::identifyingValue(mode));
     if (mode != dtz::WorkMode::None)

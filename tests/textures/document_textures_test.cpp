@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texture browser inside the open/save sequence of the document.
-#include "dtz/document.h"
+#include "document/document.h"
 
 #include "dtz/compression.h"
 #include "dtz/endian.h"
@@ -22,14 +22,14 @@ using textures::Dictionary;
 namespace {
 
 // Opens a fresh synthesised game.dtz of `mode` in `dir`.
-void open(dtz::Document& document, const TempDir& dir, WorkMode mode)
+void open(document::Document& document, const TempDir& dir, WorkMode mode)
 {
     writeFile(dir / "game.dtz", makeGameDtz(mode));
     ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
 }
 
 // Replaces pixel 0 of the level through a TM2 round trip; returns the new index.
-std::uint8_t changeFirstPixel(dtz::Document& document, const textures::TextureEntry& entry)
+std::uint8_t changeFirstPixel(document::Document& document, const textures::TextureEntry& entry)
 {
     auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(), entry, 1, entry.swizzled);
     tm2[64] ^= 0x05;
@@ -37,7 +37,7 @@ std::uint8_t changeFirstPixel(dtz::Document& document, const textures::TextureEn
     return static_cast<std::uint8_t>(entry.bitsPerPixel == 4 ? tm2[64] & 0x0F : tm2[64]);
 }
 
-std::uint8_t firstPixel(dtz::Document& document, const textures::TextureEntry& entry)
+std::uint8_t firstPixel(document::Document& document, const textures::TextureEntry& entry)
 {
     return textures::decodeLevel(document.textureStream().bytes(), document.workMode(), entry, 1, entry.swizzled)
         .indices[0];
@@ -50,7 +50,7 @@ TEST(DocumentTextures, OpeningShowsHud)
 {
     TempDir dir;
     for (WorkMode mode : dtz::kGameModes) {
-        dtz::Document document;
+        document::Document document;
         open(document, dir, mode);
         EXPECT_EQ(document.textures().dictionary, Dictionary::Hud);
         EXPECT_EQ(textures::textureRows(document.textures()).size(), listedSynthTextures(mode, Dictionary::Hud).size());
@@ -63,13 +63,13 @@ TEST(DocumentTextures, OpeningShowsHud)
 TEST(DocumentTextures, ImportedPackedTexturesArePackedBackOnSave)
 {
     TempDir dir;
-    dtz::Document document;
+    document::Document document;
     open(document, dir, WorkMode::LcsPsp);
     document.selectDictionary(Dictionary::Fonts);
     const textures::TextureEntry entry = document.textures().index.entries.at(1);
     const std::uint8_t changed = changeFirstPixel(document, entry);
     const auto fonts = document.textureStream().vector();
-    const dtz::SaveResult saved = document.save();
+    const document::SaveResult saved = document.save();
     ASSERT_TRUE(saved.fileWritten);
     EXPECT_TRUE(saved.messages.empty());
 
@@ -79,7 +79,7 @@ TEST(DocumentTextures, ImportedPackedTexturesArePackedBackOnSave)
     const auto packed = zlibCompress(fonts);
     EXPECT_TRUE(std::equal(packed.begin(), packed.end(), image.begin() + place.offset));
 
-    dtz::Document again;
+    document::Document again;
     ASSERT_TRUE(again.LoadFile(dir / "game.dtz").ok());
     again.selectDictionary(Dictionary::Fonts);
     EXPECT_EQ(firstPixel(again, again.textures().index.entries.at(1)), changed);
@@ -88,12 +88,12 @@ TEST(DocumentTextures, ImportedPackedTexturesArePackedBackOnSave)
 TEST(DocumentTextures, ImportsIntoHudLandInTheImage)
 {
     TempDir dir;
-    dtz::Document document;
+    document::Document document;
     open(document, dir, WorkMode::VcsPs2);
     const textures::TextureEntry entry = document.textures().index.entries.at(0);
     const std::uint8_t changed = changeFirstPixel(document, entry);
     ASSERT_TRUE(document.save().fileWritten);
-    dtz::Document again;
+    document::Document again;
     ASSERT_TRUE(again.LoadFile(dir / "game.dtz").ok());
     EXPECT_EQ(firstPixel(again, again.textures().index.entries.at(0)), changed);
 }
@@ -101,7 +101,7 @@ TEST(DocumentTextures, ImportsIntoHudLandInTheImage)
 TEST(DocumentTextures, PackedDictionaryThatDoesNotFitIsReported)
 {
     TempDir dir;
-    dtz::Document document;
+    document::Document document;
     open(document, dir, WorkMode::LcsPs2);
     document.selectDictionary(Dictionary::Menu);
     const auto place = dtz::packedPlace(WorkMode::LcsPs2, dtz::PackedDictionary::Menu);
@@ -128,7 +128,7 @@ TEST(DocumentTextures, PackedDictionaryThatDoesNotFitIsReported)
         ++over;
     dtz::ByteStream& menu = document.textureStream();
     menu = dtz::ByteStream(std::vector<std::uint8_t>(noise.begin(), noise.begin() + static_cast<std::ptrdiff_t>(over)));
-    dtz::SaveResult result = document.save(dtz::OversizedDictionary::WriteNothing);
+    document::SaveResult result = document.save(document::OversizedDictionary::WriteNothing);
     EXPECT_FALSE(result.fileWritten);
     ASSERT_EQ(result.messages.size(), 1u);
     EXPECT_EQ(result.messages[0], "Compressed size is large then possible, impossible to save: " +
@@ -144,7 +144,7 @@ TEST(DocumentTextures, PackedDictionaryThatDoesNotFitIsReported)
 
     // Exactly as large as the room: written.
     menu = dtz::ByteStream(std::vector<std::uint8_t>(noise.begin(), noise.begin() + static_cast<std::ptrdiff_t>(count)));
-    result = document.save(dtz::OversizedDictionary::WriteNothing);
+    result = document.save(document::OversizedDictionary::WriteNothing);
     EXPECT_TRUE(result.fileWritten);
     EXPECT_TRUE(result.messages.empty());
     image = zlibUncompress(readFile(dir / "game.dtz"));
@@ -159,7 +159,7 @@ TEST(DocumentTextures, RefusedOrUnpackedDictionariesAreNotPackedBack)
     const std::uint32_t word = textures::positionWordPlace(WorkMode::VcsPsp, Dictionary::Fonts);
     dtz::writeU32(imageBytes, word, 0x12345678);
     writeFile(dir / "game.dtz", zlibCompress(imageBytes));
-    dtz::Document document;
+    document::Document document;
     ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
     // Saving rewrites the tables, and nothing else may change.
     auto saved = document.memory().vector();
@@ -167,7 +167,7 @@ TEST(DocumentTextures, RefusedOrUnpackedDictionariesAreNotPackedBack)
 
     for (Dictionary dictionary : {Dictionary::Fonts, Dictionary::Particle}) {
         document.selectDictionary(dictionary);
-        const dtz::SaveResult result = document.save();
+        const document::SaveResult result = document.save();
         EXPECT_TRUE(result.fileWritten);
         EXPECT_TRUE(result.messages.empty());
         EXPECT_EQ(zlibUncompress(readFile(dir / "game.dtz")), saved);

@@ -2,7 +2,7 @@
 #include "textures/texture_browser.h"
 
 #include "dtz/compression.h"
-#include "dtz/document.h"
+#include "document/document.h"
 #include "dtz/endian.h"
 #include "support/synth.h"
 #include "support/synth_textures.h"
@@ -166,7 +166,7 @@ TEST(TextureBrowser, DictionaryPlacesOfEveryMode)
 TEST(TextureBrowser, RequiredImageSizeCoversTheTexturePlaces)
 {
     for (WorkMode mode : dtz::kGameModes) {
-        const std::uint64_t required = dtz::Document::requiredImageSize(mode);
+        const std::uint64_t required = document::Document::requiredImageSize(mode);
         EXPECT_GE(required, dictionaryStart(mode, Dictionary::Particle) + 12u);
         EXPECT_GE(required, texturePlacesEnd(mode));
         EXPECT_GE(required, dtz::dtzPlacesEnd(mode));

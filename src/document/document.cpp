@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dtz/document.h"
+#include "document/document.h"
 
 #include "dtz/compression.h"
 #include "dtz/file_io.h"
@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
-namespace quill::dtz {
+namespace quill::document {
+
+using namespace quill::dtz;
 
 Document::Document(std::filesystem::path settingsPath)
     : settingsPath_(std::move(settingsPath)), tables_(tables::SettingsFile(settingsPath_))
@@ -168,4 +170,4 @@ bool Document::writeTables(SaveResult& result)
     return check.Check;
 }
 
-} // namespace quill::dtz
+} // namespace quill::document

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dtz/document.h"
+#include "document/document.h"
 #include "dtz/endian.h"
 
 #include "support/synth.h"
@@ -13,6 +13,7 @@
 #endif
 
 using namespace quill::dtz;
+using namespace quill::document;
 using namespace quill::testsupport;
 
 namespace {

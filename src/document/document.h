@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace quill::dtz {
+namespace quill::document {
 
 // The four status-bar texts that describe the open file.
 struct StatusTexts {
@@ -92,11 +92,11 @@ public:
     SaveResult saveCopyAs(const std::filesystem::path& target,
                           OversizedDictionary oversized = OversizedDictionary::SaveTheRest);
 
-    bool isOpen() const { return mode_ != WorkMode::None; }
-    WorkMode workMode() const { return mode_; }
+    bool isOpen() const { return mode_ != dtz::WorkMode::None; }
+    dtz::WorkMode workMode() const { return mode_; }
     const std::filesystem::path& filePath() const { return filePath_; }
-    ByteStream& memory() { return memory_; }
-    const ByteStream& memory() const { return memory_; }
+    dtz::ByteStream& memory() { return memory_; }
+    const dtz::ByteStream& memory() const { return memory_; }
 
     // The eight grids; those of the open file's game hold its tables.
     tables::TableSet& tables() { return tables_; }
@@ -113,11 +113,11 @@ public:
     void selectDictionary(textures::Dictionary dictionary);
     // The stream the shown dictionary's textures live in: the inflated packed
     // dictionary for "fonts" and "menu", the image otherwise.
-    ByteStream& textureStream() { return textures::textureStream(textures_, memory_); }
+    dtz::ByteStream& textureStream() { return textures::textureStream(textures_, memory_); }
 
     // The shortest image that holds every fixed place of `mode`: zero runs,
     // packed dictionaries, texture dictionary headers, position words and tables.
-    static std::uint64_t requiredImageSize(WorkMode mode);
+    static std::uint64_t requiredImageSize(dtz::WorkMode mode);
 
 private:
     SaveResult saveTo(const std::filesystem::path& target, OversizedDictionary oversized);
@@ -132,9 +132,9 @@ private:
     tables::TableSet tables_;
     tables::SaveSwitches saveSwitches_;
     std::filesystem::path filePath_;
-    ByteStream memory_;
-    WorkMode mode_ = WorkMode::None;
+    dtz::ByteStream memory_;
+    dtz::WorkMode mode_ = dtz::WorkMode::None;
     textures::TextureBrowser textures_;
 };
 
-} // namespace quill::dtz
+} // namespace quill::document
