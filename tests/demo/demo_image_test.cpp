@@ -32,17 +32,18 @@ std::string demoFile(const testsupport::TempDir& dir, dtz::WorkMode mode)
     return path.string();
 }
 
-// The palette indices of a texture's first level, decoded by the program's own code.
-std::vector<std::uint8_t> decodedIndices(dtz::WorkMode mode, Dictionary dictionary, std::string_view name)
+// A texture's first level, decoded by the program's own code.
+textures::DecodedLevel decoded(const std::vector<std::uint8_t>& demoImage, dtz::WorkMode mode,
+                               Dictionary dictionary, std::string_view name)
 {
-    dtz::ByteStream image(demo::makeDemoImage(mode));
+    dtz::ByteStream image(demoImage);
     textures::TextureBrowser browser;
     textures::DictionaryChange(browser, image, mode, dictionary);
     const auto& entries = browser.index.entries;
     const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.name == name; });
     if (entry == entries.end())
         return {};
-    return textures::decodeLevel(textureStream(browser, image).bytes(), mode, *entry, 1, entry->swizzled).indices;
+    return textures::decodeLevel(textureStream(browser, image).bytes(), mode, *entry, 1, entry->swizzled);
 }
 
 std::size_t distinctValues(const std::vector<std::uint8_t>& values)
@@ -103,9 +104,14 @@ TEST(DemoImage, TexturesShowPicturesNotOneColour)
         const char* name;
     } kPictures[] = {{Dictionary::Fonts, "font1"}, {Dictionary::Fonts, "font3"}, {Dictionary::Hud, "radar_disc"},
                      {Dictionary::Hud, "arrow"},   {Dictionary::Hud, "hud_panel"}, {Dictionary::Menu, "mainsc1"}};
+    const auto image = demo::makeDemoImage(demo::kDemoMode);
     for (const auto& picture : kPictures) {
-        const auto indices = decodedIndices(demo::kDemoMode, picture.dictionary, picture.name);
-        ASSERT_FALSE(indices.empty()) << picture.name;
-        EXPECT_GE(distinctValues(indices), 3u) << picture.name;
+        const auto level = decoded(image, demo::kDemoMode, picture.dictionary, picture.name);
+        ASSERT_FALSE(level.indices.empty()) << picture.name;
+        EXPECT_GE(distinctValues(level.indices), 3u) << picture.name;
+        // PS2 alpha runs from 0 to 128, and something in each picture is opaque.
+        const auto opaque = std::ranges::count_if(level.palette, [](const auto& c) { return c.a == 128; });
+        EXPECT_GT(opaque, 0) << picture.name;
+        EXPECT_TRUE(std::ranges::all_of(level.palette, [](const auto& c) { return c.a <= 128; })) << picture.name;
     }
 }
