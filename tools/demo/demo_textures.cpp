@@ -9,6 +9,7 @@
 #include "textures/texture_level.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -55,8 +56,8 @@ public:
             for (int x = 0; x < width_; ++x)
                 paint(x, y, std::hypot(x - cx, y - cy));
     }
-    // Text in the 5 x 7 font, `scale` pixels per font pixel, each character
-    // `advance` font pixels wide; a shadow index draws one pixel down-right.
+    // Text in the 5 x 7 font, `scale` pixels per font pixel, one font pixel
+    // between characters; a shadow index draws it once more one pixel down-right.
     void text(int x, int y, std::string_view text, std::uint8_t index, int scale = 1, int shadow = -1)
     {
         if (shadow >= 0)

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "font5x7.h"
 
-#include <string_view>
-
 namespace quill::demo {
 namespace {
 
