@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window_settings_io.h"
+
+namespace quill::app {
+
+bool storeWindowSettings(const std::filesystem::path& path, const tables::WindowSettings& settings,
+                         const std::function<void(const QString&)>& showMessage)
+{
+    try {
+        tables::writeWindowSettings(path, settings);
+        return true;
+    } catch (const tables::SettingsWriteError& error) {
+        showMessage(QString::fromStdString(error.what()));
+        return false;
+    }
+}
+
+} // namespace quill::app
