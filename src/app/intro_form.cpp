@@ -22,6 +22,7 @@ QLabel* textLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true); // the longer lines take two rows where the font runs wider than Tahoma
     return label;
 }
 
@@ -34,6 +35,7 @@ TIntroForm::TIntroForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     };
     setWindowTitle(QStringLiteral("Quillmore"));
     setFixedSize(kClientWidth, kClientHeight);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 6, 10, 8);
@@ -55,20 +57,14 @@ TIntroForm::TIntroForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     layout->addWidget(Label15_);
 
     BlackGameButton1_ = new QPushButton(QStringLiteral("Continue"), this);
-    BlackGameButton1_->setMinimumHeight(36);
-    QFont large = BlackGameButton1_->font();
-    large.setPointSize(large.pointSize() + 4);
-    BlackGameButton1_->setFont(large);
+    BlackGameButton1_->setMinimumHeight(32);
+    BlackGameButton1_->setFont(QFont(QStringLiteral("Segoe UI"), 12));
     BlackGameButton1_->setDefault(true);
     connect(BlackGameButton1_, &QPushButton::clicked, this, &TIntroForm::BlackGameButton1Click);
     layout->addWidget(BlackGameButton1_);
 
-    QLabel* once =
-        textLabel(QStringLiteral("   This message is only displayed on the first time you load the application."), this);
-    QFont small = once->font();
-    small.setPointSize(std::max(small.pointSize() - 1, 6));
-    once->setFont(small);
-    layout->addWidget(once);
+    layout->addWidget(
+        textLabel(QStringLiteral("   This message is only displayed on the first time you load the application."), this));
 }
 
 void TIntroForm::BlackGameButton1Click()
