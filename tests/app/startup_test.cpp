@@ -97,6 +97,14 @@ TEST_F(StartupTest, RunModeDecidesTheRunAndAlwaysLeavesOneStored)
     }
 }
 
+TEST_F(StartupTest, AMarkerThatCannotBeStoredGivesANormalRun)
+{
+    // Otherwise every start would be a first run that ends itself.
+    writeFile(dir / "blocker", std::vector<std::uint8_t>{1});
+    QSettings store(folder("blocker") + "/marker.ini", QSettings::IniFormat);
+    EXPECT_FALSE(takeFirstRunMarker(store));
+}
+
 TEST_F(StartupTest, TheMarkerLivesInTheUsersNativeStoreAndTheSecondStartIsNormal)
 {
     const auto store = openRunModeStore();

@@ -129,6 +129,8 @@ TEST(SettingsLocation, PortableFileBesideTheProgramElseThePerUserFolder)
     EXPECT_EQ(userConfigFolder(), (home / ".config" / "Ravelin" / "Quillmore").lexically_normal());
     EXPECT_EQ(defaultSettingsPath(), userConfigFolder() / "Settings.ini");
 
+    if (access(programFolder().c_str(), W_OK) != 0)
+        GTEST_SKIP() << "the test's own folder is not writable";
     writeText(portable, "[form]\n");
     EXPECT_EQ(defaultSettingsPath(), portable);
     if (geteuid() != 0) {
