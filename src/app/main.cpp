@@ -28,12 +28,12 @@ int main(int argc, char** argv)
 
     TFormCore window;
     // TODO(main window): once TFormCore offers displayMode()/setDisplayMode() and
-    // backdrop()/setBackdrop(), connect the settings here and in its close event:
-    //   applyWindowSettings(window, readWindowSettings(SettingsFile(defaultSettingsPath())));
-    //     (after the caption step; see window_settings_io.h)
-    //   in TFormCore::closeEvent: storeWindowSettings(defaultSettingsPath(),
-    //     currentWindowSettings(*this), showMessage); then accept the close.
-    // The status-bar boxes take loadSkinSet(applicationDataFolder()) as TStatusBox (skins.h).
+    // backdrop()/setBackdrop(), one call applies the stored settings (after the
+    // caption step) and stores them whenever the window closes:
+    //   quill::app::keepWindowSettings(window, quill::tables::defaultSettingsPath(), window.showMessage);
+    // (window_settings_io.h). The status-bar boxes become TStatusBox with
+    // loadSkinSet(quill::app::applicationDataFolder()) and the page selector
+    // draws paintPageSelectorEnds (skins.h).
     window.show();
     const QStringList args = QApplication::arguments();
     if (args.size() > 1 && !args.at(1).isEmpty())

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_settings_io.h"
 
+#include <QEvent>
+
 namespace quill::app {
 
 bool storeWindowSettings(const std::filesystem::path& path, const tables::WindowSettings& settings,
@@ -13,6 +15,19 @@ bool storeWindowSettings(const std::filesystem::path& path, const tables::Window
         showMessage(QString::fromStdString(error.what()));
         return false;
     }
+}
+
+CloseWatcher::CloseWatcher(QObject* window, std::function<void()> onClose)
+    : QObject(window), onClose_(std::move(onClose))
+{
+    window->installEventFilter(this);
+}
+
+bool CloseWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Close)
+        onClose_();
+    return false;
 }
 
 } // namespace quill::app

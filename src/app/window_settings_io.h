@@ -3,6 +3,7 @@
 
 #include "tables/window_settings.h"
 
+#include <QObject>
 #include <QString>
 
 #include <filesystem>
@@ -33,5 +34,31 @@ tables::WindowSettings currentWindowSettings(const Window& window)
 // closes either way, so the user can always quit. Returns whether all were written.
 bool storeWindowSettings(const std::filesystem::path& path, const tables::WindowSettings& settings,
                          const std::function<void(const QString&)>& showMessage);
+
+// Runs an action whenever the watched window receives a close event, before
+// the window's own handler; the close itself goes on as it would.
+class CloseWatcher : public QObject {
+public:
+    CloseWatcher(QObject* window, std::function<void()> onClose);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> onClose_;
+};
+
+// The whole round for the main window: applies the settings from `path` now
+// and stores them there whenever the window closes ("Exit", Alt+F4, the close
+// box or a "Close" button alike).
+template <class Window>
+void keepWindowSettings(Window& window, const std::filesystem::path& path,
+                        std::function<void(const QString&)> showMessage)
+{
+    applyWindowSettings(window, tables::readWindowSettings(tables::SettingsFile(path)));
+    new CloseWatcher(&window, [&window, path, showMessage = std::move(showMessage)] {
+        storeWindowSettings(path, currentWindowSettings(window), showMessage);
+    });
+}
 
 } // namespace quill::app

@@ -10,7 +10,6 @@
 #include "tables/settings_file.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -57,17 +56,6 @@ public:
     void setDisplayMode(int mode) { displayMode_ = mode; }
     int backdrop() const { return backdrop_; }
     void setBackdrop(int index) { backdrop_ = index; }
-
-    std::filesystem::path settingsPath;
-    QStringList messages;
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        storeWindowSettings(settingsPath, currentWindowSettings(*this),
-                            [this](const QString& text) { messages << text; });
-        event->accept();
-    }
 
 private:
     int displayMode_ = 1;
@@ -268,25 +256,34 @@ TEST_F(StartupTest, SettingsFolderIsQtsApplicationConfigurationFolder)
 TEST_F(StartupTest, WindowSettingsSurviveCloseAndAFailedWriteStillCloses)
 {
     const auto path = dir / "Settings.ini";
-    writeFile(path, std::vector<std::uint8_t>{'[', 'x', ']', '\n', 'a', '=', 'b', '\n'});
+    const std::string before = "; mine\r\n[handling_lcs_definitions]\r\n_fDD=Flags\r\n";
+    writeFile(path, std::vector<std::uint8_t>(before.begin(), before.end()));
+    QStringList messages;
+    const auto record = [&](const QString& text) { messages << text; };
     {
         FakeMainWindow window;
-        window.settingsPath = path;
-        applyWindowSettings(window, quill::tables::readWindowSettings(quill::tables::SettingsFile(path)));
-        EXPECT_EQ(window.size(), QSize(750, 400));
-        applyWindowSettings(window, {3, 6, 900, 500});
+        keepWindowSettings(window, path, record);
+        EXPECT_EQ(currentWindowSettings(window), (quill::tables::WindowSettings{1, 0, 750, 400}));
+        window.setDisplayMode(3);
+        window.setBackdrop(6);
+        window.resize(900, 500);
         window.show();
         EXPECT_TRUE(window.close());
-        EXPECT_TRUE(window.messages.isEmpty());
     }
-    EXPECT_EQ(quill::tables::readWindowSettings(quill::tables::SettingsFile(path)),
-              (quill::tables::WindowSettings{3, 6, 900, 500}));
+    EXPECT_TRUE(messages.isEmpty());
+    const auto bytes = readFile(path);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+              before + "[form]\r\nWidth=900\r\nWeight=500\r\n[DisplayMode]\r\nvalue=3\r\n[Background]\r\nvalue=6\r\n");
+    FakeMainWindow restarted;
+    keepWindowSettings(restarted, path, record);
+    EXPECT_EQ(currentWindowSettings(restarted), (quill::tables::WindowSettings{3, 6, 900, 500}));
 
-    FakeMainWindow blocked;
-    blocked.settingsPath = dir / "x.ini" / "blocked" / "Settings.ini";
     writeFile(dir / "x.ini", std::vector<std::uint8_t>{1});
-    blocked.show();
-    EXPECT_TRUE(blocked.close());
-    ASSERT_EQ(blocked.messages.size(), 1);
-    EXPECT_EQ(blocked.messages[0].toStdString(), "Unable to write to " + blocked.settingsPath.string());
+    const auto blocked = dir / "x.ini" / "Settings.ini";
+    FakeMainWindow window;
+    keepWindowSettings(window, blocked, record);
+    window.show();
+    EXPECT_TRUE(window.close());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toStdString(), "Unable to write to " + blocked.string());
 }
