@@ -13,9 +13,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <algorithm>
 #include <functional>
@@ -26,10 +29,18 @@ using quill::tables::Grid;
 namespace {
 
 constexpr int kRowHeight = 20;
+// A read widens a column up to this to show its caption and numbers whole;
+// longer texts are elided and shown whole in their tooltip.
+constexpr int kWidestFittedColumn = 180;
+// Room a cell and a header section need beside their text.
+constexpr int kTextMargin = 8;
+constexpr int kCaptionMargin = 12;
 
-// The in-place editor as in a spreadsheet: Enter and Tab store the text and
-// move on without opening the next cell, and a cell whose editor was closed
-// unchanged keeps its exact text (zero characters and line breaks included).
+// The in-place editor as in a spreadsheet. What the user types reaches the
+// Grid at once, so a Save or a refresh while a cell is open keeps it; Escape
+// puts the cell's text back as it was. Enter and Tab move on without opening
+// the next cell, and a cell whose editor was closed unchanged keeps its exact
+// text (zero characters and line breaks included).
 class CellDelegate : public QStyledItemDelegate {
 public:
     // Called with the key that closed the editor: Enter, Tab or Backtab.
@@ -39,6 +50,29 @@ public:
     CellDelegate(MoveAfterEdit moveAfterEdit, IsGridCurrent isGridCurrent, QObject* parent)
         : QStyledItemDelegate(parent), moveAfterEdit_(std::move(moveAfterEdit)), isGridCurrent_(std::move(isGridCurrent))
     {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* lineEdit = qobject_cast<QLineEdit*>(editor)) {
+            edited_ = {lineEdit, index, index.data(Qt::EditRole).toString()};
+            connect(lineEdit, &QLineEdit::textEdited, lineEdit, [this](const QString& text) {
+                edited_.changed = true;
+                store(text);
+            });
+        }
+        return editor;
+    }
+
+    // The view hands every change of the cell to its open editor, ours too:
+    // setting the same text again would move the cursor to the end.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        const auto* lineEdit = qobject_cast<QLineEdit*>(editor);
+        if (lineEdit != nullptr && lineEdit->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
@@ -62,12 +96,28 @@ public:
         painter->restore();
     }
 
+    // A cell too narrow for its text shows the whole text as its tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString text = index.data().toString();
+        if (QFontMetrics(option.font).horizontalAdvance(text) + kTextMargin > option.rect.width())
+            QToolTip::showText(event->globalPos(), text, view, option.rect);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* editor = qobject_cast<QWidget*>(object);
         if (editor != nullptr && event->type() == QEvent::KeyPress) {
             const auto& key = *static_cast<QKeyEvent*>(event);
+            if (key.key() == Qt::Key_Escape && editor == edited_.editor && edited_.changed)
+                store(edited_.originalText);
             if (movesOn(key)) {
                 emit commitData(editor);
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -92,8 +142,22 @@ private:
         }
     }
 
+    void store(const QString& text) const
+    {
+        if (edited_.index.isValid())
+            const_cast<QAbstractItemModel*>(edited_.index.model())->setData(edited_.index, text, Qt::EditRole);
+    }
+
     MoveAfterEdit moveAfterEdit_;
     IsGridCurrent isGridCurrent_;
+    // The cell being edited and its text before.
+    struct Edit {
+        QPointer<QLineEdit> editor;
+        QPersistentModelIndex index;
+        QString originalText;
+        bool changed = false;
+    };
+    mutable Edit edited_;
 };
 
 QKeySequence ctrl(Qt::Key key)
@@ -202,11 +266,27 @@ Grid* TableGrid::source() const
 void TableGrid::refresh()
 {
     model_->reload();
+    if (source() != nullptr)
+        fitColumnWidths();
     applyColumnWidths();
     if (source() != nullptr)
         showCell(source()->currentCell());
     if (corner_ != nullptr)
         corner_->update();
+}
+
+void TableGrid::fitColumnWidths()
+{
+    Grid* grid = source();
+    const QFontMetrics cellMetrics(font());
+    const QFontMetrics captionMetrics(horizontalHeader()->font());
+    for (int column = 1; column < grid->columnCount(); ++column) {
+        int needed = captionMetrics.horizontalAdvance(captionText(grid->text(column, 0))) + kCaptionMargin;
+        for (int row = 1; row < grid->rowCount(); ++row)
+            needed = std::max(needed, cellMetrics.horizontalAdvance(model_->cellText({column, row})) + kTextMargin);
+        const int width = std::max(grid->columnWidth(column), std::min(needed, kWidestFittedColumn));
+        grid->setColumnWidth(column, width);
+    }
 }
 
 void TableGrid::applyColumnWidths()

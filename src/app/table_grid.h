@@ -31,7 +31,9 @@ public:
     quill::tables::Grid* source() const;
 
     // Shows the table again after its Grid changed outside the view (a read, a
-    // reset, a save), with the Grid's column widths and current cell.
+    // reset, a save), with the Grid's column widths and current cell. A column
+    // too narrow for its caption or its widest text is widened in the Grid
+    // first (up to 180 pixels; never narrowed).
     void refresh();
 
     // Makes `cell` the current cell and scrolls it into view.
@@ -67,6 +69,8 @@ protected:
 private:
     void setUpLook();
     void setUpMenu();
+    // Widens the Grid's columns whose caption or cells need more room.
+    void fitColumnWidths();
     void applyColumnWidths();
     void keepColumnWidth(int section, int newSize);
     // Enter moves down (Shift+Enter up), Tab right and Backtab left.

@@ -136,7 +136,7 @@ TEST_F(TableGridTest, EditingACellChangesTheGrid)
     QTest::keyClick(&view, Qt::Key_4);
     QTest::keyClicks(QApplication::focusWidget(), "2");
     ASSERT_TRUE(view.isEditing());
-    EXPECT_EQ(grid.text(4, 2), "2.4"); // nothing stored while editing
+    EXPECT_EQ(grid.text(4, 2), "42"); // stored as typed, for a Save meanwhile
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(grid.text(4, 2), "42");
     EXPECT_FALSE(view.isEditing());
@@ -155,10 +155,19 @@ TEST_F(TableGridTest, EditingACellChangesTheGrid)
     EXPECT_EQ(grid.currentCell(), (CellPosition{5, 3}));
     EXPECT_FALSE(view.isEditing());
 
-    // Escape leaves the cell as it was.
-    QTest::keyClicks(&view, "9");
+    // Escape puts the cell back as it was.
+    QTest::keyClick(&view, Qt::Key_9);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    EXPECT_EQ(grid.text(5, 3), "91");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(view.isEditing());
     EXPECT_EQ(grid.text(5, 3), "3.5");
+
+    // A refresh while a cell is open (a Save's, say) keeps what was typed.
+    QTest::keyClick(&view, Qt::Key_8);
+    view.refresh();
+    EXPECT_EQ(grid.text(5, 3), "8");
+    EXPECT_FALSE(view.isEditing());
 }
 
 TEST_F(TableGridTest, AnEditorClosedUnchangedKeepsTheExactText)
@@ -371,10 +380,17 @@ TEST_F(TableGridTest, CtrlCAndCtrlVWorkOnTheCellOrInTheOpenEditor)
     editor->setCursorPosition(editor->text().size());
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), "1.51");
-    EXPECT_EQ(grid.text(5, 1), "1.5");
     EXPECT_EQ(grid.text(3, 4), "2.2");
+    // Typing anywhere in the text stays where it is typed.
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClicks(editor, "-");
+    QTest::keyClicks(editor, "0");
+    EXPECT_EQ(editor->text(), "-01.51");
+    QTest::keyClick(editor, Qt::Key_Delete);
+    EXPECT_EQ(grid.text(5, 1), "-0.51");
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(grid.text(5, 1), "1.51");
+    EXPECT_EQ(grid.text(5, 1), "-0.51");
+    EXPECT_EQ(grid.currentCell(), (CellPosition{5, 2}));
 }
 
 TEST_F(TableGridTest, LooksLikeTheGameGrids)
@@ -389,6 +405,16 @@ TEST_F(TableGridTest, LooksLikeTheGameGrids)
     EXPECT_EQ(view.horizontalHeader()->height(), 20);
     EXPECT_EQ(view.font().family(), "Tahoma");
     EXPECT_EQ(view.font().pointSize(), 7);
+
+    // A read widens the columns whose caption or texts need it, up to a limit.
+    grid.setText(6, 0, "[fTractionMultiplier]");
+    grid.setText(7, 2, "340282346638528859811704183484516925440.000");
+    view.refresh();
+    EXPECT_GT(view.columnWidth(5), 70);
+    EXPECT_LT(view.columnWidth(5), 180);
+    EXPECT_EQ(view.columnWidth(6), 180);
+    EXPECT_EQ(grid.columnWidth(7), 180);
+    EXPECT_EQ(view.columnWidth(0), 70);
 
     // A column the user widens keeps its width in the Grid, across a refresh.
     view.horizontalHeader()->resizeSection(4, 130);
