@@ -160,6 +160,29 @@ private:
     mutable Edit edited_;
 };
 
+// The object names of each menu's Copy and Paste items.
+struct MenuItemNames {
+    const char* menu;
+    const char* copy;
+    const char* paste;
+};
+constexpr MenuItemNames kMenuItemNames[] = {
+    {"pmLCSHandling", "Copy1", "Paste1"},          {"pmVCSHandling", "MenuItem5", "MenuItem6"},
+    {"pmLCSWeapons", "MenuItem3", "MenuItem4"},    {"pmVCSWeapons", "MenuItem1", "MenuItem2"},
+    {"pmLCSParticle", "MenuItem7", "MenuItem8"},   {"pmVCSParticle", "MenuItem9", "MenuItem10"},
+    {"pmLCSPedstats", "MenuItem11", "MenuItem12"}, {"pmVCSPedstats", "MenuItem13", "MenuItem14"},
+};
+
+void nameMenuItems(const QMenu& menu, QAction& copy, QAction& paste)
+{
+    for (const MenuItemNames& names : kMenuItemNames) {
+        if (menu.objectName() == QLatin1String(names.menu)) {
+            copy.setObjectName(QLatin1String(names.copy));
+            paste.setObjectName(QLatin1String(names.paste));
+        }
+    }
+}
+
 QKeySequence ctrl(Qt::Key key)
 {
     return QKeySequence(Qt::CTRL | key);
@@ -240,6 +263,7 @@ void TableGrid::setUpMenu()
     menu_->setObjectName(menuName(objectName()));
     copyAction_ = menu_->addAction(QStringLiteral("Copy"));
     pasteAction_ = menu_->addAction(QStringLiteral("Paste"));
+    nameMenuItems(*menu_, *copyAction_, *pasteAction_);
     copyAction_->setShortcut(ctrl(Qt::Key_C));
     pasteAction_->setShortcut(ctrl(Qt::Key_V));
     // The shortcuts work when the grid itself has the focus; while a cell is

@@ -2,6 +2,9 @@
 #include "table_grid.h"
 #include "table_grid_model.h"
 
+#include "support/synth.h"
+#include "tables/table_set.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +20,7 @@
 #include <memory>
 #include <string>
 
+using quill::dtz::WorkMode;
 using quill::tables::CellPosition;
 using quill::tables::Grid;
 using namespace std::string_literals;
@@ -339,18 +343,30 @@ TEST_F(TableGridTest, PasteWithNoTextOnTheClipboardEmptiesTheCell)
 
 TEST_F(TableGridTest, ContextMenusAreNamedAfterTheirGrids)
 {
-    const std::pair<const char*, const char*> names[] = {
-        {"GridHandlingLCS", "pmLCSHandling"}, {"GridHandlingVCS", "pmVCSHandling"},
-        {"GridWeaponsLCS", "pmLCSWeapons"},   {"GridWeaponsVCS", "pmVCSWeapons"},
-        {"GridParticleLCS", "pmLCSParticle"}, {"GridParticleVCS", "pmVCSParticle"},
-        {"GridPedstatsLCS", "pmLCSPedstats"}, {"GridPedstatsVCS", "pmVCSPedstats"},
+    struct Names {
+        const char* grid;
+        const char* menu;
+        const char* copy;
+        const char* paste;
     };
-    for (const auto& [gridName, menuName] : names) {
+    const Names names[] = {
+        {"GridHandlingLCS", "pmLCSHandling", "Copy1", "Paste1"},
+        {"GridHandlingVCS", "pmVCSHandling", "MenuItem5", "MenuItem6"},
+        {"GridWeaponsLCS", "pmLCSWeapons", "MenuItem3", "MenuItem4"},
+        {"GridWeaponsVCS", "pmVCSWeapons", "MenuItem1", "MenuItem2"},
+        {"GridParticleLCS", "pmLCSParticle", "MenuItem7", "MenuItem8"},
+        {"GridParticleVCS", "pmVCSParticle", "MenuItem9", "MenuItem10"},
+        {"GridPedstatsLCS", "pmLCSPedstats", "MenuItem11", "MenuItem12"},
+        {"GridPedstatsVCS", "pmVCSPedstats", "MenuItem13", "MenuItem14"},
+    };
+    for (const auto& [gridName, menuName, copyName, pasteName] : names) {
         const TableGrid named(QString::fromLatin1(gridName));
         QMenu* menu = named.findChild<QMenu*>(QString::fromLatin1(menuName));
         ASSERT_NE(menu, nullptr) << menuName;
         EXPECT_EQ(menu, named.contextMenu());
         ASSERT_EQ(menu->actions().size(), 2);
+        EXPECT_EQ(menu->actions()[0]->objectName(), copyName);
+        EXPECT_EQ(menu->actions()[1]->objectName(), pasteName);
         EXPECT_EQ(menu->actions()[0]->text(), "Copy");
         EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
         EXPECT_EQ(menu->actions()[1]->text(), "Paste");
@@ -422,4 +438,29 @@ TEST_F(TableGridTest, LooksLikeTheGameGrids)
     view.refresh();
     EXPECT_EQ(view.columnWidth(4), 130);
     EXPECT_EQ(grid.columnWidth(3), 95);
+}
+
+TEST_F(TableGridTest, ShowsWhatTheReadersFilled)
+{
+    const auto image = quill::testsupport::makeImage(WorkMode::VcsPsp);
+    const quill::tables::SettingsFile settings;
+    quill::tables::TableSet tables(settings);
+    Grid& particle = tables.grid(quill::tables::TableKind::Particle, quill::tables::Game::Vcs);
+    view.setSource(&particle);
+    EXPECT_EQ(view.model()->rowCount(), 1); // before a read: the caption row and one empty row
+    EXPECT_EQ(view.verticalHeader()->width(), 70);
+
+    quill::tables::readGameTables(tables, {image, WorkMode::VcsPsp, settings});
+    view.refresh();
+    EXPECT_EQ(view.model()->rowCount(), 90);
+    EXPECT_EQ(view.model()->columnCount(), 36);
+    EXPECT_EQ(view.verticalHeader()->width(), 120);
+    EXPECT_EQ(view.cornerText(), "[particle]");
+    EXPECT_EQ(view.model()->headerData(1, Qt::Horizontal).toString(), "[_f18]");
+    EXPECT_NE(particle.text(0, 1).find('\0'), std::string::npos);
+    for (int row = 1; row <= 90; ++row) {
+        const QString name = view.model()->headerData(row - 1, Qt::Vertical).toString();
+        EXPECT_FALSE(name.contains(QChar(u'\0')));
+        EXPECT_EQ(name, captionText(particle.text(0, row)));
+    }
 }
