@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOptionHeader>
@@ -255,6 +256,9 @@ void TableGrid::setUpLook()
     corner_ = findChild<QAbstractButton*>();
     if (corner_ != nullptr)
         corner_->installEventFilter(this);
+    // Column 0 is resized by dragging the right edge of the row captions.
+    verticalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->viewport()->setMouseTracking(true);
 }
 
 void TableGrid::setUpMenu()
@@ -322,6 +326,7 @@ void TableGrid::applyColumnWidths()
     for (int column = 1; column < source()->columnCount(); ++column)
         horizontalHeader()->resizeSection(column - 1, source()->columnWidth(column));
     applyingWidths_ = false;
+    updateGeometries();
 }
 
 void TableGrid::keepColumnWidth(int section, int newSize)
@@ -424,7 +429,44 @@ bool TableGrid::eventFilter(QObject* watched, QEvent* event)
         paintCorner(corner_);
         return true;
     }
+    if ((watched == corner_ || watched == verticalHeader()->viewport()) && resizeCaptionColumn(*static_cast<QWidget*>(watched), *event))
+        return true;
     return QTableView::eventFilter(watched, event);
+}
+
+bool TableGrid::resizeCaptionColumn(QWidget& edgeOwner, QEvent& event)
+{
+    constexpr int kGrip = 4; // pixels left of the edge that grab it
+    constexpr int kNarrowest = 16;
+    const auto type = event.type();
+    if (source() == nullptr
+        || (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
+        return false;
+    const auto& mouse = static_cast<QMouseEvent&>(event);
+    const int x = qRound(mouse.position().x());
+    const bool onEdge = x >= edgeOwner.width() - kGrip;
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        resizingCaptionColumn_ = onEdge && mouse.button() == Qt::LeftButton;
+        return resizingCaptionColumn_;
+    case QEvent::MouseMove:
+        if (!resizingCaptionColumn_) {
+            if (onEdge)
+                edgeOwner.setCursor(Qt::SplitHCursor);
+            else
+                edgeOwner.unsetCursor();
+            return false;
+        }
+        source()->setColumnWidth(0, std::max(x, kNarrowest));
+        verticalHeader()->setFixedWidth(source()->columnWidth(0));
+        updateGeometries(); // moves the cells beside the captions
+        return true;
+    default:
+        if (!resizingCaptionColumn_)
+            return false;
+        resizingCaptionColumn_ = false;
+        return true;
+    }
 }
 
 void TableGrid::paintCorner(QWidget* corner)

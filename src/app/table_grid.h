@@ -14,7 +14,8 @@ class TableGridModel;
 // copy of the table; the view reads and edits it in place.
 //
 // The caption row is the horizontal header, the caption column the vertical
-// header (as wide as the grid's column 0) and cell (0, 0) the corner text, so
+// header (as wide as the grid's column 0, resized by dragging its right edge)
+// and cell (0, 0) the corner text, so
 // captions stay in view while scrolling and cannot be edited or pasted over.
 // The grid's current cell is the cell where the current selection started:
 // it follows the view's current cell except while a range is being extended.
@@ -78,6 +79,8 @@ private:
     // Makes `index` the only selected cell and the current one of view and Grid.
     void makeCurrent(const QModelIndex& index);
     void paintCorner(QWidget* corner);
+    // Drags column 0's width from the right edge of the row captions or the corner.
+    bool resizeCaptionColumn(QWidget& edgeOwner, QEvent& event);
 
     TableGridModel* model_;
     QMenu* menu_ = nullptr;
@@ -86,6 +89,7 @@ private:
     QWidget* corner_ = nullptr;
     // Set while the view applies the Grid's widths, so that they are not written back.
     bool applyingWidths_ = false;
+    bool resizingCaptionColumn_ = false;
     // Whether the last selection command extends a range: the Grid's current
     // cell then stays where the range started.
     mutable bool extendingRange_ = false;

@@ -412,6 +412,7 @@ TEST_F(TableGridTest, CtrlCAndCtrlVWorkOnTheCellOrInTheOpenEditor)
 TEST_F(TableGridTest, LooksLikeTheGameGrids)
 {
     grid.setColumnWidth(0, 120);
+    grid.setCurrentCell({1, 1});
     grid.setColumnWidth(3, 95);
     view.setSource(&grid);
     EXPECT_EQ(view.verticalHeader()->width(), 120);
@@ -438,6 +439,20 @@ TEST_F(TableGridTest, LooksLikeTheGameGrids)
     view.refresh();
     EXPECT_EQ(view.columnWidth(4), 130);
     EXPECT_EQ(grid.columnWidth(3), 95);
+
+    // Column 0 widens by a drag at the right edge of the row captions.
+    view.resize(600, 300);
+    view.show();
+    QWidget* rowCaptions = view.verticalHeader()->viewport();
+    QTest::mousePress(rowCaptions, Qt::LeftButton, {}, {118, 30});
+    QTest::mouseMove(rowCaptions, {190, 32});
+    QTest::mouseRelease(rowCaptions, Qt::LeftButton, {}, {190, 32});
+    EXPECT_EQ(grid.columnWidth(0), 190);
+    EXPECT_EQ(view.verticalHeader()->width(), 190);
+    EXPECT_GE(view.viewport()->x(), 190);
+    EXPECT_EQ(grid.currentCell(), (CellPosition{1, 1})); // the drag selects nothing
+    QTest::mouseMove(rowCaptions, {150, 32});
+    EXPECT_EQ(grid.columnWidth(0), 190);
 }
 
 TEST_F(TableGridTest, ShowsWhatTheReadersFilled)
