@@ -49,7 +49,9 @@ public:
     using IsGridCurrent = std::function<bool(const QModelIndex&)>;
 
     CellDelegate(MoveAfterEdit moveAfterEdit, IsGridCurrent isGridCurrent, QObject* parent)
-        : QStyledItemDelegate(parent), moveAfterEdit_(std::move(moveAfterEdit)), isGridCurrent_(std::move(isGridCurrent))
+        : QStyledItemDelegate(parent),
+          moveAfterEdit_(std::move(moveAfterEdit)),
+          isGridCurrent_(std::move(isGridCurrent))
     {
     }
 
@@ -429,7 +431,8 @@ bool TableGrid::eventFilter(QObject* watched, QEvent* event)
         paintCorner(corner_);
         return true;
     }
-    if ((watched == corner_ || watched == verticalHeader()->viewport()) && resizeCaptionColumn(*static_cast<QWidget*>(watched), *event))
+    const bool captionEdge = watched == corner_ || watched == verticalHeader()->viewport();
+    if (captionEdge && resizeCaptionColumn(*static_cast<QWidget*>(watched), *event))
         return true;
     return QTableView::eventFilter(watched, event);
 }
