@@ -50,7 +50,7 @@ TDescriptionForm::TDescriptionForm(QWidget* parent) : QDialog(parent)
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("Memo1"));
     text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QPalette white = text->palette();
     white.setColor(QPalette::Base, Qt::white);
     white.setColor(QPalette::Text, Qt::black);

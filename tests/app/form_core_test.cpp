@@ -481,3 +481,21 @@ TEST_F(FormCoreTest, InfoWindowsTextsAndSizes)
     EXPECT_EQ(TAboutForm::cautionLines()[1],
               "Please note several fundamentally important  issues  related  to  its  acceptable  usage.");
 }
+
+TEST_F(FormCoreTest, PageSelectorOffersOnePagePerLevelAndOneForACountOfZero)
+{
+    openGame(WorkMode::LcsPs2);
+    auto* pages = child<QTabBar>("AeroPageManager");
+    EXPECT_EQ(pages->count(), 3); // radar_disc has three levels
+    EXPECT_EQ(pages->tabText(2), "2");
+    EXPECT_FALSE(pages->isVisibleTo(&form));
+
+    dictionary()->setCurrentIndex(1); // generic
+    const QList<QListWidgetItem*> plate = textures()->findItems("plate", Qt::MatchExactly);
+    ASSERT_EQ(plate.size(), 1);
+    textures()->setCurrentItem(plate[0]);
+    ASSERT_EQ(pages->count(), 1);
+    EXPECT_EQ(pages->tabText(0), "0");
+    EXPECT_EQ(preview().picture().size(), QSize(64, 32));
+    EXPECT_TRUE(preview().failure().isEmpty());
+}
