@@ -499,3 +499,44 @@ TEST_F(FormCoreTest, PageSelectorOffersOnePagePerLevelAndOneForACountOfZero)
     EXPECT_EQ(preview().picture().size(), QSize(64, 32));
     EXPECT_TRUE(preview().failure().isEmpty());
 }
+
+TEST_F(FormCoreTest, CtrlAInTheTextureListSwitchesTheDisplayMode)
+{
+    openGame(WorkMode::LcsPs2);
+    activate();
+    textures()->setFocus();
+    QTest::keyClick(textures(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form.displayMode(), 2);
+}
+
+TEST_F(FormCoreTest, SwizzledFlipsTheIndicatorAndRedraws)
+{
+    openGame(WorkMode::LcsPs2);
+    auto* indicator = child<QToolButton>("ToolButton8");
+    const bool before = indicator->isChecked();
+    const int redraws = page().redrawCount();
+    action("Swizzled1")->trigger();
+    EXPECT_NE(indicator->isChecked(), before);
+    EXPECT_EQ(action("Swizzled1")->isChecked(), indicator->isChecked());
+    EXPECT_EQ(page().redrawCount(), redraws + 1);
+    // Choosing a texture sets the indicator from the index again.
+    textures()->setCurrentRow(1);
+    EXPECT_EQ(indicator->isChecked(), form.document().textures().index.entries.at(1).swizzled);
+}
+
+TEST_F(FormCoreTest, DamagedPackedDictionaryIsReportedAndTheListKeepsItsRows)
+{
+    auto image = makeImage(WorkMode::LcsPs2);
+    const auto place = quill::dtz::packedPlace(WorkMode::LcsPs2, quill::dtz::PackedDictionary::Fonts);
+    std::fill_n(image.begin() + static_cast<std::ptrdiff_t>(place.offset) + 2, 64, std::uint8_t{0xFF});
+    writeFile(dir / "game.dtz", zlibCompress(image));
+    form.openFile(qPath(dir / "game.dtz"));
+    ASSERT_TRUE(messages.isEmpty());
+    const int rows = textures()->count();
+
+    dictionary()->setCurrentIndex(3);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(dictionary()->currentText(), "hud");
+    EXPECT_EQ(textures()->count(), rows);
+    EXPECT_EQ(form.document().textures().dictionary, Dictionary::Hud);
+}
