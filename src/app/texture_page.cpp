@@ -96,11 +96,6 @@ QToolButton* toolButton(const QString& name, const QString& hint, const QIcon& i
     return button;
 }
 
-QLabel* captionLabel(const QString& text, QWidget* parent)
-{
-    return new QLabel(text, parent);
-}
-
 QLabel* valueLabel(const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -204,13 +199,13 @@ void TexturePage::createControls()
 
     auto* values = new QHBoxLayout;
     values->setSpacing(2);
-    values->addWidget(captionLabel(QStringLiteral("   Width:"), this));
+    values->addWidget(new QLabel(QStringLiteral("   Width:"), this));
     values->addWidget(WidthValueLabel_);
-    values->addWidget(captionLabel(QStringLiteral("   Height:"), this));
+    values->addWidget(new QLabel(QStringLiteral("   Height:"), this));
     values->addWidget(HeightValueLabel_);
-    values->addWidget(captionLabel(QStringLiteral("    Bits per pixel:"), this));
+    values->addWidget(new QLabel(QStringLiteral("    Bits per pixel:"), this));
     values->addWidget(BPPValueLabel_);
-    values->addWidget(captionLabel(QStringLiteral("   Offset:"), this));
+    values->addWidget(new QLabel(QStringLiteral("   Offset:"), this));
     values->addWidget(lblOffsetParam_);
     values->addStretch();
 
@@ -285,19 +280,19 @@ void TexturePage::DictionaryChange(int row)
     try {
         tooLarge = document_.selectDictionary(quill::textures::kDictionaries[row]);
     } catch (const quill::textures::TextureError&) {
-        showDictionaryRows();
+        selectShownDictionaryRow();
         throw;
     }
     if (tooLarge) {
-        showDictionaryRows();
+        selectShownDictionaryRow();
         showMessage(QString::fromStdString(*tooLarge));
         return;
     }
     showShownDictionaryInList();
 }
 
-// Makes the drop-down list name the dictionary the document shows (after a refused change).
-void TexturePage::showDictionaryRows()
+// Makes the drop-down list name the dictionary the document shows, also after a change that did not happen.
+void TexturePage::selectShownDictionaryRow()
 {
     const QSignalBlocker block(Dictionary_);
     Dictionary_->setCurrentIndex(static_cast<int>(document_.textures().dictionary));
@@ -312,7 +307,7 @@ void TexturePage::showShownDictionaryInList()
         for (const std::string& row : quill::textures::textureRows(browser))
             Textures_->addItem(QString::fromStdString(row));
     }
-    showDictionaryRows();
+    selectShownDictionaryRow();
     // The refused row stands for no texture: nothing to show, export or import.
     const bool usable = !browser.refused && !browser.index.entries.empty();
     setTextureCommandsEnabled(usable);

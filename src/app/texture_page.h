@@ -57,7 +57,7 @@ public:
 private:
     void createControls();
     void DictionaryChange(int row);
-    void showDictionaryRows();
+    void selectShownDictionaryRow();
     void showShownDictionaryInList();
     void TexturesClick();
     void TexturesDblClick();

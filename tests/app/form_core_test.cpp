@@ -540,3 +540,21 @@ TEST_F(FormCoreTest, DamagedPackedDictionaryIsReportedAndTheListKeepsItsRows)
     EXPECT_EQ(textures()->count(), rows);
     EXPECT_EQ(form.document().textures().dictionary, Dictionary::Hud);
 }
+
+TEST_F(FormCoreTest, ATextureThatCannotBeDecodedEmptiesThePreviewAndSaysWhy)
+{
+    quill::document::Document document;
+    writeGame(WorkMode::VcsPsp);
+    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    TexturePage lonePage(document, nullptr);
+    lonePage.showMessage = [this](const QString& text) { messages << text; };
+    lonePage.ReadTextures();
+    ASSERT_FALSE(lonePage.preview().picture().isNull());
+
+    // The texels now lie beyond the end of the image.
+    document.memory() = quill::dtz::ByteStream(std::vector<std::uint8_t>(64));
+    lonePage.setDisplayMode(2);
+    EXPECT_TRUE(lonePage.preview().picture().isNull());
+    EXPECT_TRUE(lonePage.preview().failure().startsWith("This texture cannot be shown"));
+    EXPECT_TRUE(messages.isEmpty());
+}
