@@ -295,7 +295,6 @@ void TFormCore::LoadFile(const QString& path)
     if (result.outcome != quill::document::LoadOutcome::CannotOpen)
         showStatus(result.status);
     if (!result.ok()) {
-        hideGrids();
         showMessage(result.detail.empty() ? toQString(result.message)
                                           : toQString(result.message) + QStringLiteral("\n\n") + toQString(result.detail));
         return;
