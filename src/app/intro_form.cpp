@@ -52,7 +52,7 @@ TIntroForm::TIntroForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
 
     layout->addWidget(
         textLabel(QStringLiteral("   For news, updates and other useful info, please visit official site:"), this));
-    Label15_ = new TLinkLabel(QString::fromLatin1(kMakerSite), this);
+    Label15_ = new TLinkLabel(kMakerSite, this);
     Label15_->setAlignment(Qt::AlignCenter);
     layout->addWidget(Label15_);
 

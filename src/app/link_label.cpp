@@ -8,6 +8,7 @@ namespace quill::app {
 
 TLinkLabel::TLinkLabel(const QString& address, QWidget* parent) : QLabel(address, parent)
 {
+    setObjectName(QStringLiteral("Label15"));
     openLink = [](const QUrl& url) { QDesktopServices::openUrl(url); }; // whether it opens is not examined
     setToolTip(address);
     setCursor(Qt::PointingHandCursor);

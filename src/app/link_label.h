@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "maker.h"
+
 #include <QLabel>
 #include <QUrl>
 
@@ -8,14 +10,11 @@
 
 namespace quill::app {
 
-// The maker's web site, shown by the link labels of the windows.
-inline constexpr char kMakerSite[] = "https://ravelin.example.org/quillmore";
-
 // A label showing a web address in bold underlined link colour with a hand
 // cursor; a click hands its hint (the address) to the desktop shell.
 class TLinkLabel : public QLabel {
 public:
-    explicit TLinkLabel(const QString& address = QString::fromLatin1(kMakerSite), QWidget* parent = nullptr);
+    explicit TLinkLabel(const QString& address = kMakerSite, QWidget* parent = nullptr);
 
     // Opens an address; tests replace it to record the address instead.
     std::function<void(const QUrl&)> openLink;

@@ -53,7 +53,10 @@ std::string dictionaryText(Dictionary dictionary)
 bool showDictionary(document::Document& document, Dictionary dictionary, Io io)
 {
     try {
-        document.selectDictionary(dictionary);
+        if (const auto tooLarge = document.selectDictionary(dictionary)) {
+            io.err << *tooLarge << '\n';
+            return false;
+        }
     } catch (const textures::TextureError& error) {
         io.err << error.what() << '\n';
         return false;
@@ -358,8 +361,7 @@ int runImport(std::span<const std::string> args, Io io)
     if (!entry)
         return kUserError;
     try {
-        textures::ImportTM2(document.textureStream().bytes(), tm2, document.workMode(), *entry, page + 1,
-                            entry->swizzled);
+        document.importTexture(*entry, page + 1, entry->swizzled, tm2);
     } catch (const textures::TextureError& error) {
         io.err << error.what() << '\n';
         return kUserError;

@@ -95,9 +95,18 @@ void Document::close()
     textures_ = textures::TextureBrowser();
 }
 
-void Document::selectDictionary(textures::Dictionary dictionary)
+std::optional<std::string> Document::selectDictionary(textures::Dictionary dictionary)
 {
+    if (auto tooLarge = textures::packBackEditedDictionary(textures_, memory_, mode_))
+        return tooLarge;
     textures::DictionaryChange(textures_, memory_, mode_, dictionary);
+    return std::nullopt;
+}
+
+void Document::importTexture(const textures::TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode,
+                             std::span<const std::uint8_t> tm2)
+{
+    textures::importTexture(textures_, memory_, mode_, entry, iMipMap, SwizzleMode, tm2);
 }
 
 SaveResult Document::save(OversizedDictionary oversized)
@@ -117,6 +126,7 @@ bool Document::storeShownDictionary(SaveResult& result, OversizedDictionary over
         return true;
     if (packed.fits()) {
         textures::storePackedDictionary(packed, memory_);
+        textures_.packedEdited = false;
         return true;
     }
     result.messages.push_back(packed.tooLargeMessage());

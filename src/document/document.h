@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -108,9 +110,16 @@ public:
     tables::SaveSwitches& saveSwitches() { return saveSwitches_; }
 
     // The texture browser: opening shows "hud"; selectDictionary shows another
-    // (throws textures::TextureError when a packed dictionary is damaged).
+    // (throws textures::TextureError when a packed dictionary is damaged). A
+    // shown "fonts" or "menu" with unsaved imports is first packed back into the
+    // image; when it no longer fits, Save's "too large" message is returned and
+    // it stays shown.
     const textures::TextureBrowser& textures() const { return textures_; }
-    void selectDictionary(textures::Dictionary dictionary);
+    std::optional<std::string> selectDictionary(textures::Dictionary dictionary);
+    // Imports a TM2 file over level `iMipMap` of a texture of the shown dictionary
+    // (throws textures::TextureError when the file does not fit the texture).
+    void importTexture(const textures::TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode,
+                       std::span<const std::uint8_t> tm2);
     // The stream the shown dictionary's textures live in: the inflated packed
     // dictionary for "fonts" and "menu", the image otherwise.
     dtz::ByteStream& textureStream() { return textures::textureStream(textures_, memory_); }

@@ -164,11 +164,11 @@ TEST_F(StartupTest, GreetingTextsAndLink)
     QStringList texts;
     for (const QLabel* label : intro.findChildren<QLabel*>())
         texts << label->text();
-    for (const char* text :
-         {"  Quillmore  ", "    Version: 1.1.0  ",
-          "   For news, updates and other useful info, please visit official site:",
-          "   This message is only displayed on the first time you load the application.", kMakerSite})
-        EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text;
+    for (const QString& text :
+         {QStringLiteral("  Quillmore  "), QStringLiteral("    Version: 1.1.0  "),
+          QStringLiteral("   For news, updates and other useful info, please visit official site:"),
+          QStringLiteral("   This message is only displayed on the first time you load the application."), kMakerSite})
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString();
     EXPECT_EQ(intro.continueButton()->text(), "Continue");
 
     TLinkLabel* link = intro.link();
