@@ -100,6 +100,13 @@ void Document::selectDictionary(textures::Dictionary dictionary)
     textures::DictionaryChange(textures_, memory_, mode_, dictionary);
 }
 
+void Document::adoptTextureEdits(ByteStream image, std::optional<ByteStream> shownPacked)
+{
+    memory_ = std::move(image);
+    if (shownPacked && textures::isPacked(textures_.dictionary))
+        textures_.FileMemory = std::move(*shownPacked);
+}
+
 SaveResult Document::save(OversizedDictionary oversized)
 {
     return saveTo(filePath_, oversized);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,10 @@ public:
     // (throws textures::TextureError when a packed dictionary is damaged).
     const textures::TextureBrowser& textures() const { return textures_; }
     void selectDictionary(textures::Dictionary dictionary);
+    // Takes texture edits made on a copy of the image (a batch import): `image`
+    // replaces the image, and `shownPacked`, when given, the inflated stream of
+    // the shown "fonts" or "menu", whose edits `image` already holds packed.
+    void adoptTextureEdits(dtz::ByteStream image, std::optional<dtz::ByteStream> shownPacked);
     // The stream the shown dictionary's textures live in: the inflated packed
     // dictionary for "fonts" and "menu", the image otherwise.
     dtz::ByteStream& textureStream() { return textures::textureStream(textures_, memory_); }
