@@ -155,7 +155,7 @@ textures::RgbaPicture gradientPicture(std::uint32_t width, std::uint32_t height,
         const auto k = static_cast<std::uint32_t>(n * colours / count);
         picture.pixels.push_back({static_cast<std::uint8_t>(k * 255 / (colours - 1)),
                                   static_cast<std::uint8_t>(128 + 127 * (static_cast<int>(k % 40) - 20) / 20),
-                                  static_cast<std::uint8_t>((k / 40) * 255 / ((colours - 1) / 40)), 255});
+                                  static_cast<std::uint8_t>((k / 40) * 255 / std::max(1u, (colours - 1) / 40)), 255});
     }
     return picture;
 }
