@@ -57,6 +57,13 @@ IndexedPicture libimagequant(const RgbaPicture& picture, std::uint32_t colours, 
     if (!attr)
         check(LIQ_OUT_OF_MEMORY, colours);
     check(liq_set_max_colors(attr.get(), static_cast<int>(colours)), colours);
+    // libimagequant's default speed refines the palette at length: for a 512 x 512
+    // picture that takes most of a second. Above 256 x 256 pixels a faster
+    // setting keeps an import interactive for a slightly larger error.
+    constexpr std::size_t kCarefulPixels = 256 * 256;
+    constexpr int kFastSpeed = 8;
+    if (picture.pixels.size() > kCarefulPixels)
+        check(liq_set_speed(attr.get(), kFastSpeed), colours);
     const LiqPtr<liq_image> image(liq_image_create_rgba(attr.get(), picture.pixels.data(),
                                                         static_cast<int>(picture.width),
                                                         static_cast<int>(picture.height), 0));

@@ -3,6 +3,7 @@
 
 #include "textures/decoder.h"
 #include "textures/image_files.h"
+#include "textures/palette.h"
 #include "textures/texture_level.h"
 #include "textures/tm2.h"
 
@@ -40,7 +41,7 @@ std::string textureFileStem(std::string_view textureName)
         if (static_cast<unsigned char>(c) < 0x20 || kReserved.find(c) != std::string_view::npos)
             c = '_';
     if (stem.empty() || stem == "." || stem == "..")
-        stem = "_";
+        return "_";
     return stem;
 }
 
@@ -48,8 +49,8 @@ std::string pagedFileName(std::string_view stem, std::uint32_t page, std::string
 {
     std::string name(stem);
     if (page > 0)
-        name += "_" + std::to_string(page);
-    return name + std::string(extension);
+        name.append("_").append(std::to_string(page));
+    return name.append(extension);
 }
 
 std::string textureFileName(std::string_view textureName, std::uint32_t page, TextureFileKind kind)
@@ -96,9 +97,9 @@ std::string describeImport(const TextureFileImport& import, std::uint32_t bitsPe
     else if (import.result.paletteKept)
         text = "palette kept";
     else
-        text = "quantised to " + std::to_string(bitsPerPixel == 4 ? 16 : 256) + " colours";
+        text.append("quantised to ").append(std::to_string(paletteEntries(bitsPerPixel))).append(" colours");
     if (import.result.levelsRebuilt > 0)
-        text += ", " + std::to_string(import.result.levelsRebuilt) + " smaller level(s) rebuilt";
+        text.append(", ").append(std::to_string(import.result.levelsRebuilt)).append(" smaller level(s) rebuilt");
     return text;
 }
 
