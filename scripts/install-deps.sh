@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev zlib1g-dev
   libsimpleini-dev libicu-dev
   libgtest-dev libgmock-dev
+  libpng-dev libimagequant-dev
 )
 
 missing=()
