@@ -164,3 +164,31 @@ TEST(PictureFiles, DamagedAndUnsupportedFilesAreRefusedWithAReason)
         EXPECT_EQ(readError(c.file).rfind(c.message, 0), 0u) << readError(c.file);
     }
 }
+
+TEST(PictureFiles, EveryCutAndEveryFlippedByteReadsOrIsRefused)
+{
+    // Under the sanitizers a read outside the file, or a jump out of libpng
+    // that skips a cleanup, fails this test even when an error is reported.
+    const std::vector<std::vector<std::uint8_t>> files{
+        encodePng(smallPicture(true)), libpngFile(smallPicture(true), PngLayout::Palette),
+        bmpFile(smallPicture(false), BmpLayout::Indexed4), bmpFile(smallPicture(true), BmpLayout::Bitfields32, true)};
+    for (const auto& file : files) {
+        for (std::size_t size = 0; size < file.size(); ++size) {
+            const std::span<const std::uint8_t> cut(file.data(), size);
+            try {
+                readPicture(cut);
+            } catch (const TextureError&) {
+            }
+        }
+        for (std::size_t at = 0; at < file.size(); ++at)
+            for (std::uint8_t flip : {0x01, 0x80, 0xFF}) {
+                auto damaged = file;
+                damaged[at] ^= flip;
+                try {
+                    const PictureFile read = readPicture(damaged);
+                    EXPECT_EQ(read.picture.pixels.size(), std::size_t{read.picture.width} * read.picture.height);
+                } catch (const TextureError&) {
+                }
+            }
+    }
+}
