@@ -46,6 +46,14 @@ std::string sizeText(std::uint32_t width, std::uint32_t height)
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
+// A picture without alpha (a BMP, say) sets colours only: each pixel takes
+// the alpha the level shows there now, so transparency survives a colour edit.
+void keepShownAlpha(RgbaPicture& picture, const DecodedLevel& level, dtz::WorkMode mode)
+{
+    for (std::size_t n = 0; n < picture.pixels.size(); ++n)
+        picture.pixels[n].a = alphaGrey(level.palette[level.indices[n]].a, mode);
+}
+
 // The picture over the whole level. On the PSP the PNG of a level 32 wide and
 // at most 16 high shows only its left 16 columns (a 16 x 16 4-bit texture is
 // listed 32 wide, the right half being the row padding the PSP needs). Such a
@@ -79,12 +87,15 @@ enum class Match { None, Close, Exact };
 // entry with this very colour. Close: nothing a viewer sees tells them apart
 // (both fully transparent), or the pixel's alpha is stored as the entry's (a
 // PS2 pixel painted with alpha 255 is stored as 128, shown as 243). A picture
-// without alpha is matched by colour alone.
+// without alpha comes close to every entry of its colour, whatever the alpha.
 Match matchOf(Rgba pixel, Rgba stored, dtz::WorkMode mode, bool hasAlpha)
 {
-    if (!hasAlpha)
-        return pixel.r == stored.r && pixel.g == stored.g && pixel.b == stored.b ? Match::Exact : Match::None;
     const Rgba shown = shownColour(stored, mode);
+    if (!hasAlpha) {
+        if (pixel.r != stored.r || pixel.g != stored.g || pixel.b != stored.b)
+            return Match::None;
+        return pixel.a == shown.a ? Match::Exact : Match::Close;
+    }
     if (shown == pixel)
         return Match::Exact;
     if ((pixel.a == 0 && shown.a == 0) || storedColour(pixel, mode) == stored)
@@ -322,7 +333,9 @@ PictureImportResult importPicture(std::span<std::uint8_t> WorkFile, const Pictur
 {
     const LevelPlace place = checkedLevel(entry, mode, iMipMap, WorkFile.size());
     const DecodedLevel current = decodeLevel(WorkFile, mode, entry, iMipMap, SwizzleMode);
-    const RgbaPicture fitted = fitToLevel(picture, current, mode);
+    RgbaPicture fitted = fitToLevel(picture, current, mode);
+    if (!picture.hasAlpha)
+        keepShownAlpha(fitted, current, mode);
 
     PictureImportResult result;
     std::vector<Rgba> palette = current.palette;

@@ -37,9 +37,10 @@ struct PictureImportResult {
 // every pixel shows a palette entry the palette stays and only indices change;
 // a pixel keeps its current index whenever that entry shows its colour, so an
 // exported PNG imported unchanged gives back every byte, even where the palette
-// holds one colour twice. Otherwise the picture is quantised to 16 or 256
-// colours, the new palette is written in the platform's order, and the other
-// levels are moved to it (or rebuilt) so they keep their look.
+// holds one colour twice. A picture without alpha (a BMP) sets colours only:
+// its pixels keep the alpha the level has. Otherwise the picture is quantised
+// to 16 or 256 colours, the new palette is written in the platform's order, and
+// the other levels are moved to it (or rebuilt) so they keep their look.
 PictureImportResult importPicture(std::span<std::uint8_t> WorkFile, const PictureFile& picture, dtz::WorkMode mode,
                                   const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode,
                                   const PictureImportOptions& options = {});

@@ -42,6 +42,13 @@ void spreadAlphas(std::span<std::uint8_t> stream, const TextureEntry& entry, Wor
         stream[static_cast<std::size_t>(place.paletteOffset) + 4 * i + 3] = static_cast<std::uint8_t>(i * 37 + 200);
 }
 
+void makeOpaque(std::span<std::uint8_t> stream, const TextureEntry& entry, WorkMode mode)
+{
+    const LevelPlace place = LocateLevel(entry, mode, 1);
+    for (std::uint32_t i = 0; i < paletteEntries(entry.bitsPerPixel); ++i)
+        stream[static_cast<std::size_t>(place.paletteOffset) + 4 * i + 3] = dtz::isPs2(mode) ? 128 : 255;
+}
+
 PictureFile pictureOf(const RgbaPicture& picture)
 {
     return {picture, true};
@@ -200,12 +207,30 @@ TEST(PictureImport, ThousandColoursAreQuantisedCloseToTheSource)
         SCOPED_TRACE(testing::Message() << workModeName(c.mode) << " " << c.bits << " bits, dither " << c.dither);
         const TextureEntry entry = textureEntry(64, 64, c.bits, 1, 0, true);
         auto stream = randomTexture(entry, c.mode, 3);
+        makeOpaque(stream, entry, c.mode); // the picture has no alpha: it keeps the texture's
         const auto result = importPicture(stream, picture, c.mode, entry, 1, true, {.dither = c.dither});
         EXPECT_FALSE(result.paletteKept);
         const double error = meanColourError(shownLevel(stream, c.mode, entry, 1), source);
         std::cout << workModeName(c.mode) << ", " << c.bits << " bits, dither " << (c.dither ? "on" : "off")
                   << ": mean colour error " << error << "\n";
         EXPECT_LT(error, c.limit);
+    }
+}
+
+TEST(PictureImport, PicturesWithoutAlphaKeepTheLevelsAlpha)
+{
+    for (WorkMode mode : {WorkMode::VcsPs2, WorkMode::LcsPsp}) {
+        const TextureEntry entry = textureEntry(32, 32, 8, 1, 0, true);
+        auto stream = randomTexture(entry, mode, 21);
+        const RgbaPicture before = mixedView(decodeLevel(stream, mode, entry, 1, true), mode);
+        // A 24-bit BMP of new colours: quantised, yet every pixel shows its old alpha.
+        const PictureFile bmp = readPicture(bmpFile(gradientPicture(32, 32, 500), BmpLayout::Rgb24));
+        EXPECT_FALSE(importPicture(stream, bmp, mode, entry, 1, true).paletteKept);
+        const RgbaPicture after = mixedView(decodeLevel(stream, mode, entry, 1, true), mode);
+        double alphaError = 0;
+        for (std::size_t n = 0; n < after.pixels.size(); ++n)
+            alphaError += std::abs(after.pixels[n].a - before.pixels[n].a);
+        EXPECT_LT(alphaError / static_cast<double>(after.pixels.size()), 12.0) << workModeName(mode);
     }
 }
 
