@@ -7,8 +7,8 @@
 #include "textures/texture_browser.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -112,13 +112,14 @@ public:
     // (throws textures::TextureError when a packed dictionary is damaged).
     const textures::TextureBrowser& textures() const { return textures_; }
     void selectDictionary(textures::Dictionary dictionary);
+    // The stream the shown dictionary's textures live in: the inflated packed
+    // dictionary for "fonts" and "menu", the image otherwise.
+    dtz::ByteStream& textureStream() { return textures::textureStream(textures_, memory_); }
+
     // Takes texture edits made on a copy of the image (a batch import): `image`
     // replaces the image, and `shownPacked`, when given, the inflated stream of
     // the shown "fonts" or "menu", whose edits `image` already holds packed.
     void adoptTextureEdits(dtz::ByteStream image, std::optional<dtz::ByteStream> shownPacked);
-    // The stream the shown dictionary's textures live in: the inflated packed
-    // dictionary for "fonts" and "menu", the image otherwise.
-    dtz::ByteStream& textureStream() { return textures::textureStream(textures_, memory_); }
 
     // The shortest image that holds every fixed place of `mode`: zero runs,
     // packed dictionaries, texture dictionary headers, position words and tables.
