@@ -342,3 +342,27 @@ TEST(PictureImport, BoxFilterWeighsColoursByAlpha)
     EXPECT_EQ(boxFilter(source, 4, 1).at(3, 0), (Rgba{30, 30, 30, 255}));
     EXPECT_EQ(boxFilter(source, 8, 2).at(7, 1), (Rgba{40, 40, 40, 255}));
 }
+
+TEST(PictureImport, Tm2ImportsRebuildTheSmallerLevelsWhenAsked)
+{
+    for (WorkMode mode : {WorkMode::LcsPs2, WorkMode::VcsPsp}) {
+        const TextureEntry entry = textureEntry(64, 32, 4, 3, 0, true);
+        auto stream = randomTexture(entry, mode, 13);
+        const auto tm2 = exportTextureFile(TextureFileKind::Tm2, stream, mode, entry, 1, true);
+        auto rebuilt = stream;
+        const auto import = importTextureFile(rebuilt, TextureFileKind::Tm2, tm2, mode, entry, 1, true,
+                                              {.dither = true, .rebuildMips = true});
+        EXPECT_TRUE(import.result.paletteKept);
+        EXPECT_EQ(import.result.levelsRebuilt, 2u);
+        EXPECT_EQ(describeImport(import, 4), "TM2 file, palette unchanged, 2 smaller level(s) rebuilt");
+        // Level 1 and the palette as they were; level 2 the box-filtered level 1 in that palette.
+        const LevelPlace level2 = LocateLevel(entry, mode, 2);
+        EXPECT_TRUE(std::equal(stream.begin(), stream.begin() + level2.offset, rebuilt.begin()));
+        EXPECT_TRUE(std::equal(stream.end() - 64, stream.end(), rebuilt.end() - 64));
+        const DecodedLevel full = decodeLevel(rebuilt, mode, entry, 1, true);
+        const RgbaPicture expected = boxFilter(mixedView(full, mode), level2.width, level2.height);
+        const RgbaPicture shown = Build32(viewPicture(decodeLevel(rebuilt, mode, entry, 2, true), mode, View::Colour),
+                                          viewPicture(decodeLevel(rebuilt, mode, entry, 2, true), mode, View::Alpha));
+        EXPECT_LT(meanColourError(shown, expected), 60.0) << workModeName(mode);
+    }
+}
