@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev zlib1g-dev
+  libpng-dev libimagequant-dev
   libsimpleini-dev libicu-dev
   libgtest-dev libgmock-dev
   locales

@@ -487,7 +487,7 @@ void TexturePage::tbtnImportClick()
     if (path.isEmpty())
         return;
     const auto tm2 = quill::dtz::readWholeFile(toPath(path));
-    document_.importTexture(*entry, page + 1, ToolButton8_->isChecked(), tm2);
+    document_.importTexture(*entry, page + 1, ToolButton8_->isChecked(), quill::textures::TextureFileKind::Tm2, tm2);
     Redraw();
 }
 

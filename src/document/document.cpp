@@ -103,10 +103,21 @@ std::optional<std::string> Document::selectDictionary(textures::Dictionary dicti
     return std::nullopt;
 }
 
-void Document::importTexture(const textures::TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode,
-                             std::span<const std::uint8_t> tm2)
+textures::TextureFileImport Document::importTexture(const textures::TextureEntry& entry, std::uint32_t iMipMap,
+                                                    bool SwizzleMode, textures::TextureFileKind kind,
+                                                    std::span<const std::uint8_t> file,
+                                                    const textures::PictureImportOptions& options)
 {
-    textures::importTexture(textures_, memory_, mode_, entry, iMipMap, SwizzleMode, tm2);
+    return textures::importTexture(textures_, memory_, mode_, entry, iMipMap, SwizzleMode, kind, file, options);
+}
+
+void Document::adoptTextureEdits(ByteStream image, std::optional<ByteStream> shownPacked)
+{
+    memory_ = std::move(image);
+    if (shownPacked && textures::isPacked(textures_.dictionary)) {
+        textures_.FileMemory = std::move(*shownPacked);
+        textures_.packedEdited = false; // the image already holds it packed
+    }
 }
 
 SaveResult Document::save(OversizedDictionary oversized)

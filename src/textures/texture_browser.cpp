@@ -67,12 +67,16 @@ dtz::ByteStream& textureStream(TextureBrowser& browser, dtz::ByteStream& Memory)
     return isPacked(browser.dictionary) ? browser.FileMemory : Memory;
 }
 
-void importTexture(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode, const TextureEntry& entry,
-                   std::uint32_t iMipMap, bool SwizzleMode, std::span<const std::uint8_t> tm2)
+TextureFileImport importTexture(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode,
+                                const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode,
+                                TextureFileKind kind, std::span<const std::uint8_t> file,
+                                const PictureImportOptions& options)
 {
-    ImportTM2(textureStream(browser, Memory).bytes(), tm2, mode, entry, iMipMap, SwizzleMode);
+    TextureFileImport result = importTextureFile(textureStream(browser, Memory).bytes(), kind, file, mode, entry,
+                                                 iMipMap, SwizzleMode, options);
     if (isPacked(browser.dictionary))
         browser.packedEdited = true;
+    return result;
 }
 
 std::string PackedSave::tooLargeMessage() const

@@ -4,6 +4,7 @@
 #include "dtz/byte_stream.h"
 #include "dtz/work_mode.h"
 #include "textures/dictionary.h"
+#include "textures/texture_files.h"
 #include "textures/texture_index.h"
 
 #include <cstdint>
@@ -50,10 +51,13 @@ void DictionaryChange(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::Wor
 // The stream the shown dictionary's textures are decoded from, exported from and imported into.
 dtz::ByteStream& textureStream(TextureBrowser& browser, dtz::ByteStream& Memory);
 
-// Imports a TM2 file over level `iMipMap` of `entry` in the shown dictionary's
-// stream (see ImportTM2); an import into "fonts" or "menu" marks it edited.
-void importTexture(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode, const TextureEntry& entry,
-                   std::uint32_t iMipMap, bool SwizzleMode, std::span<const std::uint8_t> tm2);
+// Imports a TM2, PNG or BMP file over level `iMipMap` of `entry` in the shown
+// dictionary's stream (see importTextureFile); an import into "fonts" or "menu"
+// marks it edited. Throws TextureError, with nothing written, when the file does not fit.
+TextureFileImport importTexture(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode,
+                                const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode,
+                                TextureFileKind kind, std::span<const std::uint8_t> file,
+                                const PictureImportOptions& options = {});
 
 // Save's first step: a shown, opened packed dictionary is deflated again and
 // goes back into the image only if it fits the room reserved for it.

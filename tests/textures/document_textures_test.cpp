@@ -33,7 +33,7 @@ std::uint8_t changeFirstPixel(document::Document& document, const textures::Text
 {
     auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(), entry, 1, entry.swizzled);
     tm2[64] ^= 0x05;
-    document.importTexture(entry, 1, entry.swizzled, tm2);
+    document.importTexture(entry, 1, entry.swizzled, textures::TextureFileKind::Tm2, tm2);
     return static_cast<std::uint8_t>(entry.bitsPerPixel == 4 ? tm2[64] & 0x0F : tm2[64]);
 }
 
