@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev zlib1g-dev
   libsimpleini-dev libicu-dev
+  nlohmann-json3-dev
   libgtest-dev libgmock-dev
 )
 
