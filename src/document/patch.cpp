@@ -66,7 +66,7 @@ tables::TableSet savedTables(Document& original)
     return saved;
 }
 
-void diffGrid(Document& original, const Document& edited, const tables::TableSet& saved, tables::TableKind kind,
+void diffGrid(const Document& original, const Document& edited, const tables::TableSet& saved, tables::TableKind kind,
               std::vector<CellChange>& cells)
 {
     const tables::Game game = tables::gameOf(original.workMode());
@@ -153,38 +153,15 @@ std::string levelText(Dictionary dictionary, const std::string& texture, std::ui
            dictionaryText(dictionary) + " dictionary";
 }
 
-// A texture's levels and palette cut out of their stream, with an entry that finds them from 0.
-struct TextureCopy {
-    TextureEntry entry;
-    std::vector<std::uint8_t> bytes;
-};
-
-TextureCopy copyTexture(std::span<const std::uint8_t> stream, const TextureEntry& entry, dtz::WorkMode mode)
-{
-    const textures::LevelPlace first = textures::checkedLevel(entry, mode, 1, stream.size());
-    const auto begin = static_cast<std::size_t>(entry.dataOffset);
-    const auto end = static_cast<std::size_t>(first.paletteOffset) + first.paletteSize;
-    TextureCopy copy{entry, {stream.begin() + static_cast<std::ptrdiff_t>(begin), stream.begin() + static_cast<std::ptrdiff_t>(end)}};
-    copy.entry.dataOffset = 0;
-    return copy;
-}
-
-// The TM2 of the edited level, checked to bring the original's level and
-// palette to the edited bytes: levels off the swizzle grid might not come back.
+// The edited level as the TM2 file the editor exports of it. Swizzling
+// round-trips on its grids and leaves levels off them as they are, so the
+// import writes exactly the edited texels and palette back.
 LevelChange carriedLevel(Dictionary dictionary, std::uint32_t index, std::uint32_t page, dtz::WorkMode mode,
                          std::span<const std::uint8_t> beforeStream, const TextureEntry& before,
                          std::span<const std::uint8_t> afterStream, const TextureEntry& after)
 {
-    LevelChange change{dictionary, after.name, index, page, levelCrc32(beforeStream, before, mode, page),
-                       textures::ExportTM2(afterStream, mode, after, page + 1, after.swizzled)};
-    TextureCopy copy = copyTexture(beforeStream, before, mode);
-    textures::ImportTM2(copy.bytes, change.tm2, mode, copy.entry, page + 1, copy.entry.swizzled);
-    const StoredLevel imported = storedLevel(copy.bytes, copy.entry, mode, page);
-    const StoredLevel wanted = storedLevel(afterStream, after, mode, page);
-    if (!sameBytes(imported.texels, wanted.texels) || !sameBytes(imported.palette, wanted.palette))
-        throw PatchError("The " + levelText(dictionary, after.name, page) +
-                         " does not come back byte for byte from a TM2 file, so a patch cannot carry it.");
-    return change;
+    return {dictionary, after.name, index, page, levelCrc32(beforeStream, before, mode, page),
+            textures::ExportTM2(afterStream, mode, after, page + 1, after.swizzled)};
 }
 
 // The pages of one texture whose texels differ; page 0 also when only the

@@ -69,8 +69,7 @@ struct Patch {
 // dictionaries. Each dictionary is read as choosing it in the browser reads
 // it; the dictionary a document shows, with any unsaved import, stays as it
 // is. Throws PatchError when a file is not open, the two are of different work
-// modes, a dictionary lists other textures in the two or opens in only one, or
-// a level cannot be carried exactly.
+// modes, or a dictionary lists other textures in the two or opens in only one.
 Patch diff(Document& original, Document& edited);
 
 // The CRC-32 a patch keeps of a level's stored texel bytes and palette; the

@@ -265,6 +265,65 @@ TEST(Patch, DiffSeesAnUnsavedImportOfTheShownPackedDictionary)
     EXPECT_EQ(edited.textures().FileMemory.vector(), shownBefore);
 }
 
+namespace {
+
+void spoilFontsPositionWord(std::vector<std::uint8_t>& image, WorkMode mode)
+{
+    image.at(textures::positionWordPlace(mode, Dictionary::Fonts)) ^= 0x01;
+}
+
+void renameRadarDisc(std::vector<std::uint8_t>& image, WorkMode)
+{
+    constexpr std::string_view kName = "radar_disc";
+    const auto at = std::search(image.begin(), image.end(), kName.begin(), kName.end());
+    ASSERT_NE(at, image.end());
+    at[9] = 'h';
+}
+
+} // namespace
+
+TEST(Patch, DiffRefusesDictionariesThatDifferInMoreThanPictures)
+{
+    using Spoil = void (*)(std::vector<std::uint8_t>&, WorkMode);
+    struct Case {
+        const char* name;
+        Spoil original;
+        Spoil edited;
+        const char* message; // empty: the diff is made, and is empty
+    };
+    const Case kCases[] = {
+        {"fonts refused in the edited file", nullptr, spoilFontsPositionWord,
+         "The fonts dictionary opens in only one of the two files."},
+        {"fonts refused in both", spoilFontsPositionWord, spoilFontsPositionWord, ""},
+        {"a texture renamed", nullptr, renameRadarDisc,
+         "The hud dictionary lists other textures in the two files; a patch carries changed pictures, not changed "
+         "lists."},
+    };
+    const WorkMode mode = WorkMode::VcsPsp;
+    TempDir dir;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto original = makeImage(mode);
+        auto edited = original;
+        if (c.original)
+            c.original(original, mode);
+        c.edited(edited, mode);
+        writeFile(dir / "original.dtz", zlibCompress(original));
+        writeFile(dir / "edited.dtz", zlibCompress(edited));
+        Document before;
+        Document after;
+        open(before, dir / "original.dtz");
+        open(after, dir / "edited.dtz");
+        try {
+            const Patch patch = diff(before, after);
+            EXPECT_STREQ("", c.message);
+            EXPECT_TRUE(patch.empty());
+        } catch (const PatchError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
 class PatchRefusal : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { files_ = new EditedFiles(WorkMode::LcsPs2); patch_ = new Patch(files_->patch()); }
