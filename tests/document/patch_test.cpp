@@ -3,6 +3,7 @@
 #include "document/patch.h"
 
 #include "support/synth.h"
+#include "support/synth_textures.h"
 #include "support/temp_dir.h"
 #include "textures/texture_browser.h"
 #include "textures/tm2.h"
@@ -437,4 +438,42 @@ TEST_F(PatchRefusal, AStalePatchIsRefusedAndForceAppliesIt)
     EXPECT_EQ(document.textures().dictionary, Dictionary::Fonts);
     ASSERT_TRUE(document.save().fileWritten);
     EXPECT_TRUE(imageOf(document.filePath()) == imageOf(files_->edited));
+}
+
+// A "menu" of one 256 x 256 picture whose pattern deflates well: random pixels
+// in its place deflate past the room the image reserves for the dictionary.
+TEST(Patch, APackedDictionaryThatWouldNoLongerFitRefusesThePatch)
+{
+    const WorkMode mode = WorkMode::LcsPs2;
+    const dtz::PackedPlace place = dtz::packedPlace(mode, dtz::PackedDictionary::Menu);
+    std::vector<std::uint8_t> content(textures::kPackedDictionaryStart, 0);
+    const SynthTexture big{"big", 256, 256, 8, 1, true, 0};
+    writeDictionary(content, mode, textures::kPackedDictionaryStart, textures::kPackedDictionaryStart + 16,
+                    std::span(&big, 1));
+    const auto packed = zlibCompress(content);
+    ASSERT_LE(packed.size(), place.maxPackedSize);
+    auto image = makeImage(mode);
+    std::copy(packed.begin(), packed.end(), image.begin() + place.offset);
+    TempDir dir;
+    writeFile(dir / "game.dtz", zlibCompress(image));
+
+    Document document;
+    open(document, dir / "game.dtz");
+    document.selectDictionary(Dictionary::Menu);
+    const textures::TextureEntry entry = entryNamed(document, "big");
+    const auto stream = document.textureStream().bytes();
+    LevelChange level{Dictionary::Menu, "big", 0, 0, levelCrc32(stream, entry, mode, 0),
+                      textures::ExportTM2(stream, mode, entry, 1, entry.swizzled)};
+    const auto noise = randomBytes(256 * 256, 7);
+    std::copy(noise.begin(), noise.end(), level.tm2.begin() + textures::kTm2HeaderSize);
+    document.selectDictionary(Dictionary::Hud);
+    const Snapshot before(document);
+
+    const ApplyResult result = applyPatch(document, Patch{mode, {}, {level}}, true);
+    EXPECT_FALSE(result.applied);
+    ASSERT_EQ(result.messages.size(), 1u);
+    EXPECT_TRUE(result.messages[0].starts_with("Compressed size is large then possible, impossible to save: "))
+        << result.messages[0];
+    EXPECT_TRUE(result.messages[0].ends_with(">" + std::to_string(place.maxPackedSize))) << result.messages[0];
+    EXPECT_TRUE(Snapshot(document) == before);
 }
