@@ -68,7 +68,7 @@ const Json& member(const Json& object, std::string_view key, const std::string& 
 void requireObject(const Json& value, const std::string& where, std::initializer_list<std::string_view> keys)
 {
     if (!value.is_object())
-        fail(where.empty() ? "the whole text" : where, "must be an object, not " + typeText(value) + ".");
+        fail(where, "must be an object, not " + typeText(value) + ".");
     for (const auto& [key, ignored] : value.items())
         if (std::find(keys.begin(), keys.end(), key) == keys.end())
             fail(memberPath(where, key), "is not a member the patch format knows.");
@@ -282,8 +282,12 @@ Patch patchFromJson(std::string_view text)
     } catch (const nlohmann::json::parse_error& error) {
         throw PatchError("The patch is not valid JSON: " + parseErrorText(error));
     }
-    requireObject(root, "", {"format", "version", "workMode", "cells", "textures"});
+    // The format and version first: another kind of file, or a later version
+    // with members of its own, is named as such.
+    if (!root.is_object())
+        fail("the whole text", "must be an object, not " + typeText(root) + ".");
     readFormat(root);
+    requireObject(root, "", {"format", "version", "workMode", "cells", "textures"});
     Patch patch;
     patch.mode = readWorkMode(root);
     readCells(root, patch);
