@@ -88,14 +88,15 @@ void diffGrid(const Document& original, const Document& edited, const tables::Ta
 std::optional<std::string> cellFault(const Document& document, const CellChange& cell)
 {
     const tables::Game game = tables::gameOf(document.workMode());
-    const std::string table = std::string(tables::gameText(cell.game)) + " " + std::string(tables::tableKindText(cell.kind));
+    const std::string table =
+        std::string(tables::gameText(cell.game)) + " " + std::string(tables::tableKindText(cell.kind));
     if (cell.game != game)
         return "The patch changes the " + table + " table, which " +
                std::string(dtz::workModeName(document.workMode())) + " files do not have.";
     const tables::Grid& grid = document.grid(cell.kind);
     if (cell.row < 1 || cell.row >= grid.rowCount())
-        return "The patch changes row " + std::to_string(cell.row) + " of the " + table + " table, which has rows 1 to " +
-               std::to_string(grid.rowCount() - 1) + ".";
+        return "The patch changes row " + std::to_string(cell.row) + " of the " + table +
+               " table, which has rows 1 to " + std::to_string(grid.rowCount() - 1) + ".";
     if (cell.column < firstDataColumn(cell.kind, game) || cell.column >= grid.columnCount())
         return "The patch changes column " + std::to_string(cell.column) + " of the " + table +
                " table, which has columns " + std::to_string(firstDataColumn(cell.kind, game)) + " to " +
@@ -166,9 +167,9 @@ LevelChange carriedLevel(Dictionary dictionary, std::uint32_t index, std::uint32
 
 // The pages of one texture whose texels differ; page 0 also when only the
 // palette differs, since every page's TM2 file carries the palette.
-void diffTexture(Dictionary dictionary, std::uint32_t index, dtz::WorkMode mode, std::span<const std::uint8_t> beforeStream,
-                 const TextureEntry& before, std::span<const std::uint8_t> afterStream, const TextureEntry& after,
-                 std::vector<LevelChange>& levels)
+void diffTexture(Dictionary dictionary, std::uint32_t index, dtz::WorkMode mode,
+                 std::span<const std::uint8_t> beforeStream, const TextureEntry& before,
+                 std::span<const std::uint8_t> afterStream, const TextureEntry& after, std::vector<LevelChange>& levels)
 {
     const std::size_t first = levels.size();
     for (std::uint32_t page = 0; page < textures::pageCount(after); ++page) {
@@ -368,7 +369,8 @@ std::string summaryOf(const Patch& patch)
         const auto count = std::count_if(patch.levels.begin(), patch.levels.end(),
                                          [&](const LevelChange& level) { return level.dictionary == dictionary; });
         if (count > 0)
-            perDictionary += (perDictionary.empty() ? "" : ", ") + dictionaryText(dictionary) + " " + std::to_string(count);
+            perDictionary +=
+                (perDictionary.empty() ? "" : ", ") + dictionaryText(dictionary) + " " + std::to_string(count);
     }
     if (!perDictionary.empty())
         summary += " (" + perDictionary + ")";
@@ -400,9 +402,9 @@ Patch diff(Document& original, Document& edited)
     if (!original.isOpen() || !edited.isOpen())
         throw PatchError("Both files must be open to compare them.");
     if (original.workMode() != edited.workMode())
-        throw PatchError("The files are of different work modes, " + std::string(dtz::workModeName(original.workMode())) +
-                         " and " + std::string(dtz::workModeName(edited.workMode())) +
-                         "; a patch joins two files of one mode.");
+        throw PatchError("The files are of different work modes, " +
+                         std::string(dtz::workModeName(original.workMode())) + " and " +
+                         std::string(dtz::workModeName(edited.workMode())) + "; a patch joins two files of one mode.");
     Patch patch;
     patch.mode = original.workMode();
     const tables::TableSet saved = savedTables(original);

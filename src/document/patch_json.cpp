@@ -116,10 +116,14 @@ const Json& listMember(const Json& object, std::string_view key, const std::stri
 
 Json cellJson(const CellChange& cell)
 {
-    return Json{{"table", std::string(tables::tableKindText(cell.kind))}, {"game", std::string(tables::gameText(cell.game))},
-                {"row", cell.row},                           {"column", cell.column},
-                {"rowCaption", cell.rowCaption},             {"columnCaption", cell.columnCaption},
-                {"old", cell.oldText},                       {"new", cell.newText}};
+    return Json{{"table", std::string(tables::tableKindText(cell.kind))},
+                {"game", std::string(tables::gameText(cell.game))},
+                {"row", cell.row},
+                {"column", cell.column},
+                {"rowCaption", cell.rowCaption},
+                {"columnCaption", cell.columnCaption},
+                {"old", cell.oldText},
+                {"new", cell.newText}};
 }
 
 Json levelJson(const LevelChange& level)
@@ -202,7 +206,8 @@ LevelChange readLevel(const Json& value, const std::string& where)
     const std::string dictionary = textMember(value, "dictionary", where);
     const auto known = textures::dictionaryFromName(dictionary);
     if (!known)
-        fail(memberPath(where, "dictionary"), "must be hud, generic, particle, fonts or menu, not \"" + dictionary + "\".");
+        fail(memberPath(where, "dictionary"),
+             "must be hud, generic, particle, fonts or menu, not \"" + dictionary + "\".");
     level.dictionary = *known;
     level.texture = textMember(value, "texture", where);
     if (level.texture.size() > kMaxTextureName)
