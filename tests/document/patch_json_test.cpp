@@ -51,7 +51,8 @@ TEST(PatchJson, ReadsWhatItWrites)
 {
     Patch patch;
     patch.mode = WorkMode::VcsPsp;
-    patch.cells.push_back({TableKind::Pedstats, tables::Game::Vcs, 3, 0, "STAT_COP", "", "STAT_COP", "Ünïcode \"q\"\t"});
+    patch.cells.push_back(
+        {TableKind::Pedstats, tables::Game::Vcs, 3, 0, "STAT_COP", "", "STAT_COP", "Ünïcode \"q\"\t"});
     patch.cells.push_back({TableKind::Weapons, tables::Game::Vcs, 2, 4, "", "", std::string("a\0b", 3), ""});
     patch.levels.push_back({Dictionary::Menu, "cursor", 1, 0, 0xFFFFFFFF, tm2Header()});
     patch.levels[0].tm2.push_back(0xFF);
@@ -91,8 +92,8 @@ TEST(PatchJson, MalformedTextIsRefusedWithItsFault)
              "unexpected end of input"},
         {"{\"format\": ", "The patch is not valid JSON: parse error at line 1, column 12:"},
         {"{} trailing", "The patch is not valid JSON: parse error at line 1, column 6:"},
-        {"\"\xC3\x28\"", "The patch is not valid JSON: parse error at line 1, column 3: syntax error while parsing value "
-                         "- invalid string: ill-formed UTF-8 byte"},
+        {"\"\xC3\x28\"", "The patch is not valid JSON: parse error at line 1, column 3: syntax error while parsing "
+                         "value - invalid string: ill-formed UTF-8 byte"},
         {"[]", "The patch is not valid: the whole text must be an object, not a list."},
         {"null", "The patch is not valid: the whole text must be an object, not null."},
         {"{}", "The patch is not valid: format is missing."},
@@ -119,7 +120,8 @@ TEST(PatchJson, MalformedMembersAreRefusedWithTheirPlace)
         {"another format", [](Json& j) { j["format"] = "Other patch"; },
          "format must be \"Quillmore patch\": this is not a Quillmore patch."},
         {"format not text", [](Json& j) { j["format"] = 3; }, "format must be a text, not a whole number."},
-        {"newer version", [](Json& j) { j["version"] = 2; }, "The patch is of format version 2; this Quillmore reads version 1."},
+        {"newer version", [](Json& j) { j["version"] = 2; },
+         "The patch is of format version 2; this Quillmore reads version 1."},
         {"newer version with a member of its own", [](Json& j) { j["version"] = 2; j["authors"] = Json::array(); },
          "The patch is of format version 2; this Quillmore reads version 1."},
         {"another kind of file", [](Json& j) { j = Json{{"name", "quillmore"}, {"version", "1.0.0"}}; },
@@ -139,14 +141,16 @@ TEST(PatchJson, MalformedMembersAreRefusedWithTheirPlace)
         {"other game", [](Json& j) { j["cells"][0]["game"] = "VCS"; },
          "cells[0].game is \"VCS\", but a LCS PS2 patch changes LCS tables."},
         {"row 0", [](Json& j) { j["cells"][0]["row"] = 0; }, "cells[0].row must be a whole number from 1 to "},
-        {"row past the table", [](Json& j) { j["cells"][0]["row"] = 100000; }, "cells[0].row must be a whole number from 1 to "},
+        {"row past the table", [](Json& j) { j["cells"][0]["row"] = 100000; },
+         "cells[0].row must be a whole number from 1 to "},
         {"negative row", [](Json& j) { j["cells"][0]["row"] = -1; }, ", not -1."},
         {"row with a fraction", [](Json& j) { j["cells"][0]["row"] = 1.5; }, "not a number with a fraction."},
         {"row beyond 64 bits", [](Json& j) { j["cells"][0]["row"] = 1e30; }, "not a number with a fraction."},
         {"row as text", [](Json& j) { j["cells"][0]["row"] = "1"; }, "cells[0].row must be a whole number from 1 to "},
         {"caption column of handling", [](Json& j) { j["cells"][0]["column"] = 0; },
          "cells[0].column must be a whole number from 1 to "},
-        {"column past the table", [](Json& j) { j["cells"][0]["column"] = 500; }, "cells[0].column must be a whole number"},
+        {"column past the table", [](Json& j) { j["cells"][0]["column"] = 500; },
+         "cells[0].column must be a whole number"},
         {"old text missing", [](Json& j) { j["cells"][0].erase("old"); }, "cells[0].old is missing."},
         {"new text null", [](Json& j) { j["cells"][0]["new"] = nullptr; }, "cells[0].new must be a text, not null."},
         {"caption not text", [](Json& j) { j["cells"][0]["rowCaption"] = true; },
@@ -157,11 +161,14 @@ TEST(PatchJson, MalformedMembersAreRefusedWithTheirPlace)
          "textures[0].dictionary must be hud, generic, particle, fonts or menu, not \"cars\"."},
         {"name too long", [&](Json& j) { j["textures"][0]["texture"] = longName; },
          "textures[0].texture is longer than the 80 bytes a texture name can have."},
-        {"negative index", [](Json& j) { j["textures"][0]["index"] = -3; }, "textures[0].index must be a whole number from 0 to 4095, not -3."},
-        {"page 15", [](Json& j) { j["textures"][0]["page"] = 15; }, "textures[0].page must be a whole number from 0 to 14, not 15."},
+        {"negative index", [](Json& j) { j["textures"][0]["index"] = -3; },
+         "textures[0].index must be a whole number from 0 to 4095, not -3."},
+        {"page 15", [](Json& j) { j["textures"][0]["page"] = 15; },
+         "textures[0].page must be a whole number from 0 to 14, not 15."},
         {"CRC past 32 bits", [](Json& j) { j["textures"][0]["oldCrc32"] = 4294967296; },
          "textures[0].oldCrc32 must be a whole number from 0 to 4294967295, not 4294967296."},
-        {"CRC as text", [](Json& j) { j["textures"][0]["oldCrc32"] = "5"; }, "textures[0].oldCrc32 must be a whole number"},
+        {"CRC as text", [](Json& j) { j["textures"][0]["oldCrc32"] = "5"; },
+         "textures[0].oldCrc32 must be a whole number"},
         {"TM2 missing", [](Json& j) { j["textures"][0].erase("tm2"); }, "textures[0].tm2 is missing."},
         {"TM2 outside the alphabet", [](Json& j) { j["textures"][0]["tm2"] = "VElNMg#="; },
          "textures[0].tm2 is not base64: character 7 is '#'."},
@@ -171,7 +178,8 @@ TEST(PatchJson, MalformedMembersAreRefusedWithTheirPlace)
          "textures[0].tm2 is not base64: character 3 is '='."},
         {"TM2 not a TM2 file", [](Json& j) { j["textures"][0]["tm2"] = "aGVsbG8gd29ybGQh"; },
          "textures[0].tm2 is not a TM2 file: it must start with \"TIM2\" and hold a 64-byte header."},
-        {"TM2 only its magic", [](Json& j) { j["textures"][0]["tm2"] = "VElNMg=="; }, "textures[0].tm2 is not a TM2 file"},
+        {"TM2 only its magic", [](Json& j) { j["textures"][0]["tm2"] = "VElNMg=="; },
+         "textures[0].tm2 is not a TM2 file"},
         {"level twice", [](Json& j) { j["textures"].push_back(j["textures"][0]); },
          "textures[1] replaces a texture level that an earlier entry replaces."},
     };

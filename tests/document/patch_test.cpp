@@ -240,8 +240,8 @@ TEST(Patch, DiffRefusesFilesOfDifferentModes)
         diff(lcs, vcs);
         FAIL() << "a patch across work modes was made";
     } catch (const PatchError& error) {
-        EXPECT_STREQ(error.what(),
-                     "The files are of different work modes, LCS PS2 and VCS PS2; a patch joins two files of one mode.");
+        EXPECT_STREQ(error.what(), "The files are of different work modes, LCS PS2 and VCS PS2; a patch joins two "
+                                   "files of one mode.");
     }
     Document closed;
     EXPECT_THROW(diff(lcs, closed), PatchError);
@@ -377,8 +377,9 @@ TEST_F(PatchRefusal, BadPatchesChangeNothing)
          "no texture \"radar_dish\""},
         {"page the texture lacks", [](Patch& p) { levelOf(p, Dictionary::Particle).page = 9; }, true,
          "page 9 does not exist"},
-        {"TM2 of another level", [](Patch& p) { levelOf(p, Dictionary::Hud).tm2 = levelOf(p, Dictionary::Particle).tm2; },
-         true, "The TM2 file for the page 1 of the texture \"radar_disc\" in the hud dictionary does not fit"},
+        {"TM2 of another level",
+         [](Patch& p) { levelOf(p, Dictionary::Hud).tm2 = levelOf(p, Dictionary::Particle).tm2; }, true,
+         "The TM2 file for the page 1 of the texture \"radar_disc\" in the hud dictionary does not fit"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -428,8 +429,8 @@ TEST_F(PatchRefusal, AStalePatchIsRefusedAndForceAppliesIt)
     ASSERT_EQ(refused.messages.size(), 2u) << joined(refused.messages);
     EXPECT_NE(refused.messages[0].find("holds \"7\"; the patch expects \"" + cell.oldText + "\"."), std::string::npos)
         << refused.messages[0];
-    EXPECT_EQ(refused.messages[1],
-              "The page 0 of the texture \"font1\" in the fonts dictionary is not the picture the patch was made from.");
+    EXPECT_EQ(refused.messages[1], "The page 0 of the texture \"font1\" in the fonts dictionary is not the picture "
+                                   "the patch was made from.");
     EXPECT_TRUE(Snapshot(document) == before);
 
     const ApplyResult forced = applyPatch(document, *patch_, true);
