@@ -284,7 +284,8 @@ Patch patchFromJson(std::string_view text)
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // A syntax error, or a number beyond the range of a double (out_of_range).
         throw PatchError("The patch is not valid JSON: " + parseErrorText(error));
     }
     // The format and version first: another kind of file, or a later version

@@ -94,6 +94,7 @@ TEST(PatchJson, MalformedTextIsRefusedWithItsFault)
         {"{} trailing", "The patch is not valid JSON: parse error at line 1, column 6:"},
         {"\"\xC3\x28\"", "The patch is not valid JSON: parse error at line 1, column 3: syntax error while parsing "
                          "value - invalid string: ill-formed UTF-8 byte"},
+        {"{\"version\": 1e999}", "The patch is not valid JSON: number overflow parsing '1e999'"},
         {"[]", "The patch is not valid: the whole text must be an object, not a list."},
         {"null", "The patch is not valid: the whole text must be an object, not null."},
         {"{}", "The patch is not valid: format is missing."},
