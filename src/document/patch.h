@@ -7,6 +7,7 @@
 #include "textures/dictionary.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -87,6 +88,16 @@ std::string patchToJson(const Patch& patch);
 // tables of the mode's game, pages, base64 TM2 files and no cell or level
 // named twice. Throws PatchError naming the first fault.
 Patch patchFromJson(std::string_view text);
+
+// A patch file is read whole; one beyond this is refused before reading.
+inline constexpr std::uint64_t kMaxPatchFileSize = 256ull * 1024 * 1024;
+
+// Reads and checks a patch file. Throws PatchError, with the file layer's text
+// when the file cannot be read.
+Patch readPatchFile(const std::filesystem::path& path);
+// Writes the patch's JSON form so that the file is never left half-written.
+// Throws PatchError.
+void writePatchFile(const std::filesystem::path& path, const Patch& patch);
 
 struct ApplyResult {
     bool applied = false;

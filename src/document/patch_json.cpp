@@ -3,6 +3,8 @@
 #include "document/base64.h"
 #include "document/patch.h"
 
+#include "dtz/file_io.h"
+#include "dtz/file_name.h"
 #include "textures/texture_index.h"
 #include "textures/texture_level.h"
 #include "textures/tm2.h"
@@ -299,6 +301,32 @@ Patch patchFromJson(std::string_view text)
     readCells(root, patch);
     readLevels(root, patch);
     return patch;
+}
+
+Patch readPatchFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxPatchFileSize)
+        throw PatchError("The patch file " + dtz::utf8Path(path) + " holds " + std::to_string(size) +
+                         " bytes; patches are read up to " + std::to_string(kMaxPatchFileSize) + ".");
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = dtz::readWholeFile(path);
+    } catch (const dtz::FileError& fileError) {
+        throw PatchError(fileError.what());
+    }
+    return patchFromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+void writePatchFile(const std::filesystem::path& path, const Patch& patch)
+{
+    const std::string json = patchToJson(patch);
+    try {
+        dtz::replaceFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
+    } catch (const dtz::FileError& error) {
+        throw PatchError(error.what());
+    }
 }
 
 } // namespace quill::document

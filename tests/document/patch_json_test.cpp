@@ -2,6 +2,8 @@
 // The JSON form of a patch, and its reader's refusal of everything malformed.
 #include "document/patch.h"
 
+#include "support/synth.h"
+#include "support/temp_dir.h"
 #include "textures/tm2.h"
 
 #include <gtest/gtest.h>
@@ -191,5 +193,38 @@ TEST(PatchJson, MalformedMembersAreRefusedWithTheirPlace)
         c.spoil(spoilt);
         const std::string fault = readingFault(spoilt.dump());
         EXPECT_NE(fault.find(c.message), std::string::npos) << fault;
+    }
+}
+
+TEST(PatchJson, PatchFiles)
+{
+    quill::testsupport::TempDir dir;
+    writePatchFile(dir / "mod.json", samplePatch());
+    EXPECT_EQ(readPatchFile(dir / "mod.json"), samplePatch());
+
+    try {
+        readPatchFile(dir / "missing.json");
+        FAIL() << "a missing file was read";
+    } catch (const PatchError& error) {
+        EXPECT_NE(std::string(error.what()).find("missing.json"), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(writePatchFile(dir / "no folder" / "mod.json", samplePatch()), PatchError);
+
+    quill::testsupport::writeFile(dir / "bad.json", std::vector<std::uint8_t>{'{', '}'});
+    try {
+        readPatchFile(dir / "bad.json");
+        FAIL() << "a file without a format was read";
+    } catch (const PatchError& error) {
+        EXPECT_STREQ(error.what(), "The patch is not valid: format is missing.");
+    }
+
+    // A file beyond the limit is refused by its size, before it is read.
+    std::filesystem::resize_file(dir / "bad.json", kMaxPatchFileSize + 1);
+    try {
+        readPatchFile(dir / "bad.json");
+        FAIL() << "an oversized file was read";
+    } catch (const PatchError& error) {
+        EXPECT_NE(std::string(error.what()).find("patches are read up to 268435456."), std::string::npos)
+            << error.what();
     }
 }
