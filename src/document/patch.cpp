@@ -2,6 +2,7 @@
 #include "document/patch.h"
 
 #include "tables/table_set.h"
+#include "tables/text_forms.h"
 #include "textures/texture_browser.h"
 #include "textures/texture_error.h"
 #include "textures/texture_level.h"
@@ -102,6 +103,21 @@ std::optional<std::string> cellFault(const Document& document, const CellChange&
                " table, which has columns " + std::to_string(firstDataColumn(cell.kind, game)) + " to " +
                std::to_string(grid.columnCount() - 1) + ".";
     return std::nullopt;
+}
+
+// Whether the table writer will take the new text: names take any text, a
+// field the writer stores as a fixed value ignores it, an unchanged cell keeps
+// the value it was read with, and any other cell must parse.
+bool writerTakes(const Document& document, const CellChange& cell)
+{
+    if (cell.column == 0)
+        return true;
+    const auto& columns = tables::tableLayout(cell.kind, cell.game).columns;
+    const tables::Column& column = columns[static_cast<std::size_t>(cell.column - 1)];
+    const tables::Grid& grid = document.grid(cell.kind);
+    if (column.writtenAs || tables::parseFieldText(column.form, cell.newText))
+        return true;
+    return grid.unchangedValue(cell.column, cell.row) && grid.text(cell.column, cell.row) == cell.newText;
 }
 
 // ---- Textures ----
@@ -433,6 +449,9 @@ ApplyResult applyPatch(Document& document, const Patch& patch, bool force)
             problems.faults.push_back(*fault);
             continue;
         }
+        if (!writerTakes(document, cell))
+            problems.faults.push_back("The patch sets the cell " + cellText(cell, document.grid(cell.kind)) + " to " +
+                                      quoted(cell.newText) + ", which is no value of that column.");
         const std::string& current = document.grid(cell.kind).text(cell.column, cell.row);
         if (current != cell.oldText)
             problems.stale.push_back("The cell " + cellText(cell, document.grid(cell.kind)) + " holds " +

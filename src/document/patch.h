@@ -114,10 +114,11 @@ struct ApplyResult {
 // packed back into the image by the save's packing step, so that a patch can
 // change both. Everything is checked before the first change: the patch is
 // refused, the document unchanged, when the document is of another work mode,
-// a cell or texture it names does not exist, a TM2 file does not fit its
-// level, a packed dictionary would no longer fit its room, or, unless `force`,
-// a cell does not hold the patch's old text or a level not the bytes the patch
-// was made from. The caller then saves the document.
+// a cell or texture it names does not exist, a new text is no value of its
+// column, a TM2 file does not fit its level, a packed dictionary would no
+// longer fit its room, or, unless `force`, a cell does not hold the patch's old
+// text or a level not the bytes the patch was made from. `force` never crosses
+// work modes. The caller then saves the document.
 ApplyResult applyPatch(Document& document, const Patch& patch, bool force);
 
 } // namespace quill::document

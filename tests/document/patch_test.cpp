@@ -368,6 +368,8 @@ TEST_F(PatchRefusal, BadPatchesChangeNothing)
         {"stale cell", [](Patch& p) { p.cells[0].oldText = "12345"; }, false, "the patch expects \"12345\"."},
         {"stale level", [](Patch& p) { levelOf(p, Dictionary::Fonts).oldCrc32 ^= 1; }, false,
          "The page 0 of the texture \"font1\" in the fonts dictionary is not the picture the patch was made from."},
+        {"text the column cannot hold", [](Patch& p) { p.cells[0].newText = "fast"; }, true,
+         "to \"fast\", which is no value of that column."},
         {"cell outside its table", [](Patch& p) { p.cells[0].row = 5000; }, true, "The patch changes row 5000 of the"},
         {"table of the other game", [](Patch& p) { p.cells[0].game = tables::Game::Vcs; }, true,
          "The patch changes the VCS "},
