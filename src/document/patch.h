@@ -66,11 +66,13 @@ struct Patch {
 
 // Everything in which `edited` differs from `original`: every table cell whose
 // text differs (the row captions too where the record stores them as its
-// name) and every texture level whose texels or palette differ, in all five
-// dictionaries. Each dictionary is read as choosing it in the browser reads
-// it; the dictionary a document shows, with any unsaved import, stays as it
-// is. Throws PatchError when a file is not open, the two are of different work
-// modes, or a dictionary lists other textures in the two or opens in only one.
+// name), but for the texts any save of the original would give by itself
+// (fixed fields, names cut short), and every texture level whose texels or
+// palette differ, in all five dictionaries. Each dictionary is read as
+// choosing it in the browser reads it, the one a document shows as it stands
+// with any unsaved import; neither document's view changes. Throws PatchError
+// when a file is not open, the two are of different work modes, or a
+// dictionary lists other textures in the two or opens in only one.
 Patch diff(Document& original, Document& edited);
 
 // The CRC-32 a patch keeps of a level's stored texel bytes and palette; the

@@ -42,7 +42,7 @@ std::string typeText(const Json& value)
     if (value.is_number_integer())
         return "a whole number";
     if (value.is_number_float())
-        return "a number with a fraction";
+        return "a number with a fraction or an exponent";
     if (value.is_string())
         return "a text";
     if (value.is_boolean())
