@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev zlib1g-dev
   libpng-dev libimagequant-dev
   libsimpleini-dev libicu-dev
+  nlohmann-json3-dev
   libgtest-dev libgmock-dev
   locales
 )
