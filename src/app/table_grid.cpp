@@ -552,7 +552,7 @@ void TableGrid::changeCells(const QString& text, std::vector<CellChange> changes
     Grid* grid = source();
     if (grid == nullptr)
         return;
-    finishOpenEdit();
+    commitOpenEdit();
     std::erase_if(changes, [&](CellChange& change) {
         if (!model_->isRecordCell(change.cell))
             return true;
@@ -601,7 +601,7 @@ void TableGrid::recordFinishedEdit()
                                          editCommandText(finished->change.cell), true));
 }
 
-void TableGrid::finishOpenEdit()
+void TableGrid::commitOpenEdit()
 {
     if (QWidget* editor = delegateOf(*this).openEditor()) {
         commitData(editor);

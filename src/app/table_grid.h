@@ -51,8 +51,10 @@ public:
     void showCell(quill::tables::CellPosition cell);
 
     // The document's undo stack, which every change of a cell goes onto; with
-    // none, changes are made without a way back. The stack must outlive the grid
-    // or be set to null first.
+    // none, changes are made without a way back. The stack must outlive the
+    // grid (or be set to null first), and the Grids its steps changed must
+    // outlive the steps. Clear the stack when another file is read or the file
+    // is closed: its steps belong to the texts read before.
     void setUndoStack(QUndoStack* stack);
     QUndoStack* undoStack() const { return undoStack_; }
 
@@ -78,6 +80,7 @@ public:
     void pasteCell();
     // Ctrl+C: with several cells selected, puts the rectangle they span on the
     // clipboard as tab-separated lines; with one, copies it as copyCell does.
+    // The menu's Copy item copies the current cell alone, range or not.
     void copySelection();
     // Ctrl+Shift+V: fills the block on the clipboard into the grid from the
     // current cell. A block that would reach past the grid, or a current cell
@@ -93,6 +96,10 @@ public:
 
     // Whether a cell is being edited in place.
     bool isEditing() const { return state() == EditingState; }
+    // Closes an open in-place editor, keeping what was typed and recording it
+    // on the undo stack: for the window before it saves or asks about unsaved
+    // changes, as the typed text is in the Grid already but not yet a step.
+    void commitOpenEdit();
 
     // Cell (0, 0) as the corner shows it.
     QString cornerText() const;
@@ -115,7 +122,6 @@ private:
 
     void setUpLook();
     void setUpMenu();
-    QAction* addGridAction(const QString& text, const QKeySequence& shortcut);
     void showMessage(const QString& text);
     // Pushes the change of `changes` named `text` onto the undo stack, or
     // makes it directly when there is none; cells whose text stays are left
@@ -127,8 +133,6 @@ private:
     void applyChanges(const std::vector<CellChange>& changes, bool after);
     // Records the in-place edit that just ended as a change, if it changed its cell.
     void recordFinishedEdit();
-    // Closes an open in-place editor, keeping (and recording) what was typed.
-    void finishOpenEdit();
     // The name of a typed edit, as "Edit weapons cell fRange".
     QString editCommandText(quill::tables::CellPosition cell) const;
     // Whether Ctrl+C should copy a block rather than the current cell.

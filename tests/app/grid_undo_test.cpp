@@ -95,6 +95,22 @@ TEST_F(GridUndo, EditsClosedByARefreshOrByLeavingTheCellAreRecorded)
     EXPECT_EQ(text(6, 1), "1.6");
 }
 
+TEST_F(GridUndo, TheWindowCanCommitAnOpenEdit)
+{
+    showFocused();
+    view.commitOpenEdit(); // nothing open: nothing happens
+    EXPECT_EQ(stack.count(), 0);
+    view.showCell({2, 4});
+    type("3");
+    ASSERT_TRUE(view.isEditing());
+    EXPECT_EQ(stack.count(), 0); // typed, in the Grid, but not a step yet
+    view.commitOpenEdit();
+    EXPECT_FALSE(view.isEditing());
+    EXPECT_EQ(text(2, 4), "3");
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(grid.currentCell(), (CellPosition{2, 4}));
+}
+
 TEST_F(GridUndo, AnEditOverwrittenByAReadIsNotRecorded)
 {
     showFocused();
