@@ -641,7 +641,7 @@ bool TableGrid::findRow(const QString& part)
         return false;
     const int records = grid->rowCount() - 1;
     const CellPosition current = grid->currentCell();
-    const int from = std::clamp(current.row, 1, records);
+    const int from = std::clamp(current.row, 1, std::max(records, 1));
     for (int step = 1; step <= records; ++step) {
         const int row = (from - 1 + step) % records + 1;
         if (captionText(grid->text(0, row)).contains(part, Qt::CaseInsensitive)) {

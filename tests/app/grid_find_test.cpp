@@ -50,6 +50,14 @@ TEST_F(GridFind, TellsWhenNoRowMatches)
     EXPECT_EQ(grid.currentCell(), (CellPosition{3, 2}));
     // The zero characters padding the names are not part of them.
     EXPECT_FALSE(view.findRow(QString(QChar(u'\0'))));
+
+    // A table with no records (no file open) has nothing to find.
+    grid.clearRecords();
+    grid.setRowCount(1);
+    view.refresh();
+    messages.clear();
+    EXPECT_FALSE(view.findRow(QStringLiteral("uzi")));
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(GridFind, CtrlFAsksForTheText)
