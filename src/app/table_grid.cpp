@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table_grid.h"
 
+#include "cell_edit_command.h"
 #include "table_grid_model.h"
+#include "tables/block_text.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -9,9 +11,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -20,10 +24,12 @@
 #include <QStylePainter>
 #include <QToolTip>
 #include <QHelpEvent>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <functional>
 
+using quill::tables::CellBlock;
 using quill::tables::CellPosition;
 using quill::tables::Grid;
 
@@ -41,15 +47,24 @@ constexpr int kCaptionMargin = 12;
 // Grid at once, so a Save or a refresh while a cell is open keeps it; Escape
 // puts the cell's text back as it was. Enter and Tab move on without opening
 // the next cell, and a cell whose editor was closed unchanged keeps its exact
-// text (zero characters and line breaks included).
+// text (zero characters and line breaks included). The delegate remembers the
+// cell's text from before the edit, so that the view can record the edit as
+// one change once it ends.
 class CellDelegate : public QStyledItemDelegate {
 public:
     // Called with the key that closed the editor: Enter, Tab or Backtab.
     using MoveAfterEdit = std::function<void(const QKeyEvent&)>;
     using IsGridCurrent = std::function<bool(const QModelIndex&)>;
 
-    CellDelegate(MoveAfterEdit moveAfterEdit, IsGridCurrent isGridCurrent, QObject* parent)
+    // A finished edit that changed its cell.
+    struct FinishedEdit {
+        Grid* grid;
+        CellChange change;
+    };
+
+    CellDelegate(TableGridModel& model, MoveAfterEdit moveAfterEdit, IsGridCurrent isGridCurrent, QObject* parent)
         : QStyledItemDelegate(parent),
+          model_(model),
           moveAfterEdit_(std::move(moveAfterEdit)),
           isGridCurrent_(std::move(isGridCurrent))
     {
@@ -59,11 +74,10 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* lineEdit = qobject_cast<QLineEdit*>(editor)) {
-            edited_ = {lineEdit, index, index.data(Qt::EditRole).toString()};
-            connect(lineEdit, &QLineEdit::textEdited, lineEdit, [this](const QString& text) {
-                edited_.changed = true;
-                store(text);
-            });
+            const CellPosition cell = TableGridModel::cellOf(index);
+            const std::string& before = model_.grid()->text(cell.column, cell.row);
+            edited_ = {lineEdit, model_.grid(), cell, before, before, true};
+            connect(lineEdit, &QLineEdit::textEdited, lineEdit, [this](const QString& text) { store(text); });
         }
         return editor;
     }
@@ -84,6 +98,8 @@ public:
         if (lineEdit != nullptr && !lineEdit->isModified())
             return;
         QStyledItemDelegate::setModelData(editor, model, index);
+        if (editor == edited_.editor)
+            noteStored();
     }
 
     // The Grid's current cell gets a frame, so that a cell a save reported
@@ -113,14 +129,45 @@ public:
         return true;
     }
 
+    // The editor of the edit still open, if any.
+    QWidget* openEditor() const { return edited_.open ? edited_.editor.data() : nullptr; }
+
+    // Ends the bookkeeping of the last edit and tells what it changed. An edit
+    // whose cell has been written over since (a file read, a reset) changed nothing.
+    std::optional<FinishedEdit> takeFinishedEdit() const
+    {
+        if (!edited_.open)
+            return std::nullopt;
+        edited_.open = false;
+        if (!holdsEditedCell())
+            return std::nullopt;
+        const std::string& now = model_.grid()->text(edited_.cell.column, edited_.cell.row);
+        if (now != edited_.lastStored || now == edited_.before)
+            return std::nullopt;
+        return FinishedEdit{model_.grid(), {edited_.cell, edited_.before, now}};
+    }
+
+    // Puts the cell of the open edit back as it was and forgets the edit.
+    void cancelEdit() const
+    {
+        if (edited_.open && holdsEditedCell() && edited_.lastStored != edited_.before) {
+            model_.setGridText(edited_.cell, edited_.before);
+            edited_.lastStored = edited_.before;
+        }
+        edited_.open = false;
+    }
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* editor = qobject_cast<QWidget*>(object);
         if (editor != nullptr && event->type() == QEvent::KeyPress) {
             const auto& key = *static_cast<QKeyEvent*>(event);
-            if (key.key() == Qt::Key_Escape && editor == edited_.editor && edited_.changed)
-                store(edited_.originalText);
+            if (key.key() == Qt::Key_Escape && editor == edited_.editor && edited_.open
+                && edited_.lastStored != edited_.before && holdsEditedCell()) {
+                model_.setGridText(edited_.cell, edited_.before);
+                edited_.lastStored = edited_.before;
+            }
             if (movesOn(key)) {
                 emit commitData(editor);
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -145,20 +192,33 @@ private:
         }
     }
 
+    bool holdsEditedCell() const { return model_.grid() == edited_.grid && model_.isRecordCell(edited_.cell); }
+
     void store(const QString& text) const
     {
-        if (edited_.index.isValid())
-            const_cast<QAbstractItemModel*>(edited_.index.model())->setData(edited_.index, text, Qt::EditRole);
+        if (edited_.open && holdsEditedCell()) {
+            model_.setCellText(edited_.cell, text);
+            noteStored();
+        }
     }
 
+    void noteStored() const
+    {
+        if (edited_.open && holdsEditedCell())
+            edited_.lastStored = model_.grid()->text(edited_.cell.column, edited_.cell.row);
+    }
+
+    TableGridModel& model_;
     MoveAfterEdit moveAfterEdit_;
     IsGridCurrent isGridCurrent_;
-    // The cell being edited and its text before.
+    // The cell being edited, its text before and the text last stored in it.
     struct Edit {
         QPointer<QLineEdit> editor;
-        QPersistentModelIndex index;
-        QString originalText;
-        bool changed = false;
+        Grid* grid = nullptr;
+        CellPosition cell;
+        std::string before;
+        std::string lastStored;
+        bool open = false;
     };
     mutable Edit edited_;
 };
@@ -191,6 +251,29 @@ QKeySequence ctrl(Qt::Key key)
     return QKeySequence(Qt::CTRL | key);
 }
 
+CellDelegate& delegateOf(const QAbstractItemView& view)
+{
+    return *static_cast<CellDelegate*>(view.itemDelegate());
+}
+
+// The table's name in undo texts: "GridWeaponsLCS" gives "weapons".
+QString tableWord(QString gridName)
+{
+    if (gridName.startsWith(QLatin1String("Grid")))
+        gridName.remove(0, 4);
+    if (gridName.endsWith(QLatin1String("LCS")) || gridName.endsWith(QLatin1String("VCS")))
+        gridName.chop(3);
+    return gridName.toLower();
+}
+
+// A column caption without the brackets it is shown in: "[fRange]" gives "fRange".
+QString bareCaption(QString caption)
+{
+    if (caption.size() >= 2 && caption.startsWith(u'[') && caption.endsWith(u']'))
+        caption = caption.mid(1, caption.size() - 2);
+    return caption;
+}
+
 } // namespace
 
 QString TableGrid::menuName(const QString& gridName)
@@ -211,7 +294,7 @@ TableGrid::TableGrid(const QString& name, QWidget* parent) : QTableView(parent),
     setObjectName(name);
     setModel(model_);
     setItemDelegate(new CellDelegate(
-        [this](const QKeyEvent& key) { moveOn(key); },
+        *model_, [this](const QKeyEvent& key) { moveOn(key); },
         [this](const QModelIndex& index) {
             return source() != nullptr && TableGridModel::cellOf(index) == source()->currentCell();
         },
@@ -272,18 +355,51 @@ void TableGrid::setUpMenu()
     nameMenuItems(*menu_, *copyAction_, *pasteAction_);
     copyAction_->setShortcut(ctrl(Qt::Key_C));
     pasteAction_->setShortcut(ctrl(Qt::Key_V));
+    pasteBlockAction_ = menu_->addAction(QStringLiteral("Paste as block"));
+    pasteBlockAction_->setObjectName(QStringLiteral("PasteAsBlock"));
+    pasteBlockAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    menu_->addSeparator();
+    findAction_ = menu_->addAction(QStringLiteral("Find row\u2026"));
+    findAction_->setObjectName(QStringLiteral("FindRow"));
+    findAction_->setShortcut(QKeySequence::Find);
     // The shortcuts work when the grid itself has the focus; while a cell is
     // edited in place, Ctrl+C and Ctrl+V copy and paste in the cell's editor.
-    for (QAction* action : {copyAction_, pasteAction_}) {
+    for (QAction* action : {copyAction_, pasteAction_, pasteBlockAction_, findAction_}) {
         action->setShortcutContext(Qt::WidgetShortcut);
         addAction(action);
     }
     connect(copyAction_, &QAction::triggered, this, &TableGrid::copyCell);
     connect(pasteAction_, &QAction::triggered, this, &TableGrid::pasteCell);
+    connect(pasteBlockAction_, &QAction::triggered, this, &TableGrid::pasteBlock);
+    connect(findAction_, &QAction::triggered, this, &TableGrid::askAndFindRow);
+}
+
+void TableGrid::setUndoStack(QUndoStack* stack)
+{
+    undoStack_ = stack;
+}
+
+void TableGrid::setMessageHook(MessageHook hook)
+{
+    messageHook_ = std::move(hook);
+}
+
+void TableGrid::setFindPrompt(FindPrompt prompt)
+{
+    findPrompt_ = std::move(prompt);
+}
+
+void TableGrid::showMessage(const QString& text)
+{
+    if (messageHook_)
+        messageHook_(text);
+    else
+        QMessageBox::information(this, QApplication::applicationDisplayName(), text);
 }
 
 void TableGrid::setSource(Grid* grid)
 {
+    recordFinishedEdit();
     model_->setGrid(grid);
     refresh();
 }
@@ -295,6 +411,8 @@ Grid* TableGrid::source() const
 
 void TableGrid::refresh()
 {
+    // The reset closes an open editor without a word; what it typed is kept and recorded.
+    recordFinishedEdit();
     model_->reload();
     if (source() != nullptr)
         fitColumnWidths();
@@ -359,8 +477,180 @@ void TableGrid::copyCell()
 
 void TableGrid::pasteCell()
 {
-    if (source() != nullptr)
-        model_->setCellText(source()->currentCell(), QGuiApplication::clipboard()->text());
+    if (source() == nullptr)
+        return;
+    const CellPosition cell = source()->currentCell();
+    changeCells(QStringLiteral("Paste"), {{cell, {}, QGuiApplication::clipboard()->text().toStdString()}});
+}
+
+bool TableGrid::severalCellsSelected() const
+{
+    return source() != nullptr && selectionModel()->selectedIndexes().size() > 1;
+}
+
+void TableGrid::copySelection()
+{
+    if (!severalCellsSelected()) {
+        copyCell();
+        return;
+    }
+    // The rectangle the selection spans, also where the selection has gaps.
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    int top = selected.front().row();
+    int bottom = top;
+    int left = selected.front().column();
+    int right = left;
+    for (const QModelIndex& index : selected) {
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+    }
+    CellBlock block;
+    for (int row = top; row <= bottom; ++row) {
+        auto& line = block.emplace_back();
+        for (int column = left; column <= right; ++column)
+            line.push_back(source()->text(column + 1, row + 1));
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(quill::tables::blockToText(block)));
+}
+
+void TableGrid::pasteBlock()
+{
+    Grid* grid = source();
+    if (grid == nullptr)
+        return;
+    const CellBlock block = quill::tables::blockFromText(QGuiApplication::clipboard()->text().toStdString());
+    const CellPosition start = grid->currentCell();
+    if (start.column < 1 || start.row < 1) {
+        showMessage(QStringLiteral("A block cannot be pasted into the caption row or the caption column. "
+                                   "Nothing was pasted."));
+        return;
+    }
+    std::size_t width = 0;
+    for (const auto& line : block)
+        width = std::max(width, line.size());
+    const auto height = static_cast<int>(block.size());
+    if (start.column + static_cast<int>(width) > grid->columnCount() || start.row + height > grid->rowCount()) {
+        showMessage(QStringLiteral("The block on the clipboard has %1 row(s) and %2 column(s); from the current "
+                                   "cell it reaches past the end of the table. Nothing was pasted.")
+                        .arg(height)
+                        .arg(width));
+        return;
+    }
+    std::vector<CellChange> changes;
+    for (int row = 0; row < height; ++row) {
+        const auto& line = block[static_cast<std::size_t>(row)];
+        for (std::size_t column = 0; column < line.size(); ++column)
+            changes.push_back({{start.column + static_cast<int>(column), start.row + row}, {}, line[column]});
+    }
+    changeCells(QStringLiteral("Paste as block"), std::move(changes));
+}
+
+void TableGrid::changeCells(const QString& text, std::vector<CellChange> changes)
+{
+    Grid* grid = source();
+    if (grid == nullptr)
+        return;
+    commitOpenEdit();
+    std::erase_if(changes, [&](CellChange& change) {
+        if (!model_->isRecordCell(change.cell))
+            return true;
+        change.before = grid->text(change.cell.column, change.cell.row);
+        return change.before == change.after;
+    });
+    if (changes.empty())
+        return;
+    if (undoStack_ != nullptr) {
+        undoStack_->push(new CellEditCommand(*this, *grid, std::move(changes), text, false));
+        return;
+    }
+    for (const CellChange& change : changes)
+        model_->setGridText(change.cell, change.after);
+}
+
+void TableGrid::applyChanges(const std::vector<CellChange>& changes, bool after)
+{
+    if (QWidget* editor = delegateOf(*this).openEditor()) {
+        delegateOf(*this).cancelEdit();
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    if (changes.empty())
+        return;
+    CellPosition topLeft = changes.front().cell;
+    CellPosition bottomRight = topLeft;
+    for (const CellChange& change : changes) {
+        model_->setGridText(change.cell, after ? change.after : change.before);
+        topLeft = {std::min(topLeft.column, change.cell.column), std::min(topLeft.row, change.cell.row)};
+        bottomRight = {std::max(bottomRight.column, change.cell.column), std::max(bottomRight.row, change.cell.row)};
+    }
+    // The changed cells are shown selected, the top left one current.
+    showCell(topLeft);
+    const QModelIndex first = model_->indexOf(topLeft);
+    const QModelIndex last = model_->indexOf(bottomRight);
+    if (first.isValid() && last.isValid() && first != last)
+        selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::Select);
+}
+
+void TableGrid::recordFinishedEdit()
+{
+    const auto finished = delegateOf(*this).takeFinishedEdit();
+    if (!finished || undoStack_ == nullptr)
+        return;
+    undoStack_->push(new CellEditCommand(*this, *finished->grid, {finished->change},
+                                         editCommandText(finished->change.cell), true));
+}
+
+void TableGrid::commitOpenEdit()
+{
+    if (QWidget* editor = delegateOf(*this).openEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+QString TableGrid::editCommandText(CellPosition cell) const
+{
+    const QString caption = source() != nullptr ? bareCaption(captionText(source()->text(cell.column, 0))) : QString();
+    return QStringLiteral("Edit %1 cell %2").arg(tableWord(objectName()), caption);
+}
+
+void TableGrid::askAndFindRow()
+{
+    std::optional<QString> part;
+    if (findPrompt_) {
+        part = findPrompt_(lastFind_);
+    } else {
+        bool ok = false;
+        const QString text = QInputDialog::getText(this, QStringLiteral("Find row"),
+                                                   QStringLiteral("Row caption contains:"), QLineEdit::Normal,
+                                                   lastFind_, &ok);
+        if (ok)
+            part = text;
+    }
+    if (!part || part->isEmpty())
+        return;
+    lastFind_ = *part;
+    findRow(*part);
+}
+
+bool TableGrid::findRow(const QString& part)
+{
+    Grid* grid = source();
+    if (grid == nullptr || part.isEmpty())
+        return false;
+    const int records = grid->rowCount() - 1;
+    const CellPosition current = grid->currentCell();
+    const int from = std::clamp(current.row, 1, std::max(records, 1));
+    for (int step = 1; step <= records; ++step) {
+        const int row = (from - 1 + step) % records + 1;
+        if (captionText(grid->text(0, row)).contains(part, Qt::CaseInsensitive)) {
+            showCell({current.column, row});
+            return true;
+        }
+    }
+    showMessage(QStringLiteral("No row caption contains \"%1\".").arg(part));
+    return false;
 }
 
 QString TableGrid::cornerText() const
@@ -387,8 +677,31 @@ void TableGrid::makeCurrent(const QModelIndex& index)
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
+bool TableGrid::event(QEvent* event)
+{
+    // Ctrl+C over several cells copies the block; the Copy item itself stays
+    // with the current cell, so the key is taken before the item's shortcut.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)
+        && severalCellsSelected()) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void TableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    recordFinishedEdit();
+}
+
 void TableGrid::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Copy) && severalCellsSelected()) {
+        copySelection();
+        event->accept();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && state() != EditingState) {
         moveOn(*event);

@@ -10,6 +10,16 @@ QString captionText(const std::string& text)
     return shown;
 }
 
+QColor changedCellBackground()
+{
+    return {0xFF, 0xE0, 0x9E};
+}
+
+QColor changedCellText()
+{
+    return {0x7A, 0x3B, 0x00};
+}
+
 void TableGridModel::setGrid(quill::tables::Grid* grid)
 {
     beginResetModel();
@@ -35,9 +45,20 @@ int TableGridModel::columnCount(const QModelIndex& parent) const
 
 QVariant TableGridModel::data(const QModelIndex& index, int role) const
 {
-    if (grid_ == nullptr || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (grid_ == nullptr || !index.isValid())
         return {};
-    return cellText(cellOf(index));
+    const CellPosition cell = cellOf(index);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return cellText(cell);
+    case Qt::BackgroundRole:
+        return grid_->isChanged(cell.column, cell.row) ? QVariant(changedCellBackground()) : QVariant();
+    case Qt::ForegroundRole:
+        return grid_->isChanged(cell.column, cell.row) ? QVariant(changedCellText()) : QVariant();
+    default:
+        return {};
+    }
 }
 
 bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -70,11 +91,16 @@ QString TableGridModel::cellText(CellPosition cell) const
 
 void TableGridModel::setCellText(CellPosition cell, const QString& text)
 {
+    setGridText(cell, text.toStdString());
+}
+
+void TableGridModel::setGridText(CellPosition cell, std::string text)
+{
     if (!isRecordCell(cell))
         return;
-    grid_->setText(cell.column, cell.row, text.toStdString());
+    grid_->setText(cell.column, cell.row, std::move(text));
     const QModelIndex index = indexOf(cell);
-    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole, Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
 QString TableGridModel::cornerText() const

@@ -4,11 +4,13 @@
 #include "tables/grid.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 
 #include <string>
 
 // The item model behind a TableGrid. It reads and writes the tables::Grid in
-// place and keeps no copy of its cells. The grid's caption row (row 0) becomes
+// place and keeps no copy of its cells; a cell whose text differs from what
+// was read gets the changed-cell colours, asked of the Grid at every paint. The grid's caption row (row 0) becomes
 // the horizontal header, its caption column (column 0) the vertical header and
 // cell (0, 0) the corner text, so that model cell (r, c) is grid cell (c + 1, r + 1)
 // and the captions stay in view and out of reach of editing and the clipboard.
@@ -33,6 +35,8 @@ public:
     QString cellText(quill::tables::CellPosition cell) const;
     // Sets a record cell's text; captions and cells outside the grid are left alone.
     void setCellText(quill::tables::CellPosition cell, const QString& text);
+    // As setCellText, with the exact bytes the grid is to hold.
+    void setGridText(quill::tables::CellPosition cell, std::string text);
     // Cell (0, 0) as drawn in the corner.
     QString cornerText() const;
 
@@ -44,6 +48,10 @@ public:
 private:
     quill::tables::Grid* grid_ = nullptr;
 };
+
+// The colours of a changed cell: a soft amber behind dark brown text.
+QColor changedCellBackground();
+QColor changedCellText();
 
 // A caption as drawn: record names are stored with the zero bytes that pad
 // them (as U+0000 characters, kept for the writer), which are left out here.

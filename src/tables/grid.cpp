@@ -76,4 +76,12 @@ std::optional<std::uint32_t> Grid::unchangedValue(int column, int row) const
     return found.readValue;
 }
 
+bool Grid::isChanged(int column, int row) const
+{
+    if (!contains(column, row))
+        return false;
+    const Cell& found = cells_[index(column, row)];
+    return found.fromReader ? found.text != found.readText : !found.text.empty();
+}
+
 } // namespace quill::tables

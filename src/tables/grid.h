@@ -44,6 +44,10 @@ public:
     // The value the reader stored with the cell, while the cell still shows the
     // reader's text; nothing for a changed cell or one no reader filled.
     std::optional<std::uint32_t> unchangedValue(int column, int row) const;
+    // Whether a cell's text differs from what the reader put there; a cell no
+    // reader filled counts as read empty. Typing the read text back, or undoing
+    // the change, makes the cell unchanged again.
+    bool isChanged(int column, int row) const;
 
     CellPosition currentCell() const { return current_; }
     void setCurrentCell(CellPosition cell) { current_ = cell; }

@@ -364,7 +364,13 @@ TEST_F(TableGridTest, ContextMenusAreNamedAfterTheirGrids)
         QMenu* menu = named.findChild<QMenu*>(QString::fromLatin1(menuName));
         ASSERT_NE(menu, nullptr) << menuName;
         EXPECT_EQ(menu, named.contextMenu());
-        ASSERT_EQ(menu->actions().size(), 2);
+        // Copy and Paste first, then the block paste and the row search.
+        ASSERT_EQ(menu->actions().size(), 5);
+        EXPECT_EQ(menu->actions()[2]->text(), "Paste as block");
+        EXPECT_EQ(menu->actions()[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+        EXPECT_TRUE(menu->actions()[3]->isSeparator());
+        EXPECT_EQ(menu->actions()[4]->text(), "Find row\u2026");
+        EXPECT_EQ(menu->actions()[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
         EXPECT_EQ(menu->actions()[0]->objectName(), copyName);
         EXPECT_EQ(menu->actions()[1]->objectName(), pasteName);
         EXPECT_EQ(menu->actions()[0]->text(), "Copy");

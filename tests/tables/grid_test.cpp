@@ -35,6 +35,30 @@ TEST(Grid, RemembersWhatTheReaderShowed)
     EXPECT_THROW(grid.setText(3, 1, "x"), std::out_of_range);
 }
 
+TEST(Grid, TellsTheCellsThatDifferFromWhatWasRead)
+{
+    Grid grid(3);
+    grid.setRowCount(3);
+    grid.setReadText(1, 1, "0.500", 0x3F000000);
+    grid.setReadText(2, 1, "", 0);
+    EXPECT_FALSE(grid.isChanged(1, 1));
+    EXPECT_FALSE(grid.isChanged(2, 1));
+
+    grid.setText(1, 1, "0.5");
+    EXPECT_TRUE(grid.isChanged(1, 1));
+    grid.setText(1, 1, "0.500");
+    EXPECT_FALSE(grid.isChanged(1, 1));
+    grid.setText(2, 1, "0");
+    EXPECT_TRUE(grid.isChanged(2, 1));
+
+    // A cell no reader filled counts as read empty; outside the grid nothing changed.
+    EXPECT_FALSE(grid.isChanged(1, 2));
+    grid.setText(1, 2, "1");
+    EXPECT_TRUE(grid.isChanged(1, 2));
+    EXPECT_FALSE(grid.isChanged(3, 1));
+    EXPECT_FALSE(grid.isChanged(1, -1));
+}
+
 TEST(Grid, RowCountKeepsTheRemainingRows)
 {
     Grid grid(2);

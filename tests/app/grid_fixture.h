@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "table_grid.h"
+
+#include "tables/grid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quill::apptest {
+
+// The application lives from the first test to the last and ends before the
+// program's exit handlers run, which Qt's input devices need.
+class Application : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[10] = "app_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+// One application for the whole test program, however many files include this.
+inline const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new Application);
+
+// A weapons-like table as a reader leaves it: captions in row 0 and column 0
+// (column 3 is "[fRange]"), and every record cell read with the text "row.column"
+// and the value 100 * row + column.
+inline tables::Grid makeReadGrid(int rows = 6, int columns = 11)
+{
+    tables::Grid grid(columns);
+    grid.setRowCount(rows);
+    grid.setText(0, 0, "[weapon]");
+    for (int column = 1; column < columns; ++column)
+        grid.setText(column, 0, column == 3 ? "[fRange]" : "[c" + std::to_string(column) + "]");
+    for (int row = 1; row < rows; ++row) {
+        grid.setText(0, row, "WEAPON" + std::to_string(row) + std::string(3, '\0'));
+        for (int column = 1; column < columns; ++column)
+            grid.setReadText(column, row, std::to_string(row) + "." + std::to_string(column),
+                             static_cast<std::uint32_t>(100 * row + column));
+    }
+    return grid;
+}
+
+inline QClipboard& clipboard()
+{
+    return *QGuiApplication::clipboard();
+}
+
+// A grid with the document's undo stack and a message hook that keeps what it was told.
+class GridFixture : public ::testing::Test {
+protected:
+    GridFixture()
+    {
+        view.setSource(&grid);
+        view.setUndoStack(&stack);
+        view.setMessageHook([this](const QString& text) { messages.push_back(text); });
+    }
+
+    // Shows the grid as the active window with the keyboard focus, as keys need.
+    void showFocused()
+    {
+        view.resize(500, 220);
+        view.show();
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        view.setFocus();
+    }
+
+    // Types into the grid: the first key opens the current cell's editor,
+    // which takes the rest.
+    void type(const std::string& typed)
+    {
+        QTest::keyClicks(&view, QString::fromStdString(typed.substr(0, 1)));
+        if (typed.size() > 1)
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(typed.substr(1)));
+    }
+
+    QModelIndex indexOf(tables::CellPosition cell) const { return view.model()->index(cell.row - 1, cell.column - 1); }
+
+    // Selects the rectangle between two cells, `from` current.
+    void selectBlock(tables::CellPosition from, tables::CellPosition to)
+    {
+        view.showCell(from);
+        view.selectionModel()->select(QItemSelection(indexOf(from), indexOf(to)), QItemSelectionModel::Select);
+    }
+
+    std::string text(int column, int row) const { return grid.text(column, row); }
+
+    tables::Grid grid = makeReadGrid();
+    QUndoStack stack;
+    std::vector<QString> messages;
+    TableGrid view{QStringLiteral("GridWeaponsLCS")};
+};
+
+} // namespace quill::apptest
