@@ -251,6 +251,8 @@ void TFormCore::createStatusBar()
     QFont linkFont = link->font();
     linkFont.setPointSize(7);
     link->setFont(linkFont);
+    // Clear of the window's right edge.
+    link->setContentsMargins(0, 0, 6, 0);
     bar->addPermanentWidget(link);
     bar->installEventFilter(this);
 }
