@@ -425,7 +425,7 @@ void TFormCore::showSaveResult(const quill::document::SaveResult& result)
         if (message == quill::tables::kWrongDataMessage && failure != result.tableFailures.end())
             showFailedCell(*failure++);
         else if (fileFailed && i + 1 == result.messages.size())
-            text += QStringLiteral("\n\nThe file was not saved and is as it was before.");
+            text += QStringLiteral("\n\nThe file was not saved; nothing on disk was changed.");
         showMessage(text);
     }
 }

@@ -340,7 +340,7 @@ TEST_F(WindowSaveTest, AFileThatCannotBeReplacedIsReportedAndLeftAsItWas)
 {
     const auto original = openGame(WorkMode::VcsPs2);
     const auto path = dir / "game.dtz";
-    const QString notSaved = "The file was not saved and is as it was before.";
+    const QString notSaved = "The file was not saved; nothing on disk was changed.";
 
     // The file is gone: nothing is made in its place.
     std::filesystem::rename(path, dir / "moved.dtz");
