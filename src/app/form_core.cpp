@@ -5,12 +5,16 @@
 #include "info_windows.h"
 #include "link_label.h"
 #include "maker.h"
+#include "skins.h"
+#include "startup.h"
 #include "table_grid.h"
 #include "texture_page.h"
 #include "window_font.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +26,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <exception>
+#include <thread>
 
 using quill::tables::Game;
 using quill::tables::TableKind;
@@ -64,29 +71,29 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-QLabel* statusBox(const QString& name, int width, QWidget* parent)
+QLabel* statusBox(const QString& name, int width, const std::shared_ptr<const quill::app::SkinSet>& skins,
+                  QWidget* parent)
 {
-    auto* box = new QLabel(parent);
+    auto* box = new quill::app::TStatusBox(skins, parent);
     box->setObjectName(name);
     box->setFixedWidth(width);
-    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return box;
 }
 
 } // namespace
 
-TFormCore::TFormCore(QWidget* parent) : QMainWindow(parent)
+TFormCore::TFormCore(QWidget* parent)
+    : QMainWindow(parent),
+      // The first run wrote these pictures; without them the boxes draw plainly.
+      skins_(std::make_shared<const quill::app::SkinSet>(
+          quill::app::loadSkinSet(quill::app::applicationDataFolder())))
 {
     setObjectName(QStringLiteral("FormCore"));
     setWindowTitle(QStringLiteral("Quillmore v.1.1.0"));
     setFont(windowFont());
     setMinimumSize(kMinimumSize);
     resize(kDesignClientSize.expandedTo(kMinimumSize));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect placed(QPoint(0, 0), size());
-        placed.moveCenter(screen->availableGeometry().center());
-        move(placed.topLeft());
-    }
+    centreOnScreen();
     showMessage = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
     askOpenFile = [this] { return QFileDialog::getOpenFileName(this, QString()); };
 
@@ -95,6 +102,15 @@ TFormCore::TFormCore(QWidget* parent) : QMainWindow(parent)
     createHiddenMenus();
     createStatusBar();
     ResetViews();
+}
+
+void TFormCore::centreOnScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect placed(QPoint(0, 0), frameGeometry().size().expandedTo(size()));
+        placed.moveCenter(screen->availableGeometry().center());
+        move(placed.topLeft());
+    }
 }
 
 void TFormCore::createMenus()
@@ -165,6 +181,7 @@ void TFormCore::createPages()
     PageControlMain_ = new FixedTabWidget(QStringLiteral("PageControlMain"), QSize(80, 21), this);
     texturePage_ = new TexturePage(document_, PageControlMain_);
     texturePage_->showMessage = [this](const QString& text) { showMessage(text); };
+    texturePage_->setSkins(skins_);
     PageControlMain_->addTab(texturePage_, QStringLiteral("textures"));
     PageControlMain_->addTab(createSettingsPage(), QStringLiteral("settings"));
     PageControlMain_->setCurrentIndex(0);
@@ -192,6 +209,7 @@ void TFormCore::createPages()
 QWidget* TFormCore::createSettingsPage()
 {
     auto* PageControl1 = new FixedTabWidget(QStringLiteral("PageControl1"), QSize(60, 21), PageControlMain_);
+    PageControl1_ = PageControl1;
     const std::pair<const char*, TableKind> pages[] = {{"weapons", TableKind::Weapons},
                                                        {"handling", TableKind::Handling},
                                                        {"particle", TableKind::Particle},
@@ -222,10 +240,10 @@ void TFormCore::createStatusBar()
     bar->setFixedHeight(kStatusBarHeight);
     bar->setSizeGripEnabled(false);
     bar->setContentsMargins(0, 0, 0, 0);
-    WorkPlatform_ = statusBox(QStringLiteral("WorkPlatform"), 145, bar);
-    SizeStatus_ = statusBox(QStringLiteral("SizeStatus"), 145, bar);
-    PackedSizeStatus_ = statusBox(QStringLiteral("PackedSizeStatus"), 145, bar);
-    lblFileName_ = statusBox(QStringLiteral("lblFileName"), 153, bar);
+    WorkPlatform_ = statusBox(QStringLiteral("WorkPlatform"), 145, skins_, bar);
+    SizeStatus_ = statusBox(QStringLiteral("SizeStatus"), 145, skins_, bar);
+    PackedSizeStatus_ = statusBox(QStringLiteral("PackedSizeStatus"), 145, skins_, bar);
+    lblFileName_ = statusBox(QStringLiteral("lblFileName"), 153, skins_, bar);
     for (QLabel* box : {WorkPlatform_, SizeStatus_, PackedSizeStatus_, lblFileName_})
         bar->addWidget(box);
     // A point smaller than the boxes, so that the address fits beside them at the smallest width.
@@ -233,6 +251,8 @@ void TFormCore::createStatusBar()
     QFont linkFont = link->font();
     linkFont.setPointSize(7);
     link->setFont(linkFont);
+    // Clear of the window's right edge.
+    link->setContentsMargins(0, 0, 6, 0);
     bar->addPermanentWidget(link);
     bar->installEventFilter(this);
 }
@@ -325,6 +345,8 @@ void TFormCore::guarded(const std::function<void()>& command)
 
 void TFormCore::openFile(const QString& path)
 {
+    if (saving_)
+        return;
     guarded([&] {
         ResetViews();
         LoadFile(path);
@@ -333,6 +355,8 @@ void TFormCore::openFile(const QString& path)
 
 void TFormCore::Open1Click()
 {
+    if (saving_)
+        return;
     const QString path = askOpenFile();
     if (path.isEmpty())
         return;
@@ -341,23 +365,102 @@ void TFormCore::Open1Click()
 
 void TFormCore::Close1Click()
 {
+    if (saving_)
+        return;
     ResetViews();
 }
 
+// Save: the edits go into the image at once; the deflate over the file, which
+// takes a moment on a real image, runs while the window keeps painting.
 void TFormCore::btnSaveClick()
 {
-    if (!document_.isOpen())
+    if (!document_.isOpen() || saving_)
         return;
     guarded([this] {
         quill::document::SaveResult result;
         {
             const BusyCursor busy;
-            result = document_.save();
+            result = document_.putEditsIntoImage();
+            if (result.check)
+                writeImageKeepingWindowPainted(result);
         }
-        refreshGrids();
-        for (const auto& message : result.messages)
-            showMessage(toQString(message));
+        showSaveResult(result);
     });
+    if (closeAfterSave_) {
+        closeAfterSave_ = false;
+        close();
+    }
+}
+
+void TFormCore::writeImageKeepingWindowPainted(quill::document::SaveResult& result)
+{
+    QEventLoop loop;
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            document_.writeImageToFile(result);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    saving_ = true;
+    // Paint, resize and timer events go on; keys and clicks wait until the file
+    // is written, so nothing is edited while the worker reads the image.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    saving_ = false;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TFormCore::showSaveResult(const quill::document::SaveResult& result)
+{
+    // A file that could not be written is the last message of a save whose tables all parsed.
+    const bool fileFailed = result.check && !result.fileWritten;
+    auto failure = result.tableFailures.begin();
+    for (std::size_t i = 0; i < result.messages.size(); ++i) {
+        const std::string& message = result.messages[i];
+        QString text = toQString(message);
+        if (message == quill::tables::kWrongDataMessage && failure != result.tableFailures.end())
+            showFailedCell(*failure++);
+        else if (fileFailed && i + 1 == result.messages.size())
+            text += QStringLiteral("\n\nThe file was not saved; nothing on disk was changed.");
+        showMessage(text);
+    }
+}
+
+// The cell that did not parse is shown on its page, ready to be corrected; the
+// writers after it select their cell (1, 1) where they are.
+void TFormCore::showFailedCell(const quill::document::TableFailure& failure)
+{
+    TableGrid* grid = gridOf(failure.kind, failure.game);
+    if (grid == nullptr)
+        return;
+    if (failure.cellIsBad) {
+        PageControlMain_->setCurrentIndex(PageControlMain_->indexOf(PageControl1_));
+        PageControl1_->setCurrentWidget(grid->parentWidget());
+        grid->setFocus();
+    }
+    grid->showCell(failure.cell);
+}
+
+TableGrid* TFormCore::gridOf(TableKind kind, Game game) const
+{
+    for (std::size_t i = 0; i < grids_.size(); ++i)
+        if (kGridPlaces[i].kind == kind && kGridPlaces[i].game == game)
+            return grids_[i];
+    return nullptr;
+}
+
+void TFormCore::closeEvent(QCloseEvent* event)
+{
+    if (saving_) {
+        closeAfterSave_ = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TFormCore::About1Click()

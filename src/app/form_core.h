@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -15,6 +16,10 @@ class QPushButton;
 class QTabWidget;
 class TableGrid;
 class TexturePage;
+
+namespace quill::app {
+struct SkinSet;
+}
 
 // The main window: menus, the "textures" and "settings" pages, the status bar
 // and the open document.
@@ -26,6 +31,12 @@ public:
 
     // Resets the views and loads `path`, as the Open command does after its dialog.
     void openFile(const QString& path);
+
+    // Places the window in the middle of the desktop, as it opens.
+    void centreOnScreen();
+
+    // True while Save writes the file; the window paints but takes no input then.
+    bool isSaving() const { return saving_; }
 
     // Shows modal messages; tests replace it to record them instead.
     std::function<void(const QString&)> showMessage;
@@ -40,6 +51,8 @@ public:
     void setBackdrop(int backdrop);
 
     const quill::document::Document& document() const { return document_; }
+    // The open document itself, for tests that change what no control reaches.
+    quill::document::Document& document() { return document_; }
     TexturePage& texturePage() const { return *texturePage_; }
     QAction* saveAction() const { return Save1_; }
     QAction* closeAction() const { return Close1_; }
@@ -55,6 +68,9 @@ public slots:
     void About1Click();
     void Description1Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createMenus();
     void createHiddenMenus();
@@ -68,13 +84,23 @@ private:
     void setSaveEnabled(bool enabled);
     void hideGrids();
     void refreshGrids();
+    // Save's last step, deflating the image over the file, on a worker thread;
+    // meanwhile the window keeps painting but takes no input.
+    void writeImageKeepingWindowPainted(quill::document::SaveResult& result);
+    // Shows the messages of a save in order; a table writer's message comes
+    // with its cell made current, and the bad cell's page is brought forward.
+    void showSaveResult(const quill::document::SaveResult& result);
+    void showFailedCell(const quill::document::TableFailure& failure);
+    TableGrid* gridOf(quill::tables::TableKind kind, quill::tables::Game game) const;
     // The general error handler: an unforeseen error of a command is shown in a
     // message box and the program goes on.
     void guarded(const std::function<void()>& command);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     quill::document::Document document_{quill::tables::defaultSettingsPath()};
+    std::shared_ptr<const quill::app::SkinSet> skins_;
     QTabWidget* PageControlMain_ = nullptr;
+    QTabWidget* PageControl1_ = nullptr;
     TexturePage* texturePage_ = nullptr;
     std::array<TableGrid*, 8> grids_{};
     QPushButton* btnSave_ = nullptr;
@@ -85,4 +111,7 @@ private:
     QLabel* SizeStatus_ = nullptr;
     QLabel* PackedSizeStatus_ = nullptr;
     QLabel* lblFileName_ = nullptr;
+    bool saving_ = false;
+    // A close asked for while saving waits until the file is written.
+    bool closeAfterSave_ = false;
 };

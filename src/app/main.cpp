@@ -2,6 +2,9 @@
 #include "form_core.h"
 #include "intro_form.h"
 #include "startup.h"
+#include "window_settings_io.h"
+
+#include "tables/settings_file.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -26,14 +29,13 @@ int main(int argc, char** argv)
             return 0;
     }
 
+    // The window sets its status texts and reads the grids' captions as it is
+    // made; then the display settings and the size are applied from the same
+    // Settings.ini, which receives them again whenever the window closes.
     TFormCore window;
-    // TODO(main window): once TFormCore offers displayMode()/setDisplayMode() and
-    // backdrop()/setBackdrop(), one call applies the stored settings (after the
-    // caption step) and stores them whenever the window closes:
-    //   quill::app::keepWindowSettings(window, quill::tables::defaultSettingsPath(), window.showMessage);
-    // (window_settings_io.h). The status-bar boxes become TStatusBox with
-    // loadSkinSet(quill::app::applicationDataFolder()) and the page selector
-    // draws paintPageSelectorEnds (skins.h).
+    quill::app::keepWindowSettings(window, quill::tables::defaultSettingsPath(),
+                                   [&window](const QString& text) { window.showMessage(text); });
+    window.centreOnScreen();
     window.show();
     const QStringList args = QApplication::arguments();
     if (args.size() > 1 && !args.at(1).isEmpty())

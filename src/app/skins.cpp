@@ -200,4 +200,21 @@ void TStatusBox::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
 }
 
+TPageSelector::TPageSelector(QWidget* parent) : QTabBar(parent) {}
+
+void TPageSelector::setSkins(std::shared_ptr<const SkinSet> skins)
+{
+    skins_ = std::move(skins);
+    update();
+}
+
+void TPageSelector::paintEvent(QPaintEvent* event)
+{
+    if (skins_) {
+        QPainter painter(this);
+        paintPageSelectorEnds(painter, rect(), *skins_);
+    }
+    QTabBar::paintEvent(event);
+}
+
 } // namespace quill::app

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QOperatingSystemVersion>
 #include <QPixmap>
+#include <QTabBar>
 #include <QString>
 
 #include <array>
@@ -69,6 +70,19 @@ void paintPageSelectorEnds(QPainter& painter, const QRect& area, const SkinSet& 
 class TStatusBox : public QLabel {
 public:
     explicit TStatusBox(std::shared_ptr<const SkinSet> skins, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::shared_ptr<const SkinSet> skins_;
+};
+
+// The mip-level page selector: its numbered tabs between the two end pictures.
+class TPageSelector : public QTabBar {
+public:
+    explicit TPageSelector(QWidget* parent = nullptr);
+    void setSkins(std::shared_ptr<const SkinSet> skins);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

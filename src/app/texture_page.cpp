@@ -4,6 +4,7 @@
 #include "dtz/file_io.h"
 #include "preview_files.h"
 #include "preview_panel.h"
+#include "skins.h"
 #include "textures/texture_error.h"
 #include "textures/texture_level.h"
 #include "textures/tm2.h"
@@ -179,7 +180,7 @@ void TexturePage::createControls()
 
     ViewPanel_ = new PreviewPanel(this);
 
-    AeroPageManager_ = new QTabBar(this);
+    AeroPageManager_ = new quill::app::TPageSelector(this);
     AeroPageManager_->setObjectName(QStringLiteral("AeroPageManager"));
     AeroPageManager_->hide();
 
@@ -230,6 +231,11 @@ void TexturePage::setViewActions(QAction* alphaMode, QAction* swizzled)
     Swizzled1_ = swizzled;
     Alphamode1_->setText(alphaModeCaption(displayMode_));
     Swizzled1_->setChecked(ToolButton8_->isChecked());
+}
+
+void TexturePage::setSkins(std::shared_ptr<const quill::app::SkinSet> skins)
+{
+    AeroPageManager_->setSkins(std::move(skins));
 }
 
 void TexturePage::guarded(const std::function<void()>& command)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -16,6 +17,11 @@ class QListWidget;
 class QTabBar;
 class QToolButton;
 class PreviewPanel;
+
+namespace quill::app {
+struct SkinSet;
+class TPageSelector;
+}
 
 // The "textures" page: the dictionary and texture lists, the preview with its
 // display modes and backdrops, and the TM2 export and import commands.
@@ -27,6 +33,9 @@ public:
 
     // The hidden "View" menu's commands live in the main window's menu; the page drives them.
     void setViewActions(QAction* alphaMode, QAction* swizzled);
+
+    // The pictures the page selector draws its ends with.
+    void setSkins(std::shared_ptr<const quill::app::SkinSet> skins);
 
     // Back to the inert state of no open file.
     void reset();
@@ -94,7 +103,7 @@ private:
     QLabel* HeightValueLabel_ = nullptr;
     QLabel* BPPValueLabel_ = nullptr;
     QLabel* lblOffsetParam_ = nullptr;
-    QTabBar* AeroPageManager_ = nullptr;
+    quill::app::TPageSelector* AeroPageManager_ = nullptr;
     QAction* Alphamode1_ = nullptr;
     QAction* Swizzled1_ = nullptr;
 };

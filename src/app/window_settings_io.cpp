@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_settings_io.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 namespace quill::app {
@@ -25,9 +26,16 @@ CloseWatcher::CloseWatcher(QObject* window, std::function<void()> onClose)
 
 bool CloseWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parent() && event->type() == QEvent::Close)
+    if (watched != parent() || event->type() != QEvent::Close || forwarding_)
+        return false;
+    // The window decides first: a close it refuses (one asked for while a file
+    // is being saved waits) stores nothing, so a failed write is reported once.
+    forwarding_ = true;
+    QCoreApplication::sendEvent(watched, event);
+    forwarding_ = false;
+    if (event->isAccepted())
         onClose_();
-    return false;
+    return true;
 }
 
 } // namespace quill::app

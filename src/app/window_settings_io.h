@@ -35,8 +35,8 @@ tables::WindowSettings currentWindowSettings(const Window& window)
 bool storeWindowSettings(const std::filesystem::path& path, const tables::WindowSettings& settings,
                          const std::function<void(const QString&)>& showMessage);
 
-// Runs an action whenever the watched window receives a close event, before
-// the window's own handler; the close itself goes on as it would.
+// Runs an action whenever the watched window closes: after the window's own
+// close handler has accepted the close event, before the window goes.
 class CloseWatcher : public QObject {
 public:
     CloseWatcher(QObject* window, std::function<void()> onClose);
@@ -46,6 +46,7 @@ protected:
 
 private:
     std::function<void()> onClose_;
+    bool forwarding_ = false;
 };
 
 // The whole round for the main window: applies the settings from `path` now

@@ -146,6 +146,14 @@ bool Document::storeShownDictionary(SaveResult& result, OversizedDictionary over
 
 SaveResult Document::saveTo(const std::filesystem::path& target, OversizedDictionary oversized)
 {
+    SaveResult result = putEditsIntoImage(oversized);
+    if (result.check)
+        writeImageTo(target, result);
+    return result;
+}
+
+SaveResult Document::putEditsIntoImage(OversizedDictionary oversized)
+{
     SaveResult result;
     if (!isOpen()) {
         result.messages.emplace_back("No file is open.");
@@ -153,18 +161,23 @@ SaveResult Document::saveTo(const std::filesystem::path& target, OversizedDictio
     }
     if (!storeShownDictionary(result, oversized))
         return result;
-    const bool check = writeTables(result);
+    result.check = writeTables(result);
     ClearFixedRuns(memory_, mode_);
     memory_.seek(0);
-    if (!check)
-        return result;
+    return result;
+}
 
+void Document::writeImageTo(const std::filesystem::path& target, SaveResult& result)
+{
+    if (!isOpen() || !result.check)
+        return;
     try {
         if (target == filePath_)
             requireWritableFile(target);
         // The new stream goes over the file's own bytes, which stay beyond its end.
         ByteStream file(readWholeFile(filePath_));
         file.seek(0);
+        memory_.seek(0);
         CompressFileFromMemory(memory_, file);
         replaceFileAtomically(target, file.bytes());
         result.fileWritten = true;
@@ -172,7 +185,6 @@ SaveResult Document::saveTo(const std::filesystem::path& target, OversizedDictio
         result.messages.emplace_back(error.what());
     }
     memory_.seek(0);
-    return result;
 }
 
 bool Document::writeTables(SaveResult& result)

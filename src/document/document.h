@@ -63,6 +63,8 @@ struct TableFailure {
 enum class OversizedDictionary { SaveTheRest, WriteNothing };
 
 struct SaveResult {
+    // Check after the table writers: every table parsed, so the file is to be written.
+    bool check = false;
     bool fileWritten = false;
     // Messages to show, in the order they arose.
     std::vector<std::string> messages;
@@ -94,6 +96,15 @@ public:
     // open file with the new stream over its start; the open file is untouched.
     SaveResult saveCopyAs(const std::filesystem::path& target,
                           OversizedDictionary oversized = OversizedDictionary::SaveTheRest);
+
+    // save() in its two halves, for a window that stays painted while the file
+    // is written. putEditsIntoImage() runs the steps inside the image (packed
+    // dictionary, table writers, zero runs); when its result's `check` holds,
+    // writeImageToFile() deflates the image over the open file. The second half
+    // uses only the image and the file, so it may run on another thread as long
+    // as nothing else touches the document until it returns.
+    SaveResult putEditsIntoImage(OversizedDictionary oversized = OversizedDictionary::SaveTheRest);
+    void writeImageToFile(SaveResult& result) { writeImageTo(filePath_, result); }
 
     bool isOpen() const { return mode_ != dtz::WorkMode::None; }
     dtz::WorkMode workMode() const { return mode_; }
@@ -139,6 +150,8 @@ public:
 
 private:
     SaveResult saveTo(const std::filesystem::path& target, OversizedDictionary oversized);
+    // The new stream over a copy of the open file's bytes, put in place of `target` atomically.
+    void writeImageTo(const std::filesystem::path& target, SaveResult& result);
     // Save's first step: packs a shown "fonts" or "menu" back into the image
     // when it fits. False when the save must stop here.
     bool storeShownDictionary(SaveResult& result, OversizedDictionary oversized);

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saving a 6 MiB game image from the editor window ("Save": tables written
+// back, the image deflated at level 9 over the file, the file replaced), against
+// zlib deflating the same image at level 9 in memory.
+// Goal: at most 1.1 times zlib's deflate, measured in the same run.
+#include "timing.h"
+
+#include "form_core.h"
+#include "dtz/compression.h"
+#include "dtz/file_io.h"
+#include "support/synth.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+using namespace quill;
+
+namespace {
+
+constexpr std::size_t kImageSize = 6 * 1024 * 1024;
+
+// A game image of `mode` with its textures and tables, grown to 6 MiB with image-like data.
+std::vector<std::uint8_t> sixMebibyteGame(dtz::WorkMode mode)
+{
+    auto image = testsupport::makeImage(mode);
+    if (image.size() < kImageSize) {
+        const auto filler = bench::imageLikeData(kImageSize - image.size());
+        image.insert(image.end(), filler.begin(), filler.end());
+    }
+    return testsupport::zlibCompress(image);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    constexpr int kRuns = 15;
+
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "quillmore_bench_save.dtz";
+    testsupport::writeFile(path, sixMebibyteGame(dtz::WorkMode::LcsPs2));
+
+    TFormCore form;
+    form.showMessage = [](const QString& text) { throw std::runtime_error(text.toStdString()); };
+    form.show();
+    form.openFile(QString::fromStdString(path.string()));
+    // What Save deflates: the image as the window holds it.
+    const std::vector<std::uint8_t> image = form.document().memory().vector();
+
+    std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(image.size())));
+    const auto zlibDeflate = [&] {
+        uLongf length = static_cast<uLongf>(packed.size());
+        if (compress2(packed.data(), &length, image.data(), static_cast<uLong>(image.size()), 9) != Z_OK)
+            throw std::runtime_error("compress2 failed");
+    };
+    const auto save = [&] { form.saveAction()->trigger(); };
+    // The two take turns, so that a busy moment of the machine weighs on both alike.
+    std::vector<double> zlibTimes, saveTimes, ratios;
+    for (int run = 0; run < kRuns; ++run) {
+        zlibTimes.push_back(bench::medianMilliseconds(1, zlibDeflate));
+        saveTimes.push_back(bench::medianMilliseconds(1, save));
+        ratios.push_back(saveTimes.back() / zlibTimes.back());
+    }
+
+    // Where the time goes: the deflate over the file's bytes, and replacing the
+    // file (written beside it, flushed to disk, renamed over it).
+    dtz::ByteStream source(image);
+    dtz::ByteStream file(dtz::readWholeFile(path));
+    const double deflate = bench::medianMilliseconds(kRuns, [&] {
+        source.seek(0);
+        file.seek(0);
+        dtz::CompressFileFromMemory(source, file);
+    });
+    const double replace = bench::medianMilliseconds(kRuns, [&] { dtz::replaceFileAtomically(path, file.bytes()); });
+    std::filesystem::remove(path);
+
+    std::printf("image: %zu bytes, saved file %zu bytes\n", image.size(), file.size());
+    std::printf("save: editor %.2f ms, zlib deflate %.2f ms (medians), median ratio %.3f (goal <= 1.1)\n",
+                median(saveTimes), median(zlibTimes), median(ratios));
+    std::printf("  of which: our deflate %.2f ms, replacing the file %.2f ms\n", deflate, replace);
+    return 0;
+}

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the window tests share: one application for the whole run and the main
+// window with its messages recorded instead of shown.
+#pragma once
+
+#include "form_core.h"
+#include "table_grid.h"
+
+#include "support/synth.h"
+#include "support/temp_dir.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace quill::testsupport {
+
+// The application lives from the first test to the last and ends before the
+// program's exit handlers run, which Qt's input devices need.
+class WindowApplication : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[13] = "window_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+inline const auto* const kWindowApplication = ::testing::AddGlobalTestEnvironment(new WindowApplication);
+
+inline QString qPath(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+inline std::vector<std::uint8_t> bytesOf(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
+
+// The main window with its dialogs answered by nobody and its messages kept.
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest()
+    {
+        form->showMessage = [this](const QString& text) { messages << text; };
+        form->askOpenFile = [] { return QString(); };
+    }
+
+    template <typename T> T* child(const char* name) const
+    {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    TableGrid* grid(const char* name) const { return child<TableGrid>(name); }
+
+    // Shows the window and gives it the focus, so that its shortcuts work.
+    void activate()
+    {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    TempDir dir;
+    std::unique_ptr<TFormCore> form = std::make_unique<TFormCore>();
+    QStringList messages;
+};
+
+} // namespace quill::testsupport
