@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev zlib1g-dev
   libsimpleini-dev libicu-dev
-  libpng-dev nlohmann-json3-dev libcli11-dev
+  libpng-dev libcli11-dev
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev
 )

@@ -4,9 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <limits>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,8 +13,8 @@ namespace quill::dtz {
 namespace {
 
 constexpr int kLevel = 9;
-// Inflated or deflated bytes are gathered here before they go to the destination.
-constexpr std::size_t kOutputBufferSize = 64 * 1024;
+// The smallest block the inflater is given to write into.
+constexpr std::size_t kSmallestInflateBlock = 64 * 1024;
 
 std::string zlibMessage(const z_stream& stream, int code)
 {
@@ -37,9 +35,10 @@ struct ZStreamGuard {
     ~ZStreamGuard() { End(&stream); }
 };
 
-// Inflated bytes are gathered in blocks that are never moved; only the finished
-// content is copied once into the destination. Growing one buffer instead would
-// hold the old and the new buffer at once, three times the content at worst.
+// Inflated bytes are gathered in blocks that are never moved; the finished
+// content is then adopted or copied once into the destination. Growing one
+// buffer instead would hold the old and the new buffer at once, three times the
+// content at worst, and a refused stream twice the limit.
 class InflatedBlocks {
 public:
     explicit InflatedBlocks(std::uint64_t room) : room_(room) {}
@@ -49,15 +48,13 @@ public:
     // start), never reaching past `room` bytes in all.
     std::span<std::uint8_t> freeSpace(std::uint64_t pendingInput)
     {
-        if (blocks_.empty() || lastUsed_ == blocks_.back().size) {
+        if (blocks_.empty() || lastUsed_ == blocks_.back().size()) {
             const std::uint64_t wanted = std::max<std::uint64_t>(
-                {blocks_.empty() ? pendingInput * 4 : total_, kOutputBufferSize});
-            const auto size = static_cast<std::size_t>(std::min(wanted, room_ - total_));
-            blocks_.push_back({std::make_unique_for_overwrite<std::uint8_t[]>(size), size});
+                {blocks_.empty() ? pendingInput * 4 : total_, kSmallestInflateBlock});
+            blocks_.emplace_back(static_cast<std::size_t>(std::min(wanted, room_ - total_)));
             lastUsed_ = 0;
         }
-        Block& last = blocks_.back();
-        return {last.bytes.get() + lastUsed_, last.size - lastUsed_};
+        return std::span(blocks_.back()).subspan(lastUsed_);
     }
 
     void used(std::size_t count)
@@ -66,28 +63,29 @@ public:
         total_ += count;
     }
     std::uint64_t total() const { return total_; }
-    bool full() const { return total_ == room_; }
 
-    // Copies the content to `destination` from `start`, releasing each block once copied.
+    // Puts the content into `destination` from `start`: a first guess that
+    // held it all becomes an empty destination's bytes; otherwise the blocks
+    // are copied, each released once copied.
     void moveTo(ByteStream& destination, std::uint64_t start)
     {
-        destination.resize(std::max(destination.size(), start + total_));
-        std::uint8_t* to = destination.bytes().data() + start;
-        for (std::size_t i = 0; i < blocks_.size(); ++i) {
-            const std::size_t count = i + 1 == blocks_.size() ? lastUsed_ : blocks_[i].size;
-            std::copy_n(blocks_[i].bytes.get(), count, to);
-            to += count;
-            blocks_[i].bytes.reset();
+        if (blocks_.size() == 1 && start == 0 && destination.size() == 0) {
+            blocks_.front().resize(lastUsed_);
+            destination = ByteStream(std::move(blocks_.front()));
+        } else {
+            destination.resize(std::max(destination.size(), start + total_));
+            std::uint8_t* to = destination.bytes().data() + start;
+            for (std::size_t i = 0; i < blocks_.size(); ++i) {
+                const std::size_t count = i + 1 == blocks_.size() ? lastUsed_ : blocks_[i].size();
+                to = std::copy_n(blocks_[i].data(), count, to);
+                blocks_[i] = {};
+            }
         }
         blocks_.clear();
     }
 
 private:
-    struct Block {
-        std::unique_ptr<std::uint8_t[]> bytes;
-        std::size_t size;
-    };
-    std::vector<Block> blocks_;
+    std::vector<std::vector<std::uint8_t>> blocks_;
     std::size_t lastUsed_ = 0;
     std::uint64_t total_ = 0;
     const std::uint64_t room_;
@@ -146,26 +144,39 @@ void DeflateStream(ByteStream& source, ByteStream& destination)
         throw CompressionError("cannot start the deflater");
     ZStreamGuard<deflateEnd> guard{stream};
 
-    // Nothing is flushed before the end, so handing the data over at once
-    // gives the same stream as zlib's one-call compress2.
+    // The whole input is offered at once and the stream goes straight into the
+    // destination, made large enough for zlib's bound beforehand; nothing is
+    // flushed before the end, so this is the same stream as compress2 makes.
     const auto input = source.bytes();
     std::uint64_t inPos = std::min<std::uint64_t>(source.position(), input.size());
-    std::array<std::uint8_t, kOutputBufferSize> out{};
-    int flush = Z_NO_FLUSH;
-    do {
-        const auto piece = static_cast<uInt>(std::min<std::uint64_t>(input.size() - inPos, std::numeric_limits<uInt>::max()));
-        flush = inPos + piece == input.size() ? Z_FINISH : Z_NO_FLUSH;
-        stream.next_in = const_cast<Bytef*>(input.data() + inPos); // zlib never writes through next_in
-        stream.avail_in = piece;
-        inPos += piece;
-        do {
-            stream.next_out = out.data();
-            stream.avail_out = static_cast<uInt>(out.size());
-            if (deflate(&stream, flush) == Z_STREAM_ERROR)
-                throw CompressionError(zlibMessage(stream, Z_STREAM_ERROR));
-            destination.write(out.data(), out.size() - stream.avail_out);
-        } while (stream.avail_out == 0);
-    } while (flush != Z_FINISH);
+    const std::uint64_t originalSize = destination.size();
+    const std::uint64_t start = destination.position();
+    std::uint64_t written = 0;
+    int code = Z_OK;
+    while (code != Z_STREAM_END) {
+        if (stream.avail_in == 0) {
+            const auto piece = static_cast<uInt>(std::min<std::uint64_t>(input.size() - inPos, std::numeric_limits<uInt>::max()));
+            stream.next_in = const_cast<Bytef*>(input.data() + inPos); // zlib never writes through next_in
+            stream.avail_in = piece;
+            inPos += piece;
+        }
+        const std::uint64_t bound = deflateBound(&stream, static_cast<uLong>(input.size() - inPos + stream.avail_in));
+        if (destination.size() < start + written + bound)
+            destination.resize(start + written + bound);
+        const std::uint64_t free = destination.size() - start - written;
+        stream.next_out = destination.bytes().data() + start + written;
+        stream.avail_out = static_cast<uInt>(std::min<std::uint64_t>(free, std::numeric_limits<uInt>::max()));
+        const uInt offered = stream.avail_out;
+        code = deflate(&stream, inPos == input.size() ? Z_FINISH : Z_NO_FLUSH);
+        written += offered - stream.avail_out;
+        if (code == Z_STREAM_ERROR) {
+            destination.resize(std::max(originalSize, start + written));
+            throw CompressionError(zlibMessage(stream, code));
+        }
+    }
+    // The room zlib did not need goes; the destination's own later bytes stay.
+    destination.resize(std::max(originalSize, start + written));
+    destination.seek(start + written);
     source.seek(inPos);
 }
 
