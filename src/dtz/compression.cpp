@@ -103,8 +103,7 @@ void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t li
     // The whole input is offered at once: zlib's fast path needs long runs of
     // input and output, and the pieces do not change what comes out.
     const auto input = source.bytes();
-    const std::uint64_t inStart = std::min<std::uint64_t>(source.position(), input.size());
-    std::uint64_t inPos = inStart;
+    std::uint64_t inPos = std::min<std::uint64_t>(source.position(), input.size());
     // Room for one byte past the limit tells a stream that is too large; no
     // more than that is ever held.
     InflatedBlocks inflated(limit + 1);
