@@ -6,10 +6,12 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev zlib1g-dev
+  libpng-dev libimagequant-dev
   libsimpleini-dev libicu-dev
-  libpng-dev libcli11-dev
+  libcli11-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev
+  locales
 )
 
 missing=()

@@ -6,12 +6,18 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
 
 class QAction;
 class QLabel;
+class QPushButton;
+class QTabWidget;
+class TableGrid;
+class TexturePage;
 
-// The main window: menus, status bar and the open document.
+// The main window: menus, the "textures" and "settings" pages, the status bar
+// and the open document.
 class TFormCore : public QMainWindow {
     Q_OBJECT
 
@@ -23,10 +29,20 @@ public:
 
     // Shows modal messages; tests replace it to record them instead.
     std::function<void(const QString&)> showMessage;
+    // The open dialog of the Open command: the chosen path, or an empty text when cancelled.
+    std::function<QString()> askOpenFile;
+
+    // The display mode (1 colours, 2 alpha, 3 mixed) and the backdrop (0 to 7),
+    // with the same effect as the user's choice; kept in the settings file.
+    int displayMode() const;
+    void setDisplayMode(int mode);
+    int backdrop() const;
+    void setBackdrop(int backdrop);
 
     const quill::document::Document& document() const { return document_; }
-    QAction* saveAction() const { return actSave_; }
-    QAction* closeAction() const { return actClose_; }
+    TexturePage& texturePage() const { return *texturePage_; }
+    QAction* saveAction() const { return Save1_; }
+    QAction* closeAction() const { return Close1_; }
     QString workModeText() const;
     QString unpackedSizeText() const;
     QString packedSizeText() const;
@@ -36,21 +52,35 @@ public slots:
     void Open1Click();
     void Close1Click();
     void btnSaveClick();
+    void About1Click();
+    void Description1Click();
 
 private:
     void createMenus();
+    void createHiddenMenus();
+    void createPages();
+    QWidget* createSettingsPage();
     void createStatusBar();
     void ResetViews();
     void LoadFile(const QString& path);
+    void ReadGame(quill::tables::Game game);
     void showStatus(const quill::document::StatusTexts& status);
-    void setFileCommandsEnabled(bool enabled);
+    void setSaveEnabled(bool enabled);
+    void hideGrids();
+    void refreshGrids();
     // The general error handler: an unforeseen error of a command is shown in a
     // message box and the program goes on.
     void guarded(const std::function<void()>& command);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     quill::document::Document document_{quill::tables::defaultSettingsPath()};
-    QAction* actSave_ = nullptr;
-    QAction* actClose_ = nullptr;
+    QTabWidget* PageControlMain_ = nullptr;
+    TexturePage* texturePage_ = nullptr;
+    std::array<TableGrid*, 8> grids_{};
+    QPushButton* btnSave_ = nullptr;
+    QPushButton* btnClose_ = nullptr;
+    QAction* Save1_ = nullptr;
+    QAction* Close1_ = nullptr;
     QLabel* WorkPlatform_ = nullptr;
     QLabel* SizeStatus_ = nullptr;
     QLabel* PackedSizeStatus_ = nullptr;

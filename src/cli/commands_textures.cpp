@@ -9,6 +9,7 @@
 #include "dtz/file_io.h"
 #include "textures/decoder.h"
 #include "textures/texture_error.h"
+#include "textures/texture_files.h"
 #include "textures/texture_level.h"
 #include "textures/tm2.h"
 
@@ -53,7 +54,10 @@ std::string dictionaryText(Dictionary dictionary)
 bool showDictionary(document::Document& document, Dictionary dictionary, Io io)
 {
     try {
-        document.selectDictionary(dictionary);
+        if (const auto tooLarge = document.selectDictionary(dictionary)) {
+            io.err << *tooLarge << '\n';
+            return false;
+        }
     } catch (const textures::TextureError& error) {
         io.err << error.what() << '\n';
         return false;
@@ -201,20 +205,6 @@ bool writeOutput(const std::filesystem::path& path, std::span<const std::uint8_t
     }
 }
 
-// A texture name as a file name: characters that a folder path or a file
-// system would take otherwise become "_".
-std::string safeFileName(const std::string& name)
-{
-    constexpr std::string_view kReserved = "/\\:*?\"<>|";
-    std::string safe = name;
-    for (char& c : safe)
-        if (static_cast<unsigned char>(c) < 0x20 || kReserved.find(c) != std::string_view::npos)
-            c = '_';
-    if (safe.empty() || safe == "." || safe == "..")
-        safe = "_";
-    return safe;
-}
-
 struct PlannedFile {
     std::filesystem::path path;
     std::vector<std::uint8_t> bytes;
@@ -237,7 +227,7 @@ DictionaryExport planDictionary(document::Document& document, Dictionary diction
             ++skipped;
             continue;
         }
-        const std::string name = textures::proposedTm2Name(safeFileName(entry.name), page);
+        const std::string name = textures::textureFileName(entry.name, page, textures::TextureFileKind::Tm2);
         if (!names.insert(name).second) {
             problems.push_back("Two textures of the " + dictionaryText(dictionary) + " dictionary would be saved as " +
                                name + "; export them one by one with --index.");
@@ -358,8 +348,7 @@ int runImport(std::span<const std::string> args, Io io)
     if (!entry)
         return kUserError;
     try {
-        textures::ImportTM2(document.textureStream().bytes(), tm2, document.workMode(), *entry, page + 1,
-                            entry->swizzled);
+        document.importTexture(*entry, page + 1, entry->swizzled, textures::TextureFileKind::Tm2, tm2);
     } catch (const textures::TextureError& error) {
         io.err << error.what() << '\n';
         return kUserError;

@@ -95,9 +95,29 @@ void Document::close()
     textures_ = textures::TextureBrowser();
 }
 
-void Document::selectDictionary(textures::Dictionary dictionary)
+std::optional<std::string> Document::selectDictionary(textures::Dictionary dictionary)
 {
+    if (auto tooLarge = textures::packBackEditedDictionary(textures_, memory_, mode_))
+        return tooLarge;
     textures::DictionaryChange(textures_, memory_, mode_, dictionary);
+    return std::nullopt;
+}
+
+textures::TextureFileImport Document::importTexture(const textures::TextureEntry& entry, std::uint32_t iMipMap,
+                                                    bool SwizzleMode, textures::TextureFileKind kind,
+                                                    std::span<const std::uint8_t> file,
+                                                    const textures::PictureImportOptions& options)
+{
+    return textures::importTexture(textures_, memory_, mode_, entry, iMipMap, SwizzleMode, kind, file, options);
+}
+
+void Document::adoptTextureEdits(ByteStream image, std::optional<ByteStream> shownPacked)
+{
+    memory_ = std::move(image);
+    if (shownPacked && textures::isPacked(textures_.dictionary)) {
+        textures_.FileMemory = std::move(*shownPacked);
+        textures_.packedEdited = false; // the image already holds it packed
+    }
 }
 
 SaveResult Document::save(OversizedDictionary oversized)
@@ -117,6 +137,7 @@ bool Document::storeShownDictionary(SaveResult& result, OversizedDictionary over
         return true;
     if (packed.fits()) {
         textures::storePackedDictionary(packed, memory_);
+        textures_.packedEdited = false;
         return true;
     }
     result.messages.push_back(packed.tooLargeMessage());

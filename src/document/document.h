@@ -7,7 +7,10 @@
 #include "textures/texture_browser.h"
 
 #include <cstdint>
+#include <optional>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -108,12 +111,27 @@ public:
     tables::SaveSwitches& saveSwitches() { return saveSwitches_; }
 
     // The texture browser: opening shows "hud"; selectDictionary shows another
-    // (throws textures::TextureError when a packed dictionary is damaged).
+    // (throws textures::TextureError when a packed dictionary is damaged). A
+    // shown "fonts" or "menu" with unsaved imports is first packed back into the
+    // image; when it no longer fits, Save's "too large" message is returned and
+    // it stays shown.
     const textures::TextureBrowser& textures() const { return textures_; }
-    void selectDictionary(textures::Dictionary dictionary);
+    std::optional<std::string> selectDictionary(textures::Dictionary dictionary);
+    // Imports a TM2, PNG or BMP file over level `iMipMap` of a texture of the
+    // shown dictionary (throws textures::TextureError, with nothing written,
+    // when the file does not fit the texture).
+    textures::TextureFileImport importTexture(const textures::TextureEntry& entry, std::uint32_t iMipMap,
+                                              bool SwizzleMode, textures::TextureFileKind kind,
+                                              std::span<const std::uint8_t> file,
+                                              const textures::PictureImportOptions& options = {});
     // The stream the shown dictionary's textures live in: the inflated packed
     // dictionary for "fonts" and "menu", the image otherwise.
     dtz::ByteStream& textureStream() { return textures::textureStream(textures_, memory_); }
+
+    // Takes texture edits made on a copy of the image (a batch import): `image`
+    // replaces the image, and `shownPacked`, when given, the inflated stream of
+    // the shown "fonts" or "menu", whose edits `image` already holds packed.
+    void adoptTextureEdits(dtz::ByteStream image, std::optional<dtz::ByteStream> shownPacked);
 
     // The shortest image that holds every fixed place of `mode`: zero runs,
     // packed dictionaries, texture dictionary headers, position words and tables.

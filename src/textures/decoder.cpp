@@ -116,18 +116,29 @@ TransparentFiles makebmp(const RgbaPicture& colour, const RgbaPicture& alpha)
     return {encodeBmp32(merged), encodePng(merged)};
 }
 
+bool isPspMixedViewCut(std::uint32_t width, std::uint32_t height, dtz::WorkMode mode)
+{
+    return dtz::isPsp(mode) && width == 32 && height <= 16;
+}
+
 bool cutPspMixedView(RgbaPicture& picture, dtz::WorkMode mode)
 {
-    constexpr std::uint32_t kShownColumns = 16;
-    if (!dtz::isPsp(mode) || picture.width != 32 || picture.height > 16)
+    if (!isPspMixedViewCut(picture.width, picture.height, mode))
         return false;
-    RgbaPicture cut{kShownColumns, picture.height, {}};
-    cut.pixels.reserve(std::size_t{kShownColumns} * picture.height);
+    RgbaPicture cut{kPspMixedViewColumns, picture.height, {}};
+    cut.pixels.reserve(std::size_t{kPspMixedViewColumns} * picture.height);
     for (std::uint32_t y = 0; y < picture.height; ++y)
-        for (std::uint32_t x = 0; x < kShownColumns; ++x)
+        for (std::uint32_t x = 0; x < kPspMixedViewColumns; ++x)
             cut.pixels.push_back(picture.at(x, y));
     picture = std::move(cut);
     return true;
+}
+
+RgbaPicture mixedView(const DecodedLevel& level, dtz::WorkMode mode)
+{
+    RgbaPicture mixed = Build32(viewPicture(level, mode, View::Colour), viewPicture(level, mode, View::Alpha));
+    cutPspMixedView(mixed, mode);
+    return mixed;
 }
 
 TexturePreview renderPreview(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,

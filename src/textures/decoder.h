@@ -57,6 +57,13 @@ TransparentFiles makebmp(const RgbaPicture& colour, const RgbaPicture& alpha);
 // left 16 columns only, whatever its depth (16 x 16 4-bit textures are listed
 // 32 wide). Returns whether the picture was cut.
 bool cutPspMixedView(RgbaPicture& picture, dtz::WorkMode mode);
+// Whether the mixed view of a level of this size is cut so.
+bool isPspMixedViewCut(std::uint32_t width, std::uint32_t height, dtz::WorkMode mode);
+inline constexpr std::uint32_t kPspMixedViewColumns = 16;
+
+// The mixed view of a level as its PNG shows it: the colours with the alpha
+// view's grey as alpha, cut on the PSP as above.
+RgbaPicture mixedView(const DecodedLevel& level, dtz::WorkMode mode);
 
 // Everything a redraw shows of one level: the colour and alpha BMPs, the
 // 32-bit BMP and the mixed view as a PNG with alpha.

@@ -4,6 +4,7 @@
 #include "dtz/compression.h"
 #include "textures/packed_dictionary.h"
 #include "textures/texture_error.h"
+#include "textures/tm2.h"
 
 #include <stdexcept>
 
@@ -66,6 +67,18 @@ dtz::ByteStream& textureStream(TextureBrowser& browser, dtz::ByteStream& Memory)
     return isPacked(browser.dictionary) ? browser.FileMemory : Memory;
 }
 
+TextureFileImport importTexture(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode,
+                                const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode,
+                                TextureFileKind kind, std::span<const std::uint8_t> file,
+                                const PictureImportOptions& options)
+{
+    TextureFileImport result = importTextureFile(textureStream(browser, Memory).bytes(), kind, file, mode, entry,
+                                                 iMipMap, SwizzleMode, options);
+    if (isPacked(browser.dictionary))
+        browser.packedEdited = true;
+    return result;
+}
+
 std::string PackedSave::tooLargeMessage() const
 {
     return "Compressed size is large then possible, impossible to save: " +
@@ -89,6 +102,19 @@ void storePackedDictionary(const PackedSave& packed, dtz::ByteStream& Memory)
         throw std::logic_error("only a packed dictionary that fits is stored");
     Memory.seek(packed.place.offset);
     Memory.write(packed.PackedImageSegments.bytes());
+}
+
+std::optional<std::string> packBackEditedDictionary(TextureBrowser& browser, dtz::ByteStream& Memory,
+                                                    dtz::WorkMode mode)
+{
+    if (!browser.packedEdited)
+        return std::nullopt;
+    const PackedSave packed = packShownDictionary(browser, mode);
+    if (!packed.fits())
+        return packed.tooLargeMessage();
+    storePackedDictionary(packed, Memory);
+    browser.packedEdited = false;
+    return std::nullopt;
 }
 
 } // namespace quill::textures

@@ -4,8 +4,12 @@
 #include "dtz/byte_stream.h"
 #include "dtz/work_mode.h"
 #include "textures/dictionary.h"
+#include "textures/texture_files.h"
 #include "textures/texture_index.h"
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +32,8 @@ struct TextureBrowser {
     // hold its position. The index is then empty, so no texture command can act
     // on the entries of a dictionary shown before.
     bool refused = false;
+    // The shown packed dictionary holds imports that are not yet packed back into the image.
+    bool packedEdited = false;
 };
 
 // The rows of the texture list: the names, or the single refused row.
@@ -45,6 +51,14 @@ void DictionaryChange(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::Wor
 // The stream the shown dictionary's textures are decoded from, exported from and imported into.
 dtz::ByteStream& textureStream(TextureBrowser& browser, dtz::ByteStream& Memory);
 
+// Imports a TM2, PNG or BMP file over level `iMipMap` of `entry` in the shown
+// dictionary's stream (see importTextureFile); an import into "fonts" or "menu"
+// marks it edited. Throws TextureError, with nothing written, when the file does not fit.
+TextureFileImport importTexture(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode,
+                                const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode,
+                                TextureFileKind kind, std::span<const std::uint8_t> file,
+                                const PictureImportOptions& options = {});
+
 // Save's first step: a shown, opened packed dictionary is deflated again and
 // goes back into the image only if it fits the room reserved for it.
 struct PackedSave {
@@ -59,5 +73,12 @@ struct PackedSave {
 PackedSave packShownDictionary(TextureBrowser& browser, dtz::WorkMode mode);
 // Writes a packed dictionary that fits at its place; the reserved bytes after it keep their content.
 void storePackedDictionary(const PackedSave& packed, dtz::ByteStream& Memory);
+
+// Before another dictionary is shown: a "fonts" or "menu" holding unsaved
+// imports is packed back into the image, as Save does, so that the choice does
+// not drop them. Returns Save's "too large" message, with nothing changed, when
+// it no longer fits; the dictionary must then stay shown.
+std::optional<std::string> packBackEditedDictionary(TextureBrowser& browser, dtz::ByteStream& Memory,
+                                                    dtz::WorkMode mode);
 
 } // namespace quill::textures

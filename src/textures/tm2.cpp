@@ -5,6 +5,7 @@
 #include "textures/palette.h"
 #include "textures/texels.h"
 #include "textures/texture_error.h"
+#include "textures/texture_files.h"
 #include "textures/texture_level.h"
 
 #include <algorithm>
@@ -171,9 +172,7 @@ void ImportTM2(std::span<std::uint8_t> WorkFile, std::span<const std::uint8_t> t
 
 std::string proposedTm2Name(std::string_view textureName, std::uint32_t page)
 {
-    if (page == 0)
-        return std::string(textureName) + ".tm2";
-    return std::string(textureName) + "_" + std::to_string(page) + ".tm2";
+    return pagedFileName(textureName, page, extensionOf(TextureFileKind::Tm2));
 }
 
 } // namespace quill::textures

@@ -71,7 +71,7 @@ void writeRaster(std::vector<std::uint8_t>& stream, dtz::WorkMode mode, std::uin
 
 // Levels, swizzled as the index will say, then the palette; returns the end.
 std::uint64_t writeTexels(std::vector<std::uint8_t>& stream, dtz::WorkMode mode, std::uint64_t at,
-                          const SynthTexture& texture)
+                          const SynthTexture& texture, const TexturePainting& painting)
 {
     textures::TextureEntry entry = expectedEntry(texture, mode);
     entry.dataOffset = static_cast<std::int64_t>(at);
@@ -81,7 +81,9 @@ std::uint64_t writeTexels(std::vector<std::uint8_t>& stream, dtz::WorkMode mode,
 
     for (std::uint32_t level = 1; level <= levels; ++level) {
         const textures::LevelPlace place = textures::LocateLevel(entry, mode, level);
-        const auto pixels = synthPixels(texture, mode, level);
+        const auto pixels = painting.pixels(texture, mode, level);
+        if (pixels.size() * texture.bitsPerPixel > place.size * 8)
+            throw std::logic_error("painted level larger than its texels");
         std::vector<std::uint8_t> linear(static_cast<std::size_t>(place.size), 0);
         for (std::size_t n = 0; n < pixels.size(); ++n) {
             if (texture.bitsPerPixel == 8)
@@ -93,7 +95,7 @@ std::uint64_t writeTexels(std::vector<std::uint8_t>& stream, dtz::WorkMode mode,
     }
 
     std::vector<std::uint8_t> palette;
-    for (const textures::Rgba& colour : synthPalette(texture))
+    for (const textures::Rgba& colour : painting.palette(texture, mode))
         palette.insert(palette.end(), {colour.r, colour.g, colour.b, colour.a});
     if (texture.bitsPerPixel == 8 && dtz::isPs2(mode))
         textures::exchangePaletteBlocks(palette);
@@ -186,7 +188,8 @@ std::vector<textures::Rgba> synthPalette(const SynthTexture& texture)
 }
 
 std::uint64_t writeDictionary(std::vector<std::uint8_t>& stream, dtz::WorkMode mode, std::uint64_t start,
-                              std::uint64_t dataStart, std::span<const SynthTexture> textures)
+                              std::uint64_t dataStart, std::span<const SynthTexture> textures,
+                              const TexturePainting& painting)
 {
     stream.resize(std::max<std::size_t>(stream.size(), static_cast<std::size_t>(start + 12)));
     std::fill_n(stream.begin() + static_cast<std::ptrdiff_t>(start), 8, std::uint8_t{0xEE}); // not read
@@ -201,31 +204,47 @@ std::uint64_t writeDictionary(std::vector<std::uint8_t>& stream, dtz::WorkMode m
         std::copy(texture.name.begin(), texture.name.end(), stream.begin() + static_cast<std::ptrdiff_t>(record + 16));
         writeRaster(stream, mode, raster, texture, static_cast<std::uint32_t>(texels));
         previousLink = record + 8;
-        record = align16(writeTexels(stream, mode, texels, texture));
+        record = align16(writeTexels(stream, mode, texels, texture, painting));
     }
     // The last record links back to the head; an empty list has a head link of 0.
     put32(stream, previousLink, textures.empty() ? 0 : static_cast<std::uint32_t>(start + 8));
     return record;
 }
 
-std::vector<std::uint8_t> synthPackedDictionary(dtz::WorkMode mode, Dictionary dictionary)
+namespace {
+
+std::vector<std::uint8_t> packedDictionaryContent(dtz::WorkMode mode, std::span<const SynthTexture> list,
+                                                  const TexturePainting& painting)
 {
     std::vector<std::uint8_t> stream(textures::kPackedDictionaryStart, 0);
-    writeDictionary(stream, mode, textures::kPackedDictionaryStart, textures::kPackedDictionaryStart + 16,
-                    synthTextures(mode, dictionary));
+    writeDictionary(stream, mode, textures::kPackedDictionaryStart, textures::kPackedDictionaryStart + 16, list,
+                    painting);
     return stream;
 }
 
+} // namespace
+
+std::vector<std::uint8_t> synthPackedDictionary(dtz::WorkMode mode, Dictionary dictionary)
+{
+    return packedDictionaryContent(mode, synthTextures(mode, dictionary), {});
+}
+
 void addTextures(std::vector<std::uint8_t>& image, dtz::WorkMode mode)
+{
+    addTextures(image, mode, synthTextures, {});
+}
+
+void addTextures(std::vector<std::uint8_t>& image, dtz::WorkMode mode, const DictionaryTextures& texturesOf,
+                 const TexturePainting& painting)
 {
     if (mode == dtz::WorkMode::None)
         return;
     std::uint64_t data = align16(image.size());
     for (Dictionary dictionary : {Dictionary::Hud, Dictionary::Generic, Dictionary::Particle})
         data = writeDictionary(image, mode, textures::dictionaryStart(mode, dictionary), data,
-                               synthTextures(mode, dictionary));
+                               texturesOf(mode, dictionary), painting);
     for (Dictionary dictionary : {Dictionary::Fonts, Dictionary::Menu}) {
-        dtz::ByteStream content(synthPackedDictionary(mode, dictionary));
+        dtz::ByteStream content(packedDictionaryContent(mode, texturesOf(mode, dictionary), painting));
         dtz::ByteStream packed;
         dtz::CompressMemoryFromMemory(content, packed);
         const dtz::PackedPlace place = dtz::packedPlace(mode, textures::packedDictionary(dictionary));

@@ -7,6 +7,7 @@
 #include "textures/texture_index.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -44,20 +45,37 @@ textures::TextureEntry expectedEntry(const SynthTexture& texture, dtz::WorkMode 
 std::vector<std::uint8_t> synthPixels(const SynthTexture& texture, dtz::WorkMode mode, std::uint32_t level);
 std::vector<textures::Rgba> synthPalette(const SynthTexture& texture);
 
+// What a texture shows: the palette indices of a level and the palette, in the
+// forms of synthPixels and synthPalette (the default painting).
+struct TexturePainting {
+    std::function<std::vector<std::uint8_t>(const SynthTexture&, dtz::WorkMode, std::uint32_t level)> pixels =
+        synthPixels;
+    std::function<std::vector<textures::Rgba>(const SynthTexture&, dtz::WorkMode)> palette =
+        [](const SynthTexture& texture, dtz::WorkMode) { return synthPalette(texture); };
+};
+
+// The textures a dictionary holds, in list order.
+using DictionaryTextures = std::function<std::vector<SynthTexture>(dtz::WorkMode, textures::Dictionary)>;
+
 // Writes a dictionary into `stream` (enlarged as needed): the 12-byte header at
 // `start`, then from `dataStart` on each texture's record, raster, levels
 // (swizzled as the mode and name say) and palette (PS2 256-entry palettes in
 // block order). Pointers are stream positions. Returns the end of the data.
 std::uint64_t writeDictionary(std::vector<std::uint8_t>& stream, dtz::WorkMode mode, std::uint64_t start,
-                              std::uint64_t dataStart, std::span<const SynthTexture> textures);
+                              std::uint64_t dataStart, std::span<const SynthTexture> textures,
+                              const TexturePainting& painting = {});
 
 // The inflated content of a packed "fonts" or "menu" dictionary: its dictionary at 0x20.
 std::vector<std::uint8_t> synthPackedDictionary(dtz::WorkMode mode, textures::Dictionary dictionary);
 
 // Adds every texture dictionary of `mode` to an image of at least
 // requiredImageSize(mode) bytes: headers at the mode's start positions, their
-// data appended at the image's end, "fonts" and "menu" deflated at their packed
-// places with their position words set.
+// data appended at the image's end, "fonts" and "menu" deflated with the
+// program's own compression at their packed places with their position words set.
 void addTextures(std::vector<std::uint8_t>& image, dtz::WorkMode mode);
+// The same with other textures and pictures. Throws std::logic_error when a
+// packed dictionary does not fit its room.
+void addTextures(std::vector<std::uint8_t>& image, dtz::WorkMode mode, const DictionaryTextures& texturesOf,
+                 const TexturePainting& painting);
 
 } // namespace quill::testsupport

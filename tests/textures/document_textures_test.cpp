@@ -33,7 +33,7 @@ std::uint8_t changeFirstPixel(document::Document& document, const textures::Text
 {
     auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(), entry, 1, entry.swizzled);
     tm2[64] ^= 0x05;
-    textures::ImportTM2(document.textureStream().bytes(), tm2, document.workMode(), entry, 1, entry.swizzled);
+    document.importTexture(entry, 1, entry.swizzled, textures::TextureFileKind::Tm2, tm2);
     return static_cast<std::uint8_t>(entry.bitsPerPixel == 4 ? tm2[64] & 0x0F : tm2[64]);
 }
 
@@ -173,4 +173,59 @@ TEST(DocumentTextures, RefusedOrUnpackedDictionariesAreNotPackedBack)
         EXPECT_EQ(zlibUncompress(readFile(dir / "game.dtz")), saved);
     }
     EXPECT_TRUE(document.textures().index.entries.size() > 0);
+}
+
+TEST(DocumentTextures, LeavingAnEditedPackedDictionaryPacksItBackFirst)
+{
+    TempDir dir;
+    for (WorkMode mode : dtz::kGameModes) {
+        for (Dictionary packedOne : {Dictionary::Fonts, Dictionary::Menu}) {
+            SCOPED_TRACE(std::string(dtz::workModeName(mode)) + " " + std::string(textures::dictionaryName(packedOne)));
+            document::Document document;
+            open(document, dir, mode);
+            ASSERT_FALSE(document.selectDictionary(packedOne).has_value());
+            const textures::TextureEntry entry = document.textures().index.entries.at(0);
+            const std::uint8_t changed = changeFirstPixel(document, entry);
+
+            EXPECT_FALSE(document.selectDictionary(Dictionary::Generic).has_value());
+            EXPECT_EQ(document.textures().dictionary, Dictionary::Generic);
+            ASSERT_FALSE(document.selectDictionary(packedOne).has_value());
+            EXPECT_EQ(firstPixel(document, document.textures().index.entries.at(0)), changed);
+        }
+    }
+}
+
+TEST(DocumentTextures, AnEditedPackedDictionaryThatNoLongerFitsStaysShown)
+{
+    TempDir dir;
+    document::Document document;
+    open(document, dir, WorkMode::LcsPs2);
+    ASSERT_FALSE(document.selectDictionary(Dictionary::Menu).has_value());
+    changeFirstPixel(document, document.textures().index.entries.at(0));
+    const auto place = dtz::packedPlace(WorkMode::LcsPs2, dtz::PackedDictionary::Menu);
+    // Random bytes do not compress, so this is sure to outgrow the room.
+    const auto noise = randomBytes(place.maxPackedSize + 1024, 11);
+    document.textureStream() = dtz::ByteStream(noise);
+    const auto imageBefore = document.memory().vector();
+
+    const auto message = document.selectDictionary(Dictionary::Hud);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_TRUE(message->starts_with("Compressed size is large then possible, impossible to save: "));
+    EXPECT_TRUE(message->ends_with(">43687"));
+    EXPECT_EQ(document.textures().dictionary, Dictionary::Menu);
+    EXPECT_EQ(document.textureStream().vector(), noise);
+    EXPECT_EQ(document.memory().vector(), imageBefore);
+}
+
+TEST(DocumentTextures, UneditedPackedDictionaryIsLeftWithoutPacking)
+{
+    TempDir dir;
+    document::Document document;
+    open(document, dir, WorkMode::VcsPs2);
+    ASSERT_FALSE(document.selectDictionary(Dictionary::Fonts).has_value());
+    // A change made outside an import is not an import and is dropped, as before.
+    document.textureStream() = dtz::ByteStream(randomBytes(200000, 3));
+    const auto imageBefore = document.memory().vector();
+    EXPECT_FALSE(document.selectDictionary(Dictionary::Hud).has_value());
+    EXPECT_EQ(document.memory().vector(), imageBefore);
 }

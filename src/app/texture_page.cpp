@@ -1,0 +1,518 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "texture_page.h"
+
+#include "dtz/file_io.h"
+#include "preview_files.h"
+#include "preview_panel.h"
+#include "textures/texture_error.h"
+#include "textures/texture_level.h"
+#include "textures/tm2.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <filesystem>
+
+using quill::textures::TextureEntry;
+using quill::textures::TexturePreview;
+
+namespace {
+
+constexpr int kListWidth = 183;
+constexpr int kRowHeight = 15;
+const QSize kToolButtonSize{32, 23};
+
+std::filesystem::path toPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+QImage imageOf(const std::vector<std::uint8_t>& bytes, const char* format)
+{
+    return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), format);
+}
+
+// Texture list rows: a selected row is filled with the highlight colour and
+// written in white, the others keep the list's colours.
+class TextureRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        painter->fillRect(option.rect, selected ? option.palette.color(QPalette::Highlight)
+                                                : option.palette.color(QPalette::Base));
+        painter->setPen(selected ? QColor(Qt::white) : option.palette.color(QPalette::Text));
+        painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data().toString());
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
+    }
+};
+
+// The display-mode buttons' pictures: colours, alpha as grey, colours over a checkerboard.
+QIcon displayModeIcon(int mode)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    if (mode == 3) {
+        for (int y = 0; y < 16; y += 4)
+            for (int x = 0; x < 16; x += 4)
+                painter.fillRect(x, y, 4, 4, ((x + y) / 4) % 2 ? QColor(204, 204, 204) : QColor(Qt::white));
+    }
+    QLinearGradient gradient(0, 0, 16, 16);
+    gradient.setColorAt(0, mode == 2 ? QColor(Qt::white) : QColor(230, 60, 40, mode == 3 ? 200 : 255));
+    gradient.setColorAt(1, mode == 2 ? QColor(Qt::black) : QColor(40, 90, 230, mode == 3 ? 90 : 255));
+    painter.setBrush(gradient);
+    painter.setPen(QColor(80, 80, 80));
+    painter.drawEllipse(2, 2, 12, 12);
+    return QIcon(pixmap);
+}
+
+QToolButton* toolButton(const QString& name, const QString& hint, const QIcon& icon, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setIcon(icon);
+    button->setFixedSize(kToolButtonSize);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QLabel* valueLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setMinimumWidth(48);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+QString alphaModeCaption(int mode)
+{
+    switch (mode) {
+    case 2: return QStringLiteral("Alpha Mode: enabled");
+    case 3: return QStringLiteral("Alpha Mode: mixed");
+    default: return QStringLiteral("Alpha Mode: disabled");
+    }
+}
+
+} // namespace
+
+TexturePage::TexturePage(quill::document::Document& document, QWidget* parent) : QWidget(parent), document_(document)
+{
+    setObjectName(QStringLiteral("TexturesPage"));
+    showMessage = [](const QString&) {};
+    askSaveFile = [this](const QString& proposed) {
+        return QFileDialog::getSaveFileName(this, QString(), proposed);
+    };
+    askOpenFile = [this](const QString& proposed) {
+        return QFileDialog::getOpenFileName(this, QString(), proposed);
+    };
+    createControls();
+    reset();
+}
+
+void TexturePage::createControls()
+{
+    Dictionary_ = new QComboBox(this);
+    Dictionary_->setObjectName(QStringLiteral("Dictionary"));
+    Dictionary_->setFixedWidth(kListWidth);
+    Dictionary_->setMaxVisibleItems(30);
+    // Rows set by the program itself are set with the signals blocked.
+    connect(Dictionary_, &QComboBox::currentIndexChanged, this,
+            [this](int row) { guarded([&] { DictionaryChange(row); }); });
+
+    Textures_ = new QListWidget(this);
+    Textures_->setObjectName(QStringLiteral("Textures"));
+    Textures_->setFixedWidth(kListWidth);
+    Textures_->setItemDelegate(new TextureRowDelegate(Textures_));
+    Textures_->setUniformItemSizes(true);
+    connect(Textures_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            guarded([this] { TexturesClick(); });
+    });
+    connect(Textures_, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { TexturesDblClick(); }); });
+
+    tbtnExport_ = toolButton(QStringLiteral("tbtnExport"), QStringLiteral("Export"),
+                             style()->standardIcon(QStyle::SP_DialogSaveButton), this);
+    tbtnImport_ = toolButton(QStringLiteral("tbtnImport"), QStringLiteral("Import"),
+                             style()->standardIcon(QStyle::SP_DialogOpenButton), this);
+    connect(tbtnExport_, &QToolButton::clicked, this, [this] { guarded([this] { tbtnExportClick(); }); });
+    connect(tbtnImport_, &QToolButton::clicked, this, [this] { guarded([this] { tbtnImportClick(); }); });
+
+    ToolButton3_ = toolButton(QStringLiteral("ToolButton3"), alphaModeCaption(1), displayModeIcon(1), this);
+    ToolButton4_ = toolButton(QStringLiteral("ToolButton4"), alphaModeCaption(2), displayModeIcon(2), this);
+    ToolButton7_ = toolButton(QStringLiteral("ToolButton7"), alphaModeCaption(3), displayModeIcon(3), this);
+    auto* modes = new QButtonGroup(this);
+    int mode = 1;
+    for (QToolButton* button : {ToolButton3_, ToolButton4_, ToolButton7_}) {
+        button->setCheckable(true);
+        modes->addButton(button, mode++);
+    }
+    connect(modes, &QButtonGroup::idClicked, this, [this](int id) { guarded([&] { setDisplayMode(id); }); });
+
+    ToolButton8_ = toolButton(QStringLiteral("ToolButton8"), QStringLiteral("Swizzled"), QIcon(), this);
+    ToolButton8_->setCheckable(true);
+    ToolButton8_->setChecked(true);
+    ToolButton8_->hide();
+    connect(ToolButton8_, &QToolButton::clicked, this, [this] { guarded([this] { ToolButton8Click(); }); });
+
+    ViewPanel_ = new PreviewPanel(this);
+
+    AeroPageManager_ = new QTabBar(this);
+    AeroPageManager_->setObjectName(QStringLiteral("AeroPageManager"));
+    AeroPageManager_->hide();
+
+    WidthValueLabel_ = valueLabel(QStringLiteral("WidthValueLabel"), this);
+    HeightValueLabel_ = valueLabel(QStringLiteral("HeightValueLabel"), this);
+    BPPValueLabel_ = valueLabel(QStringLiteral("BPPValueLabel"), this);
+    lblOffsetParam_ = valueLabel(QStringLiteral("lblOffsetParam"), this);
+
+    auto* tools = new QHBoxLayout;
+    tools->setSpacing(1);
+    for (QToolButton* button : {tbtnExport_, tbtnImport_})
+        tools->addWidget(button);
+    tools->addSpacing(8);
+    for (QToolButton* button : {ToolButton3_, ToolButton4_, ToolButton7_, ToolButton8_})
+        tools->addWidget(button);
+    tools->addStretch();
+
+    auto* values = new QHBoxLayout;
+    values->setSpacing(2);
+    values->addWidget(new QLabel(QStringLiteral("   Width:"), this));
+    values->addWidget(WidthValueLabel_);
+    values->addWidget(new QLabel(QStringLiteral("   Height:"), this));
+    values->addWidget(HeightValueLabel_);
+    values->addWidget(new QLabel(QStringLiteral("    Bits per pixel:"), this));
+    values->addWidget(BPPValueLabel_);
+    values->addWidget(new QLabel(QStringLiteral("   Offset:"), this));
+    values->addWidget(lblOffsetParam_);
+    values->addStretch();
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setHorizontalSpacing(6);
+    layout->setVerticalSpacing(4);
+    layout->addWidget(Dictionary_, 0, 0);
+    layout->addLayout(tools, 0, 1);
+    layout->addWidget(Textures_, 1, 0, 2, 1);
+    layout->addWidget(ViewPanel_, 1, 1);
+    layout->addLayout(values, 2, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 1);
+
+    setDisplayMode(1);
+}
+
+void TexturePage::setViewActions(QAction* alphaMode, QAction* swizzled)
+{
+    Alphamode1_ = alphaMode;
+    Swizzled1_ = swizzled;
+    Alphamode1_->setText(alphaModeCaption(displayMode_));
+    Swizzled1_->setChecked(ToolButton8_->isChecked());
+}
+
+void TexturePage::guarded(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& error) {
+        showMessage(QString::fromUtf8(error.what()));
+    }
+}
+
+void TexturePage::reset()
+{
+    const QSignalBlocker blockList(Textures_);
+    const QSignalBlocker blockDictionary(Dictionary_);
+    Textures_->clear();
+    Dictionary_->clear();
+    Dictionary_->setEnabled(false);
+    setValueLabels({}, {}, {}, {});
+    while (AeroPageManager_->count() > 0)
+        AeroPageManager_->removeTab(0);
+    AeroPageManager_->addTab(QString());
+    AeroPageManager_->setEnabled(false);
+    setTextureCommandsEnabled(false);
+    ViewPanel_->setPreviewVisible(false);
+    ViewPanel_->showPicture(QImage());
+    shown_.reset();
+}
+
+void TexturePage::ReadTextures()
+{
+    {
+        const QSignalBlocker block(Dictionary_);
+        Dictionary_->clear();
+        for (auto dictionary : quill::textures::kDictionaries)
+            Dictionary_->addItem(QString::fromUtf8(quill::textures::dictionaryName(dictionary).data()));
+        Dictionary_->setCurrentIndex(0);
+    }
+    Dictionary_->setEnabled(true);
+    showShownDictionaryInList();
+}
+
+void TexturePage::DictionaryChange(int row)
+{
+    if (row < 0 || row >= static_cast<int>(std::size(quill::textures::kDictionaries)) || !document_.isOpen())
+        return;
+    std::optional<std::string> tooLarge;
+    try {
+        tooLarge = document_.selectDictionary(quill::textures::kDictionaries[row]);
+    } catch (const quill::textures::TextureError&) {
+        selectShownDictionaryRow();
+        throw;
+    }
+    if (tooLarge) {
+        selectShownDictionaryRow();
+        showMessage(QString::fromStdString(*tooLarge));
+        return;
+    }
+    showShownDictionaryInList();
+}
+
+// Makes the drop-down list name the dictionary the document shows, also after a change that did not happen.
+void TexturePage::selectShownDictionaryRow()
+{
+    const QSignalBlocker block(Dictionary_);
+    Dictionary_->setCurrentIndex(static_cast<int>(document_.textures().dictionary));
+}
+
+void TexturePage::showShownDictionaryInList()
+{
+    const auto& browser = document_.textures();
+    {
+        const QSignalBlocker block(Textures_);
+        Textures_->clear();
+        for (const std::string& row : quill::textures::textureRows(browser))
+            Textures_->addItem(QString::fromStdString(row));
+    }
+    selectShownDictionaryRow();
+    // The refused row stands for no texture: nothing to show, export or import.
+    const bool usable = !browser.refused && !browser.index.entries.empty();
+    setTextureCommandsEnabled(usable);
+    ViewPanel_->setPreviewVisible(!browser.refused);
+    ViewPanel_->showPicture(QImage());
+    shown_.reset();
+    setValueLabels({}, {}, {}, {});
+    if (usable)
+        Textures_->setCurrentRow(0);
+}
+
+void TexturePage::fillPages(const TextureEntry& entry)
+{
+    while (AeroPageManager_->count() > 0)
+        AeroPageManager_->removeTab(0);
+    // A mip count of 0 still offers its one level, as page "0".
+    for (std::uint32_t page = 0; page < quill::textures::pageCount(entry); ++page)
+        AeroPageManager_->addTab(QString::number(page));
+    AeroPageManager_->setCurrentIndex(0);
+}
+
+void TexturePage::TexturesClick()
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr)
+        return;
+    fillPages(*entry);
+    ToolButton8_->setChecked(entry->swizzled);
+    if (Swizzled1_ != nullptr)
+        Swizzled1_->setChecked(entry->swizzled);
+    Redraw();
+}
+
+const TextureEntry* TexturePage::selectedEntry() const
+{
+    const auto& browser = document_.textures();
+    const int row = Textures_->currentRow();
+    if (browser.refused || row < 0 || row >= static_cast<int>(browser.index.entries.size()))
+        return nullptr;
+    return &browser.index.entries[static_cast<std::size_t>(row)];
+}
+
+std::uint32_t TexturePage::currentPage() const
+{
+    bool isNumber = false;
+    const uint page = AeroPageManager_->tabText(AeroPageManager_->currentIndex()).toUInt(&isNumber);
+    return isNumber ? page : 0;
+}
+
+void TexturePage::setValueLabels(const QString& width, const QString& height, const QString& bpp,
+                                 const QString& offset)
+{
+    WidthValueLabel_->setText(width);
+    HeightValueLabel_->setText(height);
+    BPPValueLabel_->setText(bpp);
+    lblOffsetParam_->setText(offset);
+}
+
+void TexturePage::setTextureCommandsEnabled(bool enabled)
+{
+    tbtnExport_->setEnabled(enabled);
+    tbtnImport_->setEnabled(enabled);
+}
+
+void TexturePage::Redraw()
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr)
+        return;
+    ++redrawCount_;
+    const quill::dtz::WorkMode mode = document_.workMode();
+    const std::uint32_t page = currentPage();
+    QString width = QString::number(entry->width);
+    QString height = QString::number(entry->height);
+    if (page > 0) {
+        const auto size = quill::textures::levelSize(*entry, mode, page + 1);
+        width = QString::number(size.width);
+        height = QString::number(size.height);
+    }
+    setValueLabels(width, height, QString::number(entry->bitsPerPixel),
+                   QStringLiteral("0x") + QString::fromStdString(quill::textures::dataOffsetText(*entry)));
+
+    shown_.reset();
+    try {
+        shown_ = quill::textures::renderPreview(document_.textureStream().bytes(), mode, *entry, page + 1,
+                                                ToolButton8_->isChecked());
+    } catch (const quill::textures::TextureError& error) {
+        ViewPanel_->showFailure(QStringLiteral("This texture cannot be shown:\n") + QString::fromUtf8(error.what()));
+        return;
+    }
+    showPreviewOf(*shown_);
+    writePreviewFiles(*shown_);
+}
+
+void TexturePage::showPreviewOf(const TexturePreview& preview)
+{
+    switch (displayMode_) {
+    case 2: ViewPanel_->showPicture(imageOf(preview.alphaBmp, "BMP")); break;
+    case 3: ViewPanel_->showPicture(imageOf(preview.mixedPng, "PNG")); break;
+    default: ViewPanel_->showPicture(imageOf(preview.colourBmp, "BMP")); break;
+    }
+}
+
+void TexturePage::writePreviewFiles(const TexturePreview& preview) const
+{
+    // "1.bmp" holds the view decoded last: colours in display mode 1, the alpha view otherwise.
+    writePreviewFile(QStringLiteral("1.bmp"), displayMode_ == 1 ? preview.colourBmp : preview.alphaBmp);
+    writePreviewFile(QStringLiteral("image.bmp"), preview.colourBmp);
+    writePreviewFile(QStringLiteral("image_alpha.bmp"), preview.alphaBmp);
+    writePreviewFile(QStringLiteral("image_transparent.bmp"), preview.transparentBmp);
+    writePreviewFile(QStringLiteral("image_transparent.bmp.png"), preview.mixedPng);
+}
+
+void TexturePage::setDisplayMode(int mode)
+{
+    if (mode < 1 || mode > 3)
+        return;
+    displayMode_ = mode;
+    ToolButton3_->setChecked(mode == 1);
+    ToolButton4_->setChecked(mode == 2);
+    ToolButton7_->setChecked(mode == 3);
+    if (selectedEntry() != nullptr)
+        Redraw();
+    if (Alphamode1_ != nullptr)
+        Alphamode1_->setText(alphaModeCaption(mode));
+}
+
+void TexturePage::Alphamode1Click()
+{
+    guarded([this] { setDisplayMode(displayMode_ % 3 + 1); });
+}
+
+int TexturePage::backdrop() const
+{
+    return ViewPanel_->backdropList()->currentIndex();
+}
+
+void TexturePage::setBackdrop(int backdrop)
+{
+    ViewPanel_->setBackdrop(backdrop);
+}
+
+void TexturePage::ToolButton8Click()
+{
+    if (Swizzled1_ != nullptr)
+        Swizzled1_->setChecked(ToolButton8_->isChecked());
+    Redraw();
+}
+
+void TexturePage::Swizzled1Click()
+{
+    ToolButton8_->setChecked(!ToolButton8_->isChecked());
+    guarded([this] { ToolButton8Click(); });
+}
+
+void TexturePage::tbtnExportClick()
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr)
+        return;
+    const std::uint32_t page = currentPage();
+    const QString path = askSaveFile(QString::fromStdString(quill::textures::proposedTm2Name(entry->name, page)));
+    if (path.isEmpty())
+        return;
+    const auto tm2 = quill::textures::ExportTM2(document_.textureStream().bytes(), document_.workMode(), *entry,
+                                                page + 1, ToolButton8_->isChecked());
+    quill::dtz::replaceFileAtomically(toPath(path), tm2);
+}
+
+void TexturePage::tbtnImportClick()
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr)
+        return;
+    const std::uint32_t page = currentPage();
+    const QString path = askOpenFile(QString::fromStdString(quill::textures::proposedTm2Name(entry->name, page)));
+    if (path.isEmpty())
+        return;
+    const auto tm2 = quill::dtz::readWholeFile(toPath(path));
+    document_.importTexture(*entry, page + 1, ToolButton8_->isChecked(), quill::textures::TextureFileKind::Tm2, tm2);
+    Redraw();
+}
+
+void TexturePage::TexturesDblClick()
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr || !shown_)
+        return;
+    const QString path = askSaveFile(QString::fromStdString(entry->name) + QStringLiteral(".png"));
+    if (path.isEmpty())
+        return;
+    // The picture is written in the format its name asks for; other names get the view's own format.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool png = suffix == QStringLiteral("png") || (suffix != QStringLiteral("bmp") && displayMode_ == 3);
+    std::vector<std::uint8_t> bytes;
+    if (png && displayMode_ == 3) {
+        bytes = shown_->mixedPng;
+    } else if (png) {
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        ViewPanel_->picture().save(&buffer, "PNG");
+        bytes.assign(encoded.begin(), encoded.end());
+    } else {
+        bytes = displayMode_ == 1 ? shown_->colourBmp : displayMode_ == 2 ? shown_->alphaBmp : shown_->transparentBmp;
+    }
+    quill::dtz::replaceFileAtomically(toPath(path), bytes);
+}

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "document/document.h"
+#include "textures/decoder.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QTabBar;
+class QToolButton;
+class PreviewPanel;
+
+// The "textures" page: the dictionary and texture lists, the preview with its
+// display modes and backdrops, and the TM2 export and import commands.
+class TexturePage : public QWidget {
+    Q_OBJECT
+
+public:
+    TexturePage(quill::document::Document& document, QWidget* parent);
+
+    // The hidden "View" menu's commands live in the main window's menu; the page drives them.
+    void setViewActions(QAction* alphaMode, QAction* swizzled);
+
+    // Back to the inert state of no open file.
+    void reset();
+    // Fills the lists after a file was opened and shows the first "hud" texture.
+    void ReadTextures();
+
+    // Display mode 1 (colours), 2 (alpha) or 3 (mixed), as its button does.
+    int displayMode() const { return displayMode_; }
+    void setDisplayMode(int mode);
+    // Steps the display mode 1 -> 2 -> 3 -> 1 (Ctrl+A).
+    void Alphamode1Click();
+    // 0 is the checkerboard, 1 to 7 the plain colours.
+    int backdrop() const;
+    void setBackdrop(int backdrop);
+    void Swizzled1Click();
+
+    // Messages and file questions; tests replace them with recorded answers.
+    std::function<void(const QString&)> showMessage;
+    // The save dialog: returns the chosen path, or an empty text when cancelled.
+    std::function<QString(const QString& proposedName)> askSaveFile;
+    // The open dialog of an import.
+    std::function<QString(const QString& proposedName)> askOpenFile;
+
+    // How many times the preview was decoded, for checking what redraws.
+    int redrawCount() const { return redrawCount_; }
+    const PreviewPanel& preview() const { return *ViewPanel_; }
+
+private:
+    void createControls();
+    void DictionaryChange(int row);
+    void selectShownDictionaryRow();
+    void showShownDictionaryInList();
+    void TexturesClick();
+    void TexturesDblClick();
+    void tbtnExportClick();
+    void tbtnImportClick();
+    void ToolButton8Click();
+    void Redraw();
+    void showPreviewOf(const quill::textures::TexturePreview& preview);
+    void writePreviewFiles(const quill::textures::TexturePreview& preview) const;
+    void fillPages(const quill::textures::TextureEntry& entry);
+    void setTextureCommandsEnabled(bool enabled);
+    void setValueLabels(const QString& width, const QString& height, const QString& bpp, const QString& offset);
+    const quill::textures::TextureEntry* selectedEntry() const;
+    std::uint32_t currentPage() const;
+    // Runs a command; its errors are shown in a message box and the program goes on.
+    void guarded(const std::function<void()>& command);
+
+    quill::document::Document& document_;
+    int displayMode_ = 1;
+    int redrawCount_ = 0;
+    // What the last redraw decoded, for saving the shown picture.
+    std::optional<quill::textures::TexturePreview> shown_;
+
+    QComboBox* Dictionary_ = nullptr;
+    QListWidget* Textures_ = nullptr;
+    QToolButton* tbtnExport_ = nullptr;
+    QToolButton* tbtnImport_ = nullptr;
+    QToolButton* ToolButton3_ = nullptr;
+    QToolButton* ToolButton4_ = nullptr;
+    QToolButton* ToolButton7_ = nullptr;
+    QToolButton* ToolButton8_ = nullptr;
+    PreviewPanel* ViewPanel_ = nullptr;
+    QLabel* WidthValueLabel_ = nullptr;
+    QLabel* HeightValueLabel_ = nullptr;
+    QLabel* BPPValueLabel_ = nullptr;
+    QLabel* lblOffsetParam_ = nullptr;
+    QTabBar* AeroPageManager_ = nullptr;
+    QAction* Alphamode1_ = nullptr;
+    QAction* Swizzled1_ = nullptr;
+};

@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/batch_import.h"
+
+#include "dtz/file_io.h"
+#include "dtz/file_name.h"
+#include "textures/texture_browser.h"
+#include "textures/texture_error.h"
+#include "textures/texture_level.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+namespace quill::document {
+namespace {
+
+namespace fs = std::filesystem;
+using textures::Dictionary;
+using textures::TextureEntry;
+
+std::string dictionaryText(Dictionary dictionary)
+{
+    return std::string(textures::dictionaryName(dictionary));
+}
+
+struct DictionaryFolder {
+    Dictionary dictionary;
+    fs::path folder;
+};
+
+std::vector<DictionaryFolder> dictionaryFolders(const BatchRequest& request, std::vector<std::string>& problems)
+{
+    std::error_code error;
+    if (!fs::is_directory(request.folder, error)) {
+        problems.push_back("The folder " + dtz::utf8Path(request.folder) + " does not exist.");
+        return {};
+    }
+    if (request.dictionary)
+        return {{*request.dictionary, request.folder}};
+    std::vector<DictionaryFolder> folders;
+    for (Dictionary dictionary : textures::kDictionaries) {
+        const fs::path folder = request.folder / dictionaryText(dictionary);
+        if (fs::is_directory(folder, error))
+            folders.push_back({dictionary, folder});
+    }
+    if (folders.empty())
+        problems.push_back("The folder " + dtz::utf8Path(request.folder) +
+                           " holds none of the dictionary folders hud, generic, particle, fonts and menu.");
+    return folders;
+}
+
+// The .tm2, .png and .bmp files of a folder, by name; other files are not looked at.
+std::vector<fs::path> textureFiles(const fs::path& folder, std::vector<std::string>& problems)
+{
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file(error) && textures::textureFileKind(it->path()))
+            files.push_back(it->path());
+    if (error)
+        problems.push_back("The folder " + dtz::utf8Path(folder) + " cannot be read: " + error.message() + ".");
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// One texture level of a dictionary.
+struct Target {
+    std::size_t entry = 0;
+    std::uint32_t page = 0;
+    auto operator<=>(const Target&) const = default;
+};
+
+// Every file stem a full export gives the dictionary's levels, with the levels
+// it may stand for (more than one when names collide, as "a" page 1 and "a_1").
+std::map<std::string, std::vector<Target>> fileStems(const textures::TextureIndex& index)
+{
+    std::map<std::string, std::vector<Target>> stems;
+    for (std::size_t i = 0; i < index.entries.size(); ++i) {
+        const TextureEntry& entry = index.entries[i];
+        for (std::uint32_t page = 0; page < textures::pageCount(entry); ++page)
+            stems[textures::pagedFileName(textures::textureFileStem(entry.name), page, "")].push_back({i, page});
+    }
+    return stems;
+}
+
+std::string levelText(const std::string& texture, std::uint32_t page)
+{
+    return "\"" + texture + "\" page " + std::to_string(page);
+}
+
+struct PlannedFile {
+    fs::path file;
+    Target target;
+};
+
+// Matches the files to texture levels; a file that fits none, or more than one,
+// or a level named by two files, is a problem.
+std::vector<PlannedFile> planFiles(const std::vector<fs::path>& files, const textures::TextureIndex& index,
+                                   Dictionary dictionary, std::vector<std::string>& problems)
+{
+    const auto stems = fileStems(index);
+    std::map<Target, fs::path> claimed;
+    std::vector<PlannedFile> planned;
+    for (const fs::path& file : files) {
+        const std::string name = dtz::utf8Path(file);
+        const auto it = stems.find(file.stem().string());
+        if (it == stems.end()) {
+            problems.push_back(name + ": no texture page of the " + dictionaryText(dictionary) +
+                               " dictionary has this name.");
+            continue;
+        }
+        if (it->second.size() > 1) {
+            std::string levels;
+            for (const Target& target : it->second)
+                levels += (levels.empty() ? "" : " or ") + levelText(index.entries[target.entry].name, target.page);
+            problems.push_back(name + ": the name fits " + levels + "; import it on its own.");
+            continue;
+        }
+        const Target target = it->second.front();
+        if (const auto [other, added] = claimed.emplace(target, file); !added) {
+            problems.push_back(name + ": " + dtz::utf8Path(other->second) + " is meant for the same texture page.");
+            continue;
+        }
+        planned.push_back({file, target});
+    }
+    // Pages in order, so a file for a smaller level wins over a level rebuilt from a larger one.
+    std::sort(planned.begin(), planned.end(),
+              [](const PlannedFile& a, const PlannedFile& b) { return a.target < b.target; });
+    return planned;
+}
+
+// The dictionary as it stands in the document: a shown packed dictionary with
+// its unsaved imports, any other read afresh from the image copy.
+bool openDictionary(const Document& document, Dictionary dictionary, BatchImport& batch,
+                    textures::TextureBrowser& browser)
+{
+    const textures::TextureBrowser& shown = document.textures();
+    if (textures::isPacked(dictionary) && shown.dictionary == dictionary && !shown.refused) {
+        browser = shown;
+        return true;
+    }
+    try {
+        textures::DictionaryChange(browser, batch.image, document.workMode(), dictionary);
+    } catch (const textures::TextureError& error) {
+        batch.problems.emplace_back(error.what());
+        return false;
+    }
+    if (browser.refused) {
+        batch.problems.push_back("The " + dictionaryText(dictionary) + " dictionary cannot be opened (" +
+                                 std::string(textures::kRefusedRow) + "); its files cannot be imported.");
+        return false;
+    }
+    return true;
+}
+
+void importFile(const PlannedFile& planned, const textures::TextureIndex& index, std::span<std::uint8_t> stream,
+                Dictionary dictionary, const Document& document, const BatchRequest& request, BatchImport& batch)
+{
+    const std::string name = dtz::utf8Path(planned.file);
+    const TextureEntry& entry = index.entries[planned.target.entry];
+    try {
+        const auto bytes = dtz::readWholeFile(planned.file);
+        const auto import =
+            textures::importTextureFile(stream, *textures::textureFileKind(planned.file), bytes, document.workMode(),
+                                        entry, planned.target.page + 1, entry.swizzled, request.options);
+        batch.imported.push_back({dictionary, entry.name, planned.target.page, planned.file,
+                                  textures::describeImport(import, entry.bitsPerPixel)});
+    } catch (const dtz::FileError& error) {
+        batch.problems.push_back(error.what());
+    } catch (const textures::TextureError& error) {
+        batch.problems.push_back(name + ": " + error.what());
+    }
+}
+
+void prepareDictionary(const Document& document, const DictionaryFolder& folder, const BatchRequest& request,
+                       BatchImport& batch)
+{
+    const std::vector<fs::path> files = textureFiles(folder.folder, batch.problems);
+    textures::TextureBrowser browser;
+    if (files.empty() || !openDictionary(document, folder.dictionary, batch, browser))
+        return;
+    const std::size_t before = batch.imported.size();
+    dtz::ByteStream& stream = textures::textureStream(browser, batch.image);
+    for (const PlannedFile& planned : planFiles(files, browser.index, folder.dictionary, batch.problems))
+        importFile(planned, browser.index, stream.bytes(), folder.dictionary, document, request, batch);
+    if (!textures::isPacked(folder.dictionary) || batch.imported.size() == before)
+        return;
+
+    // A packed dictionary goes back into the image copy as Save would put it.
+    const textures::PackedSave packed = textures::packShownDictionary(browser, document.workMode());
+    if (!packed.fits()) {
+        batch.problems.push_back("The " + dictionaryText(folder.dictionary) + " dictionary: " + packed.tooLargeMessage());
+        return;
+    }
+    textures::storePackedDictionary(packed, batch.image);
+    if (document.textures().dictionary == folder.dictionary)
+        batch.shownPacked = std::move(browser.FileMemory);
+}
+
+} // namespace
+
+std::vector<std::string> BatchImport::summary() const
+{
+    std::vector<std::string> lines;
+    for (Dictionary dictionary : textures::kDictionaries) {
+        const auto count = std::count_if(imported.begin(), imported.end(),
+                                         [&](const ImportedFile& file) { return file.dictionary == dictionary; });
+        if (count > 0)
+            lines.push_back(dictionaryText(dictionary) + ": " + std::to_string(count) + " file(s) imported");
+    }
+    for (const ImportedFile& file : imported)
+        lines.push_back(dtz::utf8Path(file.file) + " -> " + dictionaryText(file.dictionary) + " " +
+                        levelText(file.texture, file.page) + ": " + file.outcome);
+    return lines;
+}
+
+BatchImport prepareBatchImport(const Document& document, const BatchRequest& request)
+{
+    BatchImport batch;
+    if (!document.isOpen()) {
+        batch.problems.emplace_back("No file is open.");
+        return batch;
+    }
+    const std::vector<DictionaryFolder> folders = dictionaryFolders(request, batch.problems);
+    batch.image = dtz::ByteStream(document.memory().vector());
+    for (const DictionaryFolder& folder : folders)
+        prepareDictionary(document, folder, request, batch);
+    if (batch.problems.empty() && batch.imported.empty())
+        batch.problems.push_back("No .tm2, .png or .bmp file of a texture was found in " +
+                                 dtz::utf8Path(request.folder) + ".");
+    return batch;
+}
+
+void commitBatchImport(Document& document, BatchImport& batch)
+{
+    if (!batch.ok())
+        throw std::logic_error("a batch with problems is not applied");
+    document.adoptTextureEdits(std::exchange(batch.image, {}), std::exchange(batch.shownPacked, std::nullopt));
+}
+
+BatchImport importFolder(Document& document, const BatchRequest& request)
+{
+    BatchImport batch = prepareBatchImport(document, request);
+    if (batch.ok())
+        commitBatchImport(document, batch);
+    return batch;
+}
+
+} // namespace quill::document

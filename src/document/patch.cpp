@@ -1,0 +1,482 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/patch.h"
+
+#include "tables/table_set.h"
+#include "tables/text_forms.h"
+#include "textures/texture_browser.h"
+#include "textures/texture_error.h"
+#include "textures/texture_level.h"
+#include "textures/tm2.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace quill::document {
+namespace {
+
+using textures::Dictionary;
+using textures::TextureBrowser;
+using textures::TextureEntry;
+
+std::string quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+std::string dictionaryText(Dictionary dictionary)
+{
+    return std::string(textures::dictionaryName(dictionary));
+}
+
+std::string counted(std::size_t count, const std::string& one, const std::string& many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// ---- Tables ----
+
+// The row caption is the record's name in the tables that store one; elsewhere
+// it comes from Settings.ini and is no part of the file.
+int firstDataColumn(tables::TableKind kind, tables::Game game)
+{
+    return tables::tableLayout(kind, game).name ? 0 : 1;
+}
+
+std::string cellText(const CellChange& cell, const tables::Grid& grid)
+{
+    return std::string(tables::tableKindText(cell.kind)) + " row " + std::to_string(cell.row) + " " +
+           quoted(grid.text(0, cell.row)) + ", column " + std::to_string(cell.column) + " " +
+           quoted(grid.text(cell.column, 0));
+}
+
+// The original's tables as they read after a save without edits. The writers
+// store some fields as fixed values and cut long names, so every file the
+// editor saved differs there from the game's own; such a cell is no edit.
+tables::TableSet savedTables(Document& original)
+{
+    dtz::ByteStream image(original.memory().vector());
+    tables::TableSet written = original.tables();
+    tables::WriteCheck check;
+    tables::WriterContext context{image, original.workMode(), check};
+    tables::writeGameTables(written, context, original.saveSwitches());
+    // Only the cells are compared, so the row captions may take their defaults.
+    tables::TableSet saved;
+    tables::readGameTables(saved, {image.bytes(), original.workMode(), tables::SettingsFile()});
+    return saved;
+}
+
+void diffGrid(const Document& original, const Document& edited, const tables::TableSet& saved, tables::TableKind kind,
+              std::vector<CellChange>& cells)
+{
+    const tables::Game game = tables::gameOf(original.workMode());
+    const tables::Grid& before = original.grid(kind);
+    const tables::Grid& after = edited.grid(kind);
+    const tables::Grid& afterSave = saved.grid(kind, game);
+    const int rows = std::min(before.rowCount(), after.rowCount());
+    const int columns = std::min(before.columnCount(), after.columnCount());
+    for (int row = 1; row < rows; ++row)
+        for (int column = firstDataColumn(kind, game); column < columns; ++column) {
+            const std::string& text = after.text(column, row);
+            if (text != before.text(column, row) && text != afterSave.text(column, row))
+                cells.push_back({kind, game, row, column, before.text(0, row), before.text(column, 0),
+                                 before.text(column, row), text});
+        }
+}
+
+// A fault that no --force goes over: the cell is not in the document's grid.
+std::optional<std::string> cellFault(const Document& document, const CellChange& cell)
+{
+    const tables::Game game = tables::gameOf(document.workMode());
+    const std::string table =
+        std::string(tables::gameText(cell.game)) + " " + std::string(tables::tableKindText(cell.kind));
+    if (cell.game != game)
+        return "The patch changes the " + table + " table, which " +
+               std::string(dtz::workModeName(document.workMode())) + " files do not have.";
+    const tables::Grid& grid = document.grid(cell.kind);
+    if (cell.row < 1 || cell.row >= grid.rowCount())
+        return "The patch changes row " + std::to_string(cell.row) + " of the " + table +
+               " table, which has rows 1 to " + std::to_string(grid.rowCount() - 1) + ".";
+    if (cell.column < firstDataColumn(cell.kind, game) || cell.column >= grid.columnCount())
+        return "The patch changes column " + std::to_string(cell.column) + " of the " + table +
+               " table, which has columns " + std::to_string(firstDataColumn(cell.kind, game)) + " to " +
+               std::to_string(grid.columnCount() - 1) + ".";
+    return std::nullopt;
+}
+
+// Whether the table writer will take the new text: names take any text, a
+// field the writer stores as a fixed value ignores it, an unchanged cell keeps
+// the value it was read with, and any other cell must parse.
+bool writerTakes(const Document& document, const CellChange& cell)
+{
+    if (cell.column == 0)
+        return true;
+    const auto& columns = tables::tableLayout(cell.kind, cell.game).columns;
+    const tables::Column& column = columns[static_cast<std::size_t>(cell.column - 1)];
+    const tables::Grid& grid = document.grid(cell.kind);
+    if (column.writtenAs || tables::parseFieldText(column.form, cell.newText))
+        return true;
+    return grid.unchangedValue(cell.column, cell.row) && grid.text(cell.column, cell.row) == cell.newText;
+}
+
+// ---- Textures ----
+
+// A dictionary as choosing it in the browser reads it (the core step behind
+// Document::selectDictionary), into a browser of its own; the dictionary the
+// document shows is taken as shown, since a packed one may hold unsaved imports.
+TextureBrowser readDictionary(Document& document, Dictionary dictionary)
+{
+    if (document.textures().dictionary == dictionary)
+        return document.textures();
+    TextureBrowser browser;
+    textures::DictionaryChange(browser, document.memory(), document.workMode(), dictionary);
+    return browser;
+}
+
+std::span<const std::uint8_t> streamOf(const TextureBrowser& browser, const Document& document)
+{
+    return textures::isPacked(browser.dictionary) ? browser.FileMemory.bytes() : document.memory().bytes();
+}
+
+struct StoredLevel {
+    std::span<const std::uint8_t> texels;
+    std::span<const std::uint8_t> palette;
+};
+
+// Throws TextureError when the level is not in the stream.
+StoredLevel storedLevel(std::span<const std::uint8_t> stream, const TextureEntry& entry, dtz::WorkMode mode,
+                        std::uint32_t page)
+{
+    const textures::LevelPlace place = textures::checkedLevel(entry, mode, page + 1, stream.size());
+    return {stream.subspan(static_cast<std::size_t>(place.offset), static_cast<std::size_t>(place.size)),
+            stream.subspan(static_cast<std::size_t>(place.paletteOffset), place.paletteSize)};
+}
+
+bool sameBytes(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+bool sameTexture(const TextureEntry& a, const TextureEntry& b)
+{
+    return a.name == b.name && a.width == b.width && a.height == b.height && a.bitsPerPixel == b.bitsPerPixel &&
+           a.mipMaps == b.mipMaps && a.swizzled == b.swizzled;
+}
+
+std::string levelText(Dictionary dictionary, const std::string& texture, std::uint32_t page)
+{
+    return "page " + std::to_string(page) + " of the texture " + quoted(texture) + " in the " +
+           dictionaryText(dictionary) + " dictionary";
+}
+
+// The edited level as the TM2 file the editor exports of it. Swizzling
+// round-trips on its grids and leaves levels off them as they are, so the
+// import writes exactly the edited texels and palette back.
+LevelChange carriedLevel(Dictionary dictionary, std::uint32_t index, std::uint32_t page, dtz::WorkMode mode,
+                         std::span<const std::uint8_t> beforeStream, const TextureEntry& before,
+                         std::span<const std::uint8_t> afterStream, const TextureEntry& after)
+{
+    return {dictionary, after.name, index, page, levelCrc32(beforeStream, before, mode, page),
+            textures::ExportTM2(afterStream, mode, after, page + 1, after.swizzled)};
+}
+
+// The pages of one texture whose texels differ; page 0 also when only the
+// palette differs, since every page's TM2 file carries the palette.
+void diffTexture(Dictionary dictionary, std::uint32_t index, dtz::WorkMode mode,
+                 std::span<const std::uint8_t> beforeStream, const TextureEntry& before,
+                 std::span<const std::uint8_t> afterStream, const TextureEntry& after, std::vector<LevelChange>& levels)
+{
+    const std::size_t first = levels.size();
+    for (std::uint32_t page = 0; page < textures::pageCount(after); ++page) {
+        const StoredLevel a = storedLevel(beforeStream, before, mode, page);
+        const StoredLevel b = storedLevel(afterStream, after, mode, page);
+        if (!sameBytes(a.texels, b.texels))
+            levels.push_back(carriedLevel(dictionary, index, page, mode, beforeStream, before, afterStream, after));
+    }
+    const bool paletteDiffers = !sameBytes(storedLevel(beforeStream, before, mode, 0).palette,
+                                           storedLevel(afterStream, after, mode, 0).palette);
+    if (paletteDiffers && levels.size() == first)
+        levels.push_back(carriedLevel(dictionary, index, 0, mode, beforeStream, before, afterStream, after));
+}
+
+// A texture neither file lets the editor decode (a depth other than 4 or 8,
+// levels outside the stream) is no part of a patch.
+bool decodable(std::span<const std::uint8_t> stream, const TextureEntry& entry, dtz::WorkMode mode)
+{
+    try {
+        textures::checkedLevel(entry, mode, 1, stream.size());
+        return true;
+    } catch (const textures::TextureError&) {
+        return false;
+    }
+}
+
+TextureBrowser readForDiff(Document& document, Dictionary dictionary)
+{
+    try {
+        return readDictionary(document, dictionary);
+    } catch (const textures::TextureError& error) {
+        throw PatchError(error.what());
+    }
+}
+
+void diffDictionary(Document& original, Document& edited, Dictionary dictionary, std::vector<LevelChange>& levels)
+{
+    const TextureBrowser before = readForDiff(original, dictionary);
+    const TextureBrowser after = readForDiff(edited, dictionary);
+    if (before.refused && after.refused)
+        return;
+    if (before.refused || after.refused)
+        throw PatchError("The " + dictionaryText(dictionary) + " dictionary opens in only one of the two files.");
+    const auto& a = before.index.entries;
+    const auto& b = after.index.entries;
+    if (!std::equal(a.begin(), a.end(), b.begin(), b.end(), sameTexture))
+        throw PatchError("The " + dictionaryText(dictionary) +
+                         " dictionary lists other textures in the two files; a patch carries changed pictures, not "
+                         "changed lists.");
+
+    const dtz::WorkMode mode = original.workMode();
+    const auto beforeStream = streamOf(before, original);
+    const auto afterStream = streamOf(after, edited);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const bool readable = decodable(beforeStream, a[i], mode);
+        if (readable != decodable(afterStream, b[i], mode))
+            throw PatchError("The texture " + quoted(a[i].name) + " of the " + dictionaryText(dictionary) +
+                             " dictionary can be decoded in only one of the two files.");
+        if (readable)
+            diffTexture(dictionary, static_cast<std::uint32_t>(i), mode, beforeStream, a[i], afterStream, b[i], levels);
+    }
+}
+
+// ---- Applying ----
+
+// The patch's levels of one dictionary, checked against the document and then
+// imported into a working copy of their stream.
+struct DictionaryPlan {
+    Dictionary dictionary;
+    TextureBrowser browser;
+    std::vector<const LevelChange*> levels; // each names an entry of the browser's index
+};
+
+struct Problems {
+    std::vector<std::string> faults; // never applied
+    std::vector<std::string> stale;  // applied only with force
+};
+
+bool namesTexture(const TextureBrowser& browser, const LevelChange& level)
+{
+    const auto& entries = browser.index.entries;
+    return level.index < entries.size() && entries[level.index].name == level.texture;
+}
+
+void checkLevel(const Document& document, DictionaryPlan& plan, const LevelChange& level, Problems& problems)
+{
+    if (!namesTexture(plan.browser, level)) {
+        problems.faults.push_back("The " + dictionaryText(level.dictionary) + " dictionary has no texture " +
+                                  quoted(level.texture) + " at position " + std::to_string(level.index) + ".");
+        return;
+    }
+    const TextureEntry& entry = plan.browser.index.entries[level.index];
+    const auto stream = streamOf(plan.browser, document);
+    try {
+        textures::checkedLevel(entry, document.workMode(), level.page + 1, stream.size());
+    } catch (const textures::TextureError& error) {
+        problems.faults.emplace_back(error.what());
+        return;
+    }
+    if (levelCrc32(stream, entry, document.workMode(), level.page) != level.oldCrc32)
+        problems.stale.push_back("The " + levelText(level.dictionary, level.texture, level.page) +
+                                 " is not the picture the patch was made from.");
+    plan.levels.push_back(&level);
+}
+
+std::vector<DictionaryPlan> planLevels(Document& document, const Patch& patch, Problems& problems)
+{
+    std::vector<DictionaryPlan> plans;
+    for (Dictionary dictionary : textures::kDictionaries) {
+        const auto inDictionary = [&](const LevelChange& level) { return level.dictionary == dictionary; };
+        if (std::none_of(patch.levels.begin(), patch.levels.end(), inDictionary))
+            continue;
+        DictionaryPlan plan{dictionary, {}, {}};
+        try {
+            plan.browser = readDictionary(document, dictionary);
+        } catch (const textures::TextureError& error) {
+            problems.faults.emplace_back(error.what());
+            continue;
+        }
+        if (plan.browser.refused) {
+            problems.faults.push_back("The patch changes textures of the " + dictionaryText(dictionary) +
+                                      " dictionary, which this file does not let open (" +
+                                      std::string(textures::kRefusedRow) + ").");
+            continue;
+        }
+        for (const LevelChange& level : patch.levels)
+            if (level.dictionary == dictionary)
+                checkLevel(document, plan, level, problems);
+        plans.push_back(std::move(plan));
+    }
+    return plans;
+}
+
+// What the checked patch will write: the image with the new "hud", "generic"
+// and "particle" levels, and each changed packed dictionary deflated again.
+struct PreparedTextures {
+    std::optional<dtz::ByteStream> image;
+    std::vector<std::pair<Dictionary, textures::PackedSave>> packed;
+};
+
+void importLevels(const Document& document, DictionaryPlan& plan, dtz::ByteStream& stream, Problems& problems)
+{
+    for (const LevelChange* change : plan.levels) {
+        const LevelChange& level = *change;
+        const TextureEntry& entry = plan.browser.index.entries[level.index];
+        try {
+            textures::ImportTM2(stream.bytes(), level.tm2, document.workMode(), entry, level.page + 1, entry.swizzled);
+        } catch (const textures::TextureError& error) {
+            problems.faults.push_back("The TM2 file for the " + levelText(level.dictionary, level.texture, level.page) +
+                                      " does not fit: " + error.what());
+        }
+    }
+}
+
+PreparedTextures prepareTextures(const Document& document, std::vector<DictionaryPlan>& plans, Problems& problems)
+{
+    PreparedTextures prepared;
+    for (DictionaryPlan& plan : plans) {
+        if (!textures::isPacked(plan.dictionary)) {
+            if (!prepared.image)
+                prepared.image.emplace(document.memory().vector());
+            importLevels(document, plan, *prepared.image, problems);
+            continue;
+        }
+        importLevels(document, plan, plan.browser.FileMemory, problems);
+        textures::PackedSave packed = textures::packShownDictionary(plan.browser, document.workMode());
+        if (packed.fits())
+            prepared.packed.emplace_back(plan.dictionary, std::move(packed));
+        else
+            problems.faults.push_back(packed.tooLargeMessage());
+    }
+    return prepared;
+}
+
+void commitTextures(Document& document, PreparedTextures& prepared)
+{
+    const Dictionary shown = document.textures().dictionary;
+    if (prepared.image)
+        document.memory() = std::move(*prepared.image);
+    bool shownRepacked = false;
+    for (const auto& [dictionary, packed] : prepared.packed) {
+        textures::storePackedDictionary(packed, document.memory());
+        shownRepacked |= dictionary == shown;
+    }
+    // The shown packed dictionary is read again, so that it shows the patch.
+    if (shownRepacked)
+        document.selectDictionary(shown);
+    document.memory().seek(0);
+}
+
+std::string summaryOf(const Patch& patch)
+{
+    std::string summary = counted(patch.cells.size(), "cell", "cells") + " set, " +
+                          counted(patch.levels.size(), "texture level", "texture levels") + " imported";
+    std::string perDictionary;
+    for (Dictionary dictionary : textures::kDictionaries) {
+        const auto count = std::count_if(patch.levels.begin(), patch.levels.end(),
+                                         [&](const LevelChange& level) { return level.dictionary == dictionary; });
+        if (count > 0)
+            perDictionary +=
+                (perDictionary.empty() ? "" : ", ") + dictionaryText(dictionary) + " " + std::to_string(count);
+    }
+    if (!perDictionary.empty())
+        summary += " (" + perDictionary + ")";
+    return summary + ".";
+}
+
+ApplyResult refused(std::vector<std::string> messages)
+{
+    ApplyResult result;
+    result.messages = std::move(messages);
+    result.summary = "The patch was not applied; nothing was changed.";
+    return result;
+}
+
+} // namespace
+
+std::uint32_t levelCrc32(std::span<const std::uint8_t> stream, const textures::TextureEntry& entry, dtz::WorkMode mode,
+                         std::uint32_t page)
+{
+    const StoredLevel level = storedLevel(stream, entry, mode, page);
+    uLong crc = crc32_z(0, Z_NULL, 0);
+    crc = crc32_z(crc, level.texels.data(), level.texels.size());
+    crc = crc32_z(crc, level.palette.data(), level.palette.size());
+    return static_cast<std::uint32_t>(crc);
+}
+
+Patch diff(Document& original, Document& edited)
+{
+    if (!original.isOpen() || !edited.isOpen())
+        throw PatchError("Both files must be open to compare them.");
+    if (original.workMode() != edited.workMode())
+        throw PatchError("The files are of different work modes, " +
+                         std::string(dtz::workModeName(original.workMode())) + " and " +
+                         std::string(dtz::workModeName(edited.workMode())) + "; a patch joins two files of one mode.");
+    Patch patch;
+    patch.mode = original.workMode();
+    const tables::TableSet saved = savedTables(original);
+    for (tables::TableKind kind : tables::kTableKinds)
+        diffGrid(original, edited, saved, kind, patch.cells);
+    try {
+        for (Dictionary dictionary : textures::kDictionaries)
+            diffDictionary(original, edited, dictionary, patch.levels);
+    } catch (const textures::TextureError& error) {
+        throw PatchError(error.what());
+    }
+    return patch;
+}
+
+ApplyResult applyPatch(Document& document, const Patch& patch, bool force)
+{
+    if (!document.isOpen())
+        return refused({"No file is open."});
+    if (document.workMode() != patch.mode)
+        return refused({"The patch is for " + std::string(dtz::workModeName(patch.mode)) + " files; this file is " +
+                        std::string(dtz::workModeName(document.workMode())) + "."});
+
+    Problems problems;
+    for (const CellChange& cell : patch.cells) {
+        if (const auto fault = cellFault(document, cell)) {
+            problems.faults.push_back(*fault);
+            continue;
+        }
+        if (!writerTakes(document, cell))
+            problems.faults.push_back("The patch sets the cell " + cellText(cell, document.grid(cell.kind)) + " to " +
+                                      quoted(cell.newText) + ", which is no value of that column.");
+        const std::string& current = document.grid(cell.kind).text(cell.column, cell.row);
+        if (current != cell.oldText)
+            problems.stale.push_back("The cell " + cellText(cell, document.grid(cell.kind)) + " holds " +
+                                     quoted(current) + "; the patch expects " + quoted(cell.oldText) + ".");
+    }
+    std::vector<DictionaryPlan> plans = planLevels(document, patch, problems);
+    if (!problems.faults.empty() || (!problems.stale.empty() && !force)) {
+        problems.faults.insert(problems.faults.end(), problems.stale.begin(), problems.stale.end());
+        return refused(std::move(problems.faults));
+    }
+    PreparedTextures prepared = prepareTextures(document, plans, problems);
+    if (!problems.faults.empty())
+        return refused(std::move(problems.faults));
+
+    for (const CellChange& cell : patch.cells)
+        document.grid(cell.kind).setText(cell.column, cell.row, cell.newText);
+    commitTextures(document, prepared);
+
+    ApplyResult result;
+    result.applied = true;
+    result.messages = std::move(problems.stale);
+    result.cellsSet = patch.cells.size();
+    result.levelsImported = patch.levels.size();
+    result.summary = summaryOf(patch);
+    return result;
+}
+
+} // namespace quill::document

@@ -1,0 +1,392 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "textures/picture_import.h"
+
+#include "textures/decoder.h"
+#include "textures/palette.h"
+#include "textures/quantise.h"
+#include "textures/texels.h"
+#include "textures/texture_error.h"
+#include "textures/texture_level.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace quill::textures {
+namespace {
+
+std::uint32_t packed(Rgba colour)
+{
+    return std::uint32_t{colour.r} | std::uint32_t{colour.g} << 8 | std::uint32_t{colour.b} << 16 |
+           std::uint32_t{colour.a} << 24;
+}
+
+// A palette entry as the exported PNG shows it, and back.
+Rgba shownColour(Rgba stored, dtz::WorkMode mode)
+{
+    return {stored.r, stored.g, stored.b, alphaGrey(stored.a, mode)};
+}
+Rgba storedColour(Rgba shown, dtz::WorkMode mode)
+{
+    return {shown.r, shown.g, shown.b, storedAlpha(shown.a, mode)};
+}
+std::vector<Rgba> shownPalette(const std::vector<Rgba>& stored, dtz::WorkMode mode)
+{
+    std::vector<Rgba> shown;
+    shown.reserve(stored.size());
+    for (const Rgba& entry : stored)
+        shown.push_back(shownColour(entry, mode));
+    return shown;
+}
+
+std::string sizeText(std::uint32_t width, std::uint32_t height)
+{
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+// A picture without alpha (a BMP, say) sets colours only: each pixel takes
+// the alpha the level shows there now, so transparency survives a colour edit.
+void keepShownAlpha(RgbaPicture& picture, const DecodedLevel& level, dtz::WorkMode mode)
+{
+    for (std::size_t n = 0; n < picture.pixels.size(); ++n)
+        picture.pixels[n].a = alphaGrey(level.palette[level.indices[n]].a, mode);
+}
+
+// The picture over the whole level. On the PSP the PNG of a level 32 wide and
+// at most 16 high shows only its left 16 columns (a 16 x 16 4-bit texture is
+// listed 32 wide, the right half being the row padding the PSP needs). Such a
+// 16-column picture is taken for those columns, and the columns it cannot show
+// keep what they hold, so the PNG's round trip is exact; a 32-column picture
+// sets the whole level.
+RgbaPicture fitToLevel(const PictureFile& file, const DecodedLevel& level, dtz::WorkMode mode)
+{
+    const RgbaPicture& picture = file.picture;
+    if (picture.width == level.width && picture.height == level.height)
+        return picture;
+    const bool cut = isPspMixedViewCut(level.width, level.height, mode);
+    if (cut && picture.width == kPspMixedViewColumns && picture.height == level.height) {
+        RgbaPicture full = Build32(viewPicture(level, mode, View::Colour), viewPicture(level, mode, View::Alpha));
+        for (std::uint32_t y = 0; y < picture.height; ++y)
+            for (std::uint32_t x = 0; x < picture.width; ++x)
+                full.at(x, y) = picture.at(x, y);
+        return full;
+    }
+    std::string message =
+        "The picture is " + sizeText(picture.width, picture.height) + "; the texture level is " +
+        sizeText(level.width, level.height);
+    if (cut)
+        message += " (its PNG shows the left " + sizeText(kPspMixedViewColumns, level.height) + ")";
+    throw TextureError(message + ".");
+}
+
+enum class Match { None, Close, Exact };
+
+// How a picture pixel shows a stored palette entry. Exact: the PNG shows the
+// entry with this very colour. Close: nothing a viewer sees tells them apart
+// (both fully transparent), or the pixel's alpha is stored as the entry's (a
+// PS2 pixel painted with alpha 255 is stored as 128, shown as 243). A picture
+// without alpha comes close to every entry of its colour, whatever the alpha.
+Match matchOf(Rgba pixel, Rgba stored, dtz::WorkMode mode, bool hasAlpha)
+{
+    const Rgba shown = shownColour(stored, mode);
+    if (!hasAlpha) {
+        if (pixel.r != stored.r || pixel.g != stored.g || pixel.b != stored.b)
+            return Match::None;
+        return pixel.a == shown.a ? Match::Exact : Match::Close;
+    }
+    if (shown == pixel)
+        return Match::Exact;
+    if ((pixel.a == 0 && shown.a == 0) || storedColour(pixel, mode) == stored)
+        return Match::Close;
+    return Match::None;
+}
+
+// The first entry that shows the pixel exactly, else the first that comes close.
+std::optional<std::uint8_t> entryShowing(Rgba pixel, const std::vector<Rgba>& palette, dtz::WorkMode mode,
+                                         bool hasAlpha)
+{
+    std::optional<std::uint8_t> close;
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        const Match match = matchOf(pixel, palette[i], mode, hasAlpha);
+        if (match == Match::Exact)
+            return static_cast<std::uint8_t>(i);
+        if (match == Match::Close && !close)
+            close = static_cast<std::uint8_t>(i);
+    }
+    return close;
+}
+
+// The picture's pixels as indices of the level's palette, or nothing when a
+// colour is missing from it. A pixel whose current entry shows it keeps that
+// index, so a palette holding a colour twice loses no byte.
+std::optional<std::vector<std::uint8_t>> indicesInPalette(const RgbaPicture& picture, bool hasAlpha,
+                                                          const DecodedLevel& level, dtz::WorkMode mode)
+{
+    std::unordered_map<std::uint32_t, std::optional<std::uint8_t>> found;
+    std::vector<std::uint8_t> indices(picture.pixels.size());
+    for (std::size_t n = 0; n < indices.size(); ++n) {
+        const Rgba pixel = picture.pixels[n];
+        const std::uint8_t current = level.indices[n];
+        if (matchOf(pixel, level.palette[current], mode, hasAlpha) != Match::None) {
+            indices[n] = current;
+            continue;
+        }
+        auto it = found.find(packed(pixel));
+        if (it == found.end())
+            it = found.emplace(packed(pixel), entryShowing(pixel, level.palette, mode, hasAlpha)).first;
+        if (!it->second)
+            return std::nullopt;
+        indices[n] = *it->second;
+    }
+    return indices;
+}
+
+std::uint8_t nearestEntry(Rgba colour, const std::vector<Rgba>& palette)
+{
+    std::uint8_t best = 0;
+    std::uint32_t bestDistance = UINT32_MAX;
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        const auto d = [](int a, int b) { return static_cast<std::uint32_t>((a - b) * (a - b)); };
+        const Rgba& entry = palette[i];
+        const std::uint32_t distance = d(colour.r, entry.r) + d(colour.g, entry.g) + d(colour.b, entry.b) +
+                                       d(colour.a, entry.a);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = static_cast<std::uint8_t>(i);
+        }
+    }
+    return best;
+}
+
+// Every pixel as its nearest entry of a palette in shown colours.
+std::vector<std::uint8_t> mapToPalette(const RgbaPicture& picture, const std::vector<Rgba>& shown)
+{
+    std::unordered_map<std::uint32_t, std::uint8_t> nearest;
+    std::vector<std::uint8_t> indices;
+    indices.reserve(picture.pixels.size());
+    for (const Rgba& pixel : picture.pixels) {
+        auto it = nearest.find(packed(pixel));
+        if (it == nearest.end())
+            it = nearest.emplace(packed(pixel), nearestEntry(pixel, shown)).first;
+        indices.push_back(it->second);
+    }
+    return indices;
+}
+
+RgbaPicture pictureOf(const std::vector<std::uint8_t>& indices, const std::vector<Rgba>& shown, LevelSize size)
+{
+    RgbaPicture picture{size.width, size.height, {}};
+    picture.pixels.reserve(indices.size());
+    for (std::uint8_t index : indices)
+        picture.pixels.push_back(shown[index]);
+    return picture;
+}
+
+// Row-order texel bytes of a level from one index per pixel; at 4 bits pixel n
+// is nibble n, the low nibble first.
+std::vector<std::uint8_t> packIndices(const std::vector<std::uint8_t>& indices, std::uint32_t bitsPerPixel,
+                                      const LevelPlace& place)
+{
+    std::vector<std::uint8_t> linear(static_cast<std::size_t>(place.size), 0);
+    for (std::size_t n = 0; n < indices.size(); ++n) {
+        if (bitsPerPixel == 8)
+            linear[n] = indices[n];
+        else if (n / 2 < linear.size())
+            linear[n / 2] |= static_cast<std::uint8_t>((indices[n] & 0x0F) << (n % 2 == 0 ? 0 : 4));
+    }
+    return linear;
+}
+
+// The palette's bytes in the platform's order: PS2 256-colour palettes in block order.
+std::vector<std::uint8_t> storedPaletteBytes(const std::vector<Rgba>& palette, std::uint32_t bitsPerPixel,
+                                             dtz::WorkMode mode)
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(4 * palette.size());
+    for (const Rgba& entry : palette)
+        bytes.insert(bytes.end(), {entry.r, entry.g, entry.b, entry.a});
+    if (bitsPerPixel == 8 && dtz::isPs2(mode))
+        exchangePaletteBlocks(bytes);
+    return bytes;
+}
+
+struct LevelWrite {
+    LevelPlace place;
+    std::vector<std::uint8_t> linear;
+};
+
+// Where level `level` lies, checked against the stream; nothing for a level without pixels.
+std::optional<LevelPlace> otherLevel(const TextureEntry& entry, dtz::WorkMode mode, std::uint32_t level,
+                                     std::uint64_t streamSize)
+{
+    if (LocateLevel(entry, mode, level).size == 0)
+        return std::nullopt;
+    return checkedLevel(entry, mode, level, streamSize);
+}
+
+// The levels after `imported`, each box-filtered from the one above and mapped to the palette.
+void planRebuiltLevels(std::vector<LevelWrite>& writes, RgbaPicture source, const std::vector<Rgba>& shown,
+                       std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
+                       std::uint32_t imported)
+{
+    for (std::uint32_t level = imported + 1; level <= pageCount(entry); ++level) {
+        const auto place = otherLevel(entry, mode, level, stream.size());
+        if (!place)
+            continue;
+        source = boxFilter(source, place->width, place->height);
+        writes.push_back({*place, packIndices(mapToPalette(source, shown), entry.bitsPerPixel, *place)});
+    }
+}
+
+const std::array<std::uint8_t, 256>& ps2StoredAlphas()
+{
+    static const std::array<std::uint8_t, 256> table = [] {
+        constexpr std::uint8_t kOpaque = 128;
+        std::array<std::uint8_t, 256> stored{};
+        for (unsigned shown = 0; shown < stored.size(); ++shown) {
+            unsigned best = 0;
+            unsigned bestDistance = 256;
+            for (unsigned s = 0; s <= kOpaque; ++s) {
+                const unsigned grey = alphaGrey(static_cast<std::uint8_t>(s), dtz::WorkMode::LcsPs2);
+                const unsigned distance = grey > shown ? grey - shown : shown - grey;
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    best = s;
+                }
+            }
+            stored[shown] = static_cast<std::uint8_t>(best);
+        }
+        return stored;
+    }();
+    return table;
+}
+
+void storeLevels(std::span<std::uint8_t> stream, const std::vector<LevelWrite>& writes, dtz::WorkMode mode,
+                 const TextureEntry& entry, bool swizzled)
+{
+    for (const LevelWrite& write : writes)
+        storeTexels(stream, write.place, entry.bitsPerPixel, mode, swizzled, write.linear);
+}
+
+} // namespace
+
+std::uint32_t rebuildMipLevels(std::span<std::uint8_t> WorkFile, dtz::WorkMode mode, const TextureEntry& entry,
+                               std::uint32_t iMipMap, bool SwizzleMode)
+{
+    const LevelPlace place = checkedLevel(entry, mode, iMipMap, WorkFile.size());
+    const DecodedLevel level = decodeLevel(WorkFile, mode, entry, iMipMap, SwizzleMode);
+    const std::vector<Rgba> shown = shownPalette(level.palette, mode);
+    std::vector<LevelWrite> writes;
+    planRebuiltLevels(writes, pictureOf(level.indices, shown, {place.width, place.height}), shown, WorkFile, mode,
+                      entry, iMipMap);
+    storeLevels(WorkFile, writes, mode, entry, SwizzleMode);
+    return static_cast<std::uint32_t>(writes.size());
+}
+
+std::uint8_t storedAlpha(std::uint8_t shown, dtz::WorkMode mode)
+{
+    return dtz::isPs2(mode) ? ps2StoredAlphas()[shown] : shown;
+}
+
+RgbaPicture boxFilter(const RgbaPicture& source, std::uint32_t width, std::uint32_t height)
+{
+    // The source span of target cell `i` of `count` over `sourceCount`, at least one pixel wide.
+    const auto span = [](std::uint32_t i, std::uint32_t count, std::uint32_t sourceCount) {
+        const std::uint32_t first = static_cast<std::uint32_t>(std::uint64_t{i} * sourceCount / count);
+        const std::uint32_t end = static_cast<std::uint32_t>(std::uint64_t{i + 1} * sourceCount / count);
+        return std::pair{first, std::max(end, first + 1)};
+    };
+    const auto rounded = [](std::uint64_t sum, std::uint64_t count) {
+        return static_cast<std::uint8_t>((sum + count / 2) / count);
+    };
+    RgbaPicture target{width, height, std::vector<Rgba>(std::size_t{width} * height)};
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const auto [y0, y1] = span(y, height, source.height);
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const auto [x0, x1] = span(x, width, source.width);
+            std::uint64_t count = 0, a = 0;
+            std::array<std::uint64_t, 3> plain{}, weighted{};
+            for (std::uint32_t sy = y0; sy < y1; ++sy)
+                for (std::uint32_t sx = x0; sx < x1; ++sx) {
+                    const Rgba& p = source.at(sx, sy);
+                    const std::array<std::uint64_t, 3> c{p.r, p.g, p.b};
+                    for (std::size_t k = 0; k < 3; ++k) {
+                        plain[k] += c[k];
+                        weighted[k] += c[k] * p.a;
+                    }
+                    a += p.a;
+                    ++count;
+                }
+            // Transparent pixels lend no colour, so edges do not darken; fully transparent cells take the plain mean.
+            const auto channel = [&](std::size_t k) { return a > 0 ? rounded(weighted[k], a) : rounded(plain[k], count); };
+            target.at(x, y) = {channel(0), channel(1), channel(2), rounded(a, count)};
+        }
+    }
+    return target;
+}
+
+PictureImportResult importPicture(std::span<std::uint8_t> WorkFile, const PictureFile& picture, dtz::WorkMode mode,
+                                  const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode,
+                                  const PictureImportOptions& options)
+{
+    const LevelPlace place = checkedLevel(entry, mode, iMipMap, WorkFile.size());
+    const DecodedLevel current = decodeLevel(WorkFile, mode, entry, iMipMap, SwizzleMode);
+    RgbaPicture fitted = fitToLevel(picture, current, mode);
+    if (!picture.hasAlpha)
+        keepShownAlpha(fitted, current, mode);
+
+    PictureImportResult result;
+    std::vector<Rgba> palette = current.palette;
+    std::vector<std::uint8_t> indices;
+    RgbaPicture mipSource;
+    if (auto kept = indicesInPalette(fitted, picture.hasAlpha, current, mode)) {
+        result.paletteKept = true;
+        indices = std::move(*kept);
+        mipSource = pictureOf(indices, shownPalette(palette, mode), {place.width, place.height});
+    } else {
+        IndexedPicture reduced = quantise(fitted, paletteEntries(entry.bitsPerPixel), options.dither);
+        palette.assign(paletteEntries(entry.bitsPerPixel), Rgba{});
+        std::transform(reduced.palette.begin(), reduced.palette.end(), palette.begin(),
+                       [mode](Rgba shown) { return storedColour(shown, mode); });
+        indices = std::move(reduced.indices);
+        mipSource = fitted;
+    }
+    const std::vector<Rgba> shown = shownPalette(palette, mode);
+
+    // Every write is worked out, and every level checked, before the first byte changes.
+    std::vector<LevelWrite> writes{{place, packIndices(indices, entry.bitsPerPixel, place)}};
+    if (options.rebuildMips) {
+        planRebuiltLevels(writes, mipSource, shown, WorkFile, mode, entry, iMipMap);
+        result.levelsRebuilt = static_cast<std::uint32_t>(writes.size() - 1);
+    }
+    if (!result.paletteKept) {
+        // The levels not written anew keep their look in the new palette.
+        std::vector<std::uint8_t> moved;
+        for (const Rgba& old : shownPalette(current.palette, mode))
+            moved.push_back(nearestEntry(old, shown));
+        const std::uint32_t lastKept = options.rebuildMips ? iMipMap : pageCount(entry);
+        for (std::uint32_t level = 1; level <= lastKept; ++level) {
+            if (level == iMipMap)
+                continue;
+            const auto other = otherLevel(entry, mode, level, WorkFile.size());
+            if (!other)
+                continue;
+            DecodedLevel old = decodeLevel(WorkFile, mode, entry, level, SwizzleMode);
+            for (std::uint8_t& index : old.indices)
+                index = moved[index];
+            writes.push_back({*other, packIndices(old.indices, entry.bitsPerPixel, *other)});
+            ++result.levelsRemapped;
+        }
+    }
+
+    storeLevels(WorkFile, writes, mode, entry, SwizzleMode);
+    if (!result.paletteKept) {
+        const auto bytes = storedPaletteBytes(palette, entry.bitsPerPixel, mode);
+        std::copy(bytes.begin(), bytes.end(), WorkFile.begin() + place.paletteOffset);
+    }
+    return result;
+}
+
+} // namespace quill::textures

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dtz/work_mode.h"
+#include "textures/picture.h"
+#include "textures/picture_files.h"
+#include "textures/texture_index.h"
+
+#include <cstdint>
+#include <span>
+
+namespace quill::textures {
+
+struct PictureImportOptions {
+    // Dither when a picture has to be quantised to a new palette.
+    bool dither = true;
+    // Rebuild every level after the imported one from it.
+    bool rebuildMips = false;
+};
+
+struct PictureImportResult {
+    // Every colour stood in the palette: only the pixel indices changed.
+    bool paletteKept = false;
+    // Levels rebuilt from the imported one.
+    std::uint32_t levelsRebuilt = 0;
+    // Other levels whose indices were moved to the new palette.
+    std::uint32_t levelsRemapped = 0;
+};
+
+// Writes a picture over level `iMipMap` (counted from 1) of `entry` in
+// `WorkFile`, swizzled when `SwizzleMode` is set, exactly where ImportTM2
+// writes. Everything is checked before the first byte is written; a picture of
+// another size than the level throws TextureError ("The picture is 64 x 32; the
+// texture level is 128 x 64.") and `WorkFile` is untouched.
+//
+// Colours are compared as the exported PNG shows them (the mixed view). When
+// every pixel shows a palette entry the palette stays and only indices change;
+// a pixel keeps its current index whenever that entry shows its colour, so an
+// exported PNG imported unchanged gives back every byte, even where the palette
+// holds one colour twice. A picture without alpha (a BMP) sets colours only:
+// its pixels keep the alpha the level has. Otherwise the picture is quantised
+// to 16 or 256 colours, the new palette is written in the platform's order, and
+// the other levels are moved to it (or rebuilt) so they keep their look.
+PictureImportResult importPicture(std::span<std::uint8_t> WorkFile, const PictureFile& picture, dtz::WorkMode mode,
+                                  const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode,
+                                  const PictureImportOptions& options = {});
+
+// Rebuilds every level after `iMipMap` from that level as it now stands (after
+// a TM2 import, say), as importPicture does; returns how many were written.
+std::uint32_t rebuildMipLevels(std::span<std::uint8_t> WorkFile, dtz::WorkMode mode, const TextureEntry& entry,
+                               std::uint32_t iMipMap, bool SwizzleMode);
+
+// Alpha as the game stores it from alpha as a picture shows it: PSP alpha is
+// stored as it is; PS2 alpha runs to 128 and is shown as alpha x 1.9 (see
+// alphaGrey), so the stored value is the one whose shown value lies nearest,
+// 128 from 243 on. Every shown value of a stored 0 to 128 comes back exactly.
+std::uint8_t storedAlpha(std::uint8_t shown, dtz::WorkMode mode);
+
+// A level scaled down to `width` x `height` with a box filter: each pixel is the
+// mean of the source pixels it covers, colours weighted by their alpha.
+RgbaPicture boxFilter(const RgbaPicture& source, std::uint32_t width, std::uint32_t height);
+
+} // namespace quill::textures

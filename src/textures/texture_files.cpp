@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "textures/texture_files.h"
+
+#include "textures/decoder.h"
+#include "textures/image_files.h"
+#include "textures/palette.h"
+#include "textures/texture_level.h"
+#include "textures/tm2.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace quill::textures {
+
+std::string_view extensionOf(TextureFileKind kind)
+{
+    switch (kind) {
+    case TextureFileKind::Tm2: return ".tm2";
+    case TextureFileKind::Png: return ".png";
+    case TextureFileKind::Bmp: return ".bmp";
+    }
+    return {};
+}
+
+std::optional<TextureFileKind> textureFileKind(const std::filesystem::path& path)
+{
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (TextureFileKind kind : kTextureFileKinds)
+        if (extension == extensionOf(kind))
+            return kind;
+    return std::nullopt;
+}
+
+std::string textureFileStem(std::string_view textureName)
+{
+    constexpr std::string_view kReserved = "/\\:*?\"<>|";
+    std::string stem(textureName);
+    for (char& c : stem)
+        if (static_cast<unsigned char>(c) < 0x20 || kReserved.find(c) != std::string_view::npos)
+            c = '_';
+    if (stem.empty() || stem == "." || stem == "..")
+        return "_";
+    return stem;
+}
+
+std::string pagedFileName(std::string_view stem, std::uint32_t page, std::string_view extension)
+{
+    std::string name(stem);
+    if (page > 0)
+        name.append("_").append(std::to_string(page));
+    return name.append(extension);
+}
+
+std::string textureFileName(std::string_view textureName, std::uint32_t page, TextureFileKind kind)
+{
+    return pagedFileName(textureFileStem(textureName), page, extensionOf(kind));
+}
+
+std::vector<std::uint8_t> exportTextureFile(TextureFileKind kind, std::span<const std::uint8_t> WorkFile,
+                                            dtz::WorkMode mode, const TextureEntry& entry, std::uint32_t iMipMap,
+                                            bool SwizzleMode)
+{
+    if (kind == TextureFileKind::Tm2)
+        return ExportTM2(WorkFile, mode, entry, iMipMap, SwizzleMode);
+    const DecodedLevel level = decodeLevel(WorkFile, mode, entry, iMipMap, SwizzleMode);
+    if (kind == TextureFileKind::Png)
+        return encodePng(mixedView(level, mode));
+    return DrawImage(level, mode, false);
+}
+
+TextureFileImport importTextureFile(std::span<std::uint8_t> WorkFile, TextureFileKind kind,
+                                    std::span<const std::uint8_t> file, dtz::WorkMode mode, const TextureEntry& entry,
+                                    std::uint32_t iMipMap, bool SwizzleMode, const PictureImportOptions& options)
+{
+    TextureFileImport import{kind, {}};
+    if (kind != TextureFileKind::Tm2) {
+        import.result = importPicture(WorkFile, readPicture(file), mode, entry, iMipMap, SwizzleMode, options);
+        return import;
+    }
+    const LevelPlace place = checkedLevel(entry, mode, iMipMap, WorkFile.size());
+    const auto palette = WorkFile.subspan(static_cast<std::size_t>(place.paletteOffset), place.paletteSize);
+    const std::vector<std::uint8_t> before(palette.begin(), palette.end());
+    ImportTM2(WorkFile, file, mode, entry, iMipMap, SwizzleMode);
+    import.result.paletteKept = std::equal(before.begin(), before.end(), palette.begin());
+    if (options.rebuildMips)
+        import.result.levelsRebuilt = rebuildMipLevels(WorkFile, mode, entry, iMipMap, SwizzleMode);
+    return import;
+}
+
+std::string describeImport(const TextureFileImport& import, std::uint32_t bitsPerPixel)
+{
+    std::string text;
+    if (import.kind == TextureFileKind::Tm2)
+        text = import.result.paletteKept ? "TM2 file, palette unchanged" : "TM2 file with its own palette";
+    else if (import.result.paletteKept)
+        text = "palette kept";
+    else
+        text.append("quantised to ").append(std::to_string(paletteEntries(bitsPerPixel))).append(" colours");
+    if (import.result.levelsRebuilt > 0)
+        text.append(", ").append(std::to_string(import.result.levelsRebuilt)).append(" smaller level(s) rebuilt");
+    return text;
+}
+
+} // namespace quill::textures
