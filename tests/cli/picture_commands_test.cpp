@@ -3,6 +3,7 @@
 // imports, export --all --format and import --all.
 #include "support/cli_runner.h"
 #include "support/synth.h"
+#include "support/synth_textures.h"
 #include "support/temp_dir.h"
 
 #include "dtz/work_mode.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace quill::testsupport;
@@ -227,4 +229,37 @@ TEST(CliPictures, BatchImportWithOneBadFileWritesNothing)
     EXPECT_EQ(runCli({"import", game, "--all", folder.string(), "--texture", "font1"}).status, 2);
     EXPECT_EQ(runCli({"import", game, "--all", folder.string(), "extra.png"}).status, 2);
     EXPECT_EQ(readFile(game), original);
+}
+
+TEST(CliPictures, BatchImportThatNoLongerPacksWritesNothing)
+{
+    // A fonts texture of 128 x 128 at 8 bits whose noisy pixels no longer pack
+    // into the 14357 bytes reserved for LCS PSP fonts.
+    TempDir dir;
+    auto image = makeImage(WorkMode::LcsPsp);
+    std::vector<std::uint8_t> fonts(0x20, 0);
+    const SynthTexture big{"big", 128, 128, 8, 1, true, 0};
+    writeDictionary(fonts, WorkMode::LcsPsp, 0x20, 0x40, std::span(&big, 1));
+    const auto packed = zlibCompress(fonts);
+    const auto place = quill::dtz::packedPlace(WorkMode::LcsPsp, quill::dtz::PackedDictionary::Fonts);
+    std::copy(packed.begin(), packed.end(), image.begin() + static_cast<std::ptrdiff_t>(place.offset));
+    writeFile(dir / "game.dtz", zlibCompress(image));
+    const auto game = (dir / "game.dtz").string();
+    const auto original = readFile(game);
+
+    const auto folder = dir / "textures";
+    ASSERT_EQ(runCli({"export", game, "--dict", "fonts", "--all", folder.string()}).status, 0);
+    auto noisy = readFile(folder / "big.tm2");
+    const auto noise = randomBytes(noisy.size() - 64, 3);
+    std::copy(noise.begin(), noise.end(), noisy.begin() + 64);
+    writeFile(folder / "big.tm2", noisy);
+
+    const auto out = (dir / "out.dtz").string();
+    const auto run = runCli({"import", game, "--all", folder.string(), "--dict", "fonts", "-o", out});
+    EXPECT_EQ(run.status, 1);
+    const std::string prefix = "The fonts dictionary: Compressed size is large then possible, impossible to save: ";
+    EXPECT_EQ(run.err.substr(0, prefix.size()), prefix);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(readFile(game), original);
+    EXPECT_FALSE(fs::exists(out));
 }
