@@ -7,16 +7,53 @@
 
 namespace quill::bench {
 
+namespace {
+
+double milliseconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+} // namespace
+
 double medianMilliseconds(int runs, const std::function<void()>& work)
 {
     std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(milliseconds(work));
+    return median(times);
+}
+
+Comparison compareAlternately(int runs, const std::function<void()>& ours, const std::function<void()>& reference)
+{
+    // One unmeasured round warms caches and the allocator for both sides.
+    ours();
+    reference();
+    std::vector<double> oursTimes, referenceTimes, ratios;
     for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        double o = 0, r = 0;
+        if (i % 2 == 0) {
+            o = milliseconds(ours);
+            r = milliseconds(reference);
+        } else {
+            r = milliseconds(reference);
+            o = milliseconds(ours);
+        }
+        oursTimes.push_back(o);
+        referenceTimes.push_back(r);
+        ratios.push_back(o / r);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return {median(oursTimes), median(referenceTimes), median(ratios), *std::min_element(ratios.begin(), ratios.end()),
+            *std::max_element(ratios.begin(), ratios.end())};
 }
 
 std::vector<std::uint8_t> imageLikeData(std::size_t size)

@@ -10,6 +10,19 @@ namespace quill::bench {
 // Median wall-clock time of `runs` calls of `work`, in milliseconds.
 double medianMilliseconds(int runs, const std::function<void()>& work);
 
+// Two ways of doing the same work, timed in one loop that alternates them (and
+// which goes first), so that both meet the same machine: the median time of
+// each side, and the median, lowest and highest ratio ours / reference of the
+// runs' pairs. The spread shows how far one run's figure can be trusted.
+struct Comparison {
+    double ours = 0;
+    double reference = 0;
+    double ratio = 0;
+    double lowestRatio = 0;
+    double highestRatio = 0;
+};
+Comparison compareAlternately(int runs, const std::function<void()>& ours, const std::function<void()>& reference);
+
 // About 6 MiB shaped like a DTZ image: runs of zeros, repeated records and noisy texels.
 std::vector<std::uint8_t> imageLikeData(std::size_t size);
 

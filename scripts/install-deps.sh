@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev libgl-dev zlib1g-dev
   libpng-dev libimagequant-dev
   libsimpleini-dev libicu-dev
-  nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev
   locales
 )

@@ -18,7 +18,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The arguments of one command split into options and positional arguments.
+// The arguments of one command split by CLI11 into options and positional arguments.
 class Arguments {
 public:
     // `flags` take no value ("--json"); `options` take the next argument ("-o OUT").

@@ -15,7 +15,7 @@ constexpr std::string_view kProgram = "quillmore-cli";
 std::vector<Command> allCommands()
 {
     std::vector<Command> commands;
-    for (auto group : {fileCommands(), tableCommands(), textureCommands()})
+    for (auto group : {fileCommands(), tableCommands(), textureCommands(), patchCommands()})
         commands.insert(commands.end(), group.begin(), group.end());
     return commands;
 }
@@ -65,8 +65,9 @@ int runCli(std::span<const std::string> args, Io io)
     }
     const auto rest = args.subspan(1);
     if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
+        // Indented as in the full help, whose summaries run on over indented lines.
         printUsage(*command, io.out);
-        io.out << command->summary << "\nExample: " << kProgram << ' ' << command->example << '\n';
+        io.out << "      " << command->summary << "\n      Example: " << kProgram << ' ' << command->example << '\n';
         return kSuccess;
     }
     try {

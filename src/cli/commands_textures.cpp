@@ -5,13 +5,13 @@
 #include "cli_document.h"
 #include "json.h"
 
+#include "document/batch_import.h"
 #include "document/document.h"
 #include "dtz/file_io.h"
 #include "textures/decoder.h"
 #include "textures/texture_error.h"
 #include "textures/texture_files.h"
 #include "textures/texture_level.h"
-#include "textures/tm2.h"
 
 #include <algorithm>
 #include <charconv>
@@ -153,45 +153,56 @@ Dictionary requiredDictionary(const Arguments& arguments)
     return parseDictionary(*name);
 }
 
-enum class ExportFormat { Tm2, Bmp, Png };
+using textures::TextureFileKind;
 
-ExportFormat formatOf(const std::filesystem::path& path)
+// A single export's file kind, from the output's extension.
+TextureFileKind outputKind(const std::filesystem::path& path)
 {
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (extension == ".tm2")
-        return ExportFormat::Tm2;
-    if (extension == ".bmp")
-        return ExportFormat::Bmp;
-    if (extension == ".png")
-        return ExportFormat::Png;
-    throw UsageError("the output must end in .tm2, .bmp or .png");
+    const auto kind = textures::textureFileKind(path);
+    if (!kind)
+        throw UsageError("the output must end in .tm2, .png or .bmp");
+    return *kind;
 }
 
-bool alphaView(const Arguments& arguments, ExportFormat format)
+// An import's file kind, from the input's extension.
+TextureFileKind inputKind(const std::filesystem::path& path)
+{
+    const auto kind = textures::textureFileKind(path);
+    if (!kind)
+        throw UsageError("the file to import must end in .tm2, .png or .bmp");
+    return *kind;
+}
+
+// The files export --all writes: tm2 (the default), png or bmp.
+TextureFileKind folderKind(const Arguments& arguments)
+{
+    const std::string format = arguments.value("--format").value_or("tm2");
+    for (TextureFileKind kind : textures::kTextureFileKinds)
+        if (format == textures::extensionOf(kind).substr(1))
+            return kind;
+    throw UsageError("unknown format '" + format + "': tm2, png or bmp");
+}
+
+bool alphaView(const Arguments& arguments, TextureFileKind kind)
 {
     const auto view = arguments.value("--view");
     if (!view)
         return false;
     if (*view != "colour" && *view != "alpha")
         throw UsageError("--view is colour or alpha");
-    if (format != ExportFormat::Bmp)
+    if (kind != TextureFileKind::Bmp)
         throw UsageError("--view applies to .bmp files only");
     return *view == "alpha";
 }
 
-std::vector<std::uint8_t> exportBytes(ExportFormat format, bool alpha, document::Document& document,
+std::vector<std::uint8_t> exportBytes(TextureFileKind kind, bool alpha, document::Document& document,
                                       const TextureEntry& entry, std::uint32_t page)
 {
     const auto stream = document.textureStream().bytes();
     const dtz::WorkMode mode = document.workMode();
-    switch (format) {
-    case ExportFormat::Tm2: return textures::ExportTM2(stream, mode, entry, page + 1, entry.swizzled);
-    case ExportFormat::Bmp:
-        return textures::DrawImage(textures::decodeLevel(stream, mode, entry, page + 1, entry.swizzled), mode, alpha);
-    case ExportFormat::Png: break;
-    }
-    return textures::renderPreview(stream, mode, entry, page + 1, entry.swizzled).mixedPng;
+    if (alpha)
+        return textures::DrawImage(textures::decodeLevel(stream, mode, entry, page + 1, entry.swizzled), mode, true);
+    return textures::exportTextureFile(kind, stream, mode, entry, page + 1, entry.swizzled);
 }
 
 bool writeOutput(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, Io io)
@@ -217,7 +228,7 @@ struct DictionaryExport {
 
 // Plans the files of one dictionary; problems are reported and make the whole export write nothing.
 DictionaryExport planDictionary(document::Document& document, Dictionary dictionary, const std::filesystem::path& folder,
-                                std::uint32_t page, std::vector<std::string>& problems)
+                                std::uint32_t page, TextureFileKind kind, std::vector<std::string>& problems)
 {
     DictionaryExport planned;
     std::set<std::string> names;
@@ -227,14 +238,14 @@ DictionaryExport planDictionary(document::Document& document, Dictionary diction
             ++skipped;
             continue;
         }
-        const std::string name = textures::textureFileName(entry.name, page, textures::TextureFileKind::Tm2);
+        const std::string name = textures::textureFileName(entry.name, page, kind);
         if (!names.insert(name).second) {
             problems.push_back("Two textures of the " + dictionaryText(dictionary) + " dictionary would be saved as " +
                                name + "; export them one by one with --index.");
             continue;
         }
         try {
-            planned.files.push_back({folder / name, exportBytes(ExportFormat::Tm2, false, document, entry, page)});
+            planned.files.push_back({folder / name, exportBytes(kind, false, document, entry, page)});
         } catch (const textures::TextureError& error) {
             problems.emplace_back(error.what());
         }
@@ -254,12 +265,11 @@ std::vector<Dictionary> exportedDictionaries(const Arguments& arguments)
     return {requiredDictionary(arguments)};
 }
 
-int exportAll(document::Document& document, const Arguments& arguments, const std::vector<Dictionary>& dictionaries,
-              const std::filesystem::path& folder, Io io)
+int exportAll(document::Document& document, const std::vector<Dictionary>& dictionaries,
+              const std::filesystem::path& folder, std::uint32_t page, TextureFileKind kind, Io io)
 {
     // Only --dict all names more than one; each dictionary then gets a folder of its own.
     const bool everyDictionary = dictionaries.size() > 1;
-    const std::uint32_t page = parseCount(arguments.value("--level"), "--level");
 
     std::vector<DictionaryExport> planned;
     std::vector<std::string> problems;
@@ -273,7 +283,7 @@ int exportAll(document::Document& document, const Arguments& arguments, const st
             return kUserError;
         }
         planned.push_back(planDictionary(document, dictionary, everyDictionary ? folder / dictionaryText(dictionary) : folder,
-                                         page, problems));
+                                         page, kind, problems));
     }
     for (const std::string& problem : problems)
         io.err << problem << '\n';
@@ -294,26 +304,30 @@ int exportAll(document::Document& document, const Arguments& arguments, const st
 
 int runExport(std::span<const std::string> args, Io io)
 {
-    const Arguments arguments(args, {}, {"--dict", "--texture", "--index", "--level", "--view", "--all"});
+    const Arguments arguments(args, {}, {"--dict", "--texture", "--index", "--level", "--view", "--all", "--format"});
     const auto allFolder = arguments.value("--all");
     arguments.expectPositional(allFolder ? 1 : 2, allFolder ? 1 : 2);
     if (!arguments.value("--dict"))
         throw UsageError("missing --dict");
     if (allFolder && (arguments.value("--texture") || arguments.value("--index") || arguments.value("--view")))
-        throw UsageError("--all exports every texture as .tm2; it takes no --texture, --index or --view");
+        throw UsageError("--all exports every texture; it takes no --texture, --index or --view");
+    if (!allFolder && arguments.value("--format"))
+        throw UsageError("--format goes with --all; a single export takes the kind of OUT's extension");
     if (allFolder) {
         const std::vector<Dictionary> dictionaries = exportedDictionaries(arguments);
+        const std::uint32_t page = parseCount(arguments.value("--level"), "--level");
+        const TextureFileKind kind = folderKind(arguments);
         document::Document document;
         if (!openDocument(document, arguments.positional()[0], io))
             return kUserError;
-        return exportAll(document, arguments, dictionaries, *allFolder, io);
+        return exportAll(document, dictionaries, *allFolder, page, kind, io);
     }
 
     requireOneTextureChoice(arguments);
     const Dictionary dictionary = requiredDictionary(arguments);
     const std::filesystem::path out = arguments.positional()[1];
-    const ExportFormat format = formatOf(out);
-    const bool alpha = alphaView(arguments, format);
+    const TextureFileKind kind = outputKind(out);
+    const bool alpha = alphaView(arguments, kind);
     const std::uint32_t page = parseCount(arguments.value("--level"), "--level");
 
     document::Document document;
@@ -321,24 +335,65 @@ int runExport(std::span<const std::string> args, Io io)
     if (!entry)
         return kUserError;
     try {
-        return writeOutput(out, exportBytes(format, alpha, document, *entry, page), io) ? kSuccess : kUserError;
+        return writeOutput(out, exportBytes(kind, alpha, document, *entry, page), io) ? kSuccess : kUserError;
     } catch (const textures::TextureError& error) {
         io.err << error.what() << '\n';
         return kUserError;
     }
 }
 
+textures::PictureImportOptions importOptions(const Arguments& arguments)
+{
+    textures::PictureImportOptions options;
+    options.dither = !arguments.has("--no-dither");
+    options.rebuildMips = arguments.has("--mips");
+    return options;
+}
+
+// import --all: every file of a folder in export --all's layout, all checked
+// before the first is written; one bad file and nothing is saved.
+int runImportAll(const Arguments& arguments, const std::filesystem::path& folder, Io io)
+{
+    arguments.expectPositional(1, 1);
+    if (arguments.value("--texture") || arguments.value("--index") || arguments.value("--level"))
+        throw UsageError("--all imports every file the folder holds; it takes no --texture, --index or --level");
+    document::BatchRequest request{folder, std::nullopt, importOptions(arguments)};
+    // Without --dict (or with --dict all) the folder holds one folder per dictionary.
+    if (const auto name = arguments.value("--dict"); name && *name != "all")
+        request.dictionary = parseDictionary(*name);
+
+    document::Document document;
+    if (!openDocument(document, arguments.positional()[0], io))
+        return kUserError;
+    const document::BatchImport batch = document::importFolder(document, request);
+    for (const std::string& problem : batch.problems)
+        io.err << problem << '\n';
+    if (!batch.ok())
+        return kUserError;
+    const ExitStatus saved =
+        saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::WriteNothing, io);
+    if (saved == kSuccess)
+        for (const std::string& line : batch.summary())
+            io.out << line << '\n';
+    return saved;
+}
+
 int runImport(std::span<const std::string> args, Io io)
 {
-    const Arguments arguments(args, {}, {"--dict", "--texture", "--index", "--level", "-o"});
+    const Arguments arguments(args, {"--mips", "--no-dither"},
+                              {"--dict", "--texture", "--index", "--level", "--all", "-o"});
+    if (const auto folder = arguments.value("--all"))
+        return runImportAll(arguments, *folder, io);
     arguments.expectPositional(2, 2);
     requireOneTextureChoice(arguments);
     const Dictionary dictionary = requiredDictionary(arguments);
     const std::uint32_t page = parseCount(arguments.value("--level"), "--level");
+    const std::filesystem::path input = arguments.positional()[1];
+    const TextureFileKind kind = inputKind(input);
 
-    std::vector<std::uint8_t> tm2;
+    std::vector<std::uint8_t> file;
     try {
-        tm2 = dtz::readWholeFile(arguments.positional()[1]);
+        file = dtz::readWholeFile(input);
     } catch (const dtz::FileError& error) {
         io.err << error.what() << '\n';
         return kUserError;
@@ -347,14 +402,20 @@ int runImport(std::span<const std::string> args, Io io)
     const TextureEntry* entry = openTexture(document, arguments, dictionary, io);
     if (!entry)
         return kUserError;
+    textures::TextureFileImport imported;
     try {
-        document.importTexture(*entry, page + 1, entry->swizzled, textures::TextureFileKind::Tm2, tm2);
+        imported = document.importTexture(*entry, page + 1, entry->swizzled, kind, file, importOptions(arguments));
     } catch (const textures::TextureError& error) {
         io.err << error.what() << '\n';
         return kUserError;
     }
     // A fonts or menu dictionary that no longer fits its room stops the whole save.
-    return saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::WriteNothing, io);
+    const ExitStatus saved =
+        saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::WriteNothing, io);
+    if (saved == kSuccess)
+        io.out << dictionaryText(dictionary) << " \"" << entry->name << "\" page " << page << ": "
+               << textures::describeImport(imported, entry->bitsPerPixel) << '\n';
+    return saved;
 }
 
 constexpr Command kCommands[] = {
@@ -363,15 +424,21 @@ constexpr Command kCommands[] = {
      "count, offset, swizzle flag (-1 or 0), separated by tabs.",
      "textures game.dtz --dict fonts", runTextures},
     {"export", "GAME.DTZ --dict D (--texture NAME | --index N) [--level P] [--view colour|alpha] OUT | "
-               "GAME.DTZ --dict D|all --all DIR [--level P]",
-     "Exports page P (0 = full size) of a texture: OUT.tm2 as a TIM2 file, OUT.bmp as the indexed BMP of the colour "
-     "or alpha view, OUT.png as the mixed view with alpha. --all writes every texture of the dictionary (with "
-     "--dict all, of all five, one folder each) as NAME.tm2 or NAME_P.tm2 into DIR.",
-     "export game.dtz --dict hud --texture radar_disc radar_disc.tm2", runExport},
-    {"import", "GAME.DTZ --dict D (--texture NAME | --index N) [--level P] IN.TM2 [-o OUT.DTZ]",
-     "Writes a TIM2 file over page P of a texture and saves as the editor's Save does (fonts and menu are packed "
-     "back). With -o the result goes to OUT.DTZ and GAME.DTZ is untouched.",
-     "import game.dtz --dict fonts --texture font1 font1.tm2 -o modded.dtz", runImport},
+               "GAME.DTZ --dict D|all --all DIR [--level P] [--format tm2|png|bmp]",
+     "Exports page P (0 = full size) of a texture: OUT.tm2 as a TIM2 file, OUT.bmp as the indexed BMP of the colour\n"
+     "      or alpha view, OUT.png as the mixed view with alpha. --all writes every texture of the dictionary (with\n"
+     "      --dict all, of all five, one folder each) as NAME.tm2 or NAME_P.tm2 into DIR; --format png or bmp\n"
+     "      writes NAME.png or NAME.bmp instead, for ordinary image editors.",
+     "export game.dtz --dict all --all textures/ --format png", runExport},
+    {"import", "GAME.DTZ --dict D (--texture NAME | --index N) [--level P] [--mips] [--no-dither] IN [-o OUT.DTZ] | "
+               "GAME.DTZ --all DIR [--dict D|all] [--mips] [--no-dither] [-o OUT.DTZ]",
+     "Writes IN.tm2, IN.png or IN.bmp over page P of a texture and saves as the editor's Save does (fonts and menu\n"
+     "      are packed back). A picture must have the level's size; one whose colours all stand in the palette keeps\n"
+     "      it, any other is quantised to 16 or 256 colours (dithered unless --no-dither). --mips rebuilds the smaller\n"
+     "      levels from the imported one. --all imports every file of a folder as export --all writes it (one folder\n"
+     "      per dictionary, or DIR itself with --dict D), each checked first: one bad file and nothing is written.\n"
+     "      With -o the result goes to OUT.DTZ and GAME.DTZ is untouched.",
+     "import game.dtz --dict fonts --texture font1 font1.png --mips -o modded.dtz", runImport},
 };
 
 } // namespace

@@ -4,16 +4,17 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <limits>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace quill::dtz {
 namespace {
 
 constexpr int kLevel = 9;
-// Inflated or deflated bytes are gathered here before they go to the destination.
-constexpr std::size_t kOutputBufferSize = 64 * 1024;
+// The smallest block the inflater is given to write into.
+constexpr std::size_t kSmallestInflateBlock = 64 * 1024;
 
 std::string zlibMessage(const z_stream& stream, int code)
 {
@@ -34,6 +35,62 @@ struct ZStreamGuard {
     ~ZStreamGuard() { End(&stream); }
 };
 
+// Inflated bytes are gathered in blocks that are never moved; the finished
+// content is then adopted or copied once into the destination. Growing one
+// buffer instead would hold the old and the new buffer at once, three times the
+// content at worst, and a refused stream twice the limit.
+class InflatedBlocks {
+public:
+    explicit InflatedBlocks(std::uint64_t room) : room_(room) {}
+
+    // Free space for the inflater: the rest of the last block, or a new block
+    // as large as all before it (a first guess from `pendingInput` at the
+    // start), never reaching past `room` bytes in all.
+    std::span<std::uint8_t> freeSpace(std::uint64_t pendingInput)
+    {
+        if (blocks_.empty() || lastUsed_ == blocks_.back().size()) {
+            const std::uint64_t wanted = std::max<std::uint64_t>(
+                {blocks_.empty() ? pendingInput * 4 : total_, kSmallestInflateBlock});
+            blocks_.emplace_back(static_cast<std::size_t>(std::min(wanted, room_ - total_)));
+            lastUsed_ = 0;
+        }
+        return std::span(blocks_.back()).subspan(lastUsed_);
+    }
+
+    void used(std::size_t count)
+    {
+        lastUsed_ += count;
+        total_ += count;
+    }
+    std::uint64_t total() const { return total_; }
+
+    // Puts the content into `destination` from `start`: a first guess that
+    // held it all becomes an empty destination's bytes; otherwise the blocks
+    // are copied, each released once copied.
+    void moveTo(ByteStream& destination, std::uint64_t start)
+    {
+        if (blocks_.size() == 1 && start == 0 && destination.size() == 0) {
+            blocks_.front().resize(lastUsed_);
+            destination = ByteStream(std::move(blocks_.front()));
+        } else {
+            destination.resize(std::max(destination.size(), start + total_));
+            std::uint8_t* to = destination.bytes().data() + start;
+            for (std::size_t i = 0; i < blocks_.size(); ++i) {
+                const std::size_t count = i + 1 == blocks_.size() ? lastUsed_ : blocks_[i].size();
+                to = std::copy_n(blocks_[i].data(), count, to);
+                blocks_[i] = {};
+            }
+        }
+        blocks_.clear();
+    }
+
+private:
+    std::vector<std::vector<std::uint8_t>> blocks_;
+    std::size_t lastUsed_ = 0;
+    std::uint64_t total_ = 0;
+    const std::uint64_t room_;
+};
+
 } // namespace
 
 void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit)
@@ -43,52 +100,38 @@ void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t li
         throw CompressionError("cannot start the inflater");
     ZStreamGuard<inflateEnd> guard{stream};
 
+    // The whole input is offered at once: zlib's fast path needs long runs of
+    // input and output, and the pieces do not change what comes out.
     const auto input = source.bytes();
     std::uint64_t inPos = std::min<std::uint64_t>(source.position(), input.size());
-    const std::uint64_t originalSize = destination.size();
-    const std::uint64_t start = destination.position();
-    std::uint64_t written = 0;
-
-    // The inflater writes straight into the destination, which grows as needed;
-    // room for one byte past the limit tells a stream that is too large.
-    const std::uint64_t room = limit + 1;
-    auto makeRoom = [&] {
-        const std::uint64_t wanted = std::max<std::uint64_t>({written * 2, (input.size() - inPos) * 4, kOutputBufferSize});
-        destination.resize(std::max(destination.size(), start + std::min(wanted, room)));
-    };
-
-    try {
-        for (;;) {
-            if (stream.avail_in == 0) {
-                const auto chunk = static_cast<uInt>(std::min<std::uint64_t>(kChunkSize, input.size() - inPos));
-                stream.next_in = const_cast<Bytef*>(input.data() + inPos); // zlib never writes through next_in
-                stream.avail_in = chunk;
-                inPos += chunk;
-            }
-            if (start + written >= destination.size())
-                makeRoom();
-            const std::uint64_t free = std::min(destination.size() - start, room) - written;
-            stream.next_out = destination.bytes().data() + start + written;
-            stream.avail_out = static_cast<uInt>(std::min<std::uint64_t>(free, std::numeric_limits<uInt>::max()));
-            const uInt offered = stream.avail_out;
-            const int code = inflate(&stream, Z_NO_FLUSH);
-            written += offered - stream.avail_out;
-            if (written > limit)
-                throw CompressionError("the unpacked data would exceed " + std::to_string(limit / (1024 * 1024)) + " MiB");
-            if (code == Z_STREAM_END)
-                break;
-            if (code == Z_BUF_ERROR && stream.avail_in == 0 && inPos == input.size())
-                throw CompressionError("the compressed data ends before the end of its stream");
-            if (code != Z_OK && code != Z_BUF_ERROR)
-                throw CompressionError(zlibMessage(stream, code));
+    // Room for one byte past the limit tells a stream that is too large; no
+    // more than that is ever held.
+    InflatedBlocks inflated(limit + 1);
+    for (;;) {
+        if (stream.avail_in == 0) {
+            const auto piece = static_cast<uInt>(std::min<std::uint64_t>(input.size() - inPos, std::numeric_limits<uInt>::max()));
+            stream.next_in = const_cast<Bytef*>(input.data() + inPos); // zlib never writes through next_in
+            stream.avail_in = piece;
+            inPos += piece;
         }
-    } catch (...) {
-        // What was inflated before the error stays; the spare room goes.
-        destination.resize(std::max(originalSize, start + std::min(written, limit)));
-        throw;
+        const auto space = inflated.freeSpace(input.size() - inPos + stream.avail_in);
+        stream.next_out = space.data();
+        stream.avail_out = static_cast<uInt>(std::min<std::uint64_t>(space.size(), std::numeric_limits<uInt>::max()));
+        const uInt offered = stream.avail_out;
+        const int code = inflate(&stream, Z_NO_FLUSH);
+        inflated.used(offered - stream.avail_out);
+        if (inflated.total() > limit)
+            throw CompressionError("the unpacked data would exceed " + std::to_string(limit / (1024 * 1024)) + " MiB");
+        if (code == Z_STREAM_END)
+            break;
+        if (code == Z_BUF_ERROR && stream.avail_in == 0 && inPos == input.size())
+            throw CompressionError("the compressed data ends before the end of its stream");
+        if (code != Z_OK && code != Z_BUF_ERROR)
+            throw CompressionError(zlibMessage(stream, code));
     }
-    destination.resize(std::max(originalSize, start + written));
-    destination.seek(start + written);
+    const std::uint64_t start = destination.position();
+    inflated.moveTo(destination, start);
+    destination.seek(start + inflated.total());
     // Leave the source just after the stream, like a reader that stopped at its end.
     source.seek(inPos - stream.avail_in);
 }
@@ -100,26 +143,39 @@ void DeflateStream(ByteStream& source, ByteStream& destination)
         throw CompressionError("cannot start the deflater");
     ZStreamGuard<deflateEnd> guard{stream};
 
-    // Nothing is flushed before the end, so handing the data over in chunks
-    // gives the same stream as zlib's one-call compress2.
+    // The whole input is offered at once and the stream goes straight into the
+    // destination, made large enough for zlib's bound beforehand; nothing is
+    // flushed before the end, so this is the same stream as compress2 makes.
     const auto input = source.bytes();
     std::uint64_t inPos = std::min<std::uint64_t>(source.position(), input.size());
-    std::array<std::uint8_t, kOutputBufferSize> out{};
-    int flush = Z_NO_FLUSH;
-    do {
-        const auto chunk = static_cast<uInt>(std::min<std::uint64_t>(kChunkSize, input.size() - inPos));
-        flush = chunk < kChunkSize ? Z_FINISH : Z_NO_FLUSH;
-        stream.next_in = const_cast<Bytef*>(input.data() + inPos); // zlib never writes through next_in
-        stream.avail_in = chunk;
-        inPos += chunk;
-        do {
-            stream.next_out = out.data();
-            stream.avail_out = static_cast<uInt>(out.size());
-            if (deflate(&stream, flush) == Z_STREAM_ERROR)
-                throw CompressionError(zlibMessage(stream, Z_STREAM_ERROR));
-            destination.write(out.data(), out.size() - stream.avail_out);
-        } while (stream.avail_out == 0);
-    } while (flush != Z_FINISH);
+    const std::uint64_t originalSize = destination.size();
+    const std::uint64_t start = destination.position();
+    std::uint64_t written = 0;
+    int code = Z_OK;
+    while (code != Z_STREAM_END) {
+        if (stream.avail_in == 0) {
+            const auto piece = static_cast<uInt>(std::min<std::uint64_t>(input.size() - inPos, std::numeric_limits<uInt>::max()));
+            stream.next_in = const_cast<Bytef*>(input.data() + inPos); // zlib never writes through next_in
+            stream.avail_in = piece;
+            inPos += piece;
+        }
+        const std::uint64_t bound = deflateBound(&stream, static_cast<uLong>(input.size() - inPos + stream.avail_in));
+        if (destination.size() < start + written + bound)
+            destination.resize(start + written + bound);
+        const std::uint64_t free = destination.size() - start - written;
+        stream.next_out = destination.bytes().data() + start + written;
+        stream.avail_out = static_cast<uInt>(std::min<std::uint64_t>(free, std::numeric_limits<uInt>::max()));
+        const uInt offered = stream.avail_out;
+        code = deflate(&stream, inPos == input.size() ? Z_FINISH : Z_NO_FLUSH);
+        written += offered - stream.avail_out;
+        if (code == Z_STREAM_ERROR) {
+            destination.resize(std::max(originalSize, start + written));
+            throw CompressionError(zlibMessage(stream, code));
+        }
+    }
+    // The room zlib did not need goes; the destination's own later bytes stay.
+    destination.resize(std::max(originalSize, start + written));
+    destination.seek(start + written);
     source.seek(inPos);
 }
 

@@ -18,13 +18,11 @@ public:
 // rather than allowed to exhaust memory.
 inline constexpr std::uint64_t kMaxInflatedSize = 256ull * 1024 * 1024;
 
-// Data is handed to zlib in pieces of at most this many bytes.
-inline constexpr std::size_t kChunkSize = 1024;
-
 // Inflates the zlib stream that starts at `source`'s position and writes the
 // content at `destination`'s position. Bytes after the end of the stream are
 // left unread. Throws CompressionError when the stream is damaged, ends before
-// its trailer, or would write more than `limit` bytes.
+// its trailer, or would write more than `limit` bytes; the destination is then
+// left as it was, and no more than `limit` bytes were ever held.
 void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize);
 
 // Deflates `source` from its position to its end at level 9 (default window,

@@ -60,6 +60,24 @@ std::filesystem::path temporarySibling(const std::filesystem::path& path)
     return path.parent_path() / name;
 }
 
+// The file a path names in the end: a symbolic link (also one to another link,
+// or to a file not yet there) is followed, so that saving replaces the file
+// and keeps the link.
+std::filesystem::path followLinks(std::filesystem::path path)
+{
+    // As many steps as the system itself follows before it gives up.
+    for (int step = 0; step < 40; ++step) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
+            return path;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+        if (ec)
+            fail("follow the link", path, ec.value());
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    fail("follow the link", path, ELOOP);
+}
+
 } // namespace
 
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
@@ -71,6 +89,10 @@ std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
     if (!file)
         fail("open", path, errno);
     std::vector<std::uint8_t> bytes;
+    // Known sizes are taken at once, so the bytes are not moved while they grow.
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec)
+        bytes.reserve(static_cast<std::size_t>(size));
     std::uint8_t buffer[64 * 1024];
     for (;;) {
         const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
@@ -94,8 +116,9 @@ void requireWritableFile(const std::filesystem::path& path)
         fail("write", path, errno);
 }
 
-void replaceFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+void replaceFileAtomically(const std::filesystem::path& named, std::span<const std::uint8_t> bytes)
 {
+    const std::filesystem::path path = followLinks(named);
     const std::filesystem::path temporary = temporarySibling(path);
     FileHandle file = open(temporary, "wb");
     if (!file)

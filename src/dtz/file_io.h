@@ -24,7 +24,8 @@ void requireWritableFile(const std::filesystem::path& path);
 
 // Replaces the file at `path` with `bytes` so that it is never left half-written:
 // the bytes go to a temporary file in the same folder, which is flushed to disk
-// and then renamed over `path`. An existing file keeps its permissions. On any
+// and then renamed over `path`. A symbolic link is followed, so that the file it
+// names is replaced and the link stays. An existing file keeps its permissions. On any
 // failure the temporary file is removed, `path` is untouched and FileError is thrown.
 void replaceFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 

@@ -3,10 +3,10 @@
 
 #include "dtz/endian.h"
 
-#include <zlib.h>
+#include <png.h>
 
 #include <stdexcept>
-#include <string_view>
+#include <string>
 
 namespace quill::textures {
 namespace {
@@ -33,24 +33,6 @@ void writeBmpHeader(std::vector<std::uint8_t>& file, std::uint32_t width, std::u
     dtz::writeU16(file, 26, 1);
     dtz::writeU16(file, 28, static_cast<std::uint16_t>(bitsPerPixel));
     dtz::writeU32(file, 34, static_cast<std::uint32_t>(pixelSize));
-}
-
-// PNG numbers are big-endian.
-void appendBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
-// Length, type, data and the CRC of type and data.
-void appendChunk(std::vector<std::uint8_t>& png, std::string_view type, std::span<const std::uint8_t> data)
-{
-    appendBigEndian32(png, static_cast<std::uint32_t>(data.size()));
-    const std::size_t typeStart = png.size();
-    png.insert(png.end(), type.begin(), type.end());
-    png.insert(png.end(), data.begin(), data.end());
-    const uLong crc = crc32(0, png.data() + typeStart, static_cast<uInt>(png.size() - typeStart));
-    appendBigEndian32(png, static_cast<std::uint32_t>(crc));
 }
 
 } // namespace
@@ -104,33 +86,26 @@ std::vector<std::uint8_t> encodeBmp32(const RgbaPicture& picture)
 
 std::vector<std::uint8_t> encodePng(const RgbaPicture& picture)
 {
-    // Every row starts with filter type 0 (none).
-    std::vector<std::uint8_t> raw;
-    raw.reserve((std::size_t{picture.width} * 4 + 1) * picture.height);
-    for (std::uint32_t y = 0; y < picture.height; ++y) {
-        raw.push_back(0);
-        for (std::uint32_t x = 0; x < picture.width; ++x) {
-            const Rgba& pixel = picture.at(x, y);
-            raw.insert(raw.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
-        }
+    static_assert(sizeof(Rgba) == 4, "pixels are handed to libpng as they lie");
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = picture.width;
+    image.height = picture.height;
+    image.format = PNG_FORMAT_RGBA;
+    const void* pixels = picture.pixels.data();
+    png_alloc_size_t size = 0;
+    std::vector<std::uint8_t> png;
+    // The first call measures, the second writes.
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr)) {
+        png.resize(size);
+        if (png_image_write_to_memory(&image, png.data(), &size, 0, pixels, 0, nullptr))
+            png.resize(size);
     }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION) !=
-        Z_OK)
-        throw std::runtime_error("zlib could not compress the PNG pixels");
-    packed.resize(packedSize);
-
-    std::vector<std::uint8_t> header;
-    appendBigEndian32(header, picture.width);
-    appendBigEndian32(header, picture.height);
-    // 8 bits per channel, RGBA, deflate, no filter variants, not interlaced.
-    header.insert(header.end(), {8, 6, 0, 0, 0});
-
-    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "IDAT", packed);
-    appendChunk(png, "IEND", {});
+    const bool failed = (image.warning_or_error & PNG_IMAGE_ERROR) != 0 || png.empty();
+    const std::string message = image.message;
+    png_image_free(&image);
+    if (failed)
+        throw std::runtime_error("libpng could not write the picture: " + message);
     return png;
 }
 

@@ -20,7 +20,8 @@ std::vector<std::uint8_t> encodeIndexedBmp(std::uint32_t width, std::uint32_t he
 // An uncompressed 32-bit BMP, B G R A per pixel, rows bottom-up.
 std::vector<std::uint8_t> encodeBmp32(const RgbaPicture& picture);
 
-// A PNG of 8-bit RGBA pixels (colour type 6), unfiltered rows deflated by zlib.
+// A PNG of 8-bit RGBA pixels (colour type 6), written by libpng. Throws
+// std::runtime_error for a picture without pixels, which PNG cannot hold.
 std::vector<std::uint8_t> encodePng(const RgbaPicture& picture);
 
 inline constexpr std::size_t kBmpHeaderSize = 54;

@@ -72,3 +72,17 @@ TEST(CliSave, SavesInPlaceOrIntoACopy)
     EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(std::filesystem::exists(dir / "never.dtz"));
 }
+
+TEST(CliSave, ThroughALinkIntoAnotherFolderTheLinkStaysAndTheFileChanges)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir / "game");
+    const auto original = makeGameDtz(WorkMode::LcsPs2);
+    writeFile(dir / "game" / "game.dtz", original);
+    std::filesystem::create_symlink(dir / "game" / "game.dtz", dir / "link.dtz");
+
+    const auto run = runCli({"save", (dir / "link.dtz").string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.dtz"));
+    EXPECT_NE(readFile(dir / "game" / "game.dtz"), original); // the zero runs were cleared
+}

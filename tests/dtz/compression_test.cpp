@@ -100,6 +100,33 @@ TEST(Compression, InflatingStopsAtTheSizeLimit)
     EXPECT_LE(memory.size(), 100000u);
 }
 
+TEST(Compression, AFailedInflateLeavesTheDestinationAsItWas)
+{
+    const std::vector<std::uint8_t> before{1, 2, 3};
+    const auto good = zlibCompress(mixedData(200000, 4));
+    for (const auto& file : {zlibCompress(std::vector<std::uint8_t>(300000, 0)),
+                             std::vector<std::uint8_t>(good.begin(), good.end() - 100)}) {
+        ByteStream source(file);
+        ByteStream memory(before);
+        memory.seek(1);
+        EXPECT_THROW(InflateStream(source, memory, 100000), CompressionError);
+        EXPECT_EQ(memory.vector(), before);
+    }
+}
+
+TEST(Compression, InflatingAtAPositionKeepsTheBytesBefore)
+{
+    const auto data = mixedData(70000, 6);
+    ByteStream source(zlibCompress(data));
+    ByteStream memory(std::vector<std::uint8_t>{9, 9});
+    memory.seek(2);
+    InflateStream(source, memory);
+    ASSERT_EQ(memory.size(), data.size() + 2);
+    EXPECT_EQ(memory.position(), memory.size());
+    EXPECT_TRUE(std::equal(data.begin(), data.end(), memory.bytes().begin() + 2));
+    EXPECT_EQ(memory.bytes()[0], 9);
+}
+
 TEST(Compression, DeflateOverAFileKeepsItsLaterBytes)
 {
     const auto data = mixedData(3000, 9);

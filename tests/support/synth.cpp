@@ -16,11 +16,29 @@
 
 namespace quill::testsupport {
 
-std::vector<std::uint8_t> makeImage(dtz::WorkMode mode)
+namespace {
+
+// Runs of zeros, repeated records and texels with few distinct values, in 4 KiB blocks.
+std::vector<std::uint8_t> imageLikeBytes(std::size_t size)
 {
-    // Some room after the last fixed place, as a real image has.
-    const std::size_t size = mode == dtz::WorkMode::None ? 4096 : document::Document::requiredImageSize(mode) + 4096;
-    std::vector<std::uint8_t> image(size, 0);
+    std::mt19937 random(42);
+    std::vector<std::uint8_t> data(size, 0);
+    for (std::size_t block = 0; block < size; block += 4096) {
+        const std::size_t end = std::min(size, block + 4096);
+        for (std::size_t i = block; i < end; ++i) {
+            switch ((block / 4096) % 4) {
+            case 0: break;
+            case 1: data[i] = static_cast<std::uint8_t>((i % 112) * 3); break;
+            default: data[i] = static_cast<std::uint8_t>(random() % 24);
+            }
+        }
+    }
+    return data;
+}
+
+// Lays the game's structures over `image`, which holds every fixed place.
+std::vector<std::uint8_t> withGameStructures(std::vector<std::uint8_t> image, dtz::WorkMode mode)
+{
     dtz::writeU32(image, 12, mode == dtz::WorkMode::None ? 0x12345678u : dtz::identifyingValue(mode));
     if (mode != dtz::WorkMode::None)
         writeSynthTables(image, mode);
@@ -31,6 +49,24 @@ std::vector<std::uint8_t> makeImage(dtz::WorkMode mode)
     }
     addTextures(image, mode);
     return image;
+}
+
+// Some room after the last fixed place, as a real image has.
+std::size_t minimumImageSize(dtz::WorkMode mode)
+{
+    return mode == dtz::WorkMode::None ? 4096 : document::Document::requiredImageSize(mode) + 4096;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> makeImage(dtz::WorkMode mode)
+{
+    return withGameStructures(std::vector<std::uint8_t>(minimumImageSize(mode), 0), mode);
+}
+
+std::vector<std::uint8_t> makeFilledImage(dtz::WorkMode mode, std::size_t size)
+{
+    return withGameStructures(imageLikeBytes(std::max(size, minimumImageSize(mode))), mode);
 }
 
 std::vector<std::uint8_t> zlibCompress(std::span<const std::uint8_t> data)

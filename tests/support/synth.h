@@ -22,6 +22,11 @@ inline constexpr std::uint8_t kRunNeighbour = 0x5A;
 // carries no known value.
 std::vector<std::uint8_t> makeImage(dtz::WorkMode mode);
 
+// As makeImage, at least `size` bytes long, with the bytes outside the game's
+// structures shaped like a real image (runs of zeros, repeated records, noisy
+// texels) rather than zero, so that it packs about as a real one does.
+std::vector<std::uint8_t> makeFilledImage(dtz::WorkMode mode, std::size_t size);
+
 // zlib's own level-9 stream of `data` (compress2), the reference for our deflater.
 std::vector<std::uint8_t> zlibCompress(std::span<const std::uint8_t> data);
 // zlib's own inflate of a whole stream.

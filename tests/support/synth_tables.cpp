@@ -223,4 +223,24 @@ void applyUneditedSave(std::span<std::uint8_t> image, dtz::WorkMode mode)
     }
 }
 
+std::string synthSettingsIni(tables::Game game)
+{
+    using Source = tables::RowCaptionRule::Source;
+    std::string ini;
+    for (const tables::TableKind kind : tables::kTableKinds) {
+        const tables::TableLayout& layout = tables::tableLayout(kind, game);
+        if (!layout.captionSection.empty()) {
+            ini += "[" + std::string(layout.captionSection) + "]\r\n";
+            for (std::size_t c = 0; c < layout.columns.size(); ++c)
+                ini += tables::captionKey(layout.columns[c]) + "=Caption " + std::to_string(c + 1) + "\r\n";
+        }
+        if (layout.rowCaption.source != Source::RecordName && !layout.rowCaption.section.empty()) {
+            ini += "[" + std::string(layout.rowCaption.section) + "]\r\n";
+            for (std::uint32_t r = 0; r < layout.recordCount; ++r)
+                ini += std::to_string(r) + "=Row " + std::to_string(r + 1) + "\r\n";
+        }
+    }
+    return ini;
+}
+
 } // namespace quill::testsupport

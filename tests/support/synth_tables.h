@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace quill::testsupport {
@@ -51,5 +52,9 @@ std::vector<std::uint8_t> synthName(tables::TableKind kind, tables::Game game, s
 // "STAT_PROSTITUTE" name is stored and the other pedstats names keep only
 // their first 21 characters before the first zero.
 void applyUneditedSave(std::span<std::uint8_t> image, dtz::WorkMode mode);
+
+// A Settings.ini that names every column of the game's grids and the rows of
+// every section a row caption comes from ("Caption 3", "Row 12").
+std::string synthSettingsIni(tables::Game game);
 
 } // namespace quill::testsupport

@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's path through a synthesised 6 MiB image of each mode, against
+// zlib's own inflate and level-9 deflate of the same data in the same run:
+// open to the first texture decoded (goal: at most 4 times the inflate), a
+// redraw of every texture, export and import of every texture, and save (goal:
+// at most 1.05 times the deflate); then the peak memory of quillmore-cli
+// (goal for save: at most 3 times the inflated image plus 16 MiB).
+// Prints one table.
+#include "timing.h"
+
+#include "document/document.h"
+#include "dtz/compression.h"
+#include "support/synth.h"
+#include "support/temp_dir.h"
+#include "textures/decoder.h"
+#include "textures/texture_error.h"
+#include "textures/tm2.h"
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <unistd.h>
+
+using namespace quill;
+
+namespace {
+
+constexpr std::size_t kImageSize = 6 * 1024 * 1024;
+constexpr int kRuns = 7;
+
+double mib(double bytes)
+{
+    return bytes / (1024.0 * 1024.0);
+}
+
+void row(const char* mode, const std::string& step, const bench::Comparison& c, const char* reference,
+         const char* goal)
+{
+    std::printf("| %-7s | %-30s | %9.2f | %-12s %8.2f | %6.3f | %5.3f-%5.3f | %-7s |\n", mode, step.c_str(), c.ours,
+                reference, c.reference, c.ratio, c.lowestRatio, c.highestRatio, goal);
+}
+
+struct Reference {
+    std::function<void()> inflate;
+    std::function<void()> deflate;
+};
+
+Reference zlibOwn(const std::vector<std::uint8_t>& image, const std::vector<std::uint8_t>& packed)
+{
+    return {[&image, &packed] {
+                const auto out = std::make_unique_for_overwrite<std::uint8_t[]>(image.size());
+                uLongf length = static_cast<uLongf>(image.size());
+                if (uncompress(out.get(), &length, packed.data(), static_cast<uLong>(packed.size())) != Z_OK)
+                    throw std::runtime_error("uncompress failed");
+            },
+            [&image] {
+                uLongf length = compressBound(static_cast<uLong>(image.size()));
+                const auto out = std::make_unique_for_overwrite<std::uint8_t[]>(length);
+                if (compress2(out.get(), &length, image.data(), static_cast<uLong>(image.size()), 9) != Z_OK)
+                    throw std::runtime_error("compress2 failed");
+            }};
+}
+
+// Calls `visit` for level 1 of every listed texture of every dictionary.
+template <typename Visit>
+int forEveryTexture(document::Document& document, Visit visit)
+{
+    int count = 0;
+    for (const textures::Dictionary dictionary : textures::kDictionaries) {
+        document.selectDictionary(dictionary);
+        for (const textures::TextureEntry& entry : document.textures().index.entries) {
+            visit(document.textureStream().bytes(), entry);
+            ++count;
+        }
+    }
+    return count;
+}
+
+void benchMode(dtz::WorkMode mode, const testsupport::TempDir& dir)
+{
+    const char* name = workModeName(mode).data();
+    const auto image = testsupport::makeFilledImage(mode, kImageSize);
+    const auto packed = testsupport::zlibCompress(image);
+    const auto path = dir / "game.dtz";
+    testsupport::writeFile(path, packed);
+    const Reference zlib = zlibOwn(image, packed);
+
+    dtz::ByteStream file(packed);
+    const auto inflate = bench::compareAlternately(kRuns, [&] {
+        file.seek(0);
+        dtz::ByteStream memory;
+        dtz::DecompressFileToMemory(file, memory);
+    }, zlib.inflate);
+    row(name, "inflate (our zlib loop)", inflate, "inflate", "<= 1.05");
+    dtz::ByteStream source(image);
+    const auto deflate = bench::compareAlternately(kRuns, [&] {
+        source.seek(0);
+        dtz::ByteStream out;
+        dtz::CompressFileFromMemory(source, out);
+    }, zlib.deflate);
+    row(name, "deflate (our zlib loop)", deflate, "deflate -9", "<= 1.05");
+
+    const auto open = bench::compareAlternately(kRuns, [&] {
+        document::Document document;
+        if (!document.LoadFile(path).ok())
+            throw std::runtime_error("the image did not open");
+        const auto& entry = document.textures().index.entries.at(0);
+        textures::renderPreview(document.textureStream().bytes(), mode, entry, 1, entry.swizzled);
+    }, zlib.inflate);
+    row(name, "open to first texture", open, "inflate", "<= 4");
+
+    document::Document document;
+    document.LoadFile(path);
+    int textureCount = 0;
+    const auto redraw = bench::compareAlternately(kRuns, [&] {
+        textureCount = forEveryTexture(document, [&](auto stream, const textures::TextureEntry& entry) {
+            textures::renderPreview(stream, mode, entry, 1, entry.swizzled);
+        });
+    }, zlib.inflate);
+    row(name, "redraw every texture (" + std::to_string(textureCount) + ")", redraw, "inflate", "-");
+
+    const auto exchange = bench::compareAlternately(kRuns, [&] {
+        forEveryTexture(document, [&](auto stream, const textures::TextureEntry& entry) {
+            const auto tm2 = textures::ExportTM2(stream, mode, entry, 1, entry.swizzled);
+            textures::ImportTM2(stream, tm2, mode, entry, 1, entry.swizzled);
+        });
+    }, zlib.inflate);
+    row(name, "export+import every texture", exchange, "inflate", "-");
+
+    document.selectDictionary(textures::Dictionary::Hud);
+    const auto save = bench::compareAlternately(kRuns, [&] {
+        if (!document.saveCopyAs(dir / "saved.dtz").fileWritten)
+            throw std::runtime_error("the save failed");
+    }, zlib.deflate);
+    row(name, "save", save, "deflate -9", "<= 1.05");
+}
+
+// Peak resident memory of a run of the command-line tool, in MiB; -1 if it
+// could not run. The run goes through the small peak-memory helper, so that it
+// does not inherit this process's peak.
+double peakMemory(const std::vector<std::string>& args)
+{
+    std::string command = std::string(QUILLMORE_PEAK_MEMORY) + " " + QUILLMORE_CLI;
+    for (const std::string& arg : args)
+        command += " '" + arg + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> output(popen((command + " 2>/dev/null").c_str(), "r"), pclose);
+    long kib = -1;
+    if (!output || std::fscanf(output.get(), "%ld", &kib) != 1)
+        return -1;
+    return kib / 1024.0;
+}
+
+// A zlib stream of `size` zero bytes, made in pieces so the bench never holds them.
+std::vector<std::uint8_t> zeroBomb(std::size_t size)
+{
+    z_stream stream{};
+    deflateInit(&stream, 9);
+    const std::vector<std::uint8_t> zeros(1024 * 1024, 0);
+    std::vector<std::uint8_t> out;
+    std::uint8_t buffer[65536];
+    for (std::size_t done = 0;;) {
+        const std::size_t piece = std::min(zeros.size(), size - done);
+        done += piece;
+        stream.next_in = const_cast<Bytef*>(zeros.data());
+        stream.avail_in = static_cast<uInt>(piece);
+        const int flush = done == size ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = buffer;
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, flush);
+            out.insert(out.end(), buffer, buffer + (sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (flush == Z_FINISH)
+            break;
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+void memoryTable(const testsupport::TempDir& dir)
+{
+    const dtz::WorkMode mode = dtz::WorkMode::LcsPs2;
+    const auto image = testsupport::makeFilledImage(mode, kImageSize);
+    const std::string game = (dir / "memory.dtz").string();
+    testsupport::writeFile(game, testsupport::zlibCompress(image));
+    testsupport::writeFile(dir / "bomb.dtz", zeroBomb(300 * 1024 * 1024));
+    const double inflated = mib(static_cast<double>(image.size()));
+
+    std::printf("\nPeak memory of quillmore-cli (%s image, %.1f MiB inflated):\n\n", workModeName(mode).data(), inflated);
+    std::printf("| %-34s | %8s | %-18s |\n|%s|%s|%s|\n", "command", "peak MiB", "goal", std::string(36, '-').c_str(),
+                std::string(10, '-').c_str(), std::string(20, '-').c_str());
+    const auto line = [](const char* what, double peak, const std::string& goal) {
+        std::printf("| %-34s | %8.1f | %-18s |\n", what, peak, goal.c_str());
+    };
+    char goal[64];
+    std::snprintf(goal, sizeof goal, "<= %.1f (3x + 16)", 3 * inflated + 16);
+    line("--version", peakMemory({"--version"}), "-");
+    line("info", peakMemory({"info", game}), "-");
+    line("save -o", peakMemory({"save", game, "-o", (dir / "out.dtz").string()}), goal);
+    line("info, 300 MiB zlib bomb (refused)", peakMemory({"info", (dir / "bomb.dtz").string()}), "<= 256 + 16");
+}
+
+std::string machine()
+{
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    for (std::string line; std::getline(cpuinfo, line);)
+        if (line.starts_with("model name"))
+            return line.substr(line.find(':') + 2);
+    return "unknown CPU";
+}
+
+} // namespace
+
+// With --memory only the memory table is made.
+int main(int argc, char** argv)
+{
+    const bool memoryOnly = argc > 1 && std::string_view(argv[1]) == "--memory";
+    testsupport::TempDir dir;
+    char date[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
+    std::printf("Quillmore user path, release build, %s, %s, %ld cores; medians of %d alternating pairs\n\n", date,
+                machine().c_str(), sysconf(_SC_NPROCESSORS_ONLN), kRuns);
+    if (memoryOnly) {
+        memoryTable(dir);
+        return 0;
+    }
+    std::printf("| %-7s | %-30s | %9s | %-21s | %6s | %-11s | %-7s |\n", "mode", "step", "ours ms", "zlib ms (same data)",
+                "ratio", "spread", "goal");
+    std::printf("|---------|--------------------------------|-----------|-----------------------|--------|-------------|---------|\n");
+    for (const dtz::WorkMode mode : dtz::kGameModes)
+        benchMode(mode, dir);
+    memoryTable(dir);
+    return 0;
+}

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Mod patches: what differs between two files, and applying it to another copy.
+#include "arguments.h"
+#include "cli.h"
+#include "cli_document.h"
+
+#include "document/document.h"
+#include "document/patch.h"
+
+#include <ostream>
+
+namespace quill::cli {
+namespace {
+
+int runDiff(std::span<const std::string> args, Io io)
+{
+    const Arguments arguments(args, {}, {"-o", "--settings"});
+    arguments.expectPositional(2, 2);
+    document::Document original(settingsPath(arguments));
+    document::Document edited(settingsPath(arguments));
+    if (!openDocument(original, arguments.positional()[0], io) || !openDocument(edited, arguments.positional()[1], io))
+        return kUserError;
+    try {
+        const document::Patch patch = document::diff(original, edited);
+        const auto target = arguments.value("-o");
+        if (!target) {
+            io.out << document::patchToJson(patch);
+            return kSuccess;
+        }
+        document::writePatchFile(*target, patch);
+        io.out << patch.cells.size() << " cell(s) and " << patch.levels.size() << " texture level(s) written to "
+               << *target << '\n';
+        return kSuccess;
+    } catch (const document::PatchError& error) {
+        io.err << error.what() << '\n';
+        return kUserError;
+    }
+}
+
+int runPatch(std::span<const std::string> args, Io io)
+{
+    const Arguments arguments(args, {"--force"}, {"-o", "--settings"});
+    arguments.expectPositional(2, 2);
+    document::Patch patch;
+    try {
+        patch = document::readPatchFile(arguments.positional()[1]);
+    } catch (const document::PatchError& error) {
+        io.err << error.what() << '\n';
+        return kUserError;
+    }
+    document::Document document(settingsPath(arguments));
+    if (!openDocument(document, arguments.positional()[0], io))
+        return kUserError;
+    const document::ApplyResult result = document::applyPatch(document, patch, arguments.has("--force"));
+    // Refused: every reason. Applied with --force: what it went over.
+    for (const std::string& message : result.messages)
+        io.err << (result.applied ? "forced: " : "") << message << '\n';
+    if (!result.applied)
+        return kUserError;
+    // A fonts or menu dictionary is checked to fit before the patch applies; nothing half-written either way.
+    const ExitStatus saved =
+        saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::WriteNothing, io);
+    if (saved == kSuccess)
+        io.out << result.summary << '\n';
+    return saved;
+}
+
+constexpr Command kCommands[] = {
+    {"diff", "ORIGINAL.DTZ EDITED.DTZ [-o PATCH.json] [--settings Settings.ini]",
+     "Lists what EDITED.DTZ changes in ORIGINAL.DTZ (both of one work mode) as a mod patch: every table cell\n"
+     "      whose text differs (table, row, column, captions, old and new text) and every texture level whose\n"
+     "      pixels or palette differ (the new level as an embedded TIM2 file). JSON on standard output, or into\n"
+     "      PATCH.json with -o. A diff of a file with itself is empty.",
+     "diff original.dtz modded.dtz -o mod.json", runDiff},
+    {"patch", "GAME.DTZ PATCH.json [-o OUT.DTZ] [--force] [--settings Settings.ini]",
+     "Applies a patch made by diff and saves as the editor's Save does. Everything is checked first; the patch\n"
+     "      is refused, nothing written, when GAME.DTZ is of another work mode or a cell no longer holds the old text\n"
+     "      or a texture level the picture the patch was made from. --force applies it over changed cells and\n"
+     "      levels (never across work modes). With -o the result goes to OUT.DTZ and GAME.DTZ is untouched.",
+     "patch game.dtz mod.json -o modded.dtz", runPatch},
+};
+
+} // namespace
+
+std::span<const Command> patchCommands()
+{
+    return kCommands;
+}
+
+} // namespace quill::cli
