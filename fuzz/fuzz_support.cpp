@@ -12,6 +12,7 @@
 #include "textures/tm2.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <fstream>
 #include <map>
@@ -53,11 +54,30 @@ dtz::WorkMode modeOf(std::uint8_t selector)
     return dtz::kGameModes[selector % std::size(dtz::kGameModes)];
 }
 
+namespace {
+
+// The scratch files go when the fuzzer ends, so that runs do not fill the memory-backed folder.
+std::vector<std::filesystem::path>& scratchFiles()
+{
+    static std::vector<std::filesystem::path> files;
+    static const int registered = std::atexit([] {
+        std::error_code ignored;
+        for (const auto& file : scratchFiles())
+            std::filesystem::remove(file, ignored);
+    });
+    (void)registered;
+    return files;
+}
+
+} // namespace
+
 std::filesystem::path scratchFile(std::string_view name)
 {
     const std::filesystem::path shm = "/dev/shm";
     const auto folder = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-    return folder / ("quillmore-fuzz-" + std::to_string(getpid()) + "-" + std::string(name));
+    auto path = folder / ("quillmore-fuzz-" + std::to_string(getpid()) + "-" + std::string(name));
+    scratchFiles().push_back(path);
+    return path;
 }
 
 void writeScratch(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
