@@ -8,6 +8,8 @@
 #include "textures/texture_level.h"
 #include "textures/tm2.h"
 
+#include <QCheckBox>
+
 #include <QAction>
 #include <QBuffer>
 #include <QButtonGroup>
@@ -22,10 +24,12 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <filesystem>
 
 using quill::textures::TextureEntry;
+using quill::textures::TextureFileKind;
 using quill::textures::TexturePreview;
 
 namespace {
@@ -125,8 +129,13 @@ TexturePage::TexturePage(quill::document::Document& document, QWidget* parent) :
     askSaveFile = [this](const QString& proposed) {
         return QFileDialog::getSaveFileName(this, QString(), proposed);
     };
-    askOpenFile = [this](const QString& proposed) {
-        return QFileDialog::getOpenFileName(this, QString(), proposed);
+    askExportFile = [this](const QString& proposed) {
+        TextureExportDialog dialog(this, lastFolder_, proposed);
+        return dialog.exec() == QDialog::Accepted ? dialog.chosenPath() : QString();
+    };
+    askImportFile = [this](const ImportQuestion& question) {
+        TextureImportDialog dialog(this, lastFolder_, question);
+        return dialog.exec() == QDialog::Accepted ? dialog.answer() : ImportAnswer{};
     };
     createControls();
     reset();
@@ -181,12 +190,25 @@ void TexturePage::createControls()
 
     AeroPageManager_ = new QTabBar(this);
     AeroPageManager_->setObjectName(QStringLiteral("AeroPageManager"));
-    AeroPageManager_->hide();
+    AeroPageManager_->setToolTip(QStringLiteral("Mip level: 0 is the full size, each next one half as large"));
+    AeroPageManager_->setExpanding(false);
+    AeroPageManager_->setDrawBase(false);
+    // Pages filled by the program itself are filled with the signals blocked.
+    connect(AeroPageManager_, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0)
+            guarded([this] { Redraw(); });
+    });
 
     WidthValueLabel_ = valueLabel(QStringLiteral("WidthValueLabel"), this);
     HeightValueLabel_ = valueLabel(QStringLiteral("HeightValueLabel"), this);
     BPPValueLabel_ = valueLabel(QStringLiteral("BPPValueLabel"), this);
     lblOffsetParam_ = valueLabel(QStringLiteral("lblOffsetParam"), this);
+    // What the last import did; it never widens the window, a long text is cut.
+    lblImportResult_ = new QLabel(this);
+    lblImportResult_->setObjectName(QStringLiteral("lblImportResult"));
+    lblImportResult_->setTextFormat(Qt::PlainText);
+    lblImportResult_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblImportResult_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* tools = new QHBoxLayout;
     tools->setSpacing(1);
@@ -207,7 +229,13 @@ void TexturePage::createControls()
     values->addWidget(BPPValueLabel_);
     values->addWidget(new QLabel(QStringLiteral("   Offset:"), this));
     values->addWidget(lblOffsetParam_);
-    values->addStretch();
+    values->addSpacing(12);
+    values->addWidget(lblImportResult_, 1);
+
+    auto* pagedPreview = new QVBoxLayout;
+    pagedPreview->setSpacing(0);
+    pagedPreview->addWidget(AeroPageManager_);
+    pagedPreview->addWidget(ViewPanel_, 1);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -216,7 +244,7 @@ void TexturePage::createControls()
     layout->addWidget(Dictionary_, 0, 0);
     layout->addLayout(tools, 0, 1);
     layout->addWidget(Textures_, 1, 0, 2, 1);
-    layout->addWidget(ViewPanel_, 1, 1);
+    layout->addLayout(pagedPreview, 1, 1);
     layout->addLayout(values, 2, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
@@ -249,10 +277,7 @@ void TexturePage::reset()
     Dictionary_->clear();
     Dictionary_->setEnabled(false);
     setValueLabels({}, {}, {}, {});
-    while (AeroPageManager_->count() > 0)
-        AeroPageManager_->removeTab(0);
-    AeroPageManager_->addTab(QString());
-    AeroPageManager_->setEnabled(false);
+    resetPages();
     setTextureCommandsEnabled(false);
     ViewPanel_->setPreviewVisible(false);
     ViewPanel_->showPicture(QImage());
@@ -315,18 +340,33 @@ void TexturePage::showShownDictionaryInList()
     ViewPanel_->showPicture(QImage());
     shown_.reset();
     setValueLabels({}, {}, {}, {});
+    resetPages();
     if (usable)
         Textures_->setCurrentRow(0);
 }
 
+// One page with an empty caption, disabled: no texture, no levels.
+void TexturePage::resetPages()
+{
+    const QSignalBlocker block(AeroPageManager_);
+    while (AeroPageManager_->count() > 0)
+        AeroPageManager_->removeTab(0);
+    AeroPageManager_->addTab(QString());
+    AeroPageManager_->setEnabled(false);
+    showImportOutcome(QString());
+}
+
 void TexturePage::fillPages(const TextureEntry& entry)
 {
+    const QSignalBlocker block(AeroPageManager_);
     while (AeroPageManager_->count() > 0)
         AeroPageManager_->removeTab(0);
     // A mip count of 0 still offers its one level, as page "0".
     for (std::uint32_t page = 0; page < quill::textures::pageCount(entry); ++page)
         AeroPageManager_->addTab(QString::number(page));
     AeroPageManager_->setCurrentIndex(0);
+    AeroPageManager_->setEnabled(true);
+    showImportOutcome(QString());
 }
 
 void TexturePage::TexturesClick()
@@ -463,32 +503,66 @@ void TexturePage::Swizzled1Click()
     guarded([this] { ToolButton8Click(); });
 }
 
+// The existing rule's name (font3_2.tm2 for page 2 of font3) with the extension of the kind used last.
+QString TexturePage::proposedFileName(const TextureEntry& entry, std::uint32_t page) const
+{
+    return QString::fromStdString(
+        quill::textures::pagedFileName(entry.name, page, quill::textures::extensionOf(lastKind_)));
+}
+
+void TexturePage::rememberFile(const QString& path, TextureFileKind kind)
+{
+    lastFolder_ = QFileInfo(path).absolutePath();
+    lastKind_ = kind;
+}
+
 void TexturePage::tbtnExportClick()
 {
     const TextureEntry* entry = selectedEntry();
     if (entry == nullptr)
         return;
     const std::uint32_t page = currentPage();
-    const QString path = askSaveFile(QString::fromStdString(quill::textures::proposedTm2Name(entry->name, page)));
+    const QString path = askExportFile(proposedFileName(*entry, page));
     if (path.isEmpty())
         return;
-    const auto tm2 = quill::textures::ExportTM2(document_.textureStream().bytes(), document_.workMode(), *entry,
-                                                page + 1, ToolButton8_->isChecked());
-    quill::dtz::replaceFileAtomically(toPath(path), tm2);
+    const TextureFileKind kind = chosenFileKind(path);
+    const auto file = quill::textures::exportTextureFile(kind, document_.textureStream().bytes(), document_.workMode(),
+                                                         *entry, page + 1, ToolButton8_->isChecked());
+    quill::dtz::replaceFileAtomically(toPath(path), file);
+    rememberFile(path, kind);
 }
 
 void TexturePage::tbtnImportClick()
 {
-    const TextureEntry* entry = selectedEntry();
-    if (entry == nullptr)
+    const TextureEntry* selected = selectedEntry();
+    if (selected == nullptr)
         return;
+    const TextureEntry entry = *selected;
     const std::uint32_t page = currentPage();
-    const QString path = askOpenFile(QString::fromStdString(quill::textures::proposedTm2Name(entry->name, page)));
-    if (path.isEmpty())
+    const bool levelsBelow = page + 1 < quill::textures::pageCount(entry);
+    const ImportAnswer answer = askImportFile({proposedFileName(entry, page), levelsBelow});
+    if (answer.path.isEmpty())
         return;
-    const auto tm2 = quill::dtz::readWholeFile(toPath(path));
-    document_.importTexture(*entry, page + 1, ToolButton8_->isChecked(), quill::textures::TextureFileKind::Tm2, tm2);
+    const TextureFileKind kind = chosenFileKind(answer.path);
+    const auto file = quill::dtz::readWholeFile(toPath(answer.path));
+    quill::textures::PictureImportOptions options;
+    options.rebuildMips = levelsBelow && answer.rebuildSmallerLevels;
+    const auto import = document_.importTexture(entry, page + 1, ToolButton8_->isChecked(), kind, file, options);
+    rememberFile(answer.path, kind);
     Redraw();
+    showImportOutcome(QFileInfo(answer.path).fileName() + QStringLiteral(" imported: ") +
+                      QString::fromStdString(quill::textures::describeImport(import, entry.bitsPerPixel)));
+}
+
+QString TexturePage::importOutcome() const
+{
+    return lblImportResult_->text();
+}
+
+void TexturePage::showImportOutcome(const QString& outcome)
+{
+    lblImportResult_->setText(outcome);
+    lblImportResult_->setToolTip(outcome);
 }
 
 void TexturePage::TexturesDblClick()
