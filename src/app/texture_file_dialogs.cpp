@@ -68,19 +68,15 @@ TextureExportDialog::TextureExportDialog(QWidget* parent, const QString& folder,
     selectNameFilter(textureFileFilter(proposedKind));
     setDefaultSuffix(extensionText(proposedKind).mid(1));
     setUpDialog(*this, folder, proposedName);
-    connect(this, &QFileDialog::filterSelected, this, &TextureExportDialog::giveNameTheFilterExtension);
+    connect(this, &QFileDialog::filterSelected, this, &TextureExportDialog::useFilterExtension);
 }
 
-void TextureExportDialog::giveNameTheFilterExtension(const QString& filter)
+// The widget dialog itself swaps the extension of a typed name for the new
+// filter's; a name typed without one gets it as the default suffix.
+void TextureExportDialog::useFilterExtension(const QString& filter)
 {
-    const std::optional<TextureFileKind> kind = kindOfFilter(filter);
-    if (!kind)
-        return;
-    setDefaultSuffix(extensionText(*kind).mid(1));
-    const QString typed = QFileInfo(selectedFiles().value(0)).fileName();
-    if (typed.isEmpty() || !quill::textures::textureFileKind(toPath(typed)))
-        return; // no name yet, or one of the user's own the default suffix completes
-    selectFile(QFileInfo(typed).completeBaseName() + extensionText(*kind));
+    if (const std::optional<TextureFileKind> kind = kindOfFilter(filter))
+        setDefaultSuffix(extensionText(*kind).mid(1));
 }
 
 QString TextureExportDialog::chosenPath() const

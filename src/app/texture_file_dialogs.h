@@ -28,7 +28,7 @@ public:
     QString chosenPath() const;
 
 private:
-    void giveNameTheFilterExtension(const QString& filter);
+    void useFilterExtension(const QString& filter);
 };
 
 // What the import asks about besides the file.
