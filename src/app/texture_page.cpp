@@ -69,6 +69,21 @@ public:
     }
 };
 
+// A one-line label that never widens its window: a text too long for it loses its middle to "…".
+class ElidingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
+    }
+};
+
 // The display-mode buttons' pictures: colours, alpha as grey, colours over a checkerboard.
 QIcon displayModeIcon(int mode)
 {
@@ -193,6 +208,9 @@ void TexturePage::createControls()
     AeroPageManager_->setToolTip(QStringLiteral("Mip level: 0 is the full size, each next one half as large"));
     AeroPageManager_->setExpanding(false);
     AeroPageManager_->setDrawBase(false);
+    // A texture has a dozen levels at most: every page fits, and the bar takes no room for scroll buttons.
+    AeroPageManager_->setUsesScrollButtons(false);
+    AeroPageManager_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Pages filled by the program itself are filled with the signals blocked.
     connect(AeroPageManager_, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0)
@@ -203,12 +221,10 @@ void TexturePage::createControls()
     HeightValueLabel_ = valueLabel(QStringLiteral("HeightValueLabel"), this);
     BPPValueLabel_ = valueLabel(QStringLiteral("BPPValueLabel"), this);
     lblOffsetParam_ = valueLabel(QStringLiteral("lblOffsetParam"), this);
-    // What the last import did; it never widens the window, a long text is cut.
-    lblImportResult_ = new QLabel(this);
+    // What the last import did, beside the pages it acted on.
+    lblImportResult_ = new ElidingLabel(this);
     lblImportResult_->setObjectName(QStringLiteral("lblImportResult"));
-    lblImportResult_->setTextFormat(Qt::PlainText);
     lblImportResult_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    lblImportResult_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* tools = new QHBoxLayout;
     tools->setSpacing(1);
@@ -229,12 +245,15 @@ void TexturePage::createControls()
     values->addWidget(BPPValueLabel_);
     values->addWidget(new QLabel(QStringLiteral("   Offset:"), this));
     values->addWidget(lblOffsetParam_);
-    values->addSpacing(12);
-    values->addWidget(lblImportResult_, 1);
+    values->addStretch();
 
+    auto* pageRow = new QHBoxLayout;
+    pageRow->setSpacing(12);
+    pageRow->addWidget(AeroPageManager_);
+    pageRow->addWidget(lblImportResult_, 1);
     auto* pagedPreview = new QVBoxLayout;
     pagedPreview->setSpacing(0);
-    pagedPreview->addWidget(AeroPageManager_);
+    pagedPreview->addLayout(pageRow);
     pagedPreview->addWidget(ViewPanel_, 1);
 
     auto* layout = new QGridLayout(this);
@@ -550,7 +569,7 @@ void TexturePage::tbtnImportClick()
     const auto import = document_.importTexture(entry, page + 1, ToolButton8_->isChecked(), kind, file, options);
     rememberFile(answer.path, kind);
     Redraw();
-    showImportOutcome(QFileInfo(answer.path).fileName() + QStringLiteral(" imported: ") +
+    showImportOutcome(QStringLiteral("Imported ") + QFileInfo(answer.path).fileName() + QStringLiteral(": ") +
                       QString::fromStdString(quill::textures::describeImport(import, entry.bitsPerPixel)));
 }
 

@@ -55,7 +55,7 @@ public:
     // The import's open dialog with its "Rebuild smaller levels" check box.
     std::function<ImportAnswer(const ImportQuestion& question)> askImportFile;
 
-    // What the last import of the selected texture did ("font3.png imported: palette kept"), or empty.
+    // What the last import of the selected texture did ("Imported font3.png: palette kept"), or empty.
     QString importOutcome() const;
 
     // How many times the preview was decoded, for checking what redraws.
@@ -78,7 +78,7 @@ private:
     void fillPages(const quill::textures::TextureEntry& entry);
     void resetPages();
     QString proposedFileName(const quill::textures::TextureEntry& entry, std::uint32_t page) const;
-    // The line beside the value labels saying what the last import did; empty for another texture.
+    // The line beside the page selector saying what the last import did; empty for another texture.
     void showImportOutcome(const QString& outcome);
     void rememberFile(const QString& path, quill::textures::TextureFileKind kind);
     void setTextureCommandsEnabled(bool enabled);

@@ -141,7 +141,7 @@ TEST_F(TexturePageTest, ImportingAPaintedPngChangesTheTextureAndThePreview)
     EXPECT_EQ(page.redrawCount(), redraws + 1);
     EXPECT_NE(page.preview().picture(), previewBefore);
     EXPECT_EQ(page.preview().picture().pixelColor(10, 5), QColor(255, 0, 0));
-    EXPECT_TRUE(page.importOutcome().startsWith("font3.png imported: ")) << page.importOutcome().toStdString();
+    EXPECT_TRUE(page.importOutcome().startsWith("Imported font3.png: ")) << page.importOutcome().toStdString();
     // The next dialogs offer the kind used last.
     child<QToolButton>("tbtnExport")->click();
     EXPECT_EQ(proposals.last(), "font3.png");
@@ -266,11 +266,11 @@ TEST_F(TexturePageTest, TheImportCanRebuildTheSmallerLevels)
     ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_TRUE(questions.back().rebuildOffered);
     EXPECT_EQ(shownLevel(1).pixels, second.pixels);
-    EXPECT_EQ(page.importOutcome(), "plain.png imported: palette kept");
+    EXPECT_EQ(page.importOutcome(), "Imported plain.png: palette kept");
 
     importThroughTheButton(dir / "plain.png", true);
     ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    EXPECT_EQ(page.importOutcome(), "plain.png imported: palette kept, 2 smaller level(s) rebuilt");
+    EXPECT_EQ(page.importOutcome(), "Imported plain.png: palette kept, 2 smaller level(s) rebuilt");
     for (std::uint32_t level : {1u, 2u}) {
         const RgbaPicture rebuilt = shownLevel(level);
         EXPECT_EQ(rebuilt.pixels, std::vector<Rgba>(rebuilt.pixels.size(), colour)) << level;
