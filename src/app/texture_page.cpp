@@ -5,10 +5,8 @@
 #include "preview_files.h"
 #include "preview_panel.h"
 #include "textures/texture_error.h"
+#include "textures/texture_files.h"
 #include "textures/texture_level.h"
-#include "textures/tm2.h"
-
-#include <QCheckBox>
 
 #include <QAction>
 #include <QBuffer>
