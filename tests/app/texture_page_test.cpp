@@ -162,6 +162,8 @@ TEST_F(TexturePageTest, AnExportedFileImportedUnchangedLeavesEveryByte)
         {WorkMode::LcsPs2, 0, "radar_disc", 0}, {WorkMode::LcsPs2, 0, "radar_disc", 1},
         {WorkMode::VcsPsp, 0, "arrow", 1},      {WorkMode::LcsPsp, 3, "font1", 0},
         {WorkMode::VcsPs2, 2, "smoke", 2},
+        // A PSP 16 x 16 4-bit texture that the index widens to 32 columns.
+        {WorkMode::LcsPsp, 2, "spark", 0},
     };
     for (const auto& c : cases) {
         for (const char* name : {"same.tm2", "same.png", "same.bmp"}) {
@@ -312,7 +314,8 @@ TEST_F(TexturePageTest, AnImportIntoAPackedDictionaryIsSavedAndComesBack)
 TEST(TextureFileDialogs, TheExportFilterGivesTheNameItsExtension)
 {
     TextureExportDialog dialog(nullptr, QString(), QStringLiteral("font3_2.tm2"));
-    EXPECT_EQ(dialog.nameFilters(), QStringList({"TM2 textures (*.tm2)", "PNG pictures (*.png)", "BMP pictures (*.bmp)"}));
+    EXPECT_EQ(dialog.nameFilters(),
+              QStringList({"TM2 textures (*.tm2)", "PNG pictures (*.png)", "BMP pictures (*.bmp)"}));
     EXPECT_EQ(dialog.selectedNameFilter(), "TM2 textures (*.tm2)");
     auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     ASSERT_NE(types, nullptr);
