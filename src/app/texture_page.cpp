@@ -6,8 +6,8 @@
 #include "preview_panel.h"
 #include "skins.h"
 #include "textures/texture_error.h"
+#include "textures/texture_files.h"
 #include "textures/texture_level.h"
-#include "textures/tm2.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -23,10 +23,12 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <filesystem>
 
 using quill::textures::TextureEntry;
+using quill::textures::TextureFileKind;
 using quill::textures::TexturePreview;
 
 namespace {
@@ -63,6 +65,21 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
+    }
+};
+
+// A one-line label that never widens its window: a text too long for it loses its middle to "…".
+class ElidingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
     }
 };
 
@@ -126,8 +143,13 @@ TexturePage::TexturePage(quill::document::Document& document, QWidget* parent) :
     askSaveFile = [this](const QString& proposed) {
         return QFileDialog::getSaveFileName(this, QString(), proposed);
     };
-    askOpenFile = [this](const QString& proposed) {
-        return QFileDialog::getOpenFileName(this, QString(), proposed);
+    askExportFile = [this](const QString& proposed) {
+        TextureExportDialog dialog(this, lastFolder_, proposed);
+        return dialog.exec() == QDialog::Accepted ? dialog.chosenPath() : QString();
+    };
+    askImportFile = [this](const ImportQuestion& question) {
+        TextureImportDialog dialog(this, lastFolder_, question);
+        return dialog.exec() == QDialog::Accepted ? dialog.answer() : ImportAnswer{};
     };
     createControls();
     reset();
@@ -182,12 +204,26 @@ void TexturePage::createControls()
 
     AeroPageManager_ = new quill::app::TPageSelector(this);
     AeroPageManager_->setObjectName(QStringLiteral("AeroPageManager"));
-    AeroPageManager_->hide();
+    AeroPageManager_->setToolTip(QStringLiteral("Mip level: 0 is the full size, each next one half as large"));
+    AeroPageManager_->setExpanding(false);
+    AeroPageManager_->setDrawBase(false);
+    // A texture has a dozen levels at most: every page fits, and the bar takes no room for scroll buttons.
+    AeroPageManager_->setUsesScrollButtons(false);
+    AeroPageManager_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Pages filled by the program itself are filled with the signals blocked.
+    connect(AeroPageManager_, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0)
+            guarded([this] { Redraw(); });
+    });
 
     WidthValueLabel_ = valueLabel(QStringLiteral("WidthValueLabel"), this);
     HeightValueLabel_ = valueLabel(QStringLiteral("HeightValueLabel"), this);
     BPPValueLabel_ = valueLabel(QStringLiteral("BPPValueLabel"), this);
     lblOffsetParam_ = valueLabel(QStringLiteral("lblOffsetParam"), this);
+    // What the last import did, beside the pages it acted on.
+    lblImportResult_ = new ElidingLabel(this);
+    lblImportResult_->setObjectName(QStringLiteral("lblImportResult"));
+    lblImportResult_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* tools = new QHBoxLayout;
     tools->setSpacing(1);
@@ -210,6 +246,15 @@ void TexturePage::createControls()
     values->addWidget(lblOffsetParam_);
     values->addStretch();
 
+    auto* pageRow = new QHBoxLayout;
+    pageRow->setSpacing(12);
+    pageRow->addWidget(AeroPageManager_);
+    pageRow->addWidget(lblImportResult_, 1);
+    auto* pagedPreview = new QVBoxLayout;
+    pagedPreview->setSpacing(0);
+    pagedPreview->addLayout(pageRow);
+    pagedPreview->addWidget(ViewPanel_, 1);
+
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setHorizontalSpacing(6);
@@ -217,7 +262,7 @@ void TexturePage::createControls()
     layout->addWidget(Dictionary_, 0, 0);
     layout->addLayout(tools, 0, 1);
     layout->addWidget(Textures_, 1, 0, 2, 1);
-    layout->addWidget(ViewPanel_, 1, 1);
+    layout->addLayout(pagedPreview, 1, 1);
     layout->addLayout(values, 2, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
@@ -255,10 +300,7 @@ void TexturePage::reset()
     Dictionary_->clear();
     Dictionary_->setEnabled(false);
     setValueLabels({}, {}, {}, {});
-    while (AeroPageManager_->count() > 0)
-        AeroPageManager_->removeTab(0);
-    AeroPageManager_->addTab(QString());
-    AeroPageManager_->setEnabled(false);
+    resetPages();
     setTextureCommandsEnabled(false);
     ViewPanel_->setPreviewVisible(false);
     ViewPanel_->showPicture(QImage());
@@ -321,18 +363,33 @@ void TexturePage::showShownDictionaryInList()
     ViewPanel_->showPicture(QImage());
     shown_.reset();
     setValueLabels({}, {}, {}, {});
+    resetPages();
     if (usable)
         Textures_->setCurrentRow(0);
 }
 
+// One page with an empty caption, disabled: no texture, no levels.
+void TexturePage::resetPages()
+{
+    const QSignalBlocker block(AeroPageManager_);
+    while (AeroPageManager_->count() > 0)
+        AeroPageManager_->removeTab(0);
+    AeroPageManager_->addTab(QString());
+    AeroPageManager_->setEnabled(false);
+    showImportOutcome(QString());
+}
+
 void TexturePage::fillPages(const TextureEntry& entry)
 {
+    const QSignalBlocker block(AeroPageManager_);
     while (AeroPageManager_->count() > 0)
         AeroPageManager_->removeTab(0);
     // A mip count of 0 still offers its one level, as page "0".
     for (std::uint32_t page = 0; page < quill::textures::pageCount(entry); ++page)
         AeroPageManager_->addTab(QString::number(page));
     AeroPageManager_->setCurrentIndex(0);
+    AeroPageManager_->setEnabled(true);
+    showImportOutcome(QString());
 }
 
 void TexturePage::TexturesClick()
@@ -469,32 +526,66 @@ void TexturePage::Swizzled1Click()
     guarded([this] { ToolButton8Click(); });
 }
 
+// The existing rule's name (font3_2.tm2 for page 2 of font3) with the extension of the kind used last.
+QString TexturePage::proposedFileName(const TextureEntry& entry, std::uint32_t page) const
+{
+    return QString::fromStdString(
+        quill::textures::pagedFileName(entry.name, page, quill::textures::extensionOf(lastKind_)));
+}
+
+void TexturePage::rememberFile(const QString& path, TextureFileKind kind)
+{
+    lastFolder_ = QFileInfo(path).absolutePath();
+    lastKind_ = kind;
+}
+
 void TexturePage::tbtnExportClick()
 {
     const TextureEntry* entry = selectedEntry();
     if (entry == nullptr)
         return;
     const std::uint32_t page = currentPage();
-    const QString path = askSaveFile(QString::fromStdString(quill::textures::proposedTm2Name(entry->name, page)));
+    const QString path = askExportFile(proposedFileName(*entry, page));
     if (path.isEmpty())
         return;
-    const auto tm2 = quill::textures::ExportTM2(document_.textureStream().bytes(), document_.workMode(), *entry,
-                                                page + 1, ToolButton8_->isChecked());
-    quill::dtz::replaceFileAtomically(toPath(path), tm2);
+    const TextureFileKind kind = chosenFileKind(path);
+    const auto file = quill::textures::exportTextureFile(kind, document_.textureStream().bytes(), document_.workMode(),
+                                                         *entry, page + 1, ToolButton8_->isChecked());
+    quill::dtz::replaceFileAtomically(toPath(path), file);
+    rememberFile(path, kind);
 }
 
 void TexturePage::tbtnImportClick()
 {
-    const TextureEntry* entry = selectedEntry();
-    if (entry == nullptr)
+    const TextureEntry* selected = selectedEntry();
+    if (selected == nullptr)
         return;
+    const TextureEntry entry = *selected;
     const std::uint32_t page = currentPage();
-    const QString path = askOpenFile(QString::fromStdString(quill::textures::proposedTm2Name(entry->name, page)));
-    if (path.isEmpty())
+    const bool levelsBelow = page + 1 < quill::textures::pageCount(entry);
+    const ImportAnswer answer = askImportFile({proposedFileName(entry, page), levelsBelow});
+    if (answer.path.isEmpty())
         return;
-    const auto tm2 = quill::dtz::readWholeFile(toPath(path));
-    document_.importTexture(*entry, page + 1, ToolButton8_->isChecked(), quill::textures::TextureFileKind::Tm2, tm2);
+    const TextureFileKind kind = chosenFileKind(answer.path);
+    const auto file = quill::dtz::readWholeFile(toPath(answer.path));
+    quill::textures::PictureImportOptions options;
+    options.rebuildMips = levelsBelow && answer.rebuildSmallerLevels;
+    const auto import = document_.importTexture(entry, page + 1, ToolButton8_->isChecked(), kind, file, options);
+    rememberFile(answer.path, kind);
     Redraw();
+    showImportOutcome(QStringLiteral("Imported ") + QFileInfo(answer.path).fileName() + QStringLiteral(": ") +
+                      QString::fromStdString(quill::textures::describeImport(import, entry.bitsPerPixel)));
+}
+
+QString TexturePage::importOutcome() const
+{
+    return lblImportResult_->text();
+}
+
+void TexturePage::showImportOutcome(const QString& outcome)
+{
+    lblImportResult_->setText(outcome);
+    lblImportResult_->setToolTip(outcome);
 }
 
 void TexturePage::TexturesDblClick()

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "document/document.h"
+#include "texture_file_dialogs.h"
 #include "textures/decoder.h"
+#include "textures/texture_files.h"
 
 #include <QWidget>
 
@@ -24,7 +26,8 @@ class TPageSelector;
 }
 
 // The "textures" page: the dictionary and texture lists, the preview with its
-// display modes and backdrops, and the TM2 export and import commands.
+// display modes, backdrops and mip-level pages, and the export and import of a
+// level as a TM2, PNG or BMP file.
 class TexturePage : public QWidget {
     Q_OBJECT
 
@@ -54,10 +57,15 @@ public:
 
     // Messages and file questions; tests replace them with recorded answers.
     std::function<void(const QString&)> showMessage;
-    // The save dialog: returns the chosen path, or an empty text when cancelled.
+    // The save dialog of the shown picture: returns the chosen path, or an empty text when cancelled.
     std::function<QString(const QString& proposedName)> askSaveFile;
-    // The open dialog of an import.
-    std::function<QString(const QString& proposedName)> askOpenFile;
+    // The export's save dialog offering TM2, PNG and BMP; the chosen name's extension says which is written.
+    std::function<QString(const QString& proposedName)> askExportFile;
+    // The import's open dialog with its "Rebuild smaller levels" check box.
+    std::function<ImportAnswer(const ImportQuestion& question)> askImportFile;
+
+    // What the last import of the selected texture did ("Imported font3.png: palette kept"), or empty.
+    QString importOutcome() const;
 
     // How many times the preview was decoded, for checking what redraws.
     int redrawCount() const { return redrawCount_; }
@@ -77,6 +85,11 @@ private:
     void showPreviewOf(const quill::textures::TexturePreview& preview);
     void writePreviewFiles(const quill::textures::TexturePreview& preview) const;
     void fillPages(const quill::textures::TextureEntry& entry);
+    void resetPages();
+    QString proposedFileName(const quill::textures::TextureEntry& entry, std::uint32_t page) const;
+    // The line beside the page selector saying what the last import did; empty for another texture.
+    void showImportOutcome(const QString& outcome);
+    void rememberFile(const QString& path, quill::textures::TextureFileKind kind);
     void setTextureCommandsEnabled(bool enabled);
     void setValueLabels(const QString& width, const QString& height, const QString& bpp, const QString& offset);
     const quill::textures::TextureEntry* selectedEntry() const;
@@ -89,6 +102,9 @@ private:
     int redrawCount_ = 0;
     // What the last redraw decoded, for saving the shown picture.
     std::optional<quill::textures::TexturePreview> shown_;
+    // The folder and kind of the last exported or imported file, offered again by the next dialog.
+    QString lastFolder_;
+    quill::textures::TextureFileKind lastKind_ = quill::textures::TextureFileKind::Tm2;
 
     QComboBox* Dictionary_ = nullptr;
     QListWidget* Textures_ = nullptr;
@@ -103,6 +119,7 @@ private:
     QLabel* HeightValueLabel_ = nullptr;
     QLabel* BPPValueLabel_ = nullptr;
     QLabel* lblOffsetParam_ = nullptr;
+    QLabel* lblImportResult_ = nullptr;
     quill::app::TPageSelector* AeroPageManager_ = nullptr;
     QAction* Alphamode1_ = nullptr;
     QAction* Swizzled1_ = nullptr;

@@ -58,7 +58,8 @@ protected:
         form.showMessage = [this](const QString& text) { messages << text; };
         form.askOpenFile = [] { return QString(); };
         page().askSaveFile = [](const QString&) { return QString(); };
-        page().askOpenFile = [](const QString&) { return QString(); };
+        page().askExportFile = [](const QString&) { return QString(); };
+        page().askImportFile = [](const ImportQuestion&) { return ImportAnswer{}; };
     }
 
     template <typename T> T* child(const char* name) const
@@ -345,7 +346,7 @@ TEST_F(FormCoreTest, ExportAndImportThroughTheButtons)
     openGame(WorkMode::VcsPs2);
     QString proposed;
     const auto tm2 = dir / "exported.tm2";
-    page().askSaveFile = [&](const QString& name) {
+    page().askExportFile = [&](const QString& name) {
         proposed = name;
         return qPath(tm2);
     };
@@ -358,9 +359,9 @@ TEST_F(FormCoreTest, ExportAndImportThroughTheButtons)
 
     file[64] ^= 0x03;
     writeFile(tm2, file);
-    page().askOpenFile = [&](const QString& name) {
-        proposed = name;
-        return qPath(tm2);
+    page().askImportFile = [&](const ImportQuestion& question) {
+        proposed = question.proposedName;
+        return ImportAnswer{qPath(tm2), false};
     };
     const QImage before = preview().picture();
     const int redraws = page().redrawCount();
@@ -380,8 +381,8 @@ TEST_F(FormCoreTest, AnImportIntoFontsSurvivesChoosingAnotherDictionary)
     openGame(WorkMode::LcsPsp);
     dictionary()->setCurrentIndex(3);
     const auto tm2 = dir / "font.tm2";
-    page().askSaveFile = [&](const QString&) { return qPath(tm2); };
-    page().askOpenFile = [&](const QString&) { return qPath(tm2); };
+    page().askExportFile = [&](const QString&) { return qPath(tm2); };
+    page().askImportFile = [&](const ImportQuestion&) { return ImportAnswer{qPath(tm2), false}; };
     child<QToolButton>("tbtnExport")->click();
     auto file = readFile(tm2);
     file[64] ^= 0x01;
@@ -488,7 +489,8 @@ TEST_F(FormCoreTest, PageSelectorOffersOnePagePerLevelAndOneForACountOfZero)
     auto* pages = child<QTabBar>("AeroPageManager");
     EXPECT_EQ(pages->count(), 3); // radar_disc has three levels
     EXPECT_EQ(pages->tabText(2), "2");
-    EXPECT_FALSE(pages->isVisibleTo(&form));
+    EXPECT_TRUE(pages->isVisibleTo(&form));
+    EXPECT_TRUE(pages->isEnabled());
 
     dictionary()->setCurrentIndex(1); // generic
     const QList<QListWidgetItem*> plate = textures()->findItems("plate", Qt::MatchExactly);
