@@ -7,6 +7,7 @@
 #include "maker.h"
 #include "skins.h"
 #include "startup.h"
+#include "recent_files.h"
 #include "table_grid.h"
 #include "texture_page.h"
 #include "window_font.h"
@@ -101,6 +102,7 @@ TFormCore::TFormCore(QWidget* parent)
     createMenus();
     createHiddenMenus();
     createStatusBar();
+    createEditing();
     ResetViews();
 }
 
@@ -296,6 +298,8 @@ void TFormCore::refreshGrids()
 
 void TFormCore::ResetViews()
 {
+    if (unsaved_ != nullptr)
+        unsaved_->forget();
     document_.close();
     hideGrids();
     refreshGrids();
@@ -345,12 +349,14 @@ void TFormCore::guarded(const std::function<void()>& command)
 
 void TFormCore::openFile(const QString& path)
 {
-    if (saving_)
+    if (saving_ || !maySetDocumentAside())
         return;
     guarded([&] {
         ResetViews();
         LoadFile(path);
     });
+    if (document_.isOpen())
+        recentFiles_->remember(path);
 }
 
 void TFormCore::Open1Click()
@@ -365,7 +371,7 @@ void TFormCore::Open1Click()
 
 void TFormCore::Close1Click()
 {
-    if (saving_)
+    if (saving_ || !maySetDocumentAside())
         return;
     ResetViews();
 }
@@ -376,6 +382,7 @@ void TFormCore::btnSaveClick()
 {
     if (!document_.isOpen() || saving_)
         return;
+    commitOpenEdits();
     guarded([this] {
         quill::document::SaveResult result;
         {
@@ -384,6 +391,10 @@ void TFormCore::btnSaveClick()
             if (result.check)
                 writeImageKeepingWindowPainted(result);
         }
+        noteSave(result);
+        // Saved cells count as read now: repaint their marks, keeping selection and scrolling.
+        for (TableGrid* grid : grids_)
+            grid->viewport()->update();
         showSaveResult(result);
     });
     if (closeAfterSave_) {
@@ -457,6 +468,10 @@ void TFormCore::closeEvent(QCloseEvent* event)
 {
     if (saving_) {
         closeAfterSave_ = true;
+        event->ignore();
+        return;
+    }
+    if (!maySetDocumentAside()) {
         event->ignore();
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "document/document.h"
 #include "tables/settings_file.h"
+#include "unsaved_changes.h"
 
 #include <QMainWindow>
 
@@ -14,10 +15,11 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QUndoStack;
 class TableGrid;
 class TexturePage;
-
 namespace quill::app {
+class RecentFiles;
 struct SkinSet;
 }
 
@@ -42,6 +44,14 @@ public:
     std::function<void(const QString&)> showMessage;
     // The open dialog of the Open command: the chosen path, or an empty text when cancelled.
     std::function<QString()> askOpenFile;
+    // "Save changes to game.dtz?" with Save, Discard and Cancel; tests answer it themselves.
+    std::function<UnsavedAnswer(const QString& question)> askSaveChanges;
+    // The open dialog of "Apply patch…": the chosen path, or an empty text when cancelled.
+    std::function<QString()> askPatchFile;
+
+    // The open document's undo stack, and whether it holds edits the file does not.
+    QUndoStack* undoStack() const { return undoStack_; }
+    bool hasUnsavedChanges() const;
 
     // The display mode (1 colours, 2 alpha, 3 mixed) and the backdrop (0 to 7),
     // with the same effect as the user's choice; kept in the settings file.
@@ -56,6 +66,7 @@ public:
     TexturePage& texturePage() const { return *texturePage_; }
     QAction* saveAction() const { return Save1_; }
     QAction* closeAction() const { return Close1_; }
+    ~TFormCore() override;
     QString workModeText() const;
     QString unpackedSizeText() const;
     QString packedSizeText() const;
@@ -67,9 +78,12 @@ public slots:
     void btnSaveClick();
     void About1Click();
     void Description1Click();
+    void ApplyPatch1Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createMenus();
@@ -96,6 +110,14 @@ private:
     // message box and the program goes on.
     void guarded(const std::function<void()>& command);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The undo stack, the Edit menu, recent files, Apply patch and the unsaved-changes caption.
+    void createEditing();
+    // Before the open document is closed: commits an open cell edit and asks
+    // whether to save unsaved changes. False when the user cancels or the save fails.
+    bool maySetDocumentAside();
+    void commitOpenEdits();
+    // After a save: the stack is clean when the file holds every edit.
+    void noteSave(const quill::document::SaveResult& result);
 
     quill::document::Document document_{quill::tables::defaultSettingsPath()};
     std::shared_ptr<const quill::app::SkinSet> skins_;
@@ -114,4 +136,7 @@ private:
     bool saving_ = false;
     // A close asked for while saving waits until the file is written.
     bool closeAfterSave_ = false;
+    QUndoStack* undoStack_ = nullptr;
+    UnsavedChanges* unsaved_ = nullptr;
+    std::unique_ptr<quill::app::RecentFiles> recentFiles_;
 };

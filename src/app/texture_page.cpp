@@ -5,6 +5,7 @@
 #include "preview_files.h"
 #include "preview_panel.h"
 #include "skins.h"
+#include "texture_list_rows.h"
 #include "textures/texture_error.h"
 #include "textures/texture_files.h"
 #include "textures/texture_level.h"
@@ -18,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -59,8 +61,7 @@ public:
         painter->fillRect(option.rect, selected ? option.palette.color(QPalette::Highlight)
                                                 : option.palette.color(QPalette::Base));
         painter->setPen(selected ? QColor(Qt::white) : option.palette.color(QPalette::Text));
-        painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          index.data().toString());
+        drawTextureRowText(*painter, option.rect, index, selected);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -151,6 +152,7 @@ TexturePage::TexturePage(quill::document::Document& document, QWidget* parent) :
         TextureImportDialog dialog(this, lastFolder_, question);
         return dialog.exec() == QDialog::Accepted ? dialog.answer() : ImportAnswer{};
     };
+    runImport = [](int, const QString&, const std::function<void()>& import) { import(); };
     createControls();
     reset();
 }
@@ -175,6 +177,14 @@ void TexturePage::createControls()
             guarded([this] { TexturesClick(); });
     });
     connect(Textures_, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { TexturesDblClick(); }); });
+
+    TextureFilter_ = new QLineEdit(this);
+    TextureFilter_->setObjectName(QStringLiteral("TextureFilter"));
+    TextureFilter_->setFixedWidth(kListWidth);
+    TextureFilter_->setPlaceholderText(QStringLiteral("Find texture"));
+    TextureFilter_->setClearButtonEnabled(true);
+    connect(TextureFilter_, &QLineEdit::textChanged, this,
+            [this](const QString& part) { guarded([&] { filterTextureRows(*Textures_, part); }); });
 
     tbtnExport_ = toolButton(QStringLiteral("tbtnExport"), QStringLiteral("Export"),
                              style()->standardIcon(QStyle::SP_DialogSaveButton), this);
@@ -261,7 +271,11 @@ void TexturePage::createControls()
     layout->setVerticalSpacing(4);
     layout->addWidget(Dictionary_, 0, 0);
     layout->addLayout(tools, 0, 1);
-    layout->addWidget(Textures_, 1, 0, 2, 1);
+    auto* list = new QVBoxLayout;
+    list->setSpacing(2);
+    list->addWidget(TextureFilter_);
+    list->addWidget(Textures_);
+    layout->addLayout(list, 1, 0, 2, 1);
     layout->addLayout(pagedPreview, 1, 1);
     layout->addLayout(values, 2, 1);
     layout->setColumnStretch(1, 1);
@@ -366,6 +380,24 @@ void TexturePage::showShownDictionaryInList()
     resetPages();
     if (usable)
         Textures_->setCurrentRow(0);
+    showUnsavedMarks();
+    filterTextureRows(*Textures_, TextureFilter_->text());
+}
+
+void TexturePage::showDictionary(quill::textures::Dictionary dictionary)
+{
+    Dictionary_->setCurrentIndex(static_cast<int>(dictionary));
+}
+
+void TexturePage::showUnsavedMarks()
+{
+    markTextureRows(*Textures_, unsavedRows ? unsavedRows(document_.textures().dictionary) : std::set<int>{});
+}
+
+void TexturePage::showTextureEdits()
+{
+    showUnsavedMarks();
+    Redraw();
 }
 
 // One page with an empty caption, disabled: no texture, no levels.
@@ -570,9 +602,12 @@ void TexturePage::tbtnImportClick()
     const auto file = quill::dtz::readWholeFile(toPath(answer.path));
     quill::textures::PictureImportOptions options;
     options.rebuildMips = levelsBelow && answer.rebuildSmallerLevels;
-    const auto import = document_.importTexture(entry, page + 1, ToolButton8_->isChecked(), kind, file, options);
+    quill::textures::TextureFileImport import;
+    runImport(Textures_->currentRow(), QString::fromStdString(entry.name), [&] {
+        import = document_.importTexture(entry, page + 1, ToolButton8_->isChecked(), kind, file, options);
+    });
     rememberFile(answer.path, kind);
-    Redraw();
+    showTextureEdits();
     showImportOutcome(QStringLiteral("Imported ") + QFileInfo(answer.path).fileName() + QStringLiteral(": ") +
                       QString::fromStdString(quill::textures::describeImport(import, entry.bitsPerPixel)));
 }

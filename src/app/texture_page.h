@@ -11,10 +11,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 class QAction;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QTabBar;
 class QToolButton;
@@ -67,6 +69,20 @@ public:
     // What the last import of the selected texture did ("Imported font3.png: palette kept"), or empty.
     QString importOutcome() const;
 
+    // Runs an import of the texture at `row` of the list; the window makes it
+    // an undo step. Unless set, the import just runs.
+    std::function<void(int row, const QString& name, const std::function<void()>& import)> runImport;
+    // The rows of a dictionary whose textures hold unsaved imports, marked in the list.
+    std::function<std::set<int>(quill::textures::Dictionary)> unsavedRows;
+    // Shows `dictionary`, as choosing it in the drop-down list does.
+    void showDictionary(quill::textures::Dictionary dictionary);
+    // Marks the rows with unsaved imports again (after an undo step or a save).
+    void showUnsavedMarks();
+    // After the shown stream changed outside the page (undo, redo): the marks and the preview again.
+    void showTextureEdits();
+    // After the document's texture browser changed outside the page (an applied patch): the list again.
+    void showDocumentTextures() { showShownDictionaryInList(); }
+
     // How many times the preview was decoded, for checking what redraws.
     int redrawCount() const { return redrawCount_; }
     const PreviewPanel& preview() const { return *ViewPanel_; }
@@ -108,6 +124,7 @@ private:
 
     QComboBox* Dictionary_ = nullptr;
     QListWidget* Textures_ = nullptr;
+    QLineEdit* TextureFilter_ = nullptr;
     QToolButton* tbtnExport_ = nullptr;
     QToolButton* tbtnImport_ = nullptr;
     QToolButton* ToolButton3_ = nullptr;

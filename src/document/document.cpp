@@ -5,6 +5,7 @@
 #include "dtz/file_io.h"
 #include "dtz/file_name.h"
 #include "textures/dictionary.h"
+#include "textures/texture_error.h"
 
 #include <algorithm>
 
@@ -86,6 +87,28 @@ void Document::readTables()
     tables::readGameTables(tables_, {memory_.bytes(), mode_, settings});
 }
 
+void Document::takeSavedTablesAsRead()
+{
+    const tables::SettingsFile settings(settingsPath_);
+    tables::TableSet saved(settings);
+    tables::readGameTables(saved, {memory_.bytes(), mode_, settings});
+    const tables::Game game = tables::gameOf(mode_);
+    for (const tables::TableKind kind : tables::kTableKinds) {
+        tables::Grid& shown = tables_.grid(kind, game);
+        const tables::Grid& read = saved.grid(kind, game);
+        if (read.rowCount() != shown.rowCount() || read.columnCount() != shown.columnCount())
+            continue;
+        for (int row = 1; row < shown.rowCount(); ++row) {
+            for (int column = 1; column < shown.columnCount(); ++column) {
+                const auto value = read.unchangedValue(column, row);
+                // A text the reader would show otherwise ("350.0" read as "350") stays changed.
+                if (shown.isChanged(column, row) && value && read.text(column, row) == shown.text(column, row))
+                    shown.setReadText(column, row, shown.text(column, row), *value);
+            }
+        }
+    }
+}
+
 void Document::close()
 {
     memory_ = ByteStream();
@@ -109,6 +132,28 @@ textures::TextureFileImport Document::importTexture(const textures::TextureEntry
                                                     const textures::PictureImportOptions& options)
 {
     return textures::importTexture(textures_, memory_, mode_, entry, iMipMap, SwizzleMode, kind, file, options);
+}
+
+void Document::putTextureBytes(textures::Dictionary dictionary, std::uint64_t offset,
+                               std::span<const std::uint8_t> bytes)
+{
+    if (!textures::isPacked(dictionary)) {
+        memory_.seek(offset);
+        memory_.write(bytes);
+        return;
+    }
+    if (textures_.dictionary != dictionary || textures_.refused)
+        throw textures::TextureError("The texture's dictionary is not shown.");
+    textures_.FileMemory.seek(offset);
+    textures_.FileMemory.write(bytes);
+    // Packing an unchanged stream again could give other bytes than the game's own.
+    textures::TextureBrowser stored;
+    try {
+        textures::DictionaryChange(stored, memory_, mode_, dictionary);
+    } catch (const textures::TextureError&) {
+        stored.refused = true;
+    }
+    textures_.packedEdited = stored.refused || !std::ranges::equal(stored.FileMemory.bytes(), textures_.FileMemory.bytes());
 }
 
 void Document::adoptTextureEdits(ByteStream image, std::optional<ByteStream> shownPacked)

@@ -139,6 +139,17 @@ public:
     // dictionary for "fonts" and "menu", the image otherwise.
     dtz::ByteStream& textureStream() { return textures::textureStream(textures_, memory_); }
 
+    // After a save over the open file: cells that the readers now show as they
+    // stand count as read, so only later edits show as changed. Run it where
+    // the grids are read from (the window's thread), not inside the save.
+    void takeSavedTablesAsRead();
+
+    // Writes `bytes` at `offset` of the stream `dictionary`'s textures live in,
+    // as undoing or redoing an import does. A packed dictionary must be the
+    // shown one (throws textures::TextureError otherwise); it counts as edited
+    // unless its stream is again exactly what the image holds packed.
+    void putTextureBytes(textures::Dictionary dictionary, std::uint64_t offset, std::span<const std::uint8_t> bytes);
+
     // Takes texture edits made on a copy of the image (a batch import): `image`
     // replaces the image, and `shownPacked`, when given, the inflated stream of
     // the shown "fonts" or "menu", whose edits `image` already holds packed.

@@ -171,7 +171,7 @@ TEST_F(FormCoreTest, MenusHoldEveryItemWithItsShortcut)
     for (QAction* menu : form.menuBar()->actions())
         if (menu->isVisible())
             shownMenus << menu->text();
-    EXPECT_EQ(shownMenus, (QStringList{"File", "Help"}));
+    EXPECT_EQ(shownMenus, (QStringList{"File", "Edit", "Help"}));
     EXPECT_FALSE(action("Dontsavehandling1")->isChecked());
 }
 

@@ -5,6 +5,7 @@
 #include "support/synth.h"
 #include "support/synth_tables.h"
 #include "support/temp_dir.h"
+#include "textures/texture_error.h"
 
 #include <gtest/gtest.h>
 
@@ -311,4 +312,50 @@ TEST(Document, WithEveryTableSwitchedOffOnlyTheZeroRunsChange)
     ASSERT_TRUE(result.fileWritten);
     EXPECT_TRUE(result.messages.empty());
     EXPECT_EQ(readFile(dir / "game.dtz"), savedOver(original, clearedImage(WorkMode::VcsPs2)));
+}
+
+// Cells saved over the open file can be taken as read afterwards.
+TEST(Document, SavedCellsCanBeTakenAsRead)
+{
+    TempDir dir;
+    writeFile(dir / "game.dtz", makeGameDtz(WorkMode::LcsPs2));
+    Document document;
+    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    auto& weapons = document.grid(quill::tables::TableKind::Weapons);
+    int column = 1;
+    while (column < weapons.columnCount() && weapons.text(column, 1) != "0")
+        ++column;
+    ASSERT_LT(column, weapons.columnCount()) << "no cell reading 0";
+    weapons.setText(column, 1, "1");
+
+    ASSERT_TRUE(document.save().fileWritten);
+    EXPECT_TRUE(weapons.isChanged(column, 1)); // the save itself leaves the grids alone
+    document.takeSavedTablesAsRead();
+    EXPECT_FALSE(weapons.isChanged(column, 1));
+    EXPECT_EQ(weapons.text(column, 1), "1");
+    weapons.setText(column, 1, "0");
+    EXPECT_TRUE(weapons.isChanged(column, 1));
+}
+
+// Undoing an import puts bytes back; a packed dictionary counts as edited only
+// while its stream differs from what the image holds packed.
+TEST(Document, PutTextureBytesKeepsTheEditedMarkOfAPackedDictionaryTrue)
+{
+    TempDir dir;
+    writeFile(dir / "game.dtz", makeGameDtz(WorkMode::LcsPsp));
+    Document document;
+    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_FALSE(document.selectDictionary(quill::textures::Dictionary::Fonts));
+    const auto stream = document.textureStream().vector();
+    ASSERT_GT(stream.size(), 0x40u);
+    const std::uint8_t changed[] = {static_cast<std::uint8_t>(stream[0x40] ^ 0xFF)};
+    document.putTextureBytes(quill::textures::Dictionary::Fonts, 0x40, changed);
+    EXPECT_TRUE(document.textures().packedEdited);
+    const std::uint8_t original[] = {stream[0x40]};
+    document.putTextureBytes(quill::textures::Dictionary::Fonts, 0x40, original);
+    EXPECT_FALSE(document.textures().packedEdited);
+    EXPECT_EQ(document.textureStream().vector(), stream);
+    // A packed dictionary that is not shown cannot take bytes.
+    EXPECT_THROW(document.putTextureBytes(quill::textures::Dictionary::Menu, 0x40, original),
+                 quill::textures::TextureError);
 }
