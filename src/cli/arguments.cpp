@@ -4,71 +4,52 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <memory>
 
 namespace quill::cli {
 namespace {
 
-bool contains(std::initializer_list<std::string> list, const std::string& s)
+constexpr const char* kPositional = "arguments";
+
+std::vector<std::string> words(std::string_view list)
+{
+    std::vector<std::string> result;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(' '), list.size());
+        if (end > 0)
+            result.emplace_back(list.substr(0, end));
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return result;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& s)
 {
     return std::find(list.begin(), list.end(), s) != list.end();
 }
 
-// CLI11 says what is wrong in its own words; the tool's usage messages name
-// the argument the user has to change.
-[[noreturn]] void throwUsageError(std::span<const std::string> args, std::initializer_list<std::string> flags,
-                                  std::initializer_list<std::string> options, const CLI::ParseError& error)
-{
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--")
-            break;
-        if (contains(options, args[i]) && i + 1 == args.size())
-            throw UsageError("option " + args[i] + " needs a value");
-        if (contains(options, args[i]))
-            ++i;
-        else if (args[i].size() >= 2 && args[i][0] == '-' && !contains(flags, args[i]))
-            throw UsageError("unknown option " + args[i]);
-    }
-    throw UsageError(error.what());
-}
-
 } // namespace
 
-Arguments::Arguments(std::span<const std::string> args, std::initializer_list<std::string> flags,
-                     std::initializer_list<std::string> options)
+void Arguments::declare(CLI::App& command, OptionNames names)
 {
-    CLI::App app;
-    // --help is answered before a command runs.
-    app.set_help_flag();
-    std::vector<CLI::Option*> flagOptions;
-    for (const std::string& flag : flags)
-        flagOptions.push_back(app.add_flag(flag));
-    std::vector<std::unique_ptr<std::string>> values;
-    std::vector<CLI::Option*> valueOptions;
-    for (const std::string& option : options) {
-        values.push_back(std::make_unique<std::string>());
-        valueOptions.push_back(
-            app.add_option(option, *values.back())->multi_option_policy(CLI::MultiOptionPolicy::TakeLast));
-    }
-    app.add_option("arguments", positional_);
+    for (const std::string& flag : words(names.flags))
+        command.add_flag(flag);
+    for (const std::string& option : words(names.options))
+        command.add_option(option)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    // Never filled up: a subcommand whose positional arguments are all there
+    // hands what follows "--" back to the main command, which knows none of it.
+    constexpr int kUnlimited = CLI::detail::expected_max_vector_size;
+    command.add_option(kPositional)->expected(kUnlimited, kUnlimited)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+}
 
-    // CLI11 takes the arguments last first.
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    try {
-        app.parse(reversed);
-    } catch (const CLI::ParseError& error) {
-        throwUsageError(args, flags, options, error);
-    }
-    std::size_t i = 0;
-    for (const std::string& flag : flags)
-        if (flagOptions[i++]->count() > 0)
+Arguments::Arguments(const CLI::App& command, OptionNames names)
+{
+    for (const std::string& flag : words(names.flags))
+        if (command.get_option(flag)->count() > 0)
             flags_.insert(flag);
-    i = 0;
-    for (const std::string& option : options) {
-        if (valueOptions[i]->count() > 0)
-            values_[option] = *values[i];
-        ++i;
-    }
+    for (const std::string& option : words(names.options))
+        if (const auto& results = command.get_option(option)->results(); !results.empty())
+            values_[option] = results.back();
+    positional_ = command.get_option(kPositional)->results();
 }
 
 std::optional<std::string> Arguments::value(const std::string& option) const
@@ -85,6 +66,25 @@ void Arguments::expectPositional(std::size_t min, std::size_t max) const
         throw UsageError("missing argument");
     if (positional_.size() > max)
         throw UsageError("unexpected argument " + positional_[max]);
+}
+
+// CLI11 says what is wrong in its own words; finding the argument takes a walk
+// over them as CLI11 read them.
+UsageError usageError(std::span<const std::string> args, OptionNames names, const CLI::ParseError& error)
+{
+    const std::vector<std::string> flags = words(names.flags);
+    const std::vector<std::string> options = words(names.options);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--")
+            break;
+        if (contains(options, args[i]) && i + 1 == args.size())
+            return UsageError("option " + args[i] + " needs a value");
+        if (contains(options, args[i]))
+            ++i;
+        else if (args[i].size() >= 2 && args[i][0] == '-' && !contains(flags, args[i]))
+            return UsageError("unknown option " + args[i]);
+    }
+    return UsageError(error.what());
 }
 
 } // namespace quill::cli

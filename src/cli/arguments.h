@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace CLI {
+class App;
+class ParseError;
+} // namespace CLI
 
 namespace quill::cli {
 
@@ -18,13 +23,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The arguments of one command split by CLI11 into options and positional arguments.
+// The options a command takes, each list separated by spaces: flags take no
+// value ("--json"), options take the next argument as theirs ("-o --settings").
+struct OptionNames {
+    std::string_view flags;
+    std::string_view options;
+};
+
+// A command's options and positional arguments, parsed by CLI11 as the
+// command's subcommand.
 class Arguments {
 public:
-    // `flags` take no value ("--json"); `options` take the next argument ("-o OUT").
-    // Unknown options and options without their value throw UsageError.
-    Arguments(std::span<const std::string> args, std::initializer_list<std::string> flags,
-              std::initializer_list<std::string> options);
+    // Declares the options and the positional arguments on the subcommand.
+    static void declare(CLI::App& command, OptionNames names);
+    // What the subcommand parsed; the last of a repeated option counts.
+    Arguments(const CLI::App& command, OptionNames names);
 
     bool has(const std::string& flag) const { return flags_.contains(flag); }
     std::optional<std::string> value(const std::string& option) const;
@@ -37,5 +50,10 @@ private:
     std::map<std::string, std::string> values_;
     std::vector<std::string> positional_;
 };
+
+// CLI11's error about a command's arguments (those after its name), told as
+// the argument the user has to change: "unknown option --yaml", "option -o
+// needs a value".
+UsageError usageError(std::span<const std::string> args, OptionNames names, const CLI::ParseError& error);
 
 } // namespace quill::cli

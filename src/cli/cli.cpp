@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli.h"
 
-#include "arguments.h"
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <array>
 #include <ostream>
 
 namespace quill::cli {
@@ -40,6 +39,100 @@ void printHelp(std::ostream& out)
            "Exit status: 0 success, 1 an error reported on standard error (nothing written), 2 wrong usage.\n";
 }
 
+void printCommandHelp(const Command& command, std::ostream& out)
+{
+    // Indented as in the full help, whose summaries run on over indented lines.
+    printUsage(command, out);
+    out << "      " << command.summary << "\n      Example: " << kProgram << ' ' << command.example << '\n';
+}
+
+int reportUsageError(const Command& command, const UsageError& error, std::ostream& err)
+{
+    err << kProgram << ' ' << command.name << ": " << error.what() << '\n';
+    printUsage(command, err);
+    return kUsageError;
+}
+
+// The tool's command line: a subcommand for each command, which declares the
+// command's options and answers its own --help. `help` is another name for --help.
+class CommandLine {
+public:
+    CommandLine() : commands_(allCommands())
+    {
+        app_.set_help_flag("-h,--help");
+        app_.set_version_flag("--version", std::string(kProgram) + ' ' + QUILLMORE_VERSION);
+        app_.require_subcommand(1);
+        help_ = app_.add_subcommand("help")->allow_extras();
+        for (const Command& command : commands_) {
+            CLI::App* subcommand = app_.add_subcommand(std::string(command.name));
+            subcommand->set_help_flag("--help");
+            Arguments::declare(*subcommand, command.options);
+        }
+    }
+
+    int run(std::span<const std::string> args, Io io)
+    {
+        try {
+            // CLI11 takes the arguments last first.
+            app_.parse(std::vector<std::string>(args.rbegin(), args.rend()));
+        } catch (const CLI::CallForHelp&) {
+            printAskedHelp(io.out);
+            return kSuccess;
+        } catch (const CLI::CallForVersion& version) {
+            io.out << version.what() << '\n';
+            return kSuccess;
+        } catch (const CLI::ParseError& error) {
+            return reportParseError(args, error, io.err);
+        }
+        if (help_->parsed()) {
+            printHelp(io.out);
+            return kSuccess;
+        }
+        const Command& command = *chosenCommand();
+        try {
+            return command.run(Arguments(*app_.get_subcommands().front(), command.options), io);
+        } catch (const UsageError& error) {
+            return reportUsageError(command, error, io.err);
+        }
+    }
+
+private:
+    // COMMAND --help shows the command's usage; --help before it, the full help.
+    void printAskedHelp(std::ostream& out) const
+    {
+        const Command* command = chosenCommand();
+        if (command && app_.get_help_ptr()->count() == 0)
+            printCommandHelp(*command, out);
+        else
+            printHelp(out);
+    }
+
+    int reportParseError(std::span<const std::string> args, const CLI::ParseError& error, std::ostream& err) const
+    {
+        const Command* command = chosenCommand();
+        // Whatever comes before a command's name is no command either.
+        if (!command || !app_.remaining().empty()) {
+            err << kProgram << ": unknown command '" << args.front() << "'; see " << kProgram << " --help\n";
+            return kUsageError;
+        }
+        return reportUsageError(*command, usageError(args.subspan(1), command->options, error), err);
+    }
+
+    const Command* chosenCommand() const
+    {
+        const auto chosen = app_.get_subcommands();
+        if (chosen.empty())
+            return nullptr;
+        const auto command = std::find_if(commands_.begin(), commands_.end(),
+                                          [&](const Command& c) { return c.name == chosen.front()->get_name(); });
+        return command == commands_.end() ? nullptr : &*command;
+    }
+
+    std::vector<Command> commands_;
+    CLI::App app_;
+    CLI::App* help_ = nullptr;
+};
+
 } // namespace
 
 int runCli(std::span<const std::string> args, Io io)
@@ -48,35 +141,7 @@ int runCli(std::span<const std::string> args, Io io)
         printHelp(io.err);
         return kUsageError;
     }
-    const std::string& name = args.front();
-    if (name == "--help" || name == "-h" || name == "help") {
-        printHelp(io.out);
-        return kSuccess;
-    }
-    if (name == "--version") {
-        io.out << kProgram << ' ' << QUILLMORE_VERSION << '\n';
-        return kSuccess;
-    }
-    const auto commands = allCommands();
-    const auto command = std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return c.name == name; });
-    if (command == commands.end()) {
-        io.err << kProgram << ": unknown command '" << name << "'; see " << kProgram << " --help\n";
-        return kUsageError;
-    }
-    const auto rest = args.subspan(1);
-    if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
-        // Indented as in the full help, whose summaries run on over indented lines.
-        printUsage(*command, io.out);
-        io.out << "      " << command->summary << "\n      Example: " << kProgram << ' ' << command->example << '\n';
-        return kSuccess;
-    }
-    try {
-        return command->run(rest, io);
-    } catch (const UsageError& error) {
-        io.err << kProgram << ' ' << name << ": " << error.what() << '\n';
-        printUsage(*command, io.err);
-        return kUsageError;
-    }
+    return CommandLine().run(args, io);
 }
 
 } // namespace quill::cli

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "arguments.h"
+
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -25,7 +27,8 @@ struct Command {
     std::string_view synopsis; // the arguments, after the command's name
     std::string_view summary;
     std::string_view example;
-    int (*run)(std::span<const std::string> args, Io io);
+    OptionNames options;
+    int (*run)(const Arguments& arguments, Io io);
 };
 
 // Each group of commands lists itself here; the help text shows them in this order.

@@ -16,9 +16,8 @@ std::string withoutLeadingSpaces(const std::string& text)
     return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
-int runInfo(std::span<const std::string> args, Io io)
+int runInfo(const Arguments& arguments, Io io)
 {
-    const Arguments arguments(args, {"--json"}, {});
     arguments.expectPositional(1, 1);
     document::Document document;
     document::LoadResult loaded;
@@ -36,9 +35,8 @@ int runInfo(std::span<const std::string> args, Io io)
     return kSuccess;
 }
 
-int runSave(std::span<const std::string> args, Io io)
+int runSave(const Arguments& arguments, Io io)
 {
-    const Arguments arguments(args, {}, {"-o"});
     arguments.expectPositional(1, 1);
     document::Document document(tables::defaultSettingsPath());
     if (!openDocument(document, arguments.positional()[0], io))
@@ -49,11 +47,13 @@ int runSave(std::span<const std::string> args, Io io)
 constexpr Command kCommands[] = {
     {"info", "GAME.DTZ [--json]",
      "Opens the file as the editor does and prints its four status-bar texts: work mode, unpacked size, packed size, file name.",
-     "info game.dtz --json", runInfo},
+     "info game.dtz --json",
+     {"--json", ""}, runInfo},
     {"save", "GAME.DTZ [-o OUT.DTZ]",
      "Opens and saves as the editor's Save does: the four tables of the game are written back, the zero runs\n"
      "      cleared and the image deflated. With -o the result goes to a copy, OUT.DTZ, and GAME.DTZ is untouched.",
-     "save game.dtz -o modded.dtz", runSave},
+     "save game.dtz -o modded.dtz",
+     {"", "-o"}, runSave},
 };
 
 } // namespace

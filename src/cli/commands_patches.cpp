@@ -12,9 +12,8 @@
 namespace quill::cli {
 namespace {
 
-int runDiff(std::span<const std::string> args, Io io)
+int runDiff(const Arguments& arguments, Io io)
 {
-    const Arguments arguments(args, {}, {"-o", "--settings"});
     arguments.expectPositional(2, 2);
     document::Document original(settingsPath(arguments));
     document::Document edited(settingsPath(arguments));
@@ -37,9 +36,8 @@ int runDiff(std::span<const std::string> args, Io io)
     }
 }
 
-int runPatch(std::span<const std::string> args, Io io)
+int runPatch(const Arguments& arguments, Io io)
 {
-    const Arguments arguments(args, {"--force"}, {"-o", "--settings"});
     arguments.expectPositional(2, 2);
     document::Patch patch;
     try {
@@ -71,13 +69,15 @@ constexpr Command kCommands[] = {
      "      whose text differs (table, row, column, captions, old and new text) and every texture level whose\n"
      "      pixels or palette differ (the new level as an embedded TIM2 file). JSON on standard output, or into\n"
      "      PATCH.json with -o. A diff of a file with itself is empty.",
-     "diff original.dtz modded.dtz -o mod.json", runDiff},
+     "diff original.dtz modded.dtz -o mod.json",
+     {"", "-o --settings"}, runDiff},
     {"patch", "GAME.DTZ PATCH.json [-o OUT.DTZ] [--force] [--settings Settings.ini]",
      "Applies a patch made by diff and saves as the editor's Save does. Everything is checked first; the patch\n"
      "      is refused, nothing written, when GAME.DTZ is of another work mode or a cell no longer holds the old text\n"
      "      or a texture level the picture the patch was made from. --force applies it over changed cells and\n"
      "      levels (never across work modes). With -o the result goes to OUT.DTZ and GAME.DTZ is untouched.",
-     "patch game.dtz mod.json -o modded.dtz", runPatch},
+     "patch game.dtz mod.json -o modded.dtz",
+     {"--force", "-o --settings"}, runPatch},
 };
 
 } // namespace

@@ -40,9 +40,8 @@ TextRows gridRows(const tables::Grid& grid)
     return rows;
 }
 
-int runTable(std::span<const std::string> args, Io io)
+int runTable(const Arguments& arguments, Io io)
 {
-    const Arguments arguments(args, {}, {"--settings", "--format"});
     arguments.expectPositional(2, 2);
     const tables::TableKind kind = tableKindArgument(arguments.positional()[1]);
     const GridFormat format = formatOption(arguments);
@@ -54,9 +53,8 @@ int runTable(std::span<const std::string> args, Io io)
     return kSuccess;
 }
 
-int runApply(std::span<const std::string> args, Io io)
+int runApply(const Arguments& arguments, Io io)
 {
-    const Arguments arguments(args, {}, {"-o", "--settings"});
     const auto& positional = arguments.positional();
     if (positional.size() < 3 || positional.size() % 2 == 0)
         throw UsageError("give GAME.DTZ and then pairs of KIND and EDITS");
@@ -85,13 +83,15 @@ constexpr Command kCommands[] = {
      "      row 0 and column 0 included: JSON (an array of rows of strings, U+0000 as \\u0000, the default) or\n"
      "      CSV (RFC 4180, UTF-8, U+0000 left out). Captions come from --settings, by default the Settings.ini\n"
      "      beside this program.",
-     "table game.dtz weapons --format csv > weapons.csv", runTable},
+     "table game.dtz weapons --format csv > weapons.csv",
+     {"", "--settings --format"}, runTable},
     {"apply", "GAME.DTZ KIND EDITS [KIND EDITS ...] [-o OUT.DTZ] [--settings Settings.ini]",
      "Replaces the cells of each KIND grid by those of EDITS, a grid of the shape `table` prints (JSON for\n"
      "      *.json, CSV for *.csv, otherwise JSON if it opens with \"[[\"; row 0 and column 0 are ignored), then\n"
      "      saves as the editor's Save does. A cell that does not parse prints \"Error, wrong data, need to be\n"
      "      fixed\" and the cell, exit status 1, nothing written.",
-     "apply game.dtz weapons weapons.csv handling handling.json -o modded.dtz", runApply},
+     "apply game.dtz weapons weapons.csv handling handling.json -o modded.dtz",
+     {"", "-o --settings"}, runApply},
 };
 
 } // namespace

@@ -98,9 +98,8 @@ void printTextures(const document::Document& document, Dictionary dictionary, bo
     io.out << "]}\n";
 }
 
-int runTextures(std::span<const std::string> args, Io io)
+int runTextures(const Arguments& arguments, Io io)
 {
-    const Arguments arguments(args, {"--json"}, {"--dict"});
     arguments.expectPositional(1, 1);
     const Dictionary dictionary = parseDictionary(arguments.value("--dict").value_or("hud"));
     document::Document document;
@@ -302,9 +301,8 @@ int exportAll(document::Document& document, const std::vector<Dictionary>& dicti
     return kSuccess;
 }
 
-int runExport(std::span<const std::string> args, Io io)
+int runExport(const Arguments& arguments, Io io)
 {
-    const Arguments arguments(args, {}, {"--dict", "--texture", "--index", "--level", "--view", "--all", "--format"});
     const auto allFolder = arguments.value("--all");
     arguments.expectPositional(allFolder ? 1 : 2, allFolder ? 1 : 2);
     if (!arguments.value("--dict"))
@@ -378,10 +376,8 @@ int runImportAll(const Arguments& arguments, const std::filesystem::path& folder
     return saved;
 }
 
-int runImport(std::span<const std::string> args, Io io)
+int runImport(const Arguments& arguments, Io io)
 {
-    const Arguments arguments(args, {"--mips", "--no-dither"},
-                              {"--dict", "--texture", "--index", "--level", "--all", "-o"});
     if (const auto folder = arguments.value("--all"))
         return runImportAll(arguments, *folder, io);
     arguments.expectPositional(2, 2);
@@ -422,14 +418,16 @@ constexpr Command kCommands[] = {
     {"textures", "GAME.DTZ [--dict hud|generic|particle|fonts|menu] [--json]",
      "Lists the textures of a dictionary (default hud), one per line: name, width, height, bits per pixel, mip "
      "count, offset, swizzle flag (-1 or 0), separated by tabs.",
-     "textures game.dtz --dict fonts", runTextures},
+     "textures game.dtz --dict fonts",
+     {"--json", "--dict"}, runTextures},
     {"export", "GAME.DTZ --dict D (--texture NAME | --index N) [--level P] [--view colour|alpha] OUT | "
                "GAME.DTZ --dict D|all --all DIR [--level P] [--format tm2|png|bmp]",
      "Exports page P (0 = full size) of a texture: OUT.tm2 as a TIM2 file, OUT.bmp as the indexed BMP of the colour\n"
      "      or alpha view, OUT.png as the mixed view with alpha. --all writes every texture of the dictionary (with\n"
      "      --dict all, of all five, one folder each) as NAME.tm2 or NAME_P.tm2 into DIR; --format png or bmp\n"
      "      writes NAME.png or NAME.bmp instead, for ordinary image editors.",
-     "export game.dtz --dict all --all textures/ --format png", runExport},
+     "export game.dtz --dict all --all textures/ --format png",
+     {"", "--dict --texture --index --level --view --all --format"}, runExport},
     {"import", "GAME.DTZ --dict D (--texture NAME | --index N) [--level P] [--mips] [--no-dither] IN [-o OUT.DTZ] | "
                "GAME.DTZ --all DIR [--dict D|all] [--mips] [--no-dither] [-o OUT.DTZ]",
      "Writes IN.tm2, IN.png or IN.bmp over page P of a texture and saves as the editor's Save does (fonts and menu\n"
@@ -438,7 +436,8 @@ constexpr Command kCommands[] = {
      "      levels from the imported one. --all imports every file of a folder as export --all writes it (one folder\n"
      "      per dictionary, or DIR itself with --dict D), each checked first: one bad file and nothing is written.\n"
      "      With -o the result goes to OUT.DTZ and GAME.DTZ is untouched.",
-     "import game.dtz --dict fonts --texture font1 font1.png --mips -o modded.dtz", runImport},
+     "import game.dtz --dict fonts --texture font1 font1.png --mips -o modded.dtz",
+     {"--mips --no-dither", "--dict --texture --index --level --all -o"}, runImport},
 };
 
 } // namespace

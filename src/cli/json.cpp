@@ -1,165 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "json.h"
 
-#include "tables/char_text.h"
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quill::cli {
 namespace {
 
-// A recursive-descent reader for the one shape a grid file has.
-class JsonRowsReader {
-public:
-    explicit JsonRowsReader(std::string_view text) : text_(text)
-    {
-        // Skipped, but still counted in the columns of line 1.
-        if (text_.starts_with(kByteOrderMark))
-            position_ = kByteOrderMark.size();
+// 1-based line and column of the byte at `offset`, as an editor counts them
+// (a byte-order mark counts in the columns of line 1).
+std::string positionText(std::string_view text, std::size_t offset)
+{
+    const std::string_view before = text.substr(0, std::min(offset, text.size()));
+    const std::size_t lineStart = before.rfind('\n') + 1; // 0 when there is no line break
+    return "line " + std::to_string(std::count(before.begin(), before.end(), '\n') + 1) + ", column " +
+           std::to_string(offset - lineStart + 1);
+}
+
+// nlohmann's reason without its own position and without its echo of the text
+// read, which may hold the very bytes that are wrong.
+std::string_view parseErrorReason(const nlohmann::json::parse_error& error)
+{
+    std::string_view what = error.what();
+    if (const std::size_t dash = what.find(" - "); dash != std::string_view::npos)
+        what.remove_prefix(dash + 3);
+    return what.substr(0, what.find("; last read: "));
+}
+
+nlohmann::json parseJson(std::string_view json)
+{
+    try {
+        return nlohmann::json::parse(json);
+    } catch (const nlohmann::json::parse_error& error) {
+        // `byte` counts from 1 and names the last byte read, the one that made the text wrong.
+        const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
+        throw GridFormatError("JSON, " + positionText(json, offset) + ": " + std::string(parseErrorReason(error)));
     }
+}
 
-    TextRows read()
-    {
-        TextRows rows;
-        readArray([&] { rows.push_back(readRow()); });
-        skipBlanks();
-        if (position_ != text_.size())
-            fail("unexpected text after the grid");
-        return rows;
-    }
-
-private:
-    std::vector<std::string> readRow()
-    {
-        std::vector<std::string> row;
-        readArray([&] { row.push_back(readString()); });
-        return row;
-    }
-
-    template <typename ReadElement>
-    void readArray(ReadElement readElement)
-    {
-        expect('[');
-        skipBlanks();
-        if (peek() == ']') {
-            ++position_;
-            return;
-        }
-        for (;;) {
-            readElement();
-            skipBlanks();
-            if (peek() == ']') {
-                ++position_;
-                return;
-            }
-            expect(',');
-        }
-    }
-
-    std::string readString()
-    {
-        expect('"');
-        std::string out;
-        for (;;) {
-            if (position_ >= text_.size())
-                fail("unterminated string");
-            const char c = text_[position_++];
-            if (c == '"')
-                return out;
-            if (static_cast<unsigned char>(c) < 0x20)
-                fail("control character in a string (write it as \\u escape)");
-            if (c == '\\')
-                readEscape(out);
-            else
-                out += c;
-        }
-    }
-
-    void readEscape(std::string& out)
-    {
-        if (position_ >= text_.size())
-            fail("unterminated string");
-        switch (const char c = text_[position_++]) {
-        case '"':
-        case '\\':
-        case '/': out += c; return;
-        case 'b': out += '\b'; return;
-        case 'f': out += '\f'; return;
-        case 'n': out += '\n'; return;
-        case 'r': out += '\r'; return;
-        case 't': out += '\t'; return;
-        case 'u': tables::appendUtf8(out, readUnicodeEscape()); return;
-        default: --position_, fail("unknown escape");
-        }
-    }
-
-    // After "\u": one code unit, or a surrogate pair written as two escapes.
-    char32_t readUnicodeEscape()
-    {
-        const char32_t unit = readHex4();
-        if (unit >= 0xDC00 && unit <= 0xDFFF)
-            fail("low surrogate without a high one");
-        if (unit < 0xD800 || unit > 0xDBFF)
-            return unit;
-        if (text_.substr(position_, 2) != "\\u")
-            fail("high surrogate without a low one");
-        position_ += 2;
-        const char32_t low = readHex4();
-        if (low < 0xDC00 || low > 0xDFFF)
-            fail("high surrogate without a low one");
-        return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-    }
-
-    char32_t readHex4()
-    {
-        char32_t value = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char c = peek();
-            int digit = -1;
-            if (c >= '0' && c <= '9')
-                digit = c - '0';
-            else if (c >= 'a' && c <= 'f')
-                digit = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F')
-                digit = c - 'A' + 10;
-            if (digit < 0)
-                fail("\\u needs four hex digits");
-            value = value * 16 + static_cast<char32_t>(digit);
-            ++position_;
-        }
-        return value;
-    }
-
-    void skipBlanks()
-    {
-        while (position_ < text_.size() && std::string_view(" \t\r\n").find(text_[position_]) != std::string_view::npos)
-            ++position_;
-    }
-
-    char peek() const { return position_ < text_.size() ? text_[position_] : '\0'; }
-
-    void expect(char c)
-    {
-        skipBlanks();
-        if (peek() != c)
-            fail(std::string("expected '") + c + "'");
-        ++position_;
-    }
-
-    [[noreturn]] void fail(const std::string& what) const
-    {
-        std::size_t line = 1;
-        std::size_t lineStart = 0;
-        for (std::size_t i = 0; i < position_ && i < text_.size(); ++i)
-            if (text_[i] == '\n')
-                ++line, lineStart = i + 1;
-        throw GridFormatError("JSON, line " + std::to_string(line) + ", column " +
-                              std::to_string(position_ - lineStart + 1) + ": " + what);
-    }
-
-    std::string_view text_;
-    std::size_t position_ = 0;
-};
+std::vector<std::string> rowCells(nlohmann::json& row, std::size_t index)
+{
+    const auto isString = [](const nlohmann::json& cell) { return cell.is_string(); };
+    if (!row.is_array() || !std::all_of(row.begin(), row.end(), isString))
+        throw GridFormatError("JSON: row " + std::to_string(index) + " is not an array of strings");
+    std::vector<std::string> cells;
+    cells.reserve(row.size());
+    for (nlohmann::json& cell : row)
+        cells.push_back(std::move(cell.get_ref<std::string&>()));
+    return cells;
+}
 
 } // namespace
 
@@ -200,7 +91,14 @@ std::string jsonRows(const TextRows& rows)
 
 TextRows parseJsonRows(std::string_view json)
 {
-    return JsonRowsReader(json).read();
+    nlohmann::json grid = parseJson(json);
+    if (!grid.is_array())
+        throw GridFormatError("JSON: the grid is not an array of rows");
+    TextRows rows;
+    rows.reserve(grid.size());
+    for (nlohmann::json& row : grid)
+        rows.push_back(rowCells(row, rows.size()));
+    return rows;
 }
 
 } // namespace quill::cli

@@ -16,7 +16,10 @@ std::string jsonString(std::string_view text);
 std::string jsonRows(const TextRows& rows);
 
 // Reads a JSON array of arrays of strings (escapes, \u0000 and surrogate pairs
-// included; a UTF-8 byte-order mark is skipped). Throws GridFormatError.
+// included; a UTF-8 byte-order mark is skipped). Text that is not JSON, ill-formed
+// UTF-8 among it, throws GridFormatError naming the line and column; another
+// shape throws it naming the row. What jsonRows writes of a grid's text, which is
+// always well-formed UTF-8, reads back unchanged.
 TextRows parseJsonRows(std::string_view json);
 
 } // namespace quill::cli

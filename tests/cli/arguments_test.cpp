@@ -1,17 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arguments.h"
 
+#include <CLI/CLI.hpp>
+
 #include <gtest/gtest.h>
 
 using quill::cli::Arguments;
+using quill::cli::OptionNames;
 using quill::cli::UsageError;
 
 namespace {
 
+constexpr OptionNames kNames = {"--json", "-o --index"};
+
+// The arguments after the name of a command that takes kNames, parsed as the
+// tool parses them: by the command's subcommand.
 Arguments parse(std::initializer_list<std::string> args)
 {
-    const std::vector<std::string> list(args);
-    return Arguments(list, {"--json"}, {"-o", "--index"});
+    CLI::App app;
+    app.require_subcommand(1);
+    CLI::App* command = app.add_subcommand("command");
+    Arguments::declare(*command, kNames);
+    std::vector<std::string> reversed(std::rbegin(args), std::rend(args));
+    reversed.push_back("command");
+    try {
+        app.parse(std::move(reversed));
+    } catch (const CLI::ParseError& error) {
+        throw quill::cli::usageError(std::vector<std::string>(args), kNames, error);
+    }
+    return Arguments(*command, kNames);
 }
 
 } // namespace
@@ -31,7 +48,11 @@ TEST(Arguments, TheLastOfARepeatedOptionCountsAndAfterDoubleDashAllIsPositional)
 {
     EXPECT_EQ(parse({"-o", "a.dtz", "-o", "b.dtz"}).value("-o"), "b.dtz");
     EXPECT_EQ(parse({"--", "--json", "-x"}).positional(), (std::vector<std::string>{"--json", "-x"}));
+    EXPECT_EQ(parse({"game.dtz", "--", "--json", "-x"}).positional(),
+              (std::vector<std::string>{"game.dtz", "--json", "-x"}));
     EXPECT_EQ(parse({"-"}).positional(), (std::vector<std::string>{"-"}));
+    // A positional argument may be named like a command.
+    EXPECT_EQ(parse({"command", "help"}).positional(), (std::vector<std::string>{"command", "help"}));
 }
 
 TEST(Arguments, WrongUsageNamesTheArgument)

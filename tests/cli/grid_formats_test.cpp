@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv.h"
 #include "json.h"
+#include "tables/char_text.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 using namespace quill::cli;
 
@@ -41,6 +44,12 @@ TEST(JsonRows, WriteOneRowALineAndReadBack)
     EXPECT_EQ(jsonRows(rows), "[\n[\"a\",\"\\u0000\"],\n[\"\\\"\",\"\xC3\xA9\"]\n]\n");
     EXPECT_EQ(parseJsonRows(jsonRows(kTricky)), kTricky);
     EXPECT_EQ(parseJsonRows(jsonRows({})), TextRows{});
+
+    // A grid shows each byte of the game as one character, U+0000 to U+00FF.
+    std::vector<std::uint8_t> everyByte(256);
+    std::iota(everyByte.begin(), everyByte.end(), std::uint8_t{0});
+    const TextRows byteCharacters = {{quill::tables::bytesText(everyByte)}};
+    EXPECT_EQ(parseJsonRows(jsonRows(byteCharacters)), byteCharacters);
 }
 
 TEST(JsonRows, ReadEveryEscape)
@@ -52,18 +61,30 @@ TEST(JsonRows, ReadEveryEscape)
 TEST(JsonRows, SayWhereTheTextIsWrong)
 {
     expectErrors(parseJsonRows, {
-        {"[[\"\\ud83d\"]]", "JSON, line 1, column 10: high surrogate without a low one"},
-        {"[[\"\\ud83d\\u0041\"]]", "JSON, line 1, column 16: high surrogate without a low one"},
-        {"[[\"\\ude00\"]]", "JSON, line 1, column 10: low surrogate without a high one"},
-        {"[[\"\\u12\"]]", "JSON, line 1, column 8: \\u needs four hex digits"},
-        {"[[\"\\x\"]]", "JSON, line 1, column 5: unknown escape"},
-        {"[\n[\"open", "JSON, line 2, column 7: unterminated string"},
-        {"[[\"a\"]] x", "JSON, line 1, column 9: unexpected text after the grid"},
-        {"[[\"a\tb\"]]", "JSON, line 1, column 6: control character in a string (write it as \\u escape)"},
-        {"[[1]]", "JSON, line 1, column 3: expected '\"'"},
-        {"[\"a\"]", "JSON, line 1, column 2: expected '['"},
-        {"[[\"a\" \"b\"]]", "JSON, line 1, column 7: expected ','"},
-        {"", "JSON, line 1, column 1: expected '['"},
+        {"[[\"\\ud83d\"]]", "JSON, line 1, column 10: invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF"},
+        {"[[\"\\ud83d\\u0041\"]]", "JSON, line 1, column 15: invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF"},
+        {"[[\"\\ude00\"]]", "JSON, line 1, column 9: invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF"},
+        {"[[\"\\u12\"]]", "JSON, line 1, column 8: invalid string: '\\u' must be followed by 4 hex digits"},
+        {"[[\"\\x\"]]", "JSON, line 1, column 5: invalid string: forbidden character after backslash"},
+        {"[\n[\"open", "JSON, line 2, column 7: invalid string: missing closing quote"},
+        {"[[\"a\"]] x", "JSON, line 1, column 9: invalid literal"},
+        {"[[\"a\tb\"]]", "JSON, line 1, column 5: invalid string: control character U+0009 (HT) must be escaped to \\u0009 or \\t"},
+        {"[[\"a\" \"b\"]]", "JSON, line 1, column 9: unexpected string literal; expected ']'"},
+        {"\xEF\xBB\xBF[[\"a\" \"b\"]]", "JSON, line 1, column 12: unexpected string literal; expected ']'"},
+        {"", "JSON, line 1, column 1: unexpected end of input; expected '[', '{', or a literal"},
+        // Latin-1 where UTF-8 belongs is refused, not guessed at: 0xE9 starts a sequence the quote breaks.
+        {"[\r\n[\"a\xE9\"]]", "JSON, line 2, column 5: invalid string: ill-formed UTF-8 byte"},
+    });
+}
+
+TEST(JsonRows, SayWhichRowHasTheWrongShape)
+{
+    expectErrors(parseJsonRows, {
+        {"{}", "JSON: the grid is not an array of rows"},
+        {"[[1]]", "JSON: row 0 is not an array of strings"},
+        {"[\"a\"]", "JSON: row 0 is not an array of strings"},
+        {"[[\"a\"], [\"b\", null]]", "JSON: row 1 is not an array of strings"},
+        {"[[], [[\"c\"]]]", "JSON: row 1 is not an array of strings"},
     });
 }
 

@@ -136,14 +136,18 @@ TEST_F(TableCommands, ApplyingWhatTablePrintedSavesAsSaveDoes)
     const TextRows handling = table("handling");
     EXPECT_TRUE(std::any_of(handling.begin() + 1, handling.end(),
                             [](const auto& row) { return row[33] == std::string(1, '\0'); }));
-    for (const char* kind : {"handling", "weapons", "particle", "pedstats"}) {
-        const auto run = runCli({"table", game(), kind, "--format", "csv"});
-        writeText((std::string(kind) + ".csv").c_str(), run.out);
+    for (const std::string format : {"json", "csv"}) {
+        std::vector<std::string> args = {"apply", game()};
+        for (const std::string kind : {"handling", "weapons", "particle", "pedstats"}) {
+            const auto run = runCli({"table", game(), kind, "--format", format});
+            const std::string file = kind + "." + format;
+            writeText(file.c_str(), run.out);
+            args.insert(args.end(), {kind, path(file.c_str())});
+        }
+        const auto run = runCli(args);
+        ASSERT_EQ(run.status, 0) << format << ": " << run.err;
+        EXPECT_EQ(zlibUncompress(readFile(dir / "game.dtz")), savedImage()) << format;
     }
-    const auto run = runCli({"apply", game(), "handling", path("handling.csv"), "weapons", path("weapons.csv"),
-                             "particle", path("particle.csv"), "pedstats", path("pedstats.csv")});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(zlibUncompress(readFile(dir / "game.dtz")), savedImage());
 }
 
 TEST_F(TableCommands, SaveRunsTheTableWriters)
@@ -182,7 +186,7 @@ TEST_F(TableCommands, ApplyRefusesEditsOfTheWrongShapeOrForm)
         std::string message;
     } cases[] = {
         {"short.json", path("short.json") + ": the edits have 37 rows; the grid has 38 rows of 29 cells\n"},
-        {"broken.json", path("broken.json") + ": JSON, line 1, column 6: expected ','\n"},
+        {"broken.json", path("broken.json") + ": JSON, line 1, column 6: unexpected end of input; expected ']'\n"},
         {"broken.csv", path("broken.csv") + ": CSV, line 1: a quoted cell is not closed\n"},
         {"missing.csv", path("missing.csv") + ": cannot read the edits file\n"},
     };
