@@ -396,6 +396,8 @@ void TexturePage::showUnsavedMarks()
 
 void TexturePage::showTextureEdits()
 {
+    // What the last import did no longer describes a texture an undo or redo has changed.
+    showImportOutcome(QString());
     showUnsavedMarks();
     Redraw();
 }

@@ -209,6 +209,7 @@ TEST_F(WindowEditing, AnUndoneImportRestoresTheExactBytes)
         const QImage shown = page().preview().picture();
 
         importChangedTexture();
+        EXPECT_FALSE(page().importOutcome().isEmpty());
         const auto imported = bytesOf(form->document().memory().bytes());
         const auto importedStream = bytesOf(form->document().textures().FileMemory.bytes());
         EXPECT_TRUE(imported != image || importedStream != stream);
@@ -224,6 +225,7 @@ TEST_F(WindowEditing, AnUndoneImportRestoresTheExactBytes)
         EXPECT_EQ(bytesOf(form->document().textures().FileMemory.bytes()), stream);
         EXPECT_FALSE(form->document().textures().packedEdited);
         EXPECT_EQ(page().preview().picture(), shown);
+        EXPECT_TRUE(page().importOutcome().isEmpty()); // it no longer describes the texture shown
         EXPECT_FALSE(rowMarked(1));
         EXPECT_FALSE(form->hasUnsavedChanges());
 
