@@ -5,9 +5,9 @@
 #include "info_windows.h"
 #include "link_label.h"
 #include "maker.h"
+#include "recent_files.h"
 #include "skins.h"
 #include "startup.h"
-#include "recent_files.h"
 #include "table_grid.h"
 #include "texture_page.h"
 #include "window_font.h"
@@ -25,11 +25,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <exception>
-#include <thread>
+#include <future>
+#include <memory>
 
 using quill::tables::Game;
 using quill::tables::TableKind;
@@ -406,23 +408,26 @@ void TFormCore::btnSaveClick()
 void TFormCore::writeImageKeepingWindowPainted(quill::document::SaveResult& result)
 {
     QEventLoop loop;
-    std::exception_ptr failure;
-    std::thread worker([&] {
+    auto written = std::make_shared<std::promise<void>>();
+    std::future<void> outcome = written->get_future();
+    // A pooled thread: its memory stays at hand from one save to the next.
+    QThreadPool::globalInstance()->start([this, &result, &loop, written] {
+        std::exception_ptr failure;
         try {
             document_.writeImageToFile(result);
         } catch (...) {
             failure = std::current_exception();
         }
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        // Last: the window waits for this before the loop goes.
+        failure ? written->set_exception(failure) : written->set_value();
     });
     saving_ = true;
     // Paint, resize and timer events go on; keys and clicks wait until the file
     // is written, so nothing is edited while the worker reads the image.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker.join();
     saving_ = false;
-    if (failure)
-        std::rethrow_exception(failure);
+    outcome.get();
 }
 
 void TFormCore::showSaveResult(const quill::document::SaveResult& result)

@@ -87,8 +87,24 @@ void Document::readTables()
     tables::readGameTables(tables_, {memory_.bytes(), mode_, settings});
 }
 
+bool Document::anyCellChanged() const
+{
+    const tables::Game game = tables::gameOf(mode_);
+    for (const tables::TableKind kind : tables::kTableKinds) {
+        const tables::Grid& grid = tables_.grid(kind, game);
+        for (int row = 1; row < grid.rowCount(); ++row)
+            for (int column = 1; column < grid.columnCount(); ++column)
+                if (grid.isChanged(column, row))
+                    return true;
+    }
+    return false;
+}
+
 void Document::takeSavedTablesAsRead()
 {
+    // Reading the tables again is the costly part; most saves carry no cell edits.
+    if (!isOpen() || !anyCellChanged())
+        return;
     const tables::SettingsFile settings(settingsPath_);
     tables::TableSet saved(settings);
     tables::readGameTables(saved, {memory_.bytes(), mode_, settings});

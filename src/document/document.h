@@ -143,6 +143,8 @@ public:
     // stand count as read, so only later edits show as changed. Run it where
     // the grids are read from (the window's thread), not inside the save.
     void takeSavedTablesAsRead();
+    // Whether a cell of the open game's tables shows other text than was read.
+    bool anyCellChanged() const;
 
     // Writes `bytes` at `offset` of the stream `dictionary`'s textures live in,
     // as undoing or redoing an import does. A packed dictionary must be the

@@ -15,6 +15,8 @@ namespace {
 constexpr int kLevel = 9;
 // The smallest block the inflater is given to write into.
 constexpr std::size_t kSmallestInflateBlock = 64 * 1024;
+// The least room the deflater is given when the destination has none left.
+constexpr std::uint64_t kMinimumDeflateRoom = 64 * 1024;
 
 std::string zlibMessage(const z_stream& stream, int code)
 {
@@ -144,8 +146,10 @@ void DeflateStream(ByteStream& source, ByteStream& destination)
     ZStreamGuard<deflateEnd> guard{stream};
 
     // The whole input is offered at once and the stream goes straight into the
-    // destination, made large enough for zlib's bound beforehand; nothing is
-    // flushed before the end, so this is the same stream as compress2 makes.
+    // destination, over its own bytes; nothing is flushed before the end, so this
+    // is the same stream as compress2 makes. The destination grows only when the
+    // stream outruns it, doubling: sizing it for zlib's bound up front would clear
+    // and touch far more memory than a game file ever packs into.
     const auto input = source.bytes();
     std::uint64_t inPos = std::min<std::uint64_t>(source.position(), input.size());
     const std::uint64_t originalSize = destination.size();
@@ -159,9 +163,8 @@ void DeflateStream(ByteStream& source, ByteStream& destination)
             stream.avail_in = piece;
             inPos += piece;
         }
-        const std::uint64_t bound = deflateBound(&stream, static_cast<uLong>(input.size() - inPos + stream.avail_in));
-        if (destination.size() < start + written + bound)
-            destination.resize(start + written + bound);
+        if (destination.size() <= start + written)
+            destination.resize(start + written + std::max(written, kMinimumDeflateRoom));
         const std::uint64_t free = destination.size() - start - written;
         stream.next_out = destination.bytes().data() + start + written;
         stream.avail_out = static_cast<uInt>(std::min<std::uint64_t>(free, std::numeric_limits<uInt>::max()));

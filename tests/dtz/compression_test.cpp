@@ -48,6 +48,21 @@ TEST(Compression, DeflateEqualsZlibLevel9ForAnySize)
     }
 }
 
+// Random bytes pack to more than they were: the destination grows several times on the way.
+TEST(Compression, DeflateOfIncompressibleDataEqualsZlibLevel9)
+{
+    std::mt19937 random(5);
+    std::vector<std::uint8_t> data(300001);
+    for (auto& byte : data)
+        byte = static_cast<std::uint8_t>(random());
+    ByteStream source(data);
+    ByteStream packed;
+    CompressMemoryFromMemory(source, packed);
+    EXPECT_GT(packed.size(), data.size());
+    EXPECT_EQ(packed.vector(), zlibCompress(data));
+    EXPECT_EQ(packed.position(), packed.size());
+}
+
 TEST(Compression, InflatedSizeThatIsAMultipleOf1024)
 {
     const auto data = mixedData(4096, 7);
