@@ -39,4 +39,11 @@ void ByteStream::resize(std::uint64_t size)
     bytes_.resize(static_cast<std::size_t>(size));
 }
 
+void ByteStream::reserve(std::uint64_t capacity)
+{
+    if (capacity > bytes_.max_size())
+        throw std::length_error("byte stream too large");
+    bytes_.reserve(static_cast<std::size_t>(capacity));
+}
+
 } // namespace quill::dtz

@@ -32,6 +32,9 @@ public:
     // Sets the size without moving the position; new bytes are zero. For
     // producers that write large amounts in place through bytes().
     void resize(std::uint64_t size);
+    // Makes room for `capacity` bytes without setting or touching them, so that
+    // later growth up to there moves nothing.
+    void reserve(std::uint64_t capacity);
 
     std::span<const std::uint8_t> bytes() const { return bytes_; }
     std::span<std::uint8_t> bytes() { return bytes_; }

@@ -147,9 +147,10 @@ void DeflateStream(ByteStream& source, ByteStream& destination)
 
     // The whole input is offered at once and the stream goes straight into the
     // destination, over its own bytes; nothing is flushed before the end, so this
-    // is the same stream as compress2 makes. The destination grows only when the
-    // stream outruns it, doubling: sizing it for zlib's bound up front would clear
-    // and touch far more memory than a game file ever packs into.
+    // is the same stream as compress2 makes. When the stream outruns the
+    // destination, room for zlib's bound is reserved once (nothing moves again)
+    // but cleared only as it is needed, doubling: clearing the whole bound would
+    // touch far more memory than a game file ever packs into.
     const auto input = source.bytes();
     std::uint64_t inPos = std::min<std::uint64_t>(source.position(), input.size());
     const std::uint64_t originalSize = destination.size();
@@ -163,8 +164,11 @@ void DeflateStream(ByteStream& source, ByteStream& destination)
             stream.avail_in = piece;
             inPos += piece;
         }
-        if (destination.size() <= start + written)
+        if (destination.size() <= start + written) {
+            const std::uint64_t remaining = input.size() - inPos + stream.avail_in;
+            destination.reserve(start + written + deflateBound(&stream, static_cast<uLong>(remaining)));
             destination.resize(start + written + std::max(written, kMinimumDeflateRoom));
+        }
         const std::uint64_t free = destination.size() - start - written;
         stream.next_out = destination.bytes().data() + start + written;
         stream.avail_out = static_cast<uInt>(std::min<std::uint64_t>(free, std::numeric_limits<uInt>::max()));
