@@ -37,6 +37,12 @@ nlohmann::json parseJson(std::string_view json)
         // `byte` counts from 1 and names the last byte read, the one that made the text wrong.
         const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
         throw GridFormatError("JSON, " + positionText(json, offset) + ": " + std::string(parseErrorReason(error)));
+    } catch (const nlohmann::json::exception& error) {
+        // A number beyond a double's range; nlohmann names no position for it.
+        std::string_view what = error.what();
+        if (const std::size_t idEnd = what.find("] "); idEnd != std::string_view::npos)
+            what.remove_prefix(idEnd + 2);
+        throw GridFormatError("JSON: " + std::string(what));
     }
 }
 

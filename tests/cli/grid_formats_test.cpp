@@ -85,6 +85,8 @@ TEST(JsonRows, SayWhichRowHasTheWrongShape)
         {"[\"a\"]", "JSON: row 0 is not an array of strings"},
         {"[[\"a\"], [\"b\", null]]", "JSON: row 1 is not an array of strings"},
         {"[[], [[\"c\"]]]", "JSON: row 1 is not an array of strings"},
+        // nlohmann reports a number too large for a double apart from its syntax errors.
+        {"[[1e400]]", "JSON: number overflow parsing '1e400'"},
     });
 }
 
