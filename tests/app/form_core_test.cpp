@@ -5,6 +5,7 @@
 #include "preview_files.h"
 #include "preview_panel.h"
 #include "table_grid.h"
+#include "test_application.h"
 #include "texture_page.h"
 
 #include "dtz/endian.h"
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -35,24 +35,8 @@ using quill::textures::Dictionary;
 
 namespace {
 
-QString qPath(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
-
 class FormCoreTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        static int argc = 1;
-        static char name[] = "app_tests";
-        static char* argv[] = {name, nullptr};
-        // Never destroyed: Qt's input devices that the key clicks create outlive the tests.
-        static QApplication* app = new QApplication(argc, argv);
-        (void)app;
-    }
-
     FormCoreTest()
     {
         form.showMessage = [this](const QString& text) { messages << text; };

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "table_grid.h"
+#include "test_application.h"
 
 #include "tables/grid.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QStandardPaths>
 #include <QTest>
 #include <QUndoStack>
 
@@ -19,25 +19,6 @@
 
 namespace quill::apptest {
 
-// The application lives from the first test to the last and ends before the
-// program's exit handlers run, which Qt's input devices need.
-class Application : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[10] = "app_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-// One application for the whole test program, however many files include this.
-inline const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new Application);
 
 // A weapons-like table as a reader leaves it: captions in row 0 and column 0
 // (column 3 is "[fRange]"), and every record cell read with the text "row.column"

@@ -3,6 +3,7 @@
 #include "link_label.h"
 #include "skins.h"
 #include "startup.h"
+#include "test_application.h"
 #include "window_settings_io.h"
 
 #include "support/synth.h"
@@ -34,15 +35,7 @@ namespace {
 
 class StartupTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        static int argc = 1;
-        static char name[] = "startup_tests";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-        setProgramIdentity();
-    }
+    static void SetUpTestSuite() { setProgramIdentity(); }
 
     QString folder(const char* name = "") const { return QString::fromStdString((dir / name).string()); }
 

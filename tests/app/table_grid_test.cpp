@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table_grid.h"
 #include "table_grid_model.h"
+#include "test_application.h"
 
 #include "support/synth.h"
 #include "tables/table_set.h"
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -48,25 +48,6 @@ QClipboard& clipboard()
 {
     return *QGuiApplication::clipboard();
 }
-
-// The application lives from the first test to the last and ends before the
-// program's exit handlers run, which Qt's input devices need.
-class Application : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[17] = "table_grid_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new Application);
 
 class TableGridTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 // mip-level pages, driven through its buttons with recorded dialog answers.
 #include "preview_panel.h"
 #include "texture_file_dialogs.h"
+#include "test_application.h"
 #include "texture_page.h"
 
 #include "document/document.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -32,11 +32,6 @@ using quill::textures::TextureFileKind;
 
 namespace {
 
-QString qPath(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
-
 std::vector<std::uint8_t> copyOf(std::span<const std::uint8_t> bytes)
 {
     return {bytes.begin(), bytes.end()};
@@ -44,16 +39,6 @@ std::vector<std::uint8_t> copyOf(std::span<const std::uint8_t> bytes)
 
 class TexturePageTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        static int argc = 1;
-        static char name[] = "texture_page_tests";
-        static char* argv[] = {name, nullptr};
-        static QApplication* app = new QApplication(argc, argv);
-        (void)app;
-    }
-
     // Opens a synthesised game of `mode` and shows `dictionary` (0 "hud" ... 3 "fonts") and its texture `texture`.
     void open(WorkMode mode, int dictionary = 0, const char* texture = nullptr)
     {

@@ -38,11 +38,6 @@ namespace {
 
 const QString kProgramCaption = QStringLiteral("Quillmore v.1.1.0");
 
-QString qPath(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
-
 std::vector<std::uint8_t> bytesOf(std::span<const std::uint8_t> bytes)
 {
     return {bytes.begin(), bytes.end()};

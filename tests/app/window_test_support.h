@@ -5,12 +5,12 @@
 
 #include "form_core.h"
 #include "table_grid.h"
+#include "test_application.h"
 
 #include "support/synth.h"
 #include "support/temp_dir.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 
@@ -20,31 +20,6 @@
 #include <memory>
 
 namespace quill::testsupport {
-
-// The application lives from the first test to the last and ends before the
-// program's exit handlers run, which Qt's input devices need.
-class WindowApplication : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[13] = "window_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-inline const auto* const kWindowApplication = ::testing::AddGlobalTestEnvironment(new WindowApplication);
-
-inline QString qPath(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
 
 inline std::vector<std::uint8_t> bytesOf(std::string_view text)
 {
