@@ -5,6 +5,7 @@
 #include "timing.h"
 
 #include "dtz/compression.h"
+#include "support/synth.h"
 
 #include <zlib.h>
 
@@ -26,7 +27,7 @@ void print(const char* what, const bench::Comparison& c)
 
 int main()
 {
-    const auto image = bench::imageLikeData(6 * 1024 * 1024);
+    const auto image = testsupport::imageLikeBytes(6 * 1024 * 1024);
     constexpr int kRuns = 15;
 
     std::vector<std::uint8_t> zlibPacked(compressBound(static_cast<uLong>(image.size())));

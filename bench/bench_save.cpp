@@ -28,15 +28,10 @@ namespace {
 
 constexpr std::size_t kImageSize = 6 * 1024 * 1024;
 
-// A game image of `mode` with its textures and tables, grown to 6 MiB with image-like data.
+// A 6 MiB game file of `mode`: its textures and tables over image-like bytes, packed as the game packs it.
 std::vector<std::uint8_t> sixMebibyteGame(dtz::WorkMode mode)
 {
-    auto image = testsupport::makeImage(mode);
-    if (image.size() < kImageSize) {
-        const auto filler = bench::imageLikeData(kImageSize - image.size());
-        image.insert(image.end(), filler.begin(), filler.end());
-    }
-    return testsupport::zlibCompress(image);
+    return testsupport::zlibCompress(testsupport::makeFilledImage(mode, kImageSize));
 }
 
 double median(std::vector<double> values)

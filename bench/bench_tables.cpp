@@ -7,6 +7,7 @@
 #include "dtz/endian.h"
 #include "tables/table_set.h"
 
+#include "support/synth.h"
 #include "support/synth_tables.h"
 
 #include <zlib.h>
@@ -22,7 +23,7 @@ constexpr int kRuns = 15;
 
 std::vector<std::uint8_t> gameImage(dtz::WorkMode mode)
 {
-    auto image = bench::imageLikeData(6 * 1024 * 1024);
+    auto image = testsupport::imageLikeBytes(6 * 1024 * 1024);
     dtz::writeU32(image, 12, dtz::identifyingValue(mode));
     testsupport::writeSynthTables(image, mode);
     return image;

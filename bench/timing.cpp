@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <random>
 
 namespace quill::bench {
 
@@ -54,26 +53,6 @@ Comparison compareAlternately(int runs, const std::function<void()>& ours, const
     }
     return {median(oursTimes), median(referenceTimes), median(ratios), *std::min_element(ratios.begin(), ratios.end()),
             *std::max_element(ratios.begin(), ratios.end())};
-}
-
-std::vector<std::uint8_t> imageLikeData(std::size_t size)
-{
-    std::mt19937 random(42);
-    std::vector<std::uint8_t> data(size, 0);
-    for (std::size_t block = 0; block < size; block += 4096) {
-        const std::size_t end = std::min(size, block + 4096);
-        switch ((block / 4096) % 4) {
-        case 0: break; // zeros
-        case 1: // repeated records
-            for (std::size_t i = block; i < end; ++i)
-                data[i] = static_cast<std::uint8_t>((i % 112) * 3);
-            break;
-        default: // texels with few distinct values
-            for (std::size_t i = block; i < end; ++i)
-                data[i] = static_cast<std::uint8_t>(random() % 24);
-        }
-    }
-    return data;
 }
 
 } // namespace quill::bench

@@ -23,7 +23,4 @@ struct Comparison {
 };
 Comparison compareAlternately(int runs, const std::function<void()>& ours, const std::function<void()>& reference);
 
-// About 6 MiB shaped like a DTZ image: runs of zeros, repeated records and noisy texels.
-std::vector<std::uint8_t> imageLikeData(std::size_t size);
-
 } // namespace quill::bench

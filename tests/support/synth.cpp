@@ -18,24 +18,6 @@ namespace quill::testsupport {
 
 namespace {
 
-// Runs of zeros, repeated records and texels with few distinct values, in 4 KiB blocks.
-std::vector<std::uint8_t> imageLikeBytes(std::size_t size)
-{
-    std::mt19937 random(42);
-    std::vector<std::uint8_t> data(size, 0);
-    for (std::size_t block = 0; block < size; block += 4096) {
-        const std::size_t end = std::min(size, block + 4096);
-        for (std::size_t i = block; i < end; ++i) {
-            switch ((block / 4096) % 4) {
-            case 0: break;
-            case 1: data[i] = static_cast<std::uint8_t>((i % 112) * 3); break;
-            default: data[i] = static_cast<std::uint8_t>(random() % 24);
-            }
-        }
-    }
-    return data;
-}
-
 // Lays the game's structures over `image`, which holds every fixed place.
 std::vector<std::uint8_t> withGameStructures(std::vector<std::uint8_t> image, dtz::WorkMode mode)
 {
@@ -62,6 +44,23 @@ std::size_t minimumImageSize(dtz::WorkMode mode)
 std::vector<std::uint8_t> makeImage(dtz::WorkMode mode)
 {
     return withGameStructures(std::vector<std::uint8_t>(minimumImageSize(mode), 0), mode);
+}
+
+std::vector<std::uint8_t> imageLikeBytes(std::size_t size)
+{
+    std::mt19937 random(42);
+    std::vector<std::uint8_t> data(size, 0);
+    for (std::size_t block = 0; block < size; block += 4096) {
+        const std::size_t end = std::min(size, block + 4096);
+        for (std::size_t i = block; i < end; ++i) {
+            switch ((block / 4096) % 4) {
+            case 0: break;
+            case 1: data[i] = static_cast<std::uint8_t>((i % 112) * 3); break;
+            default: data[i] = static_cast<std::uint8_t>(random() % 24);
+            }
+        }
+    }
+    return data;
 }
 
 std::vector<std::uint8_t> makeFilledImage(dtz::WorkMode mode, std::size_t size)

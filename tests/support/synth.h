@@ -22,6 +22,10 @@ inline constexpr std::uint8_t kRunNeighbour = 0x5A;
 // carries no known value.
 std::vector<std::uint8_t> makeImage(dtz::WorkMode mode);
 
+// `size` bytes shaped like a DTZ image in 4 KiB blocks: runs of zeros,
+// repeated records and texels with few distinct values. The same bytes every time.
+std::vector<std::uint8_t> imageLikeBytes(std::size_t size);
+
 // As makeImage, at least `size` bytes long, with the bytes outside the game's
 // structures shaped like a real image (runs of zeros, repeated records, noisy
 // texels) rather than zero, so that it packs about as a real one does.
