@@ -93,14 +93,14 @@ std::vector<std::uint8_t> encodePng(const RgbaPicture& picture)
     image.height = picture.height;
     image.format = PNG_FORMAT_RGBA;
     const void* pixels = picture.pixels.data();
-    png_alloc_size_t size = 0;
-    std::vector<std::uint8_t> png;
-    // The first call measures, the second writes.
-    if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr)) {
+    // Room for libpng's largest possible file, so that the picture is compressed
+    // once; asking for the size first would compress it twice.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::vector<std::uint8_t> png(size);
+    if (png_image_write_to_memory(&image, png.data(), &size, 0, pixels, 0, nullptr))
         png.resize(size);
-        if (png_image_write_to_memory(&image, png.data(), &size, 0, pixels, 0, nullptr))
-            png.resize(size);
-    }
+    else
+        png.clear();
     const bool failed = (image.warning_or_error & PNG_IMAGE_ERROR) != 0 || png.empty();
     const std::string message = image.message;
     png_image_free(&image);
