@@ -18,6 +18,16 @@ constexpr std::size_t kSmallestInflateBlock = 64 * 1024;
 // The least room the deflater is given when the destination has none left.
 constexpr std::uint64_t kMinimumDeflateRoom = 64 * 1024;
 
+// Hands zlib the input from `inPos` on, as much as one call takes (all of it
+// below 4 GiB), and moves `inPos` past it.
+void offerInput(z_stream& stream, std::span<const std::uint8_t> input, std::uint64_t& inPos)
+{
+    const auto piece = static_cast<uInt>(std::min<std::uint64_t>(input.size() - inPos, std::numeric_limits<uInt>::max()));
+    stream.next_in = const_cast<Bytef*>(input.data() + inPos); // zlib never writes through next_in
+    stream.avail_in = piece;
+    inPos += piece;
+}
+
 std::string zlibMessage(const z_stream& stream, int code)
 {
     if (stream.msg != nullptr)
@@ -110,12 +120,8 @@ void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t li
     // more than that is ever held.
     InflatedBlocks inflated(limit + 1);
     for (;;) {
-        if (stream.avail_in == 0) {
-            const auto piece = static_cast<uInt>(std::min<std::uint64_t>(input.size() - inPos, std::numeric_limits<uInt>::max()));
-            stream.next_in = const_cast<Bytef*>(input.data() + inPos); // zlib never writes through next_in
-            stream.avail_in = piece;
-            inPos += piece;
-        }
+        if (stream.avail_in == 0)
+            offerInput(stream, input, inPos);
         const auto space = inflated.freeSpace(input.size() - inPos + stream.avail_in);
         stream.next_out = space.data();
         stream.avail_out = static_cast<uInt>(std::min<std::uint64_t>(space.size(), std::numeric_limits<uInt>::max()));
@@ -158,12 +164,8 @@ void DeflateStream(ByteStream& source, ByteStream& destination)
     std::uint64_t written = 0;
     int code = Z_OK;
     while (code != Z_STREAM_END) {
-        if (stream.avail_in == 0) {
-            const auto piece = static_cast<uInt>(std::min<std::uint64_t>(input.size() - inPos, std::numeric_limits<uInt>::max()));
-            stream.next_in = const_cast<Bytef*>(input.data() + inPos); // zlib never writes through next_in
-            stream.avail_in = piece;
-            inPos += piece;
-        }
+        if (stream.avail_in == 0)
+            offerInput(stream, input, inPos);
         if (destination.size() <= start + written) {
             const std::uint64_t remaining = input.size() - inPos + stream.avail_in;
             destination.reserve(start + written + deflateBound(&stream, static_cast<uLong>(remaining)));

@@ -15,6 +15,13 @@ struct Rgba {
     friend bool operator==(const Rgba&, const Rgba&) = default;
 };
 
+// A colour as one number, a key for telling colours apart.
+inline std::uint32_t packedRgba(Rgba colour)
+{
+    return std::uint32_t{colour.r} | std::uint32_t{colour.g} << 8 | std::uint32_t{colour.b} << 16 |
+           std::uint32_t{colour.a} << 24;
+}
+
 // A picture of 32-bit pixels, rows top to bottom.
 struct RgbaPicture {
     std::uint32_t width = 0;

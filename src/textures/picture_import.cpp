@@ -17,12 +17,6 @@
 namespace quill::textures {
 namespace {
 
-std::uint32_t packed(Rgba colour)
-{
-    return std::uint32_t{colour.r} | std::uint32_t{colour.g} << 8 | std::uint32_t{colour.b} << 16 |
-           std::uint32_t{colour.a} << 24;
-}
-
 // A palette entry as the exported PNG shows it, and back.
 Rgba shownColour(Rgba stored, dtz::WorkMode mode)
 {
@@ -133,9 +127,9 @@ std::optional<std::vector<std::uint8_t>> indicesInPalette(const RgbaPicture& pic
             indices[n] = current;
             continue;
         }
-        auto it = found.find(packed(pixel));
+        auto it = found.find(packedRgba(pixel));
         if (it == found.end())
-            it = found.emplace(packed(pixel), entryShowing(pixel, level.palette, mode, hasAlpha)).first;
+            it = found.emplace(packedRgba(pixel), entryShowing(pixel, level.palette, mode, hasAlpha)).first;
         if (!it->second)
             return std::nullopt;
         indices[n] = *it->second;
@@ -167,9 +161,9 @@ std::vector<std::uint8_t> mapToPalette(const RgbaPicture& picture, const std::ve
     std::vector<std::uint8_t> indices;
     indices.reserve(picture.pixels.size());
     for (const Rgba& pixel : picture.pixels) {
-        auto it = nearest.find(packed(pixel));
+        auto it = nearest.find(packedRgba(pixel));
         if (it == nearest.end())
-            it = nearest.emplace(packed(pixel), nearestEntry(pixel, shown)).first;
+            it = nearest.emplace(packedRgba(pixel), nearestEntry(pixel, shown)).first;
         indices.push_back(it->second);
     }
     return indices;

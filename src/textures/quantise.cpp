@@ -12,19 +12,13 @@
 namespace quill::textures {
 namespace {
 
-std::uint32_t packed(Rgba colour)
-{
-    return std::uint32_t{colour.r} | std::uint32_t{colour.g} << 8 | std::uint32_t{colour.b} << 16 |
-           std::uint32_t{colour.a} << 24;
-}
-
 // The picture's own colours when there are no more than `colours` of them.
 bool exactPalette(const RgbaPicture& picture, std::uint32_t colours, IndexedPicture& out)
 {
     std::unordered_map<std::uint32_t, std::uint8_t> seen;
     out.indices.reserve(picture.pixels.size());
     for (const Rgba& pixel : picture.pixels) {
-        const auto [it, added] = seen.try_emplace(packed(pixel), static_cast<std::uint8_t>(out.palette.size()));
+        const auto [it, added] = seen.try_emplace(packedRgba(pixel), static_cast<std::uint8_t>(out.palette.size()));
         if (added) {
             if (out.palette.size() == colours)
                 return false;
