@@ -12,6 +12,8 @@
 #include "texture_page.h"
 #include "window_font.h"
 
+#include "quillmore_version.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -92,7 +94,7 @@ TFormCore::TFormCore(QWidget* parent)
           quill::app::loadSkinSet(quill::app::applicationDataFolder())))
 {
     setObjectName(QStringLiteral("FormCore"));
-    setWindowTitle(QStringLiteral("Quillmore v.1.1.0"));
+    setWindowTitle(QStringLiteral("Quillmore v.") + QString::fromLatin1(quill::kVersion));
     setFont(windowFont());
     setMinimumSize(kMinimumSize);
     resize(kDesignClientSize.expandedTo(kMinimumSize));

@@ -5,6 +5,8 @@
 #include "maker.h"
 #include "window_font.h"
 
+#include "quillmore_version.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -70,7 +72,7 @@ QStringList TDescriptionForm::lines()
         QStringLiteral("PSP and PS2). Textures "),
         QStringLiteral("and configuration data settings (vehicle, weapon parameters, etc)."),
         QString(),
-        QStringLiteral("Version: 1.1.0 public"),
+        QStringLiteral("Version: %1 public").arg(QString::fromLatin1(quill::kVersion)),
         QStringLiteral("Designer: Ravelin"),
         QStringLiteral("Years: 2010-2013"),
         QString(),
@@ -115,7 +117,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     makeFixedDialog(*this, QStringLiteral("About - Quillmore"), QSize(597, 408));
     setAutoFillBackground(true);
 
-    auto* version = new QLabel(QStringLiteral("Version: 1.1.0 development"), this);
+    auto* version = new QLabel(QStringLiteral("Version: %1 development").arg(QString::fromLatin1(quill::kVersion)), this);
     QFont versionFont(QStringLiteral("Calibri"), 14);
     versionFont.setBold(true);
     version->setFont(versionFont);

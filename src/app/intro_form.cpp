@@ -3,6 +3,8 @@
 
 #include "link_label.h"
 
+#include "quillmore_version.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -44,7 +46,7 @@ TIntroForm::TIntroForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     QLabel* title = textLabel(QStringLiteral("  Quillmore  "), this);
     title->setFont(QFont(QStringLiteral("Segoe UI"), 20));
     layout->addWidget(title);
-    layout->addWidget(textLabel(QStringLiteral("    Version: 1.1.0  "), this));
+    layout->addWidget(textLabel(QStringLiteral("    Version: %1  ").arg(QString::fromLatin1(quill::kVersion)), this));
 
     QLabel* notice = textLabel(QStringLiteral("Made by Ravelin, 2010-2013"), this);
     notice->setStyleSheet(QStringLiteral("color: #1b7a1b;"));

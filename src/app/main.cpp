@@ -5,6 +5,7 @@
 #include "window_settings_io.h"
 
 #include "tables/settings_file.h"
+#include "quillmore_version.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     quill::app::setProgramIdentity();
-    QApplication::setApplicationVersion(QStringLiteral(QUILLMORE_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(quill::kVersion));
     quill::app::useDotAsDecimalSeparator();
 
     // The run's kind is decided before any window exists. A first run writes the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli.h"
 
+#include "quillmore_version.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -60,7 +62,7 @@ public:
     CommandLine() : commands_(allCommands())
     {
         app_.set_help_flag("-h,--help");
-        app_.set_version_flag("--version", std::string(kProgram) + ' ' + QUILLMORE_VERSION);
+        app_.set_version_flag("--version", std::string(kProgram) + ' ' + kVersion);
         app_.require_subcommand(1);
         help_ = app_.add_subcommand("help")->allow_extras();
         for (const Command& command : commands_) {

@@ -13,6 +13,7 @@
 #include "support/temp_dir.h"
 #include "textures/dictionary.h"
 #include "textures/texture_browser.h"
+#include "quillmore_version.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,7 +92,7 @@ const char* const kGridNames[] = {"GridHandlingLCS", "GridHandlingVCS", "GridWea
 
 TEST_F(FormCoreTest, StartsWithNoFile)
 {
-    EXPECT_EQ(form.windowTitle(), "Quillmore v.1.1.0");
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Quillmore v.") + QString::fromLatin1(quill::kVersion));
     EXPECT_EQ(form.minimumSize(), QSize(750, 400));
     EXPECT_EQ(form.workModeText(), "Work Mode: none");
     EXPECT_EQ(form.unpackedSizeText(), "Unpacked size: none");

@@ -9,6 +9,7 @@
 #include "support/synth.h"
 #include "support/temp_dir.h"
 #include "tables/settings_file.h"
+#include "quillmore_version.h"
 
 #include <QApplication>
 #include <QDir>
@@ -158,7 +159,7 @@ TEST_F(StartupTest, GreetingTextsAndLink)
     for (const QLabel* label : intro.findChildren<QLabel*>())
         texts << label->text();
     for (const QString& text :
-         {QStringLiteral("  Quillmore  "), QStringLiteral("    Version: 1.1.0  "),
+         {QStringLiteral("  Quillmore  "), QStringLiteral("    Version: %1  ").arg(QString::fromLatin1(quill::kVersion)),
           QStringLiteral("   For news, updates and other useful info, please visit official site:"),
           QStringLiteral("   This message is only displayed on the first time you load the application."), kMakerSite})
         EXPECT_TRUE(texts.contains(text)) << text.toStdString();

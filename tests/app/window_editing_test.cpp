@@ -13,6 +13,7 @@
 #include "support/synth.h"
 #include "support/temp_dir.h"
 #include "textures/texture_browser.h"
+#include "quillmore_version.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,7 +37,7 @@ using quill::tables::TableKind;
 
 namespace {
 
-const QString kProgramCaption = QStringLiteral("Quillmore v.1.1.0");
+const QString kProgramCaption = QStringLiteral("Quillmore v.") + QString::fromLatin1(quill::kVersion);
 
 std::vector<std::uint8_t> bytesOf(std::span<const std::uint8_t> bytes)
 {
