@@ -65,7 +65,7 @@ int main()
         const double inflate = inflateMilliseconds(image);
 
         dtz::ByteStream memory(image);
-        const tables::SettingsFile settings;
+        const settings::SettingsFile settings;
         tables::TableSet set;
         const double read = bench::medianMilliseconds(kRuns, [&] {
             tables::readGameTables(set, {memory.bytes(), mode, settings});

@@ -7,6 +7,7 @@
 #include "grid_edits.h"
 #include "tables/table_io.h"
 #include "tables/table_layout.h"
+#include "tables/layouts.h"
 
 using namespace quill;
 
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tables::WriterContext writer{image, mode, check};
     tables::writeTable(layout, writer, grid);
     tables::Grid readBack = document.grid(kind);
-    const tables::SettingsFile settings;
+    const settings::SettingsFile settings;
     tables::readTable(layout, {image.bytes(), mode, settings}, readBack);
     return 0;
 }

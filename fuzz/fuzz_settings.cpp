@@ -4,7 +4,7 @@
 // Input: a mode selector byte, then the file.
 #include "fuzz_support.h"
 
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 #include "tables/table_set.h"
 
 using namespace quill;
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const dtz::WorkMode mode = fuzz::modeOf(input.byte());
     static const auto path = fuzz::scratchFile("Settings.ini");
     fuzz::writeScratch(path, input.rest());
-    const tables::SettingsFile settings(path);
+    const settings::SettingsFile settings(path);
     tables::TableSet tables(settings);
     tables::readGameTables(tables, {fuzz::baseImage(mode), mode, settings});
     return 0;

@@ -6,6 +6,7 @@
 #include "dtz/endian.h"
 #include "support/synth.h"
 #include "tables/table_layout.h"
+#include "tables/layouts.h"
 #include "textures/decoder.h"
 #include "textures/dictionary.h"
 #include "textures/texture_error.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "document/document.h"
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 #include "unsaved_changes.h"
 
 #include <QMainWindow>
@@ -119,7 +119,7 @@ private:
     // After a save: the stack is clean when the file holds every edit.
     void noteSave(const quill::document::SaveResult& result);
 
-    quill::document::Document document_{quill::tables::defaultSettingsPath()};
+    quill::document::Document document_{quill::settings::defaultSettingsPath()};
     std::shared_ptr<const quill::app::SkinSet> skins_;
     QTabWidget* PageControlMain_ = nullptr;
     QTabWidget* PageControl1_ = nullptr;

@@ -4,7 +4,7 @@
 #include "startup.h"
 #include "window_settings_io.h"
 
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 #include "quillmore_version.h"
 
 #include <QApplication>
@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     // made; then the display settings and the size are applied from the same
     // Settings.ini, which receives them again whenever the window closes.
     TFormCore window;
-    quill::app::keepWindowSettings(window, quill::tables::defaultSettingsPath(),
+    quill::app::keepWindowSettings(window, quill::settings::defaultSettingsPath(),
                                    [&window](const QString& text) { window.showMessage(text); });
     window.centreOnScreen();
     window.show();

@@ -3,7 +3,7 @@
 
 #include "intro_form.h"
 #include "skins.h"
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,8 +36,8 @@ void centreOnScreen(QWidget& window)
 
 void setProgramIdentity()
 {
-    QCoreApplication::setOrganizationName(fromView(tables::kOrganisationName));
-    QCoreApplication::setApplicationName(fromView(tables::kApplicationName));
+    QCoreApplication::setOrganizationName(fromView(settings::kOrganisationName));
+    QCoreApplication::setApplicationName(fromView(settings::kApplicationName));
 }
 
 void useDotAsDecimalSeparator()
@@ -51,7 +51,7 @@ void useDotAsDecimalSeparator()
 std::unique_ptr<QSettings> openRunModeStore()
 {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       fromView(tables::kOrganisationName), fromView(tables::kApplicationName));
+                                       fromView(settings::kOrganisationName), fromView(settings::kApplicationName));
 }
 
 bool takeFirstRunMarker(QSettings& store)

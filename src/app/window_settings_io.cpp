@@ -6,13 +6,13 @@
 
 namespace quill::app {
 
-bool storeWindowSettings(const std::filesystem::path& path, const tables::WindowSettings& settings,
+bool storeWindowSettings(const std::filesystem::path& path, const settings::WindowSettings& settings,
                          const std::function<void(const QString&)>& showMessage)
 {
     try {
-        tables::writeWindowSettings(path, settings);
+        settings::writeWindowSettings(path, settings);
         return true;
-    } catch (const tables::SettingsWriteError& error) {
+    } catch (const settings::SettingsWriteError& error) {
         showMessage(QString::fromStdString(error.what()));
         return false;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tables/window_settings.h"
+#include "settings/window_settings.h"
 
 #include <QObject>
 #include <QString>
@@ -15,7 +15,7 @@ namespace quill::app {
 // the backdrop, then the alpha display mode, then the size. `Window` offers
 // setBackdrop(int), setDisplayMode(int) and QWidget's resize().
 template <class Window>
-void applyWindowSettings(Window& window, const tables::WindowSettings& settings)
+void applyWindowSettings(Window& window, const settings::WindowSettings& settings)
 {
     window.setBackdrop(settings.backdrop);
     window.setDisplayMode(settings.displayMode);
@@ -24,7 +24,7 @@ void applyWindowSettings(Window& window, const tables::WindowSettings& settings)
 
 // What the main window shows now, to be stored when it closes.
 template <class Window>
-tables::WindowSettings currentWindowSettings(const Window& window)
+settings::WindowSettings currentWindowSettings(const Window& window)
 {
     return {window.displayMode(), window.backdrop(), window.width(), window.height()};
 }
@@ -32,7 +32,7 @@ tables::WindowSettings currentWindowSettings(const Window& window)
 // Writes the settings when the main window closes. A failed write is shown
 // once through `showMessage` and the remaining values are skipped; the window
 // closes either way, so the user can always quit. Returns whether all were written.
-bool storeWindowSettings(const std::filesystem::path& path, const tables::WindowSettings& settings,
+bool storeWindowSettings(const std::filesystem::path& path, const settings::WindowSettings& settings,
                          const std::function<void(const QString&)>& showMessage);
 
 // Runs an action whenever the watched window closes: after the window's own
@@ -56,7 +56,7 @@ template <class Window>
 void keepWindowSettings(Window& window, const std::filesystem::path& path,
                         std::function<void(const QString&)> showMessage)
 {
-    applyWindowSettings(window, tables::readWindowSettings(tables::SettingsFile(path)));
+    applyWindowSettings(window, settings::readWindowSettings(settings::SettingsFile(path)));
     new CloseWatcher(&window, [&window, path, showMessage = std::move(showMessage)] {
         storeWindowSettings(path, currentWindowSettings(window), showMessage);
     });

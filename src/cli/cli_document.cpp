@@ -2,7 +2,7 @@
 #include "cli_document.h"
 
 #include "json.h"
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <ostream>
 
@@ -35,7 +35,7 @@ void reportSave(const document::SaveResult& result, Io io)
 std::filesystem::path settingsPath(const Arguments& arguments)
 {
     const auto option = arguments.value("--settings");
-    return option ? std::filesystem::path(*option) : tables::defaultSettingsPath();
+    return option ? std::filesystem::path(*option) : settings::defaultSettingsPath();
 }
 
 bool openDocument(document::Document& document, const std::string& path, Io io, document::LoadResult* loaded)

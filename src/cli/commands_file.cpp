@@ -2,7 +2,7 @@
 // Commands that work on a whole game.dtz: its facts, and saving it.
 #include "cli_document.h"
 #include "json.h"
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 
 #include "document/document.h"
 
@@ -38,7 +38,7 @@ int runInfo(const Arguments& arguments, Io io)
 int runSave(const Arguments& arguments, Io io)
 {
     arguments.expectPositional(1, 1);
-    document::Document document(tables::defaultSettingsPath());
+    document::Document document(settings::defaultSettingsPath());
     if (!openDocument(document, arguments.positional()[0], io))
         return kUserError;
     return saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::SaveTheRest, io);

@@ -6,6 +6,7 @@
 #include "dtz/file_name.h"
 #include "textures/dictionary.h"
 #include "textures/texture_error.h"
+#include "tables/layouts.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ namespace quill::document {
 using namespace quill::dtz;
 
 Document::Document(std::filesystem::path settingsPath)
-    : settingsPath_(std::move(settingsPath)), tables_(tables::SettingsFile(settingsPath_))
+    : settingsPath_(std::move(settingsPath)), tables_(settings::SettingsFile(settingsPath_))
 {
 }
 
@@ -83,7 +84,7 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
 void Document::readTables()
 {
     // Read afresh at every open, so that new row names show without a restart.
-    const tables::SettingsFile settings(settingsPath_);
+    const settings::SettingsFile settings(settingsPath_);
     tables::readGameTables(tables_, {memory_.bytes(), mode_, settings});
 }
 
@@ -105,7 +106,7 @@ void Document::takeSavedTablesAsRead()
     // Reading the tables again is the costly part; most saves carry no cell edits.
     if (!isOpen() || !anyCellChanged())
         return;
-    const tables::SettingsFile settings(settingsPath_);
+    const settings::SettingsFile settings(settingsPath_);
     tables::TableSet saved(settings);
     tables::readGameTables(saved, {memory_.bytes(), mode_, settings});
     const tables::Game game = tables::gameOf(mode_);

@@ -3,6 +3,7 @@
 
 #include "tables/table_set.h"
 #include "tables/text_forms.h"
+#include "tables/layouts.h"
 #include "textures/texture_browser.h"
 #include "textures/texture_error.h"
 #include "textures/texture_level.h"
@@ -63,7 +64,7 @@ tables::TableSet savedTables(Document& original)
     tables::writeGameTables(written, context, original.saveSwitches());
     // Only the cells are compared, so the row captions may take their defaults.
     tables::TableSet saved;
-    tables::readGameTables(saved, {image.bytes(), original.workMode(), tables::SettingsFile()});
+    tables::readGameTables(saved, {image.bytes(), original.workMode(), settings::SettingsFile()});
     return saved;
 }
 

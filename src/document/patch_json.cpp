@@ -8,6 +8,7 @@
 #include "textures/texture_index.h"
 #include "textures/texture_level.h"
 #include "textures/tm2.h"
+#include "tables/layouts.h"
 
 #include <nlohmann/json.hpp>
 

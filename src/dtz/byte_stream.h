@@ -26,8 +26,6 @@ public:
     // Writes at the position, advances it and enlarges the stream when the write passes the end.
     void write(const void* source, std::size_t count);
     void write(std::span<const std::uint8_t> source) { write(source.data(), source.size()); }
-    // Writes the whole content of `other` at the position.
-    void copyFrom(const ByteStream& other) { write(other.bytes()); }
 
     // Sets the size without moving the position; new bytes are zero. For
     // producers that write large amounts in place through bytes().

@@ -3,7 +3,7 @@
 
 namespace quill::tables {
 
-void setColumnCaptions(const TableLayout& layout, const SettingsFile& settings, Grid& grid)
+void setColumnCaptions(const TableLayout& layout, const settings::SettingsFile& settings, Grid& grid)
 {
     grid.setText(0, 0, std::string(layout.cornerCaption));
     int column = 1;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tables/grid.h"
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 #include "tables/table_layout.h"
 
 namespace quill::tables {
@@ -11,6 +11,6 @@ namespace quill::tables {
 // field column to "[" + name + "]", the name read from the table's caption
 // section under the column's key (the key itself when missing), or the field's
 // own name for tables without a caption section.
-void setColumnCaptions(const TableLayout& layout, const SettingsFile& settings, Grid& grid);
+void setColumnCaptions(const TableLayout& layout, const settings::SettingsFile& settings, Grid& grid);
 
 } // namespace quill::tables

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The eight record layouts, each defined in the unit of its kind of table.
+// The eight record layouts, each defined in the unit of its kind of table, and the lookup of one.
 #pragma once
 
 #include "tables/table_layout.h"
@@ -14,5 +14,11 @@ extern const TableLayout kParticleLcs;
 extern const TableLayout kParticleVcs;
 extern const TableLayout kPedstatsLcs;
 extern const TableLayout kPedstatsVcs;
+
+// The layout of `kind` in `game`'s records.
+const TableLayout& tableLayout(TableKind kind, Game game);
+
+// The end of the last table byte of `mode`'s game; 0 for a mode without tables.
+std::uint64_t tablesEnd(dtz::WorkMode mode);
 
 } // namespace quill::tables

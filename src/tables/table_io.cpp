@@ -58,7 +58,7 @@ std::string defaultCaption(const RowCaptionRule& rule, std::uint32_t record)
     return text;
 }
 
-std::string rowCaption(const TableLayout& layout, const SettingsFile& settings, std::uint32_t record,
+std::string rowCaption(const TableLayout& layout, const settings::SettingsFile& settings, std::uint32_t record,
                        std::span<const std::uint8_t> bytes)
 {
     if (layout.fixedName && layout.fixedName->record == record)
@@ -75,7 +75,7 @@ std::string rowCaption(const TableLayout& layout, const SettingsFile& settings, 
     return {};
 }
 
-void showRecord(const TableLayout& layout, const SettingsFile& settings, std::uint32_t record,
+void showRecord(const TableLayout& layout, const settings::SettingsFile& settings, std::uint32_t record,
                 std::span<const std::uint8_t> bytes, Grid& grid)
 {
     const int row = static_cast<int>(record) + 1;

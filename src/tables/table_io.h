@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tables/grid.h"
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 #include "tables/table_layout.h"
 
 #include "dtz/byte_stream.h"
@@ -22,7 +22,7 @@ inline constexpr std::string_view kWrongDataMessage = "Error, wrong data, need t
 struct ReaderContext {
     std::span<const std::uint8_t> image;
     dtz::WorkMode mode;
-    const SettingsFile& settings;
+    const settings::SettingsFile& settings;
 };
 
 // A writer that stopped: the cell it made current and whether that cell is the

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/table_layout.h"
 
-#include "tables/layouts.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -55,38 +53,11 @@ std::uint32_t TableLayout::recordsInPiece(std::span<const Piece> list, std::size
     return end - list[piece].firstRecord;
 }
 
-const TableLayout& tableLayout(TableKind kind, Game game)
-{
-    const bool lcs = game == Game::Lcs;
-    switch (kind) {
-    case TableKind::Handling: return lcs ? kHandlingLcs : kHandlingVcs;
-    case TableKind::Weapons: return lcs ? kWeaponsLcs : kWeaponsVcs;
-    case TableKind::Particle: return lcs ? kParticleLcs : kParticleVcs;
-    case TableKind::Pedstats: return lcs ? kPedstatsLcs : kPedstatsVcs;
-    }
-    throw std::invalid_argument("unknown table kind");
-}
-
 std::string captionKey(const Column& column)
 {
     char key[16];
     std::snprintf(key, sizeof key, "_f%X", static_cast<unsigned>(column.offset));
     return key;
-}
-
-std::uint64_t tablesEnd(dtz::WorkMode mode)
-{
-    if (mode == dtz::WorkMode::None)
-        return 0;
-    std::uint64_t end = 0;
-    for (const TableKind kind : kTableKinds) {
-        const TableLayout& layout = tableLayout(kind, gameOf(mode));
-        const auto list = layout.pieces(mode);
-        for (std::size_t piece = 0; piece < list.size(); ++piece)
-            end = std::max<std::uint64_t>(end, std::uint64_t{list[piece].offset} +
-                                                   std::uint64_t{layout.recordsInPiece(list, piece)} * layout.recordSize);
-    }
-    return end;
 }
 
 } // namespace quill::tables

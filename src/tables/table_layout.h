@@ -98,12 +98,7 @@ struct TableLayout {
     std::uint32_t recordsInPiece(std::span<const Piece> pieces, std::size_t piece) const;
 };
 
-const TableLayout& tableLayout(TableKind kind, Game game);
-
 // The caption key of a field column: "_f" and the field's offset in upper-case hex.
 std::string captionKey(const Column& column);
-
-// The end of the last table byte of `mode`'s game; 0 for a mode without tables.
-std::uint64_t tablesEnd(dtz::WorkMode mode);
 
 } // namespace quill::tables

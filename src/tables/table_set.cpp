@@ -2,6 +2,7 @@
 #include "tables/table_set.h"
 
 #include "tables/column_captions.h"
+#include "tables/layouts.h"
 
 namespace quill::tables {
 namespace {
@@ -33,9 +34,9 @@ bool SaveSwitches::skips(TableKind kind) const
     return false;
 }
 
-TableSet::TableSet() : TableSet(SettingsFile()) {}
+TableSet::TableSet() : TableSet(settings::SettingsFile()) {}
 
-TableSet::TableSet(const SettingsFile& settings)
+TableSet::TableSet(const settings::SettingsFile& settings)
 {
     for (const TableKind kind : kTableKinds)
         for (const Game game : {Game::Lcs, Game::Vcs})
@@ -48,7 +49,7 @@ std::size_t TableSet::index(TableKind kind, Game game)
     return kindIndex(kind) * 2 + (game == Game::Lcs ? 0 : 1);
 }
 
-void TableSet::setColumnCaptions(const SettingsFile& settings)
+void TableSet::setColumnCaptions(const settings::SettingsFile& settings)
 {
     for (const TableKind kind : kTableKinds)
         for (const Game game : {Game::Lcs, Game::Vcs})

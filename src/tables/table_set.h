@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tables/grid.h"
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 #include "tables/table_io.h"
 #include "tables/table_layout.h"
 
@@ -25,10 +25,10 @@ class TableSet {
 public:
     // Column captions with every name at its default.
     TableSet();
-    explicit TableSet(const SettingsFile& settings);
+    explicit TableSet(const settings::SettingsFile& settings);
 
     // Sets row 0 of every grid, in the order handling, weapons, particle, pedstats, LCS before VCS.
-    void setColumnCaptions(const SettingsFile& settings);
+    void setColumnCaptions(const settings::SettingsFile& settings);
     // Every grid back to its caption row and one empty row; row 0 stays.
     void clearRecords();
 

@@ -5,7 +5,6 @@
 #include "textures/palette.h"
 #include "textures/texels.h"
 #include "textures/texture_error.h"
-#include "textures/texture_files.h"
 #include "textures/texture_level.h"
 
 #include <algorithm>
@@ -168,11 +167,6 @@ void ImportTM2(std::span<std::uint8_t> WorkFile, std::span<const std::uint8_t> t
     std::copy(source.begin(), source.end(), target.begin());
     if (paletteNeedsReorder(entry.bitsPerPixel, mode, tm2[kClutTypeField]))
         exchangePaletteBlocks(target);
-}
-
-std::string proposedTm2Name(std::string_view textureName, std::uint32_t page)
-{
-    return pagedFileName(textureName, page, extensionOf(TextureFileKind::Tm2));
 }
 
 } // namespace quill::textures

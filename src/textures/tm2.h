@@ -37,7 +37,4 @@ std::vector<std::uint8_t> ExportTM2(std::span<const std::uint8_t> WorkFile, dtz:
 void ImportTM2(std::span<std::uint8_t> WorkFile, std::span<const std::uint8_t> tm2, dtz::WorkMode mode,
                const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode);
 
-// The file name the editor proposes for page `page`: "name.tm2" on page 0, "name_2.tm2" on page 2.
-std::string proposedTm2Name(std::string_view textureName, std::uint32_t page);
-
 } // namespace quill::textures

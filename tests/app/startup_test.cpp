@@ -8,7 +8,7 @@
 
 #include "support/synth.h"
 #include "support/temp_dir.h"
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 #include "quillmore_version.h"
 
 #include <QApplication>
@@ -244,7 +244,7 @@ TEST_F(StartupTest, SettingsFolderIsQtsApplicationConfigurationFolder)
     QStandardPaths::setTestModeEnabled(false);
     const QString qt = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QStandardPaths::setTestModeEnabled(true);
-    EXPECT_EQ(std::filesystem::path(qt.toStdString()).lexically_normal(), quill::tables::userConfigFolder());
+    EXPECT_EQ(std::filesystem::path(qt.toStdString()).lexically_normal(), quill::settings::userConfigFolder());
 }
 
 TEST_F(StartupTest, WindowSettingsSurviveCloseAndAFailedWriteStillCloses)
@@ -257,7 +257,7 @@ TEST_F(StartupTest, WindowSettingsSurviveCloseAndAFailedWriteStillCloses)
     {
         FakeMainWindow window;
         keepWindowSettings(window, path, record);
-        EXPECT_EQ(currentWindowSettings(window), (quill::tables::WindowSettings{1, 0, 750, 400}));
+        EXPECT_EQ(currentWindowSettings(window), (quill::settings::WindowSettings{1, 0, 750, 400}));
         window.setDisplayMode(3);
         window.setBackdrop(6);
         window.resize(900, 500);
@@ -270,7 +270,7 @@ TEST_F(StartupTest, WindowSettingsSurviveCloseAndAFailedWriteStillCloses)
               before + "[form]\r\nWidth=900\r\nWeight=500\r\n[DisplayMode]\r\nvalue=3\r\n[Background]\r\nvalue=6\r\n");
     FakeMainWindow restarted;
     keepWindowSettings(restarted, path, record);
-    EXPECT_EQ(currentWindowSettings(restarted), (quill::tables::WindowSettings{3, 6, 900, 500}));
+    EXPECT_EQ(currentWindowSettings(restarted), (quill::settings::WindowSettings{3, 6, 900, 500}));
 
     writeFile(dir / "x.ini", std::vector<std::uint8_t>{1});
     const auto blocked = dir / "x.ini" / "Settings.ini";

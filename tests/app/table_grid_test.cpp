@@ -445,7 +445,7 @@ TEST_F(TableGridTest, LooksLikeTheGameGrids)
 TEST_F(TableGridTest, ShowsWhatTheReadersFilled)
 {
     const auto image = quill::testsupport::makeImage(WorkMode::VcsPsp);
-    const quill::tables::SettingsFile settings;
+    const quill::settings::SettingsFile settings;
     quill::tables::TableSet tables(settings);
     Grid& particle = tables.grid(quill::tables::TableKind::Particle, quill::tables::Game::Vcs);
     view.setSource(&particle);

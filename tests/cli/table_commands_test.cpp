@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv.h"
 #include "json.h"
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 
 #include "support/cli_runner.h"
 #include "support/synth.h"
@@ -203,6 +203,6 @@ TEST_F(TableCommands, ApplyRefusesEditsOfTheWrongShapeOrForm)
 
 TEST(ProgramFolder, SettingsLieBesideTheExecutable)
 {
-    EXPECT_EQ(quill::tables::defaultSettingsPath().filename(), "Settings.ini");
-    EXPECT_TRUE(std::filesystem::exists(quill::tables::programFolder() / "cli_tests"));
+    EXPECT_EQ(quill::settings::defaultSettingsPath().filename(), "Settings.ini");
+    EXPECT_TRUE(std::filesystem::exists(quill::settings::programFolder() / "cli_tests"));
 }

@@ -6,6 +6,7 @@
 #include "support/synth_tables.h"
 #include "support/temp_dir.h"
 #include "textures/texture_error.h"
+#include "tables/layouts.h"
 
 #include <gtest/gtest.h>
 

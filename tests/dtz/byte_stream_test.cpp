@@ -33,10 +33,6 @@ TEST(ByteStream, WritesOverAndGrowsPastTheEnd)
     stream.seek(7); // a gap is filled with zeros
     stream.write(data, 1);
     EXPECT_EQ(stream.vector(), (std::vector<std::uint8_t>{1, 2, 7, 8, 9, 0, 0, 7}));
-
-    ByteStream copy;
-    copy.copyFrom(stream);
-    EXPECT_EQ(copy.vector(), stream.vector());
 }
 
 TEST(Endian, LittleEndianWhateverTheHost)

@@ -2,6 +2,7 @@
 #include "support/synth_tables.h"
 
 #include "dtz/endian.h"
+#include "tables/layouts.h"
 
 #include <algorithm>
 #include <bit>

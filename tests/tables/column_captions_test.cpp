@@ -28,7 +28,7 @@ const std::vector<std::string> kPedstatsCaptions = {
 TableSet tablesWithSettings(const TempDir& dir, const std::string& ini)
 {
     writeFile(dir / "Settings.ini", std::vector<std::uint8_t>(ini.begin(), ini.end()));
-    return TableSet{SettingsFile(dir / "Settings.ini")};
+    return TableSet{quill::settings::SettingsFile(dir / "Settings.ini")};
 }
 
 } // namespace
@@ -83,7 +83,7 @@ TEST(ColumnCaptions, StayWhenTablesAreReadAndCleared)
     TableSet tables;
     const auto before = captionRow(tables.grid(TableKind::Weapons, Game::Lcs));
     quill::dtz::ByteStream image(makeImage(quill::dtz::WorkMode::LcsPs2));
-    readGameTables(tables, {image.bytes(), quill::dtz::WorkMode::LcsPs2, SettingsFile()});
+    readGameTables(tables, {image.bytes(), quill::dtz::WorkMode::LcsPs2, quill::settings::SettingsFile()});
     EXPECT_EQ(captionRow(tables.grid(TableKind::Weapons, Game::Lcs)), before);
     EXPECT_EQ(tables.grid(TableKind::Weapons, Game::Lcs).rowCount(), 38);
     EXPECT_EQ(tables.grid(TableKind::Weapons, Game::Vcs).rowCount(), 2);

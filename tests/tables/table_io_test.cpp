@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/char_text.h"
 #include "tables/table_set.h"
+#include "tables/layouts.h"
 
 #include "dtz/endian.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 // A synthesised image with the four tables of its game read into their grids.
 struct OpenTables {
-    explicit OpenTables(WorkMode m, std::vector<std::uint8_t> bytes, const SettingsFile& settings = {})
+    explicit OpenTables(WorkMode m, std::vector<std::uint8_t> bytes, const quill::settings::SettingsFile& settings = {})
         : mode(m), original(std::move(bytes)), image(original)
     {
         readGameTables(tables, {image.bytes(), mode, settings});
@@ -168,10 +169,10 @@ TEST(TableReaders, LeaveExactlyOneRowPerRecordAndTheCaptionRow)
     ByteStream image(makeImage(WorkMode::LcsPs2));
     Grid grid(tableLayout(TableKind::Weapons, Game::Lcs).gridColumns());
     grid.setRowCount(100);
-    ReadWeaponsLCS({image.bytes(), WorkMode::LcsPs2, SettingsFile()}, grid);
+    ReadWeaponsLCS({image.bytes(), WorkMode::LcsPs2, quill::settings::SettingsFile()}, grid);
     EXPECT_EQ(grid.rowCount(), 38);
     // A reader of the other game leaves the grid alone.
-    ReadWeaponsVCS({image.bytes(), WorkMode::LcsPs2, SettingsFile()}, grid);
+    ReadWeaponsVCS({image.bytes(), WorkMode::LcsPs2, quill::settings::SettingsFile()}, grid);
     EXPECT_EQ(grid.rowCount(), 38);
 }
 
@@ -180,7 +181,7 @@ TEST(TableReaders, RefuseAnImageThatEndsInsideATable)
     auto bytes = makeImage(WorkMode::VcsPs2);
     bytes.resize(5014568 + 100);
     Grid grid(11);
-    EXPECT_THROW(ReadPedstatsVCS({bytes, WorkMode::VcsPs2, SettingsFile()}, grid), std::out_of_range);
+    EXPECT_THROW(ReadPedstatsVCS({bytes, WorkMode::VcsPs2, quill::settings::SettingsFile()}, grid), std::out_of_range);
 }
 
 TEST(TableReaders, TakeRowCaptionsFromSettings)
@@ -189,7 +190,7 @@ TEST(TableReaders, TakeRowCaptionsFromSettings)
     const std::string ini = "[Handling_LCS_ID]\n90=Landstalker\n4294967295=Top\n-1=Signed\n[handling_vcs_id]\n0=Cheetah\n"
                             "[weapons_lcs_id]\n3=Colt\n[weapons_vcs_id]\n40=Last\n[particle_lcs_id]\n0=Nope\n";
     writeFile(dir / "Settings.ini", std::vector<std::uint8_t>(ini.begin(), ini.end()));
-    const SettingsFile settings(dir / "Settings.ini");
+    const quill::settings::SettingsFile settings(dir / "Settings.ini");
 
     auto lcs = makeImage(WorkMode::LcsPsp);
     quill::dtz::writeU32(lcs, synthRecordOffset(TableKind::Handling, WorkMode::LcsPsp, 0) + 16, 90);

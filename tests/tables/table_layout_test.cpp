@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/table_layout.h"
+#include "tables/layouts.h"
 
 #include "support/synth_tables.h"
 

@@ -6,6 +6,7 @@
 #include "textures/decoder.h"
 #include "textures/palette.h"
 #include "textures/texture_error.h"
+#include "textures/texture_files.h"
 #include "textures/texture_level.h"
 
 #include <gtest/gtest.h>
@@ -270,8 +271,22 @@ TEST(Tm2, UndecodableTexturesAreNeitherExportedNorImported)
     EXPECT_THROW(ExportTM2(before, WorkMode::VcsPsp, entry, 1, false), TextureError);
 }
 
-TEST(Tm2, ProposedNames)
+// The one name rule for exported levels, in the window's dialogs and the command line alike.
+TEST(TextureFileNames, PageSuffixAndCharactersNoFolderTakes)
 {
-    EXPECT_EQ(proposedTm2Name("font3", 0), "font3.tm2");
-    EXPECT_EQ(proposedTm2Name("font3", 2), "font3_2.tm2");
+    const struct {
+        std::string_view texture;
+        std::uint32_t page;
+        TextureFileKind kind;
+        std::string_view file;
+    } cases[] = {
+        {"font3", 0, TextureFileKind::Tm2, "font3.tm2"},
+        {"font3", 2, TextureFileKind::Tm2, "font3_2.tm2"},
+        {"radar", 1, TextureFileKind::Png, "radar_1.png"},
+        {"a/b:c", 0, TextureFileKind::Bmp, "a_b_c.bmp"},
+        {"..", 0, TextureFileKind::Tm2, "_.tm2"},
+        {"", 3, TextureFileKind::Png, "__3.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(textureFileName(c.texture, c.page, c.kind), c.file) << c.texture;
 }

@@ -3,8 +3,9 @@
 // them, then stored by the program's own table writers.
 #include "demo_image.h"
 
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 #include "tables/table_set.h"
+#include "tables/layouts.h"
 
 #include <cstdio>
 #include <optional>
@@ -211,7 +212,7 @@ void fillGrid(const tables::TableLayout& layout, tables::Grid& grid)
 void writeDemoTables(std::vector<std::uint8_t>& image, dtz::WorkMode mode)
 {
     const tables::Game game = tables::gameOf(mode);
-    const tables::SettingsFile settings;
+    const settings::SettingsFile settings;
     tables::TableSet grids(settings);
     tables::readGameTables(grids, {image, mode, settings});
     for (const TableKind kind : tables::kTableKinds)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 
 #define SI_CONVERT_ICU
 #include <SimpleIni.h>
@@ -22,7 +22,7 @@
 #include <unistd.h>
 #endif
 
-namespace quill::tables {
+namespace quill::settings {
 
 struct SettingsFile::Ini : CSimpleIniA {};
 
@@ -279,4 +279,4 @@ std::filesystem::path defaultSettingsPath()
     return isWritableFile(portable) ? portable : userConfigFolder() / "Settings.ini";
 }
 
-} // namespace quill::tables
+} // namespace quill::settings

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tables/window_settings.h"
+#include "settings/window_settings.h"
 
 #include "support/synth.h"
 #include "support/temp_dir.h"
@@ -8,7 +8,7 @@
 
 #include <string>
 
-using namespace quill::tables;
+using namespace quill::settings;
 using namespace quill::testsupport;
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace quill::tables {
+namespace quill::settings {
 
 // The maker and program names under which the per-user settings, the first-run
 // marker and the application data are kept.
@@ -76,4 +76,4 @@ std::filesystem::path defaultSettingsPath();
 // Whether the file exists and this process may write to it.
 bool isWritableFile(const std::filesystem::path& path);
 
-} // namespace quill::tables
+} // namespace quill::settings

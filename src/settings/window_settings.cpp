@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tables/window_settings.h"
+#include "settings/window_settings.h"
 
 #include <algorithm>
 
-namespace quill::tables {
+namespace quill::settings {
 
 namespace {
 
@@ -35,4 +35,4 @@ void writeWindowSettings(const std::filesystem::path& path, const WindowSettings
     writeSettingsInteger(path, "Background", "value", settings.backdrop);
 }
 
-} // namespace quill::tables
+} // namespace quill::settings

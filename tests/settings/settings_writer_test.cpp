@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 
 #include "support/synth.h"
 #include "support/temp_dir.h"
@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace quill::tables;
+using namespace quill::settings;
 using namespace quill::testsupport;
 
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <filesystem>
 
-namespace quill::tables {
+namespace quill::settings {
 
 // The main window's smallest outer size; a stored size below it is raised to it.
 inline constexpr int kMinimumWindowWidth = 750;
@@ -33,4 +33,4 @@ WindowSettings readWindowSettings(const SettingsFile& settings);
 // and throws its SettingsWriteError.
 void writeWindowSettings(const std::filesystem::path& path, const WindowSettings& settings);
 
-} // namespace quill::tables
+} // namespace quill::settings

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tables/settings_file.h"
+#include "settings/settings_file.h"
 
 #include "support/synth.h"
 #include "support/temp_dir.h"
@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-using namespace quill::tables;
+using namespace quill::settings;
 using namespace quill::testsupport;
 
 namespace {
