@@ -434,15 +434,11 @@ void TFormCore::writeImageKeepingWindowPainted(quill::document::SaveResult& resu
 
 void TFormCore::showSaveResult(const quill::document::SaveResult& result)
 {
-    // A file that could not be written is the last message of a save whose tables all parsed.
-    const bool fileFailed = result.check && !result.fileWritten;
-    auto failure = result.tableFailures.begin();
-    for (std::size_t i = 0; i < result.messages.size(); ++i) {
-        const std::string& message = result.messages[i];
-        QString text = toQString(message);
-        if (message == quill::tables::kWrongDataMessage && failure != result.tableFailures.end())
-            showFailedCell(*failure++);
-        else if (fileFailed && i + 1 == result.messages.size())
+    for (const quill::document::SaveEvent& event : result.events) {
+        QString text = toQString(quill::document::saveEventText(event));
+        if (const auto* failure = std::get_if<quill::document::TableFailure>(&event))
+            showFailedCell(*failure);
+        else if (std::holds_alternative<quill::document::SaveFileError>(event))
             text += QStringLiteral("\n\nThe file was not saved; nothing on disk was changed.");
         showMessage(text);
     }

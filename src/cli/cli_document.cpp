@@ -18,14 +18,16 @@ void reportBadCell(const document::TableFailure& failure, std::ostream& err)
 
 void reportSave(const document::SaveResult& result, Io io)
 {
-    // The editor shows the table message once per stopped writer; once says it here.
-    const std::string* previous = nullptr;
-    for (const auto& message : result.messages) {
-        if (!previous || *previous != message)
-            io.err << message << '\n';
-        previous = &message;
+    // The editor shows the table message once per stopped writer; once says it
+    // here, and the bad cells are listed after the messages.
+    bool tableMessageShown = false;
+    for (const document::SaveEvent& event : result.events) {
+        const bool tableFailure = std::holds_alternative<document::TableFailure>(event);
+        if (!tableFailure || !tableMessageShown)
+            io.err << document::saveEventText(event) << '\n';
+        tableMessageShown = tableMessageShown || tableFailure;
     }
-    for (const auto& failure : result.tableFailures)
+    for (const document::TableFailure& failure : result.tableFailures())
         if (failure.cellIsBad)
             reportBadCell(failure, io.err);
 }

@@ -182,6 +182,33 @@ void Document::adoptTextureEdits(ByteStream image, std::optional<ByteStream> sho
     }
 }
 
+std::string saveEventText(const SaveEvent& event)
+{
+    struct Text {
+        std::string operator()(const SaveMessage& message) const { return message.text; }
+        std::string operator()(const TableFailure&) const { return std::string(tables::kWrongDataMessage); }
+        std::string operator()(const SaveFileError& error) const { return error.text; }
+    };
+    return std::visit(Text{}, event);
+}
+
+std::vector<std::string> SaveResult::texts() const
+{
+    std::vector<std::string> all;
+    for (const SaveEvent& event : events)
+        all.push_back(saveEventText(event));
+    return all;
+}
+
+std::vector<TableFailure> SaveResult::tableFailures() const
+{
+    std::vector<TableFailure> failures;
+    for (const SaveEvent& event : events)
+        if (const auto* failure = std::get_if<TableFailure>(&event))
+            failures.push_back(*failure);
+    return failures;
+}
+
 SaveResult Document::save(OversizedDictionary oversized)
 {
     return saveTo(filePath_, oversized);
@@ -202,7 +229,7 @@ bool Document::storeShownDictionary(SaveResult& result, OversizedDictionary over
         textures_.packedEdited = false;
         return true;
     }
-    result.messages.push_back(packed.tooLargeMessage());
+    result.events.emplace_back(SaveMessage{packed.tooLargeMessage()});
     return oversized == OversizedDictionary::SaveTheRest;
 }
 
@@ -218,7 +245,7 @@ SaveResult Document::putEditsIntoImage(OversizedDictionary oversized)
 {
     SaveResult result;
     if (!isOpen()) {
-        result.messages.emplace_back("No file is open.");
+        result.events.emplace_back(SaveMessage{"No file is open."});
         return result;
     }
     if (!storeShownDictionary(result, oversized))
@@ -244,7 +271,7 @@ void Document::writeImageTo(const std::filesystem::path& target, SaveResult& res
         replaceFileAtomically(target, file.bytes());
         result.fileWritten = true;
     } catch (const std::exception& error) {
-        result.messages.emplace_back(error.what());
+        result.events.emplace_back(SaveFileError{error.what()});
     }
     memory_.seek(0);
 }
@@ -257,10 +284,9 @@ bool Document::writeTables(SaveResult& result)
     for (const tables::WriterFailure& failure : check.failures) {
         const tables::Grid& failedGrid = tables_.grid(failure.kind, failure.game);
         const auto [column, row] = failure.cell;
-        result.messages.emplace_back(tables::kWrongDataMessage);
-        result.tableFailures.push_back({failure.kind, failure.game, failure.cell, failure.cellIsBad,
-                                        failedGrid.text(0, row), failedGrid.text(column, 0),
-                                        failedGrid.text(column, row)});
+        result.events.emplace_back(TableFailure{failure.kind, failure.game, failure.cell, failure.cellIsBad,
+                                                failedGrid.text(0, row), failedGrid.text(column, 0),
+                                                failedGrid.text(column, row)});
     }
     return check.Check;
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace quill::document {
@@ -62,14 +63,33 @@ struct TableFailure {
 // that must not write half an edit can have nothing written at all.
 enum class OversizedDictionary { SaveTheRest, WriteNothing };
 
+// Something a save tells the user: a plain message (a "fonts" or "menu" too
+// large for its room, no open file).
+struct SaveMessage {
+    std::string text;
+};
+// The file could not be written: the file and the cause; nothing on disk changed.
+struct SaveFileError {
+    std::string text;
+};
+// A table writer met a bad cell ("Error, wrong data, need to be fixed"), or a
+// later writer stopped after it (TableFailure::cellIsBad tells them apart).
+using SaveEvent = std::variant<SaveMessage, TableFailure, SaveFileError>;
+
+// The text a save event shows the user.
+std::string saveEventText(const SaveEvent& event);
+
 struct SaveResult {
     // Check after the table writers: every table parsed, so the file is to be written.
     bool check = false;
     bool fileWritten = false;
-    // Messages to show, in the order they arose.
-    std::vector<std::string> messages;
-    // One per "Error, wrong data, need to be fixed" among the messages.
-    std::vector<TableFailure> tableFailures;
+    // What the save tells, in the order it arose.
+    std::vector<SaveEvent> events;
+
+    // The texts of all events, in order.
+    std::vector<std::string> texts() const;
+    // The table failures among the events, in order.
+    std::vector<TableFailure> tableFailures() const;
 };
 
 // One open game.dtz: the inflated image and everything read from it. This is

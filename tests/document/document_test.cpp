@@ -137,7 +137,7 @@ TEST(Document, SaveWithoutEditsChangesOnlyTheZeroRunsAndTheRewrittenTableBytes)
         ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
         const SaveResult saved = document.save();
         ASSERT_TRUE(saved.fileWritten);
-        EXPECT_TRUE(saved.messages.empty());
+        EXPECT_TRUE(saved.events.empty());
         EXPECT_EQ(readFile(dir / "game.dtz"), savedOver(original, savedImage(mode)));
         EXPECT_EQ(zlibUncompress(readFile(dir / "game.dtz")), savedImage(mode));
     }
@@ -192,15 +192,15 @@ TEST(Document, SaveFailuresAreReportedAndLeaveTheFileAsItWas)
     std::filesystem::rename(dir / "game.dtz", dir / "moved.dtz");
     SaveResult result = document.save();
     EXPECT_FALSE(result.fileWritten);
-    ASSERT_EQ(result.messages.size(), 1u);
-    EXPECT_NE(result.messages[0].find("game.dtz"), std::string::npos);
+    ASSERT_EQ(result.events.size(), 1u);
+    EXPECT_NE(result.texts()[0].find("game.dtz"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir / "game.dtz"));
     std::filesystem::rename(dir / "moved.dtz", dir / "game.dtz");
 
     // A copy into a folder that does not exist.
     result = document.saveCopyAs(dir / "no-such-folder" / "out.dtz");
     EXPECT_FALSE(result.fileWritten);
-    EXPECT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(result.events.size(), 1u);
     EXPECT_EQ(readFile(dir / "game.dtz"), original);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
@@ -218,7 +218,7 @@ TEST(Document, ReadOnlyFileIsRefused)
     std::filesystem::permissions(dir / "game.dtz", std::filesystem::perms::owner_read);
     const SaveResult result = document.save();
     EXPECT_FALSE(result.fileWritten);
-    EXPECT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(result.events.size(), 1u);
     EXPECT_EQ(readFile(dir / "game.dtz"), original);
 }
 #endif
@@ -274,9 +274,10 @@ TEST(Document, ABadCellStopsTheSaveAndSaysWhere)
 
     const SaveResult result = document.save();
     EXPECT_FALSE(result.fileWritten);
-    EXPECT_EQ(result.messages, std::vector<std::string>(4, "Error, wrong data, need to be fixed"));
-    ASSERT_EQ(result.tableFailures.size(), 4u);
-    const TableFailure& bad = result.tableFailures[0];
+    EXPECT_EQ(result.texts(), std::vector<std::string>(4, "Error, wrong data, need to be fixed"));
+    const auto failures = result.tableFailures();
+    ASSERT_EQ(failures.size(), 4u);
+    const TableFailure& bad = failures[0];
     EXPECT_EQ(bad.kind, TableKind::Handling);
     EXPECT_EQ(bad.game, quill::tables::Game::Lcs);
     EXPECT_EQ(bad.cell, (quill::tables::CellPosition{5, 3}));
@@ -284,7 +285,7 @@ TEST(Document, ABadCellStopsTheSaveAndSaysWhere)
     EXPECT_EQ(bad.rowCaption, "unknown");
     EXPECT_EQ(bad.columnCaption, "[_f10]");
     EXPECT_EQ(bad.text, "abc");
-    const TableFailure& later = result.tableFailures[3];
+    const TableFailure& later = failures[3];
     EXPECT_EQ(later.kind, TableKind::Pedstats);
     EXPECT_EQ(later.cell, (quill::tables::CellPosition{1, 1}));
     EXPECT_FALSE(later.cellIsBad);
@@ -311,7 +312,7 @@ TEST(Document, WithEveryTableSwitchedOffOnlyTheZeroRunsChange)
                                .dontSavePedstats = true};
     const SaveResult result = document.save();
     ASSERT_TRUE(result.fileWritten);
-    EXPECT_TRUE(result.messages.empty());
+    EXPECT_TRUE(result.events.empty());
     EXPECT_EQ(readFile(dir / "game.dtz"), savedOver(original, clearedImage(WorkMode::VcsPs2)));
 }
 

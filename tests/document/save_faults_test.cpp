@@ -49,7 +49,7 @@ ChildSave saveInChild(const std::filesystem::path& file, Prepare prepare)
         if (document.LoadFile(file).ok()) {
             const SaveResult result = document.save();
             written = result.fileWritten ? 1 : 0;
-            message = result.messages.empty() ? "" : result.messages.front();
+            message = result.events.empty() ? "" : result.texts().front();
         }
         const std::string report = written + message;
         [[maybe_unused]] const auto ignored = write(pipeEnds[1], report.data(), report.size());

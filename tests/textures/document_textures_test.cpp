@@ -71,7 +71,7 @@ TEST(DocumentTextures, ImportedPackedTexturesArePackedBackOnSave)
     const auto fonts = document.textureStream().vector();
     const document::SaveResult saved = document.save();
     ASSERT_TRUE(saved.fileWritten);
-    EXPECT_TRUE(saved.messages.empty());
+    EXPECT_TRUE(saved.events.empty());
 
     // The packed stream at its place is the level-9 stream of the edited dictionary.
     const auto image = zlibUncompress(readFile(dir / "game.dtz"));
@@ -130,15 +130,15 @@ TEST(DocumentTextures, PackedDictionaryThatDoesNotFitIsReported)
     menu = dtz::ByteStream(std::vector<std::uint8_t>(noise.begin(), noise.begin() + static_cast<std::ptrdiff_t>(over)));
     document::SaveResult result = document.save(document::OversizedDictionary::WriteNothing);
     EXPECT_FALSE(result.fileWritten);
-    ASSERT_EQ(result.messages.size(), 1u);
-    EXPECT_EQ(result.messages[0], "Compressed size is large then possible, impossible to save: " +
+    ASSERT_EQ(result.events.size(), 1u);
+    EXPECT_EQ(result.texts()[0], "Compressed size is large then possible, impossible to save: " +
                                       std::to_string(packedSizeOf(over)) + ">43687");
     EXPECT_EQ(readFile(dir / "game.dtz"), original);
 
     // The editor's save reports it, keeps the old dictionary and writes the rest.
     result = document.save();
     EXPECT_TRUE(result.fileWritten);
-    EXPECT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(result.events.size(), 1u);
     auto image = zlibUncompress(readFile(dir / "game.dtz"));
     EXPECT_TRUE(std::equal(oldPacked.begin(), oldPacked.end(), image.begin() + place.offset));
 
@@ -146,7 +146,7 @@ TEST(DocumentTextures, PackedDictionaryThatDoesNotFitIsReported)
     menu = dtz::ByteStream(std::vector<std::uint8_t>(noise.begin(), noise.begin() + static_cast<std::ptrdiff_t>(count)));
     result = document.save(document::OversizedDictionary::WriteNothing);
     EXPECT_TRUE(result.fileWritten);
-    EXPECT_TRUE(result.messages.empty());
+    EXPECT_TRUE(result.events.empty());
     image = zlibUncompress(readFile(dir / "game.dtz"));
     EXPECT_EQ(zlibUncompress(std::span(image).subspan(place.offset, place.maxPackedSize)),
               std::vector<std::uint8_t>(noise.begin(), noise.begin() + static_cast<std::ptrdiff_t>(count)));
@@ -169,7 +169,7 @@ TEST(DocumentTextures, RefusedOrUnpackedDictionariesAreNotPackedBack)
         document.selectDictionary(dictionary);
         const document::SaveResult result = document.save();
         EXPECT_TRUE(result.fileWritten);
-        EXPECT_TRUE(result.messages.empty());
+        EXPECT_TRUE(result.events.empty());
         EXPECT_EQ(zlibUncompress(readFile(dir / "game.dtz")), saved);
     }
     EXPECT_TRUE(document.textures().index.entries.size() > 0);
