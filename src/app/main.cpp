@@ -1,41 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form_core.h"
-#include "intro_form.h"
-#include "startup.h"
-#include "window_settings_io.h"
-
+#include "app/main_window/dialog_channel.h"
+#include "app/main_window/form_core.h"
+#include "app/main_window/window_settings_io.h"
+#include "app/preferences/user_store.h"
+#include "app/session/app_paths.h"
+#include "app/session/editor_session.h"
+#include "app/startup/intro_form.h"
+#include "app/startup/startup.h"
 #include "settings/settings_file.h"
+
 #include "quillmore_version.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QSettings>
+
+using namespace quill::app;
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    quill::app::setProgramIdentity();
+    setProgramIdentity();
     QApplication::setApplicationVersion(QString::fromLatin1(quill::kVersion));
-    quill::app::useDotAsDecimalSeparator();
+    useDotAsDecimalSeparator();
+    DialogChannel channel;
 
     // The run's kind is decided before any window exists. A first run writes the
     // skin pictures and shows only the greeting; its "Continue" starts a fresh
     // process and this one ends here.
-    if (quill::app::takeFirstRunMarker(*quill::app::openRunModeStore())) {
-        quill::app::TIntroForm intro;
-        const auto showMessage = [](const QString& text) {
-            QMessageBox::critical(nullptr, QStringLiteral("Quillmore"), text);
-        };
-        if (quill::app::runFirstStart(quill::app::applicationDataFolder(), intro, showMessage))
+    if (takeFirstRunMarker(*openUserStore())) {
+        TIntroForm intro;
+        if (runFirstStart(GetTempDir(), intro, [&channel](const QString& text) { channel.showMessage(text); }))
             return 0;
     }
 
     // The window sets its status texts and reads the grids' captions as it is
     // made; then the display settings and the size are applied from the same
     // Settings.ini, which receives them again whenever the window closes.
-    TFormCore window;
-    quill::app::keepWindowSettings(window, quill::settings::defaultSettingsPath(),
-                                   [&window](const QString& text) { window.showMessage(text); });
+    const auto settingsPath = quill::settings::defaultSettingsPath();
+    EditorSession session(channel, settingsPath);
+    TFormCore window(session);
+    channel.setWindow(&window);
+    keepWindowSettings(window, settingsPath, [&channel](const QString& text) { channel.showMessage(text); });
     window.centreOnScreen();
     window.show();
     const QStringList args = QApplication::arguments();

@@ -10,18 +10,33 @@ namespace {
 constexpr int kStoredDefaultWidth = 650;
 constexpr int kStoredDefaultHeight = 400;
 
-int within(int value, int first, int last, int fallback)
+} // namespace
+
+std::optional<DisplayMode> displayModeFromNumber(int number)
 {
-    return value >= first && value <= last ? value : fallback;
+    if (number < numberOf(DisplayMode::Colours) || number > numberOf(DisplayMode::Mixed))
+        return std::nullopt;
+    return static_cast<DisplayMode>(number);
 }
 
-} // namespace
+std::optional<Backdrop> backdropFromNumber(int number)
+{
+    if (number < 0 || number >= kBackdropCount)
+        return std::nullopt;
+    return static_cast<Backdrop>(number);
+}
+
+DisplayMode nextDisplayMode(DisplayMode mode)
+{
+    return static_cast<DisplayMode>(numberOf(mode) % 3 + 1);
+}
 
 WindowSettings readWindowSettings(const SettingsFile& settings)
 {
     WindowSettings result;
-    result.displayMode = within(settings.readInteger("DisplayMode", "value", 0), 1, 3, 1);
-    result.backdrop = within(settings.readInteger("Background", "value", 0), 0, 7, 1);
+    result.displayMode =
+        displayModeFromNumber(settings.readInteger("DisplayMode", "value", 0)).value_or(DisplayMode::Colours);
+    result.backdrop = backdropFromNumber(settings.readInteger("Background", "value", 0)).value_or(Backdrop::White);
     result.width = std::max(settings.readInteger("form", "Width", kStoredDefaultWidth), kMinimumWindowWidth);
     result.height = std::max(settings.readInteger("form", "Weight", kStoredDefaultHeight), kMinimumWindowHeight);
     return result;
@@ -31,8 +46,8 @@ void writeWindowSettings(const std::filesystem::path& path, const WindowSettings
 {
     writeSettingsInteger(path, "form", "Width", settings.width);
     writeSettingsInteger(path, "form", "Weight", settings.height);
-    writeSettingsInteger(path, "DisplayMode", "value", settings.displayMode);
-    writeSettingsInteger(path, "Background", "value", settings.backdrop);
+    writeSettingsInteger(path, "DisplayMode", "value", numberOf(settings.displayMode));
+    writeSettingsInteger(path, "Background", "value", numberOf(settings.backdrop));
 }
 
 } // namespace quill::settings

@@ -4,6 +4,7 @@
 #include "settings/settings_file.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace quill::settings {
 
@@ -11,10 +12,27 @@ namespace quill::settings {
 inline constexpr int kMinimumWindowWidth = 750;
 inline constexpr int kMinimumWindowHeight = 400;
 
+// How the texture preview shows a level; Settings.ini keeps the number.
+enum class DisplayMode { Colours = 1, Alpha = 2, Mixed = 3 };
+
+// What the preview is drawn over, in the order of the background list;
+// Settings.ini keeps the number.
+enum class Backdrop { Transparent, White, LightGreen, Green, Aero, Yellow, Pink, Gray };
+inline constexpr int kBackdropCount = 8;
+
+// The display mode stored as `number`, or nothing outside 1..3.
+std::optional<DisplayMode> displayModeFromNumber(int number);
+// The backdrop stored as `number`, or nothing outside 0..7.
+std::optional<Backdrop> backdropFromNumber(int number);
+inline int numberOf(DisplayMode mode) { return static_cast<int>(mode); }
+inline int numberOf(Backdrop backdrop) { return static_cast<int>(backdrop); }
+// Ctrl+A's order: colours, alpha, mixed, colours again.
+DisplayMode nextDisplayMode(DisplayMode mode);
+
 // What Settings.ini keeps of the main window between runs.
 struct WindowSettings {
-    int displayMode = 1; // alpha display mode of the texture preview, 1 to 3
-    int backdrop = 0;    // entry of the background list, 0 ("Background: Transparent") to 7
+    DisplayMode displayMode = DisplayMode::Colours;
+    Backdrop backdrop = Backdrop::Transparent;
     int width = kMinimumWindowWidth;
     int height = kMinimumWindowHeight;
 

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/grids/cell_delegate.h"
+
+#include "app/grids/table_grid_model.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QToolTip>
+
+namespace quill::app {
+
+namespace {
+
+// Room a cell needs beside its text.
+constexpr int kTextMargin = 8;
+
+bool movesOn(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CellDelegate::CellDelegate(TableGridModel& model, MoveAfterEdit moveAfterEdit, IsGridCurrent isGridCurrent,
+                           QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), moveAfterEdit_(std::move(moveAfterEdit)),
+      isGridCurrent_(std::move(isGridCurrent))
+{
+}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* lineEdit = qobject_cast<QLineEdit*>(editor)) {
+        const tables::CellPosition cell = TableGridModel::cellOf(index);
+        const std::string& before = model_.grid().text(cell.column, cell.row);
+        edited_ = {lineEdit, cell, before, before, true};
+        connect(lineEdit, &QLineEdit::textEdited, lineEdit, [this](const QString& text) { store(text); });
+    }
+    return editor;
+}
+
+// The view hands every change of the cell to its open editor, ours too:
+// setting the same text again would move the cursor to the end.
+void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    const auto* lineEdit = qobject_cast<QLineEdit*>(editor);
+    if (lineEdit != nullptr && lineEdit->text() == index.data(Qt::EditRole).toString())
+        return;
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    const auto* lineEdit = qobject_cast<QLineEdit*>(editor);
+    if (lineEdit != nullptr && !lineEdit->isModified())
+        return;
+    QStyledItemDelegate::setModelData(editor, model, index);
+    if (editor == edited_.editor)
+        noteStored();
+}
+
+// The grid's current cell gets a frame, so that a cell a save reported stays
+// marked when the grid has no focus.
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!isGridCurrent_(index))
+        return;
+    painter->save();
+    painter->setPen(QPen(option.palette.color(QPalette::Highlight).darker(130), 2));
+    painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+    painter->restore();
+}
+
+// A cell too narrow for its text shows the whole text as its tooltip.
+bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                             const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString text = index.data().toString();
+    if (QFontMetrics(option.font).horizontalAdvance(text) + kTextMargin > option.rect.width())
+        QToolTip::showText(event->globalPos(), text, view, option.rect);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+std::optional<CellChange> CellDelegate::takeFinishedEdit() const
+{
+    if (!edited_.open)
+        return std::nullopt;
+    edited_.open = false;
+    if (!holdsEditedCell())
+        return std::nullopt;
+    const std::string& now = model_.grid().text(edited_.cell.column, edited_.cell.row);
+    if (now != edited_.lastStored || now == edited_.before)
+        return std::nullopt;
+    return CellChange{edited_.cell, edited_.before, now};
+}
+
+void CellDelegate::cancelEdit() const
+{
+    putBack();
+    edited_.open = false;
+}
+
+void CellDelegate::putBack() const
+{
+    if (edited_.open && holdsEditedCell() && edited_.lastStored != edited_.before) {
+        model_.setGridText(edited_.cell, edited_.before);
+        edited_.lastStored = edited_.before;
+    }
+}
+
+bool CellDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor != nullptr && event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.key() == Qt::Key_Escape && editor == edited_.editor)
+            putBack();
+        if (movesOn(key)) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            moveAfterEdit_(key);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+bool CellDelegate::holdsEditedCell() const
+{
+    return model_.isRecordCell(edited_.cell);
+}
+
+void CellDelegate::store(const QString& text) const
+{
+    if (edited_.open && holdsEditedCell()) {
+        model_.setGridText(edited_.cell, text.toStdString());
+        noteStored();
+    }
+}
+
+void CellDelegate::noteStored() const
+{
+    if (edited_.open && holdsEditedCell())
+        edited_.lastStored = model_.grid().text(edited_.cell.column, edited_.cell.row);
+}
+
+} // namespace quill::app

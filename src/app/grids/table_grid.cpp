@@ -1,0 +1,550 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/grids/table_grid.h"
+
+#include "app/grids/cell_delegate.h"
+#include "app/grids/table_grid_model.h"
+#include "app/look/window_font.h"
+#include "app/session/editor_session.h"
+#include "tables/block_text.h"
+#include "tables/layouts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
+
+#include <algorithm>
+
+namespace quill::app {
+
+using tables::CellBlock;
+using tables::CellPosition;
+using tables::Grid;
+
+namespace {
+
+constexpr int kRowHeight = 20;
+// A read widens a column up to this to show its caption and numbers whole;
+// longer texts are elided and shown whole in their tooltip.
+constexpr int kWidestFittedColumn = 180;
+// Room a cell and a header section need beside their text.
+constexpr int kTextMargin = 8;
+constexpr int kCaptionMargin = 12;
+
+// The object names of each menu's Copy and Paste items.
+struct MenuItemNames {
+    const char* menu;
+    const char* copy;
+    const char* paste;
+};
+constexpr MenuItemNames kMenuItemNames[] = {
+    {"pmLCSHandling", "Copy1", "Paste1"},          {"pmVCSHandling", "MenuItem5", "MenuItem6"},
+    {"pmLCSWeapons", "MenuItem3", "MenuItem4"},    {"pmVCSWeapons", "MenuItem1", "MenuItem2"},
+    {"pmLCSParticle", "MenuItem7", "MenuItem8"},   {"pmVCSParticle", "MenuItem9", "MenuItem10"},
+    {"pmLCSPedstats", "MenuItem11", "MenuItem12"}, {"pmVCSPedstats", "MenuItem13", "MenuItem14"},
+};
+
+void nameMenuItems(const QMenu& menu, QAction& copy, QAction& paste)
+{
+    for (const MenuItemNames& names : kMenuItemNames) {
+        if (menu.objectName() == QLatin1String(names.menu)) {
+            copy.setObjectName(QLatin1String(names.copy));
+            paste.setObjectName(QLatin1String(names.paste));
+        }
+    }
+}
+
+QKeySequence ctrl(Qt::Key key)
+{
+    return QKeySequence(Qt::CTRL | key);
+}
+
+// A column caption without the brackets it is shown in: "[fRange]" gives "fRange".
+QString bareCaption(QString caption)
+{
+    if (caption.size() >= 2 && caption.startsWith(u'[') && caption.endsWith(u']'))
+        caption = caption.mid(1, caption.size() - 2);
+    return caption;
+}
+
+} // namespace
+
+QString gridName(GridRef grid)
+{
+    const std::string_view name = tables::tableLayout(grid.kind, grid.game).gridName;
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString TableGrid::menuName(GridRef grid)
+{
+    // "Grid" + table + game ("GridWeaponsLCS") gives "pm" + game + table ("pmLCSWeapons").
+    const QString name = gridName(grid);
+    const QString game = QString::fromLatin1(tables::gameText(grid.game).data());
+    return QLatin1String("pm") + game + name.mid(4, name.size() - 4 - game.size());
+}
+
+TableGrid::TableGrid(EditorSession& session, GridRef grid, QWidget* parent)
+    : QTableView(parent), session_(session), ref_(grid), model_(new TableGridModel(session, grid, this))
+{
+    setObjectName(gridName(grid));
+    setModel(model_);
+    delegate_ = new CellDelegate(
+        *model_, [this](const QKeyEvent& key) { moveOn(key); },
+        [this](const QModelIndex& index) { return TableGridModel::cellOf(index) == source().currentCell(); }, this);
+    setItemDelegate(delegate_);
+    setUpLook();
+    setUpMenu();
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int section, int, int newSize) { keepColumnWidth(section, newSize); });
+    listenToSession();
+    refresh();
+}
+
+TableGrid::~TableGrid() = default;
+
+void TableGrid::listenToSession()
+{
+    for (auto reread : {&EditorSession::opened, &EditorSession::closed, &EditorSession::tablesReset})
+        connect(&session_, reread, this, &TableGrid::refresh);
+    connect(&session_, &EditorSession::editsCommitRequested, this, &TableGrid::commitOpenEdit);
+    connect(&session_, &EditorSession::cellsAboutToChange, this, [this](GridRef grid) {
+        if (grid == ref_)
+            cancelOpenEdit();
+    });
+    connect(&session_, &EditorSession::cellsChanged, this,
+            [this](GridRef grid, CellPosition topLeft, CellPosition bottomRight, bool reveal) {
+                if (grid == ref_ && reveal)
+                    revealCells(topLeft, bottomRight);
+            });
+    // Saved cells count as read now: their marks go, selection and scrolling stay.
+    connect(&session_, &EditorSession::saved, viewport(), qOverload<>(&QWidget::update));
+}
+
+const Grid& TableGrid::source() const
+{
+    return model_->grid();
+}
+
+Grid& TableGrid::viewState() const
+{
+    return session_.document().tables().grid(ref_.kind, ref_.game);
+}
+
+void TableGrid::setUpLook()
+{
+    const QFont font = windowFont(7);
+    setFont(font);
+    horizontalHeader()->setFont(font);
+    verticalHeader()->setFont(font);
+
+    setSelectionMode(ExtendedSelection);
+    setSelectionBehavior(SelectItems);
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    setWordWrap(false);
+    setTabKeyNavigation(true);
+
+    QHeaderView* columns = horizontalHeader();
+    columns->setMinimumSectionSize(8);
+    columns->setDefaultSectionSize(Grid::kDefaultColumnWidth);
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setFixedHeight(kRowHeight);
+    columns->setHighlightSections(true);
+
+    QHeaderView* rows = verticalHeader();
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(kRowHeight);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rows->setHighlightSections(true);
+    rows->setFixedWidth(Grid::kDefaultColumnWidth);
+
+    // Cell (0, 0) is drawn on the corner button, which Qt paints empty.
+    corner_ = findChild<QAbstractButton*>();
+    if (corner_ != nullptr)
+        corner_->installEventFilter(this);
+    // Column 0 is resized by dragging the right edge of the row captions.
+    verticalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->viewport()->setMouseTracking(true);
+}
+
+void TableGrid::setUpMenu()
+{
+    menu_ = new QMenu(this);
+    menu_->setObjectName(menuName(ref_));
+    copyAction_ = menu_->addAction(QStringLiteral("Copy"));
+    pasteAction_ = menu_->addAction(QStringLiteral("Paste"));
+    nameMenuItems(*menu_, *copyAction_, *pasteAction_);
+    copyAction_->setShortcut(ctrl(Qt::Key_C));
+    pasteAction_->setShortcut(ctrl(Qt::Key_V));
+    pasteBlockAction_ = menu_->addAction(QStringLiteral("Paste as block"));
+    pasteBlockAction_->setObjectName(QStringLiteral("PasteAsBlock"));
+    pasteBlockAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    menu_->addSeparator();
+    findAction_ = menu_->addAction(QStringLiteral("Find row\u2026"));
+    findAction_->setObjectName(QStringLiteral("FindRow"));
+    findAction_->setShortcut(QKeySequence::Find);
+    // The shortcuts work when the grid itself has the focus; while a cell is
+    // edited in place, Ctrl+C and Ctrl+V copy and paste in the cell's editor.
+    for (QAction* action : {copyAction_, pasteAction_, pasteBlockAction_, findAction_}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        addAction(action);
+    }
+    connect(copyAction_, &QAction::triggered, this, &TableGrid::copyCell);
+    connect(pasteAction_, &QAction::triggered, this, &TableGrid::pasteCell);
+    connect(pasteBlockAction_, &QAction::triggered, this, &TableGrid::pasteBlock);
+    connect(findAction_, &QAction::triggered, this, &TableGrid::askAndFindRow);
+}
+
+void TableGrid::refresh()
+{
+    // The reset closes an open editor without a word; what it typed is kept and recorded.
+    recordFinishedEdit();
+    model_->reload();
+    fitColumnWidths();
+    applyColumnWidths();
+    showCell(source().currentCell());
+    if (corner_ != nullptr)
+        corner_->update();
+}
+
+void TableGrid::fitColumnWidths()
+{
+    Grid& grid = viewState();
+    const QFontMetrics cellMetrics(font());
+    const QFontMetrics captionMetrics(horizontalHeader()->font());
+    for (int column = 1; column < grid.columnCount(); ++column) {
+        int needed = captionMetrics.horizontalAdvance(captionText(grid.text(column, 0))) + kCaptionMargin;
+        for (int row = 1; row < grid.rowCount(); ++row)
+            needed = std::max(needed, cellMetrics.horizontalAdvance(model_->cellText({column, row})) + kTextMargin);
+        grid.setColumnWidth(column, std::max(grid.columnWidth(column), std::min(needed, kWidestFittedColumn)));
+    }
+}
+
+void TableGrid::applyColumnWidths()
+{
+    applyingWidths_ = true;
+    verticalHeader()->setFixedWidth(source().columnWidth(0));
+    for (int column = 1; column < source().columnCount(); ++column)
+        horizontalHeader()->resizeSection(column - 1, source().columnWidth(column));
+    applyingWidths_ = false;
+    updateGeometries();
+}
+
+void TableGrid::keepColumnWidth(int section, int newSize)
+{
+    if (!applyingWidths_ && section + 1 < source().columnCount())
+        viewState().setColumnWidth(section + 1, newSize);
+}
+
+void TableGrid::showCell(CellPosition cell)
+{
+    Grid& grid = viewState();
+    if (grid.rowCount() < 2)
+        return;
+    cell.column = std::clamp(cell.column, 1, grid.columnCount() - 1);
+    cell.row = std::clamp(cell.row, 1, grid.rowCount() - 1);
+    grid.setCurrentCell(cell);
+    const QModelIndex index = model_->indexOf(cell);
+    makeCurrent(index);
+    scrollTo(index);
+    viewport()->update();
+}
+
+void TableGrid::copyCell()
+{
+    if (model_->isRecordCell(source().currentCell()))
+        QGuiApplication::clipboard()->setText(model_->cellText(source().currentCell()));
+}
+
+void TableGrid::pasteCell()
+{
+    const CellPosition cell = source().currentCell();
+    changeCells(QStringLiteral("Paste"), {{cell, {}, QGuiApplication::clipboard()->text().toStdString()}});
+}
+
+bool TableGrid::severalCellsSelected() const
+{
+    return selectionModel()->selectedIndexes().size() > 1;
+}
+
+void TableGrid::copySelection()
+{
+    if (!severalCellsSelected()) {
+        copyCell();
+        return;
+    }
+    // The rectangle the selection spans, also where the selection has gaps.
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    int top = selected.front().row();
+    int bottom = top;
+    int left = selected.front().column();
+    int right = left;
+    for (const QModelIndex& index : selected) {
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+    }
+    CellBlock block;
+    for (int row = top; row <= bottom; ++row) {
+        auto& line = block.emplace_back();
+        for (int column = left; column <= right; ++column)
+            line.push_back(source().text(column + 1, row + 1));
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(tables::blockToText(block)));
+}
+
+void TableGrid::pasteBlock()
+{
+    const Grid& grid = source();
+    const CellBlock block = tables::blockFromText(QGuiApplication::clipboard()->text().toStdString());
+    const CellPosition start = grid.currentCell();
+    if (start.column < 1 || start.row < 1) {
+        session_.channel().showMessage(QStringLiteral("A block cannot be pasted into the caption row or the caption column. "
+                                   "Nothing was pasted."));
+        return;
+    }
+    std::size_t width = 0;
+    for (const auto& line : block)
+        width = std::max(width, line.size());
+    const auto height = static_cast<int>(block.size());
+    if (start.column + static_cast<int>(width) > grid.columnCount() || start.row + height > grid.rowCount()) {
+        session_.channel().showMessage(QStringLiteral("The block on the clipboard has %1 row(s) and %2 column(s); from the current "
+                                   "cell it reaches past the end of the table. Nothing was pasted.")
+                        .arg(height)
+                        .arg(width));
+        return;
+    }
+    std::vector<CellChange> changes;
+    for (int row = 0; row < height; ++row) {
+        const auto& line = block[static_cast<std::size_t>(row)];
+        for (std::size_t column = 0; column < line.size(); ++column)
+            changes.push_back({{start.column + static_cast<int>(column), start.row + row}, {}, line[column]});
+    }
+    changeCells(QStringLiteral("Paste as block"), std::move(changes));
+}
+
+void TableGrid::changeCells(const QString& text, std::vector<CellChange> changes)
+{
+    session_.changeCells(ref_, std::move(changes), text);
+}
+
+void TableGrid::cancelOpenEdit()
+{
+    if (QWidget* editor = delegate_->openEditor()) {
+        delegate_->cancelEdit();
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void TableGrid::revealCells(CellPosition topLeft, CellPosition bottomRight)
+{
+    showCell(topLeft);
+    const QModelIndex first = model_->indexOf(topLeft);
+    const QModelIndex last = model_->indexOf(bottomRight);
+    if (first.isValid() && last.isValid() && first != last)
+        selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::Select);
+}
+
+void TableGrid::recordFinishedEdit()
+{
+    if (auto finished = delegate_->takeFinishedEdit())
+        session_.recordTypedEdit(ref_, *finished, editCommandText(finished->cell));
+}
+
+void TableGrid::commitOpenEdit()
+{
+    if (QWidget* editor = delegate_->openEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+QString TableGrid::editCommandText(CellPosition cell) const
+{
+    const QString caption = bareCaption(captionText(source().text(cell.column, 0)));
+    return QStringLiteral("Edit %1 cell %2").arg(QString::fromLatin1(tables::tableKindText(ref_.kind).data()), caption);
+}
+
+void TableGrid::askAndFindRow()
+{
+    const std::optional<QString> part =
+        session_.channel().askText(QStringLiteral("Find row"), QStringLiteral("Row caption contains:"), lastFind_);
+    if (!part || part->isEmpty())
+        return;
+    lastFind_ = *part;
+    findRow(*part);
+}
+
+bool TableGrid::findRow(const QString& part)
+{
+    const Grid& grid = source();
+    if (part.isEmpty())
+        return false;
+    const int records = grid.rowCount() - 1;
+    const CellPosition current = grid.currentCell();
+    const int from = std::clamp(current.row, 1, std::max(records, 1));
+    for (int step = 1; step <= records; ++step) {
+        const int row = (from - 1 + step) % records + 1;
+        if (captionText(grid.text(0, row)).contains(part, Qt::CaseInsensitive)) {
+            showCell({current.column, row});
+            return true;
+        }
+    }
+    session_.channel().showMessage(QStringLiteral("No row caption contains \"%1\".").arg(part));
+    return false;
+}
+
+QString TableGrid::cornerText() const
+{
+    return model_->cornerText();
+}
+
+void TableGrid::moveOn(const QKeyEvent& key)
+{
+    CursorAction action = MoveNext;
+    if (key.key() == Qt::Key_Backtab)
+        action = MovePrevious;
+    else if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        action = key.modifiers().testFlag(Qt::ShiftModifier) ? MoveUp : MoveDown;
+    const QModelIndex next = moveCursor(action, Qt::NoModifier);
+    if (next.isValid())
+        makeCurrent(next);
+}
+
+void TableGrid::makeCurrent(const QModelIndex& index)
+{
+    // Set directly: setCurrentIndex would extend the selection while Shift is held.
+    extendingRange_ = false;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+bool TableGrid::event(QEvent* event)
+{
+    // Ctrl+C over several cells copies the block; the Copy item itself stays
+    // with the current cell, so the key is taken before the item's shortcut.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)
+        && severalCellsSelected()) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void TableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    recordFinishedEdit();
+}
+
+void TableGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy) && severalCellsSelected()) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && state() != EditingState) {
+        moveOn(*event);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TableGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard && currentIndex().isValid())
+        at = viewport()->mapToGlobal(visualRect(currentIndex()).center());
+    menu_->popup(at);
+    event->accept();
+}
+
+QItemSelectionModel::SelectionFlags TableGrid::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    const auto command = QTableView::selectionCommand(index, event);
+    // Shift with a click or an arrow key, or a drag, moves the view's current
+    // cell along the range it extends; the range's first cell stays the Grid's.
+    extendingRange_ = command.testFlag(QItemSelectionModel::Current);
+    return command;
+}
+
+void TableGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.isValid() && !extendingRange_)
+        viewState().setCurrentCell(TableGridModel::cellOf(current));
+    extendingRange_ = false;
+    viewport()->update();
+}
+
+bool TableGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+        paintCorner(corner_);
+        return true;
+    }
+    const bool captionEdge = watched == corner_ || watched == verticalHeader()->viewport();
+    if (captionEdge && resizeCaptionColumn(*static_cast<QWidget*>(watched), *event))
+        return true;
+    return QTableView::eventFilter(watched, event);
+}
+
+bool TableGrid::resizeCaptionColumn(QWidget& edgeOwner, QEvent& event)
+{
+    constexpr int kGrip = 4; // pixels left of the edge that grab it
+    constexpr int kNarrowest = 16;
+    const auto type = event.type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto& mouse = static_cast<QMouseEvent&>(event);
+    const int x = qRound(mouse.position().x());
+    const bool onEdge = x >= edgeOwner.width() - kGrip;
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        resizingCaptionColumn_ = onEdge && mouse.button() == Qt::LeftButton;
+        return resizingCaptionColumn_;
+    case QEvent::MouseMove:
+        if (!resizingCaptionColumn_) {
+            if (onEdge)
+                edgeOwner.setCursor(Qt::SplitHCursor);
+            else
+                edgeOwner.unsetCursor();
+            return false;
+        }
+        viewState().setColumnWidth(0, std::max(x, kNarrowest));
+        verticalHeader()->setFixedWidth(source().columnWidth(0));
+        updateGeometries(); // moves the cells beside the captions
+        return true;
+    default:
+        if (!resizingCaptionColumn_)
+            return false;
+        resizingCaptionColumn_ = false;
+        return true;
+    }
+}
+
+void TableGrid::paintCorner(QWidget* corner)
+{
+    QStyleOptionHeader option;
+    option.initFrom(corner);
+    option.rect = corner->rect();
+    option.text = cornerText();
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.state |= QStyle::State_Raised;
+    QStylePainter painter(corner);
+    painter.setFont(font());
+    painter.drawControl(QStyle::CE_Header, option);
+}
+
+} // namespace quill::app

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/session/edit_targets.h"
+
+#include <QTableView>
+
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace quill::app {
+
+class CellDelegate;
+class EditorSession;
+class TableGridModel;
+
+// A grid's object name, from its layout: "GridWeaponsLCS".
+QString gridName(GridRef grid);
+
+// One grid of the "settings" page (GridWeaponsLCS, ...): a spreadsheet-like
+// view over one table of the session's document, named after it. The
+// document's tables::Grid stays the only copy of the table.
+//
+// The caption row is the horizontal header, the caption column the vertical
+// header (as wide as the grid's column 0, resized by dragging its right edge)
+// and cell (0, 0) the corner text, so captions stay in view while scrolling
+// and cannot be edited or pasted over. The grid's current cell is the cell
+// where the current selection started: it follows the view's current cell
+// except while a range is being extended.
+//
+// Every change the user makes to cells (a typed edit, Paste, Paste as block)
+// goes to the session as an undo step named after what it did; the view
+// shows what the session announces. Cells whose text differs from what was
+// read are drawn in the changed-cell colours.
+class TableGrid : public QTableView {
+    Q_OBJECT
+
+public:
+    TableGrid(EditorSession& session, GridRef grid, QWidget* parent = nullptr);
+    ~TableGrid() override;
+
+    GridRef gridRef() const { return ref_; }
+    // The table shown, as the session's document holds it.
+    const tables::Grid& source() const;
+
+    // Shows the table again after it changed as a whole (a read, a reset),
+    // with the Grid's column widths and current cell. A column too narrow for
+    // its caption or its widest text is widened in the Grid first (up to 180
+    // pixels; never narrowed).
+    void refresh();
+
+    // Makes `cell` the current cell and scrolls it into view.
+    void showCell(tables::CellPosition cell);
+
+    // The grid's context menu ("pmLCSWeapons" for "GridWeaponsLCS") and its commands.
+    QMenu* contextMenu() const { return menu_; }
+    QAction* copyAction() const { return copyAction_; }
+    QAction* pasteAction() const { return pasteAction_; }
+    QAction* pasteBlockAction() const { return pasteBlockAction_; }
+    QAction* findAction() const { return findAction_; }
+
+    // Puts the current cell's text on the clipboard, unchanged.
+    void copyCell();
+    // Sets the current cell to the clipboard's text, unchanged; no text empties it.
+    void pasteCell();
+    // Ctrl+C: with several cells selected, puts the rectangle they span on the
+    // clipboard as tab-separated lines; with one, copies it as copyCell does.
+    // The menu's Copy item copies the current cell alone, range or not.
+    void copySelection();
+    // Ctrl+Shift+V: fills the block on the clipboard into the grid from the
+    // current cell. A block that would reach past the grid, or a current cell
+    // in the caption row or column, is refused with a message; nothing changes.
+    void pasteBlock();
+
+    // Ctrl+F: asks for part of a row caption and finds it.
+    void askAndFindRow();
+    // Makes current the first row after the current one (wrapping round to it)
+    // whose caption contains `part`, ignoring case, in the current column.
+    // Tells the user and returns false when no caption does.
+    bool findRow(const QString& part);
+
+    // Whether a cell is being edited in place.
+    bool isEditing() const { return state() == EditingState; }
+    // Closes an open in-place editor, keeping what was typed and recording it
+    // as an undo step: the typed text is in the Grid already but not yet a step.
+    void commitOpenEdit();
+
+    // Cell (0, 0) as the corner shows it.
+    QString cornerText() const;
+
+    // The context menu's name for a grid: "pmLCSWeapons" for the LCS weapons.
+    static QString menuName(GridRef grid);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void listenToSession();
+    void setUpLook();
+    void setUpMenu();
+    // The Grid's current cell and column widths: view state the document keeps.
+    tables::Grid& viewState() const;
+    void changeCells(const QString& text, std::vector<CellChange> changes);
+    // An undo step is about to set cells: an edit open here is cancelled, so
+    // that it cannot write over them.
+    void cancelOpenEdit();
+    // Shows the cells an undo step or a paste set selected, the top left one current.
+    void revealCells(tables::CellPosition topLeft, tables::CellPosition bottomRight);
+    // Records the in-place edit that just ended as a change, if it changed its cell.
+    void recordFinishedEdit();
+    // The name of a typed edit, as "Edit weapons cell fRange".
+    QString editCommandText(tables::CellPosition cell) const;
+    // Whether Ctrl+C should copy a block rather than the current cell.
+    bool severalCellsSelected() const;
+    // Widens the Grid's columns whose caption or cells need more room.
+    void fitColumnWidths();
+    void applyColumnWidths();
+    void keepColumnWidth(int section, int newSize);
+    // Enter moves down (Shift+Enter up), Tab right and Backtab left.
+    void moveOn(const QKeyEvent& key);
+    // Makes `index` the only selected cell and the current one of view and Grid.
+    void makeCurrent(const QModelIndex& index);
+    void paintCorner(QWidget* corner);
+    // Drags column 0's width from the right edge of the row captions or the corner.
+    bool resizeCaptionColumn(QWidget& edgeOwner, QEvent& event);
+
+    EditorSession& session_;
+    GridRef ref_;
+    TableGridModel* model_;
+    CellDelegate* delegate_;
+    QMenu* menu_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* pasteAction_ = nullptr;
+    QAction* pasteBlockAction_ = nullptr;
+    QAction* findAction_ = nullptr;
+    QWidget* corner_ = nullptr;
+    QString lastFind_;
+    // Set while the view applies the Grid's widths, so that they are not written back.
+    bool applyingWidths_ = false;
+    bool resizingCaptionColumn_ = false;
+    // Whether the last selection command extends a range: the Grid's current
+    // cell then stays where the range started.
+    mutable bool extendingRange_ = false;
+};
+
+} // namespace quill::app

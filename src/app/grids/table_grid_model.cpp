@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/grids/table_grid_model.h"
+
+#include "app/look/colours.h"
+#include "app/session/editor_session.h"
+
+namespace quill::app {
+
+using tables::CellPosition;
+
+QString captionText(const std::string& text)
+{
+    QString shown = QString::fromStdString(text);
+    shown.remove(QChar(u'\0'));
+    return shown;
+}
+
+TableGridModel::TableGridModel(EditorSession& session, GridRef grid, QObject* parent)
+    : QAbstractTableModel(parent), session_(session), ref_(grid)
+{
+    connect(&session_, &EditorSession::cellsChanged, this,
+            [this](GridRef changed, CellPosition topLeft, CellPosition bottomRight, bool) {
+                if (changed == ref_)
+                    showChangedCells(topLeft, bottomRight);
+            });
+}
+
+const tables::Grid& TableGridModel::grid() const
+{
+    return session_.document().tables().grid(ref_.kind, ref_.game);
+}
+
+void TableGridModel::reload()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void TableGridModel::showChangedCells(CellPosition topLeft, CellPosition bottomRight)
+{
+    const QModelIndex first = indexOf(topLeft);
+    const QModelIndex last = indexOf(bottomRight);
+    if (first.isValid() && last.isValid())
+        emit dataChanged(first, last, {Qt::DisplayRole, Qt::EditRole, Qt::BackgroundRole, Qt::ForegroundRole});
+}
+
+int TableGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : grid().rowCount() - 1;
+}
+
+int TableGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : grid().columnCount() - 1;
+}
+
+QVariant TableGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const CellPosition cell = cellOf(index);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return cellText(cell);
+    case Qt::BackgroundRole:
+        return grid().isChanged(cell.column, cell.row) ? QVariant(changedCellBackground()) : QVariant();
+    case Qt::ForegroundRole:
+        return grid().isChanged(cell.column, cell.row) ? QVariant(changedCellText()) : QVariant();
+    default:
+        return {};
+    }
+}
+
+bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    setGridText(cellOf(index), value.toString().toStdString());
+    return true;
+}
+
+void TableGridModel::setGridText(CellPosition cell, const std::string& text)
+{
+    session_.setTypedText(ref_, cell, text);
+}
+
+QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return {};
+    return orientation == Qt::Horizontal ? captionText(grid().text(section + 1, 0))
+                                         : captionText(grid().text(0, section + 1));
+}
+
+Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+}
+
+QString TableGridModel::cellText(CellPosition cell) const
+{
+    return QString::fromStdString(grid().text(cell.column, cell.row));
+}
+
+QString TableGridModel::cornerText() const
+{
+    return captionText(grid().text(0, 0));
+}
+
+CellPosition TableGridModel::cellOf(const QModelIndex& index)
+{
+    return {index.column() + 1, index.row() + 1};
+}
+
+QModelIndex TableGridModel::indexOf(CellPosition cell) const
+{
+    return isRecordCell(cell) ? index(cell.row - 1, cell.column - 1) : QModelIndex();
+}
+
+bool TableGridModel::isRecordCell(CellPosition cell) const
+{
+    return cell.column >= 1 && cell.row >= 1 && cell.column < grid().columnCount() && cell.row < grid().rowCount();
+}
+
+} // namespace quill::app

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/session/edit_targets.h"
+
+#include <QAbstractTableModel>
+
+#include <string>
+
+namespace quill::app {
+
+class EditorSession;
+
+// The item model behind a TableGrid: one grid of the session's document,
+// read in place; the model keeps no copy of its cells. A cell whose text
+// differs from what was read gets the changed-cell colours, asked of the Grid
+// at every paint. The grid's caption row (row 0) becomes the horizontal
+// header, its caption column (column 0) the vertical header and cell (0, 0)
+// the corner text, so that model cell (r, c) is grid cell (c + 1, r + 1) and
+// the captions stay in view and out of reach of editing and the clipboard.
+// Typing goes to the session, which announces every change of the grid's cells.
+class TableGridModel : public QAbstractTableModel {
+public:
+    TableGridModel(EditorSession& session, GridRef grid, QObject* parent);
+
+    const tables::Grid& grid() const;
+    // Shows the grid again after it changed as a whole (a read, a reset).
+    void reload();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Types `text` into a record cell, byte for byte, through the session.
+    void setGridText(tables::CellPosition cell, const std::string& text);
+    // The text of a record cell, exactly as the grid holds it.
+    QString cellText(tables::CellPosition cell) const;
+    // Cell (0, 0) as drawn in the corner.
+    QString cornerText() const;
+
+    // Grid position of a model index and back; captions have no model index.
+    static tables::CellPosition cellOf(const QModelIndex& index);
+    QModelIndex indexOf(tables::CellPosition cell) const;
+    bool isRecordCell(tables::CellPosition cell) const;
+
+private:
+    void showChangedCells(tables::CellPosition topLeft, tables::CellPosition bottomRight);
+
+    EditorSession& session_;
+    GridRef ref_;
+};
+
+// A caption as drawn: record names are stored with the zero bytes that pad
+// them (as U+0000 characters, kept for the writer), which are left out here.
+QString captionText(const std::string& text);
+
+} // namespace quill::app

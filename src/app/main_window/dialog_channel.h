@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/session/user_channel.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace quill::app {
+
+// The editor's user channel on screen: message boxes, questions and file
+// dialogs over the main window (or, before there is one, the active window),
+// titled with its caption.
+class DialogChannel : public UserChannel {
+public:
+    void setWindow(QWidget* window) { window_ = window; }
+
+    void showMessage(const QString& text) override;
+    UnsavedAnswer askSaveChanges(const QString& question) override;
+    QString askOpenFile(FilePurpose purpose) override;
+    QString askSaveFile(FilePurpose purpose, const QString& proposedName) override;
+    QString askTextureExportFile(const QString& folder, const QString& proposedName) override;
+    ImportAnswer askTextureImportFile(const ImportQuestion& question) override;
+    std::optional<QString> askText(const QString& title, const QString& label, const QString& lastText) override;
+
+private:
+    QWidget* dialogParent() const;
+    QString title() const;
+
+    QPointer<QWidget> window_;
+};
+
+} // namespace quill::app

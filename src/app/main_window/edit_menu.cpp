@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/main_window/edit_menu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QUndoStack>
+
+namespace quill::app {
+
+QMenu* createEditMenu(QUndoStack* stack, QWidget* parent)
+{
+    auto* menu = new QMenu(QStringLiteral("Edit"), parent);
+    menu->setObjectName(QStringLiteral("Edit1"));
+    QAction* undo = stack->createUndoAction(menu, QStringLiteral("Undo"));
+    undo->setObjectName(QStringLiteral("Undo1"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = stack->createRedoAction(menu, QStringLiteral("Redo"));
+    redo->setObjectName(QStringLiteral("Redo1"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    menu->addAction(undo);
+    menu->addAction(redo);
+    return menu;
+}
+
+} // namespace quill::app

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/session/edit_targets.h"
+#include "document/document.h"
+#include "settings/window_settings.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace quill::app {
+
+class EditorSession;
+class RecentFiles;
+class TableGrid;
+class TexturePage;
+struct SkinSet;
+
+// The main window: menus, the "textures" and "settings" pages and the status
+// bar over an editing session, which holds the open file. The window turns
+// the user's commands into the session's and shows what the session announces.
+class TFormCore : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TFormCore(EditorSession& session, QWidget* parent = nullptr);
+    ~TFormCore() override;
+
+    // Asks about unsaved changes, then opens `path`, as the Open command does after its dialog.
+    void openFile(const QString& path);
+
+    // Places the window in the middle of the desktop, as it opens.
+    void centreOnScreen();
+
+    EditorSession& session() const { return session_; }
+
+    // The display mode and the backdrop, with the same effect as the user's
+    // choice; kept in the settings file.
+    settings::DisplayMode displayMode() const;
+    void setDisplayMode(settings::DisplayMode mode);
+    settings::Backdrop backdrop() const;
+    void setBackdrop(settings::Backdrop backdrop);
+
+    TexturePage& texturePage() const { return *texturePage_; }
+    QAction* saveAction() const { return Save1_; }
+    QAction* closeAction() const { return Close1_; }
+    QString workModeText() const;
+    QString unpackedSizeText() const;
+    QString packedSizeText() const;
+    QString fileNameText() const;
+
+public slots:
+    void Open1Click();
+    void Close1Click();
+    void btnSaveClick();
+    void About1Click();
+    void Description1Click();
+    void ApplyPatch1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void createMenus();
+    void createHiddenMenus();
+    void createEditMenu();
+    void createPages();
+    QWidget* createSettingsPage();
+    void createStatusBar();
+    void listenToSession();
+    void showStatus(const document::StatusTexts& status);
+    void setFileCommandsEnabled(bool enabled);
+    // ReadLCS and ReadVCS: the open file's game's grids are shown, the others hidden.
+    void showGridsOf(tables::Game game);
+    void hideGrids();
+    // Shows the events of a save in order; a table writer's message comes
+    // with its cell made current, and the bad cell's page is brought forward.
+    void showSaveResult(const document::SaveResult& result);
+    void showFailedCell(const document::TableFailure& failure);
+    TableGrid* gridOf(GridRef grid) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    EditorSession& session_;
+    std::shared_ptr<const SkinSet> skins_;
+    std::unique_ptr<RecentFiles> recentFiles_;
+    QString programCaption_;
+    QTabWidget* PageControlMain_ = nullptr;
+    QTabWidget* PageControl1_ = nullptr;
+    TexturePage* texturePage_ = nullptr;
+    std::array<TableGrid*, 8> grids_{};
+    QPushButton* btnSave_ = nullptr;
+    QPushButton* btnClose_ = nullptr;
+    QAction* Save1_ = nullptr;
+    QAction* Close1_ = nullptr;
+    QAction* ApplyPatch1_ = nullptr;
+    QLabel* WorkPlatform_ = nullptr;
+    QLabel* SizeStatus_ = nullptr;
+    QLabel* PackedSizeStatus_ = nullptr;
+    QLabel* lblFileName_ = nullptr;
+    // A close asked for while saving waits until the file is written.
+    bool closeAfterSave_ = false;
+};
+
+} // namespace quill::app

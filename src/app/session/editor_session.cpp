@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/session/editor_session.h"
+
+#include "app/session/app_paths.h"
+#include "app/session/cell_edit_command.h"
+#include "app/session/texture_import_command.h"
+#include "document/patch.h"
+#include "textures/texture_error.h"
+
+#include <QCursor>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QThreadPool>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <exception>
+#include <future>
+#include <memory>
+
+namespace quill::app {
+
+namespace {
+
+// Opening and saving may take a moment: the cursor says so.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+QString loadFailureText(const document::LoadResult& result)
+{
+    return result.detail.empty() ? fromUtf8(result.message)
+                                 : fromUtf8(result.message) + QStringLiteral("\n\n") + fromUtf8(result.detail);
+}
+
+} // namespace
+
+EditorSession::EditorSession(UserChannel& channel, std::filesystem::path settingsPath, QObject* parent)
+    : QObject(parent), channel_(channel), document_(std::move(settingsPath)), undoStack_(new QUndoStack(this))
+{
+    connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { tellUnsaved(); });
+}
+
+EditorSession::~EditorSession()
+{
+    // The steps go quietly: nothing may answer their last signals.
+    undoStack_->disconnect();
+    delete undoStack_;
+}
+
+bool EditorSession::hasUnsavedChanges() const
+{
+    return changedOutsideStack_ || !undoStack_->isClean();
+}
+
+void EditorSession::tellUnsaved()
+{
+    const bool unsaved = hasUnsavedChanges();
+    if (unsaved == toldUnsaved_)
+        return;
+    toldUnsaved_ = unsaved;
+    emit unsavedChanged(unsaved);
+}
+
+void EditorSession::forgetEdits()
+{
+    changedOutsideStack_ = false;
+    undoStack_->clear();
+    tellUnsaved();
+}
+
+void EditorSession::markChangedOutsideStack()
+{
+    changedOutsideStack_ = true;
+    tellUnsaved();
+}
+
+void EditorSession::close()
+{
+    forgetEdits();
+    document_.close();
+    emit closed();
+    emit statusChanged(document::StatusTexts{});
+}
+
+bool EditorSession::open(const QString& path)
+{
+    close();
+    document::LoadResult result;
+    {
+        const BusyCursor busy;
+        result = document_.LoadFile(toPath(path));
+    }
+    if (result.outcome != document::LoadOutcome::CannotOpen)
+        emit statusChanged(result.status);
+    if (!result.ok()) {
+        channel_.showMessage(loadFailureText(result));
+        return false;
+    }
+    emit opened();
+    return true;
+}
+
+bool EditorSession::maySetAside()
+{
+    emit editsCommitRequested();
+    if (!isOpen() || !hasUnsavedChanges())
+        return true;
+    switch (channel_.askSaveChanges(saveChangesQuestion(fromPath(document_.filePath())))) {
+    case UnsavedAnswer::Cancel: return false;
+    case UnsavedAnswer::Discard: return true;
+    case UnsavedAnswer::Save: break;
+    }
+    save();
+    return !hasUnsavedChanges();
+}
+
+document::SaveResult EditorSession::save()
+{
+    document::SaveResult result;
+    if (!isOpen() || saving_)
+        return result;
+    emit editsCommitRequested();
+    {
+        const BusyCursor busy;
+        result = document_.putEditsIntoImage();
+        if (result.check)
+            writeImageKeepingEventsFlowing(result);
+    }
+    noteSave(result);
+    emit saved(result);
+    return result;
+}
+
+void EditorSession::writeImageKeepingEventsFlowing(document::SaveResult& result)
+{
+    QEventLoop loop;
+    auto written = std::make_shared<std::promise<void>>();
+    std::future<void> outcome = written->get_future();
+    // A pooled thread: its memory stays at hand from one save to the next.
+    QThreadPool::globalInstance()->start([this, &result, &loop, written] {
+        std::exception_ptr failure;
+        try {
+            document_.writeImageToFile(result);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        // Last: the session waits for this before the loop goes.
+        failure ? written->set_exception(failure) : written->set_value();
+    });
+    saving_ = true;
+    // Paint, resize and timer events go on; keys and clicks wait until the file
+    // is written, so nothing is edited while the worker reads the image.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    saving_ = false;
+    outcome.get();
+}
+
+void EditorSession::noteSave(const document::SaveResult& result)
+{
+    // A "fonts" or "menu" too large to pack back stays unsaved although the rest was written.
+    if (!result.fileWritten)
+        return;
+    document_.takeSavedTablesAsRead();
+    if (!document_.textures().packedEdited) {
+        changedOutsideStack_ = false;
+        undoStack_->setClean();
+        tellUnsaved(); // also when only the change outside the stack was unsaved
+    }
+}
+
+bool EditorSession::isEditableCell(GridRef grid, tables::CellPosition cell) const
+{
+    const tables::Grid& table = document_.tables().grid(grid.kind, grid.game);
+    return cell.column >= 1 && cell.row >= 1 && cell.column < table.columnCount() && cell.row < table.rowCount();
+}
+
+void EditorSession::changeCells(GridRef grid, std::vector<CellChange> changes, const QString& text)
+{
+    emit editsCommitRequested();
+    const tables::Grid& table = gridOf(grid);
+    std::erase_if(changes, [&](CellChange& change) {
+        if (!isEditableCell(grid, change.cell))
+            return true;
+        change.before = table.text(change.cell.column, change.cell.row);
+        return change.before == change.after;
+    });
+    if (!changes.empty())
+        undoStack_->push(new CellEditCommand(*this, grid, std::move(changes), text, false));
+}
+
+void EditorSession::setTypedText(GridRef grid, tables::CellPosition cell, const std::string& text)
+{
+    if (!isEditableCell(grid, cell))
+        return;
+    gridOf(grid).setText(cell.column, cell.row, text);
+    emit cellsChanged(grid, cell, cell, false);
+}
+
+void EditorSession::recordTypedEdit(GridRef grid, CellChange change, const QString& text)
+{
+    if (isEditableCell(grid, change.cell) && change.before != change.after)
+        undoStack_->push(new CellEditCommand(*this, grid, {std::move(change)}, text, true));
+}
+
+void EditorSession::putCellTexts(GridRef grid, const std::vector<CellChange>& changes, ChangeSide side)
+{
+    emit cellsAboutToChange(grid);
+    std::optional<tables::CellPosition> topLeft;
+    tables::CellPosition bottomRight;
+    for (const CellChange& change : changes) {
+        // A grid read again since holds other rows; cells it no longer has are left alone.
+        if (!isEditableCell(grid, change.cell))
+            continue;
+        gridOf(grid).setText(change.cell.column, change.cell.row,
+                             side == ChangeSide::After ? change.after : change.before);
+        const tables::CellPosition cell = change.cell;
+        topLeft = topLeft ? tables::CellPosition{std::min(topLeft->column, cell.column), std::min(topLeft->row, cell.row)}
+                          : cell;
+        bottomRight = {std::max(bottomRight.column, cell.column), std::max(bottomRight.row, cell.row)};
+    }
+    if (topLeft)
+        emit cellsChanged(grid, *topLeft, bottomRight, true);
+}
+
+std::optional<std::string> EditorSession::selectDictionary(textures::Dictionary dictionary)
+{
+    return document_.selectDictionary(dictionary);
+}
+
+textures::TextureFileImport EditorSession::importTexture(int row, std::uint32_t page, bool swizzled,
+                                                         textures::TextureFileKind kind,
+                                                         std::span<const std::uint8_t> file,
+                                                         const textures::PictureImportOptions& options)
+{
+    const auto& entries = document_.textures().index.entries;
+    if (row < 0 || row >= static_cast<int>(entries.size()))
+        return {};
+    const textures::TextureEntry entry = entries[static_cast<std::size_t>(row)];
+    textures::TextureFileImport import;
+    const auto change = recordTextureImport(document_.textures().dictionary, document_.textureStream(), [&] {
+        import = document_.importTexture(entry, page + 1, swizzled, kind, file, options);
+    });
+    if (change)
+        undoStack_->push(new TextureImportCommand(*this, *change, row, QString::fromStdString(entry.name)));
+    emit texturesChanged();
+    return import;
+}
+
+void EditorSession::putTextureBytes(const TextureBytesChange& change, ChangeSide side)
+{
+    // Undo and redo run inside Qt's event handling, which no exception may cross.
+    try {
+        if (textures::isPacked(change.dictionary) && document_.textures().dictionary != change.dictionary) {
+            const auto tooLarge = document_.selectDictionary(change.dictionary);
+            if (tooLarge)
+                throw textures::TextureError(*tooLarge);
+            emit dictionaryShown(change.dictionary);
+        }
+        document_.putTextureBytes(change.dictionary, change.offset,
+                                  side == ChangeSide::After ? change.after : change.before);
+    } catch (const std::exception& error) {
+        channel_.showMessage(QString::fromUtf8(error.what()));
+    }
+    emit texturesChanged();
+}
+
+std::set<int> EditorSession::unsavedImportRows(textures::Dictionary dictionary) const
+{
+    return app::unsavedImportRows(*undoStack_, dictionary);
+}
+
+PatchApplication EditorSession::applyPatchFile(const QString& path)
+{
+    emit editsCommitRequested();
+    PatchApplication outcome;
+    try {
+        const auto patch = document::readPatchFile(toPath(path));
+        const auto result = document::applyPatch(document_, patch, false);
+        outcome.applied = result.applied;
+        if (result.applied)
+            outcome.messages << fromUtf8(result.summary);
+        else
+            for (const auto& message : result.messages)
+                outcome.messages << fromUtf8(message);
+    } catch (const document::PatchError& error) {
+        outcome.messages << QString::fromUtf8(error.what());
+    }
+    if (!outcome.applied) {
+        outcome.messages.prepend(QStringLiteral("The patch was not applied; nothing changed:"));
+        return outcome;
+    }
+    // A patch reaches every table and dictionary; the steps before it no longer fit.
+    undoStack_->clear();
+    markChangedOutsideStack();
+    emit tablesReset();
+    emit texturesReset();
+    return outcome;
+}
+
+} // namespace quill::app

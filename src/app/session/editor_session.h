@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/session/edit_targets.h"
+#include "app/session/user_channel.h"
+#include "document/document.h"
+#include "settings/settings_file.h"
+#include "textures/texture_files.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+class QUndoStack;
+
+namespace quill::app {
+
+// What File > "Apply patch…" did.
+struct PatchApplication {
+    bool applied = false;
+    // Applied: the summary. Refused or unreadable: "The patch was not applied;
+    // nothing changed:" and every reason.
+    QStringList messages;
+};
+
+// The open file as the editor works on it: the document, its undo stack, its
+// unsaved state and its save. Every change of the document goes through the
+// session, which announces it by a signal; the window and its pages listen and
+// redraw, and own no data. The session talks to the user only through its
+// UserChannel and uses no widget.
+class EditorSession : public QObject, private DocumentEditor {
+    Q_OBJECT
+
+public:
+    // Row and column captions come from the Settings.ini at `settingsPath`.
+    explicit EditorSession(UserChannel& channel,
+                           std::filesystem::path settingsPath = settings::defaultSettingsPath(),
+                           QObject* parent = nullptr);
+    ~EditorSession() override;
+
+    UserChannel& channel() const { return channel_; }
+    const document::Document& document() const { return document_; }
+    // The document itself, for what no command reaches (tests, the hidden
+    // "Dont save" switches).
+    document::Document& document() { return document_; }
+    QUndoStack& undoStack() const { return *undoStack_; }
+
+    bool isOpen() const { return document_.isOpen(); }
+    // True while Save writes the file; the event loop then runs without user input.
+    bool isSaving() const { return saving_; }
+    // Edits the file does not hold: steps since the last save, or an applied patch.
+    bool hasUnsavedChanges() const;
+
+    // Sets the open file aside without asking, then opens `path`. A failure is
+    // told through the channel and leaves no file open. True when it opened.
+    bool open(const QString& path);
+    // Sets the open file aside without asking.
+    void close();
+    // Before the open file is set aside: open edits are committed and, with
+    // unsaved changes, the user is asked whether to save them. False when the
+    // user cancels or the save fails.
+    bool maySetAside();
+
+    // Save: the edits go into the image at once; the deflate over the file,
+    // which takes a moment on a real image, runs on a worker thread while the
+    // event loop keeps painting but takes no user input. Announced by saved().
+    document::SaveResult save();
+
+    // The cells of `grid` get the texts of `changes` as one undo step named
+    // `text`. Each change's `before` is taken from the grid; cells that cannot
+    // be edited or keep their text are left out, and no step is made when no
+    // cell changes.
+    void changeCells(GridRef grid, std::vector<CellChange> changes, const QString& text);
+    // Typing: the cell shows what is typed at once, so a save while it is
+    // being typed keeps it; the edit becomes an undo step when it ends.
+    void setTypedText(GridRef grid, tables::CellPosition cell, const std::string& text);
+    // Records a typed edit that has ended as an undo step; the cell holds its new text already.
+    void recordTypedEdit(GridRef grid, CellChange change, const QString& text);
+
+    // Shows another dictionary (a shown "fonts" or "menu" with unsaved imports
+    // is packed back first). Returns the "too large" message when that no
+    // longer fits; the dictionary then stays shown. Throws TextureError for a
+    // damaged packed dictionary.
+    std::optional<std::string> selectDictionary(textures::Dictionary dictionary);
+    // Imports a file over level `page` (0 is full size) of the shown
+    // dictionary's texture at `row`, as one undo step "Import texture NAME".
+    // Throws TextureError, with nothing written, when the file does not fit.
+    textures::TextureFileImport importTexture(int row, std::uint32_t page, bool swizzled,
+                                              textures::TextureFileKind kind, std::span<const std::uint8_t> file,
+                                              const textures::PictureImportOptions& options);
+    // The rows of `dictionary` whose textures hold unsaved imports.
+    std::set<int> unsavedImportRows(textures::Dictionary dictionary) const;
+
+    // Reads a patch file and applies it with the command-line tool's checks,
+    // without forcing. An applied patch is no undo step: the steps before it
+    // are dropped, as it may touch every table and dictionary.
+    PatchApplication applyPatchFile(const QString& path);
+
+signals:
+    // A file was opened: the views read it.
+    void opened();
+    // No file is open any more: the views empty themselves.
+    void closed();
+    // The four status-bar texts changed.
+    void statusChanged(const quill::document::StatusTexts& status);
+    // Open in-place edits are to be ended now, keeping what was typed: a save
+    // or a question about unsaved changes follows.
+    void editsCommitRequested();
+    // The cells of `grid` are about to be set by an undo step: an edit still
+    // open there must not write over them.
+    void cellsAboutToChange(quill::app::GridRef grid);
+    // Cells of `grid` changed, within the rectangle from `topLeft` to
+    // `bottomRight`. `reveal`: an undo step or a paste changed them, so the
+    // view shows them selected.
+    void cellsChanged(quill::app::GridRef grid, quill::tables::CellPosition topLeft,
+                      quill::tables::CellPosition bottomRight, bool reveal);
+    // Any cell of any grid may have changed (an applied patch).
+    void tablesReset();
+    // The session showed another dictionary itself (undoing a "fonts" import).
+    void dictionaryShown(quill::textures::Dictionary dictionary);
+    // Bytes of the shown dictionary changed (an import, its undo or redo).
+    void texturesChanged();
+    // The whole texture browser may have changed (an applied patch).
+    void texturesReset();
+    // A save ended; its events are to be shown in order.
+    void saved(const quill::document::SaveResult& result);
+    // Whether there are unsaved changes changed.
+    void unsavedChanged(bool unsaved);
+
+private:
+    void putCellTexts(GridRef grid, const std::vector<CellChange>& changes, ChangeSide side) override;
+    void putTextureBytes(const TextureBytesChange& change, ChangeSide side) override;
+    bool isEditableCell(GridRef grid, tables::CellPosition cell) const;
+    tables::Grid& gridOf(GridRef grid) { return document_.tables().grid(grid.kind, grid.game); }
+    // Deflates the image over the file on a worker thread while the event loop runs without user input.
+    void writeImageKeepingEventsFlowing(document::SaveResult& result);
+    // After a save: the stack is clean when the file holds every edit.
+    void noteSave(const document::SaveResult& result);
+    void forgetEdits();
+    void markChangedOutsideStack();
+    void tellUnsaved();
+
+    UserChannel& channel_;
+    document::Document document_;
+    QUndoStack* undoStack_;
+    // A change that is no step of the stack (an applied patch).
+    bool changedOutsideStack_ = false;
+    // What unsavedChanged() said last, so that it speaks only of a change.
+    bool toldUnsaved_ = false;
+    bool saving_ = false;
+};
+
+} // namespace quill::app

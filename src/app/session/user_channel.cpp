@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/session/user_channel.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace quill::app {
+
+void guarded(UserChannel& channel, const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& error) {
+        channel.showMessage(QString::fromUtf8(error.what()));
+    }
+}
+
+QString saveChangesQuestion(const QString& path)
+{
+    return QStringLiteral("Save changes to %1?").arg(QFileInfo(path).fileName());
+}
+
+} // namespace quill::app

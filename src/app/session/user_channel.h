@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace quill::app {
+
+// What the user answers to "Save changes to game.dtz?".
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
+// What a plain file dialog is asked for; each purpose has its own filter.
+enum class FilePurpose {
+    OpenGame,    // File > Open
+    OpenPatch,   // File > "Apply patch…"
+    SavePicture, // a double-clicked texture, saved as shown
+};
+
+// What the texture import asks about besides the file.
+struct ImportQuestion {
+    QString folder;
+    QString proposedName;
+    // Smaller levels follow the one imported, so they can be rebuilt from it.
+    bool rebuildOffered = false;
+};
+
+struct ImportAnswer {
+    // Empty when the dialog was cancelled.
+    QString path;
+    bool rebuildSmallerLevels = false;
+};
+
+// The one way the editor talks to its user: messages, questions and file
+// dialogs. The window, its pages and the editing session all go through it;
+// the window's implementation shows dialogs, tests record and answer.
+// A path of an empty text means the user cancelled.
+class UserChannel {
+public:
+    virtual ~UserChannel() = default;
+
+    virtual void showMessage(const QString& text) = 0;
+    // Save, Discard or Cancel; closing the question is Cancel.
+    virtual UnsavedAnswer askSaveChanges(const QString& question) = 0;
+    virtual QString askOpenFile(FilePurpose purpose) = 0;
+    virtual QString askSaveFile(FilePurpose purpose, const QString& proposedName) = 0;
+    // The texture export's save dialog offering TM2, PNG and BMP; the chosen
+    // name's extension says which is written.
+    virtual QString askTextureExportFile(const QString& folder, const QString& proposedName) = 0;
+    // The texture import's open dialog with its "Rebuild smaller levels" check box.
+    virtual ImportAnswer askTextureImportFile(const ImportQuestion& question) = 0;
+    // A line of text, offering `lastText`; nothing when the user cancels.
+    virtual std::optional<QString> askText(const QString& title, const QString& label, const QString& lastText) = 0;
+};
+
+// The general error handler: runs a command, and an unforeseen error it
+// throws is shown through `channel` while the program goes on.
+void guarded(UserChannel& channel, const std::function<void()>& command);
+
+// "Save changes to game.dtz?" for a file's path.
+QString saveChangesQuestion(const QString& path);
+
+} // namespace quill::app

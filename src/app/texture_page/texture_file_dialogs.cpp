@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/texture_page/texture_file_dialogs.h"
+
+#include "app/session/app_paths.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+
+namespace quill::app {
+
+using textures::TextureFileKind;
+
+namespace {
+
+QString extensionText(TextureFileKind kind)
+{
+    return QString::fromLatin1(textures::extensionOf(kind).data()); // ".png"
+}
+
+std::optional<TextureFileKind> kindOfFilter(const QString& filter)
+{
+    for (TextureFileKind kind : textures::kTextureFileKinds)
+        if (filter == textureFileFilter(kind))
+            return kind;
+    return std::nullopt;
+}
+
+// Our own dialogs rather than the desktop's: the import needs its check box, and
+// the export needs to hear of a filter change to rename the proposed file.
+void setUpDialog(QFileDialog& dialog, const QString& folder, const QString& proposedName)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    dialog.selectFile(proposedName);
+}
+
+} // namespace
+
+QString textureFileFilter(TextureFileKind kind)
+{
+    switch (kind) {
+    case TextureFileKind::Tm2: return QStringLiteral("TM2 textures (*.tm2)");
+    case TextureFileKind::Png: return QStringLiteral("PNG pictures (*.png)");
+    case TextureFileKind::Bmp: return QStringLiteral("BMP pictures (*.bmp)");
+    }
+    return {};
+}
+
+TextureFileKind chosenFileKind(const QString& path)
+{
+    return textures::textureFileKind(toPath(path)).value_or(TextureFileKind::Tm2);
+}
+
+TextureExportDialog::TextureExportDialog(QWidget* parent, const QString& folder, const QString& proposedName)
+    : QFileDialog(parent, QStringLiteral("Export texture"))
+{
+    setObjectName(QStringLiteral("dlgExport"));
+    setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (TextureFileKind kind : textures::kTextureFileKinds)
+        filters << textureFileFilter(kind);
+    setNameFilters(filters);
+    const TextureFileKind proposedKind = chosenFileKind(proposedName);
+    selectNameFilter(textureFileFilter(proposedKind));
+    setDefaultSuffix(extensionText(proposedKind).mid(1));
+    setUpDialog(*this, folder, proposedName);
+    connect(this, &QFileDialog::filterSelected, this, &TextureExportDialog::useFilterExtension);
+}
+
+// The widget dialog itself swaps the extension of a typed name for the new
+// filter's; a name typed without one gets it as the default suffix.
+void TextureExportDialog::useFilterExtension(const QString& filter)
+{
+    if (const std::optional<TextureFileKind> kind = kindOfFilter(filter))
+        setDefaultSuffix(extensionText(*kind).mid(1));
+}
+
+QString TextureExportDialog::chosenPath() const
+{
+    QString path = selectedFiles().value(0);
+    if (path.isEmpty() || textures::textureFileKind(toPath(path)))
+        return path;
+    const std::optional<TextureFileKind> kind = kindOfFilter(selectedNameFilter());
+    return path + extensionText(kind.value_or(TextureFileKind::Tm2));
+}
+
+TextureImportDialog::TextureImportDialog(QWidget* parent, const ImportQuestion& question)
+    : QFileDialog(parent, QStringLiteral("Import texture"))
+{
+    setObjectName(QStringLiteral("dlgImport"));
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setFileMode(QFileDialog::ExistingFile);
+    QStringList filters{QStringLiteral("Textures (*.tm2 *.png *.bmp)")};
+    for (TextureFileKind kind : textures::kTextureFileKinds)
+        filters << textureFileFilter(kind);
+    filters << QStringLiteral("All files (*)");
+    setNameFilters(filters);
+    setUpDialog(*this, question.folder, question.proposedName);
+
+    rebuildBox_ = new QCheckBox(QStringLiteral("Rebuild smaller levels"), this);
+    rebuildBox_->setObjectName(QStringLiteral("cbxRebuildLevels"));
+    rebuildBox_->setToolTip(QStringLiteral("Scale each smaller mip level down from the imported one, in the same "
+                                           "palette, so that the game shows the new picture at a distance too"));
+    rebuildBox_->setEnabled(question.rebuildOffered);
+    rebuildBox_->setChecked(question.rebuildOffered);
+    // The widget dialog lays itself out on a grid; the box goes on a row of its own below it.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(rebuildBox_, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+ImportAnswer TextureImportDialog::answer() const
+{
+    return {selectedFiles().value(0), rebuildBox_->isEnabled() && rebuildBox_->isChecked()};
+}
+
+} // namespace quill::app

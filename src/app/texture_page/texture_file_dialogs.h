@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/session/user_channel.h"
+#include "textures/texture_files.h"
+
+#include <QFileDialog>
+#include <QString>
+
+class QCheckBox;
+
+namespace quill::app {
+
+// The name filter offering one kind of texture file, "PNG pictures (*.png)" and so on.
+QString textureFileFilter(quill::textures::TextureFileKind kind);
+
+// The kind a chosen file is read or written as: the one its extension names;
+// a TM2 file, the one kind the import took before pictures, for any other name.
+quill::textures::TextureFileKind chosenFileKind(const QString& path);
+
+// The export's save dialog: TM2, PNG and BMP, one filter each, the filter of the
+// proposed name's kind chosen. Choosing another filter gives the name in the file
+// box that filter's extension, so the name always says what will be written.
+class TextureExportDialog : public QFileDialog {
+    Q_OBJECT
+
+public:
+    TextureExportDialog(QWidget* parent, const QString& folder, const QString& proposedName);
+
+    // The chosen file; a name without one of the three extensions gets the chosen filter's.
+    QString chosenPath() const;
+
+private:
+    void useFilterExtension(const QString& filter);
+};
+
+// The import's open dialog: TM2, PNG and BMP files, and below the file list a
+// "Rebuild smaller levels" check box, ticked when offered.
+class TextureImportDialog : public QFileDialog {
+    Q_OBJECT
+
+public:
+    TextureImportDialog(QWidget* parent, const ImportQuestion& question);
+
+    // The file and the check box's state once the dialog was accepted.
+    ImportAnswer answer() const;
+    QCheckBox* rebuildBox() const { return rebuildBox_; }
+
+private:
+    QCheckBox* rebuildBox_ = nullptr;
+};
+
+} // namespace quill::app

@@ -1,0 +1,656 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/texture_page/texture_page.h"
+
+#include "app/look/skins.h"
+#include "app/session/app_paths.h"
+#include "app/session/editor_session.h"
+#include "app/texture_page/preview_files.h"
+#include "app/texture_page/preview_panel.h"
+#include "app/texture_page/texture_file_dialogs.h"
+#include "app/texture_page/texture_list_rows.h"
+#include "dtz/file_io.h"
+#include "textures/texture_error.h"
+#include "textures/texture_files.h"
+#include "textures/texture_level.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace quill::app {
+
+using settings::DisplayMode;
+using textures::TextureEntry;
+using textures::TextureFileKind;
+using textures::TexturePreview;
+
+namespace {
+
+constexpr int kListWidth = 183;
+constexpr int kRowHeight = 15;
+const QSize kToolButtonSize{32, 23};
+
+QImage imageOf(const std::vector<std::uint8_t>& bytes, const char* format)
+{
+    return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), format);
+}
+
+// Texture list rows: a selected row is filled with the highlight colour and
+// written in white, the others keep the list's colours.
+class TextureRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        painter->fillRect(option.rect, selected ? option.palette.color(QPalette::Highlight)
+                                                : option.palette.color(QPalette::Base));
+        painter->setPen(selected ? QColor(Qt::white) : option.palette.color(QPalette::Text));
+        drawTextureRowText(*painter, option.rect, index, selected);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
+    }
+};
+
+// A one-line label that never widens its window: a text too long for it loses its middle to "…".
+class ElidingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
+    }
+};
+
+// The display-mode buttons' pictures: colours, alpha as grey, colours over a checkerboard.
+QIcon displayModeIcon(DisplayMode mode)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const bool alpha = mode == DisplayMode::Alpha;
+    const bool mixed = mode == DisplayMode::Mixed;
+    if (mixed) {
+        for (int y = 0; y < 16; y += 4)
+            for (int x = 0; x < 16; x += 4)
+                painter.fillRect(x, y, 4, 4, ((x + y) / 4) % 2 ? QColor(204, 204, 204) : QColor(Qt::white));
+    }
+    QLinearGradient gradient(0, 0, 16, 16);
+    gradient.setColorAt(0, alpha ? QColor(Qt::white) : QColor(230, 60, 40, mixed ? 200 : 255));
+    gradient.setColorAt(1, alpha ? QColor(Qt::black) : QColor(40, 90, 230, mixed ? 90 : 255));
+    painter.setBrush(gradient);
+    painter.setPen(QColor(80, 80, 80));
+    painter.drawEllipse(2, 2, 12, 12);
+    return QIcon(pixmap);
+}
+
+QToolButton* toolButton(const QString& name, const QString& hint, const QIcon& icon, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setIcon(icon);
+    button->setFixedSize(kToolButtonSize);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QLabel* valueLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setMinimumWidth(48);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+QString alphaModeCaption(DisplayMode mode)
+{
+    switch (mode) {
+    case DisplayMode::Alpha: return QStringLiteral("Alpha Mode: enabled");
+    case DisplayMode::Mixed: return QStringLiteral("Alpha Mode: mixed");
+    case DisplayMode::Colours: break;
+    }
+    return QStringLiteral("Alpha Mode: disabled");
+}
+
+} // namespace
+
+TexturePage::TexturePage(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session)
+{
+    setObjectName(QStringLiteral("TexturesPage"));
+    createControls();
+    listenToSession();
+    reset();
+}
+
+void TexturePage::listenToSession()
+{
+    connect(&session_, &EditorSession::opened, this, [this] { guarded([this] { ReadTextures(); }); });
+    connect(&session_, &EditorSession::closed, this, &TexturePage::reset);
+    connect(&session_, &EditorSession::texturesChanged, this, [this] { guarded([this] { showTextureEdits(); }); });
+    connect(&session_, &EditorSession::texturesReset, this,
+            [this] { guarded([this] { showShownDictionaryInList(); }); });
+    connect(&session_, &EditorSession::dictionaryShown, this,
+            [this] { guarded([this] { showShownDictionaryInList(); }); });
+    connect(&session_, &EditorSession::unsavedChanged, this, &TexturePage::showUnsavedMarks);
+}
+
+void TexturePage::createControls()
+{
+    Dictionary_ = new QComboBox(this);
+    Dictionary_->setObjectName(QStringLiteral("Dictionary"));
+    Dictionary_->setFixedWidth(kListWidth);
+    Dictionary_->setMaxVisibleItems(30);
+    // Rows set by the program itself are set with the signals blocked.
+    connect(Dictionary_, &QComboBox::currentIndexChanged, this,
+            [this](int row) { guarded([&] { DictionaryChange(row); }); });
+
+    Textures_ = new QListWidget(this);
+    Textures_->setObjectName(QStringLiteral("Textures"));
+    Textures_->setFixedWidth(kListWidth);
+    Textures_->setItemDelegate(new TextureRowDelegate(Textures_));
+    Textures_->setUniformItemSizes(true);
+    connect(Textures_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            guarded([this] { TexturesClick(); });
+    });
+    connect(Textures_, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { TexturesDblClick(); }); });
+
+    TextureFilter_ = new QLineEdit(this);
+    TextureFilter_->setObjectName(QStringLiteral("TextureFilter"));
+    TextureFilter_->setFixedWidth(kListWidth);
+    TextureFilter_->setPlaceholderText(QStringLiteral("Find texture"));
+    TextureFilter_->setClearButtonEnabled(true);
+    connect(TextureFilter_, &QLineEdit::textChanged, this,
+            [this](const QString& part) { guarded([&] { filterTextureRows(*Textures_, part); }); });
+
+    tbtnExport_ = toolButton(QStringLiteral("tbtnExport"), QStringLiteral("Export"),
+                             style()->standardIcon(QStyle::SP_DialogSaveButton), this);
+    tbtnImport_ = toolButton(QStringLiteral("tbtnImport"), QStringLiteral("Import"),
+                             style()->standardIcon(QStyle::SP_DialogOpenButton), this);
+    connect(tbtnExport_, &QToolButton::clicked, this, [this] { guarded([this] { tbtnExportClick(); }); });
+    connect(tbtnImport_, &QToolButton::clicked, this, [this] { guarded([this] { tbtnImportClick(); }); });
+
+    const auto modeButton = [this](const char* name, DisplayMode mode) {
+        return toolButton(QString::fromLatin1(name), alphaModeCaption(mode), displayModeIcon(mode), this);
+    };
+    ToolButton3_ = modeButton("ToolButton3", DisplayMode::Colours);
+    ToolButton4_ = modeButton("ToolButton4", DisplayMode::Alpha);
+    ToolButton7_ = modeButton("ToolButton7", DisplayMode::Mixed);
+    auto* modes = new QButtonGroup(this);
+    const std::pair<QToolButton*, DisplayMode> buttons[] = {
+        {ToolButton3_, DisplayMode::Colours}, {ToolButton4_, DisplayMode::Alpha}, {ToolButton7_, DisplayMode::Mixed}};
+    for (const auto& [button, mode] : buttons) {
+        button->setCheckable(true);
+        modes->addButton(button, settings::numberOf(mode));
+    }
+    connect(modes, &QButtonGroup::idClicked, this, [this](int id) {
+        if (const auto mode = settings::displayModeFromNumber(id))
+            guarded([&] { setDisplayMode(*mode); });
+    });
+
+    ToolButton8_ = toolButton(QStringLiteral("ToolButton8"), QStringLiteral("Swizzled"), QIcon(), this);
+    ToolButton8_->setCheckable(true);
+    ToolButton8_->setChecked(true);
+    ToolButton8_->hide();
+    connect(ToolButton8_, &QToolButton::clicked, this, [this] { guarded([this] { ToolButton8Click(); }); });
+
+    ViewPanel_ = new PreviewPanel(this);
+
+    AeroPageManager_ = new TPageSelector(this);
+    AeroPageManager_->setObjectName(QStringLiteral("AeroPageManager"));
+    AeroPageManager_->setToolTip(QStringLiteral("Mip level: 0 is the full size, each next one half as large"));
+    AeroPageManager_->setExpanding(false);
+    AeroPageManager_->setDrawBase(false);
+    // A texture has a dozen levels at most: every page fits, and the bar takes no room for scroll buttons.
+    AeroPageManager_->setUsesScrollButtons(false);
+    AeroPageManager_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Pages filled by the program itself are filled with the signals blocked.
+    connect(AeroPageManager_, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0)
+            guarded([this] { Redraw(); });
+    });
+
+    WidthValueLabel_ = valueLabel(QStringLiteral("WidthValueLabel"), this);
+    HeightValueLabel_ = valueLabel(QStringLiteral("HeightValueLabel"), this);
+    BPPValueLabel_ = valueLabel(QStringLiteral("BPPValueLabel"), this);
+    lblOffsetParam_ = valueLabel(QStringLiteral("lblOffsetParam"), this);
+    // What the last import did, beside the pages it acted on.
+    lblImportResult_ = new ElidingLabel(this);
+    lblImportResult_->setObjectName(QStringLiteral("lblImportResult"));
+    lblImportResult_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    auto* tools = new QHBoxLayout;
+    tools->setSpacing(1);
+    for (QToolButton* button : {tbtnExport_, tbtnImport_})
+        tools->addWidget(button);
+    tools->addSpacing(8);
+    for (QToolButton* button : {ToolButton3_, ToolButton4_, ToolButton7_, ToolButton8_})
+        tools->addWidget(button);
+    tools->addStretch();
+
+    auto* values = new QHBoxLayout;
+    values->setSpacing(2);
+    values->addWidget(new QLabel(QStringLiteral("   Width:"), this));
+    values->addWidget(WidthValueLabel_);
+    values->addWidget(new QLabel(QStringLiteral("   Height:"), this));
+    values->addWidget(HeightValueLabel_);
+    values->addWidget(new QLabel(QStringLiteral("    Bits per pixel:"), this));
+    values->addWidget(BPPValueLabel_);
+    values->addWidget(new QLabel(QStringLiteral("   Offset:"), this));
+    values->addWidget(lblOffsetParam_);
+    values->addStretch();
+
+    auto* pageRow = new QHBoxLayout;
+    pageRow->setSpacing(12);
+    pageRow->addWidget(AeroPageManager_);
+    pageRow->addWidget(lblImportResult_, 1);
+    auto* pagedPreview = new QVBoxLayout;
+    pagedPreview->setSpacing(0);
+    pagedPreview->addLayout(pageRow);
+    pagedPreview->addWidget(ViewPanel_, 1);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setHorizontalSpacing(6);
+    layout->setVerticalSpacing(4);
+    layout->addWidget(Dictionary_, 0, 0);
+    layout->addLayout(tools, 0, 1);
+    auto* list = new QVBoxLayout;
+    list->setSpacing(2);
+    list->addWidget(TextureFilter_);
+    list->addWidget(Textures_);
+    layout->addLayout(list, 1, 0, 2, 1);
+    layout->addLayout(pagedPreview, 1, 1);
+    layout->addLayout(values, 2, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 1);
+
+    setDisplayMode(DisplayMode::Colours);
+}
+
+void TexturePage::setViewActions(QAction* alphaMode, QAction* swizzled)
+{
+    Alphamode1_ = alphaMode;
+    Swizzled1_ = swizzled;
+    Alphamode1_->setText(alphaModeCaption(displayMode_));
+    Swizzled1_->setChecked(ToolButton8_->isChecked());
+}
+
+void TexturePage::setSkins(std::shared_ptr<const SkinSet> skins)
+{
+    AeroPageManager_->setSkins(std::move(skins));
+}
+
+void TexturePage::guarded(const std::function<void()>& command)
+{
+    app::guarded(session_.channel(), command);
+}
+
+void TexturePage::reset()
+{
+    const QSignalBlocker blockList(Textures_);
+    const QSignalBlocker blockDictionary(Dictionary_);
+    Textures_->clear();
+    Dictionary_->clear();
+    Dictionary_->setEnabled(false);
+    setValueLabels({}, {}, {}, {});
+    resetPages();
+    setTextureCommandsEnabled(false);
+    ViewPanel_->setPreviewVisible(false);
+    ViewPanel_->showPicture(QImage());
+    shown_.reset();
+}
+
+void TexturePage::ReadTextures()
+{
+    {
+        const QSignalBlocker block(Dictionary_);
+        Dictionary_->clear();
+        for (auto dictionary : textures::kDictionaries)
+            Dictionary_->addItem(QString::fromUtf8(textures::dictionaryName(dictionary).data()));
+        Dictionary_->setCurrentIndex(0);
+    }
+    Dictionary_->setEnabled(true);
+    showShownDictionaryInList();
+}
+
+void TexturePage::DictionaryChange(int row)
+{
+    if (row < 0 || row >= static_cast<int>(std::size(textures::kDictionaries)) || !session_.isOpen())
+        return;
+    std::optional<std::string> tooLarge;
+    try {
+        tooLarge = session_.selectDictionary(textures::kDictionaries[row]);
+    } catch (const textures::TextureError&) {
+        selectShownDictionaryRow();
+        throw;
+    }
+    if (tooLarge) {
+        selectShownDictionaryRow();
+        session_.channel().showMessage(QString::fromStdString(*tooLarge));
+        return;
+    }
+    showShownDictionaryInList();
+}
+
+// Makes the drop-down list name the dictionary the document shows, also after a change that did not happen.
+void TexturePage::selectShownDictionaryRow()
+{
+    const QSignalBlocker block(Dictionary_);
+    Dictionary_->setCurrentIndex(static_cast<int>(session_.document().textures().dictionary));
+}
+
+void TexturePage::showShownDictionaryInList()
+{
+    const auto& browser = session_.document().textures();
+    {
+        const QSignalBlocker block(Textures_);
+        Textures_->clear();
+        for (const std::string& row : textures::textureRows(browser))
+            Textures_->addItem(QString::fromStdString(row));
+    }
+    selectShownDictionaryRow();
+    // The refused row stands for no texture: nothing to show, export or import.
+    const bool usable = !browser.refused && !browser.index.entries.empty();
+    setTextureCommandsEnabled(usable);
+    ViewPanel_->setPreviewVisible(!browser.refused);
+    ViewPanel_->showPicture(QImage());
+    shown_.reset();
+    setValueLabels({}, {}, {}, {});
+    resetPages();
+    if (usable)
+        Textures_->setCurrentRow(0);
+    showUnsavedMarks();
+    filterTextureRows(*Textures_, TextureFilter_->text());
+}
+
+void TexturePage::showUnsavedMarks()
+{
+    markTextureRows(*Textures_, session_.unsavedImportRows(session_.document().textures().dictionary));
+}
+
+void TexturePage::showTextureEdits()
+{
+    // What the last import did no longer describes a texture an undo or redo has changed.
+    showImportOutcome(QString());
+    showUnsavedMarks();
+    Redraw();
+}
+
+// One page with an empty caption, disabled: no texture, no levels.
+void TexturePage::resetPages()
+{
+    const QSignalBlocker block(AeroPageManager_);
+    while (AeroPageManager_->count() > 0)
+        AeroPageManager_->removeTab(0);
+    AeroPageManager_->addTab(QString());
+    AeroPageManager_->setEnabled(false);
+    showImportOutcome(QString());
+}
+
+void TexturePage::fillPages(const TextureEntry& entry)
+{
+    const QSignalBlocker block(AeroPageManager_);
+    while (AeroPageManager_->count() > 0)
+        AeroPageManager_->removeTab(0);
+    // A mip count of 0 still offers its one level, as page "0".
+    for (std::uint32_t page = 0; page < textures::pageCount(entry); ++page)
+        AeroPageManager_->addTab(QString::number(page));
+    AeroPageManager_->setCurrentIndex(0);
+    AeroPageManager_->setEnabled(true);
+    showImportOutcome(QString());
+}
+
+void TexturePage::TexturesClick()
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr)
+        return;
+    fillPages(*entry);
+    ToolButton8_->setChecked(entry->swizzled);
+    if (Swizzled1_ != nullptr)
+        Swizzled1_->setChecked(entry->swizzled);
+    Redraw();
+}
+
+const TextureEntry* TexturePage::selectedEntry() const
+{
+    const auto& browser = session_.document().textures();
+    const int row = Textures_->currentRow();
+    if (browser.refused || row < 0 || row >= static_cast<int>(browser.index.entries.size()))
+        return nullptr;
+    return &browser.index.entries[static_cast<std::size_t>(row)];
+}
+
+std::uint32_t TexturePage::currentPage() const
+{
+    bool isNumber = false;
+    const uint page = AeroPageManager_->tabText(AeroPageManager_->currentIndex()).toUInt(&isNumber);
+    return isNumber ? page : 0;
+}
+
+void TexturePage::setValueLabels(const QString& width, const QString& height, const QString& bpp,
+                                 const QString& offset)
+{
+    WidthValueLabel_->setText(width);
+    HeightValueLabel_->setText(height);
+    BPPValueLabel_->setText(bpp);
+    lblOffsetParam_->setText(offset);
+}
+
+void TexturePage::setTextureCommandsEnabled(bool enabled)
+{
+    tbtnExport_->setEnabled(enabled);
+    tbtnImport_->setEnabled(enabled);
+}
+
+void TexturePage::Redraw()
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr)
+        return;
+    ++redrawCount_;
+    const dtz::WorkMode mode = session_.document().workMode();
+    const std::uint32_t page = currentPage();
+    QString width = QString::number(entry->width);
+    QString height = QString::number(entry->height);
+    if (page > 0) {
+        const auto size = textures::levelSize(*entry, mode, page + 1);
+        width = QString::number(size.width);
+        height = QString::number(size.height);
+    }
+    setValueLabels(width, height, QString::number(entry->bitsPerPixel),
+                   QStringLiteral("0x") + QString::fromStdString(textures::dataOffsetText(*entry)));
+
+    shown_.reset();
+    try {
+        shown_ = textures::renderPreview(session_.document().textureStream().bytes(), mode, *entry, page + 1,
+                                                ToolButton8_->isChecked());
+    } catch (const textures::TextureError& error) {
+        ViewPanel_->showFailure(QStringLiteral("This texture cannot be shown:\n") + QString::fromUtf8(error.what()));
+        return;
+    }
+    showPreviewOf(*shown_);
+    writePreviewFiles(*shown_);
+}
+
+void TexturePage::showPreviewOf(const TexturePreview& preview)
+{
+    switch (displayMode_) {
+    case DisplayMode::Colours: ViewPanel_->showPicture(imageOf(preview.colourBmp, "BMP")); break;
+    case DisplayMode::Alpha: ViewPanel_->showPicture(imageOf(preview.alphaBmp, "BMP")); break;
+    case DisplayMode::Mixed: ViewPanel_->showPicture(imageOf(preview.mixedPng, "PNG")); break;
+    }
+}
+
+void TexturePage::writePreviewFiles(const TexturePreview& preview) const
+{
+    // "1.bmp" holds the view decoded last: colours in display mode 1, the alpha view otherwise.
+    writePreviewFile(QStringLiteral("1.bmp"), displayMode_ == DisplayMode::Colours ? preview.colourBmp : preview.alphaBmp);
+    writePreviewFile(QStringLiteral("image.bmp"), preview.colourBmp);
+    writePreviewFile(QStringLiteral("image_alpha.bmp"), preview.alphaBmp);
+    writePreviewFile(QStringLiteral("image_transparent.bmp"), preview.transparentBmp);
+    writePreviewFile(QStringLiteral("image_transparent.bmp.png"), preview.mixedPng);
+}
+
+void TexturePage::setDisplayMode(DisplayMode mode)
+{
+    displayMode_ = mode;
+    ToolButton3_->setChecked(mode == DisplayMode::Colours);
+    ToolButton4_->setChecked(mode == DisplayMode::Alpha);
+    ToolButton7_->setChecked(mode == DisplayMode::Mixed);
+    if (selectedEntry() != nullptr)
+        Redraw();
+    if (Alphamode1_ != nullptr)
+        Alphamode1_->setText(alphaModeCaption(mode));
+}
+
+void TexturePage::Alphamode1Click()
+{
+    guarded([this] { setDisplayMode(settings::nextDisplayMode(displayMode_)); });
+}
+
+settings::Backdrop TexturePage::backdrop() const
+{
+    return ViewPanel_->backdrop();
+}
+
+void TexturePage::setBackdrop(settings::Backdrop backdrop)
+{
+    ViewPanel_->setBackdrop(backdrop);
+}
+
+void TexturePage::ToolButton8Click()
+{
+    if (Swizzled1_ != nullptr)
+        Swizzled1_->setChecked(ToolButton8_->isChecked());
+    Redraw();
+}
+
+void TexturePage::Swizzled1Click()
+{
+    ToolButton8_->setChecked(!ToolButton8_->isChecked());
+    guarded([this] { ToolButton8Click(); });
+}
+
+// The export's name rule (font3_2.tm2 for page 2 of font3) with the kind used last.
+QString TexturePage::proposedFileName(const TextureEntry& entry, std::uint32_t page) const
+{
+    return QString::fromStdString(textures::textureFileName(entry.name, page, lastKind_));
+}
+
+void TexturePage::rememberFile(const QString& path, TextureFileKind kind)
+{
+    lastFolder_ = QFileInfo(path).absolutePath();
+    lastKind_ = kind;
+}
+
+void TexturePage::tbtnExportClick()
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr)
+        return;
+    const std::uint32_t page = currentPage();
+    const QString path = session_.channel().askTextureExportFile(lastFolder_, proposedFileName(*entry, page));
+    if (path.isEmpty())
+        return;
+    const TextureFileKind kind = chosenFileKind(path);
+    const auto file = textures::exportTextureFile(kind, session_.document().textureStream().bytes(),
+                                                  session_.document().workMode(), *entry, page + 1,
+                                                  ToolButton8_->isChecked());
+    dtz::replaceFileAtomically(toPath(path), file);
+    rememberFile(path, kind);
+}
+
+void TexturePage::tbtnImportClick()
+{
+    const TextureEntry* selected = selectedEntry();
+    if (selected == nullptr)
+        return;
+    const TextureEntry entry = *selected;
+    const std::uint32_t page = currentPage();
+    const bool levelsBelow = page + 1 < textures::pageCount(entry);
+    const ImportAnswer answer =
+        session_.channel().askTextureImportFile({lastFolder_, proposedFileName(entry, page), levelsBelow});
+    if (answer.path.isEmpty())
+        return;
+    const TextureFileKind kind = chosenFileKind(answer.path);
+    const auto file = quill::dtz::readWholeFile(toPath(answer.path));
+    textures::PictureImportOptions options;
+    options.rebuildMips = levelsBelow && answer.rebuildSmallerLevels;
+    const textures::TextureFileImport import =
+        session_.importTexture(Textures_->currentRow(), page, ToolButton8_->isChecked(), kind, file, options);
+    rememberFile(answer.path, kind);
+    showImportOutcome(QStringLiteral("Imported ") + QFileInfo(answer.path).fileName() + QStringLiteral(": ") +
+                      QString::fromStdString(textures::describeImport(import, entry.bitsPerPixel)));
+}
+
+QString TexturePage::importOutcome() const
+{
+    return lblImportResult_->text();
+}
+
+void TexturePage::showImportOutcome(const QString& outcome)
+{
+    lblImportResult_->setText(outcome);
+    lblImportResult_->setToolTip(outcome);
+}
+
+void TexturePage::TexturesDblClick()
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr || !shown_)
+        return;
+    const QString path =
+        session_.channel().askSaveFile(FilePurpose::SavePicture, QString::fromStdString(textures::textureFileName(
+                                                                     entry->name, 0, TextureFileKind::Png)));
+    if (path.isEmpty())
+        return;
+    // The picture is written in the format its name asks for; other names get the view's own format.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool mixed = displayMode_ == DisplayMode::Mixed;
+    const bool png = suffix == QStringLiteral("png") || (suffix != QStringLiteral("bmp") && mixed);
+    std::vector<std::uint8_t> bytes;
+    if (png && mixed) {
+        bytes = shown_->mixedPng;
+    } else if (png) {
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        ViewPanel_->picture().save(&buffer, "PNG");
+        bytes.assign(encoded.begin(), encoded.end());
+    } else {
+        bytes = displayMode_ == DisplayMode::Colours ? shown_->colourBmp
+                : displayMode_ == DisplayMode::Alpha ? shown_->alphaBmp
+                                                     : shown_->transparentBmp;
+    }
+    dtz::replaceFileAtomically(toPath(path), bytes);
+}
+
+} // namespace quill::app

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "settings/window_settings.h"
+#include "textures/decoder.h"
+#include "textures/dictionary.h"
+#include "textures/texture_files.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+
+namespace quill::app {
+
+class EditorSession;
+class PreviewPanel;
+class TPageSelector;
+struct SkinSet;
+
+// The "textures" page: the dictionary and texture lists, the preview with its
+// display modes, backdrops and mip-level pages, and the export and import of a
+// level as a TM2, PNG or BMP file. It shows what the session holds and
+// announces; imports go to the session as undo steps.
+class TexturePage : public QWidget {
+    Q_OBJECT
+
+public:
+    TexturePage(EditorSession& session, QWidget* parent);
+
+    // The hidden "View" menu's commands live in the main window's menu; the page drives them.
+    void setViewActions(QAction* alphaMode, QAction* swizzled);
+
+    // The pictures the page selector draws its ends with.
+    void setSkins(std::shared_ptr<const SkinSet> skins);
+
+    // The display mode, as its button sets it.
+    settings::DisplayMode displayMode() const { return displayMode_; }
+    void setDisplayMode(settings::DisplayMode mode);
+    // Steps the display mode colours -> alpha -> mixed -> colours (Ctrl+A).
+    void Alphamode1Click();
+    settings::Backdrop backdrop() const;
+    void setBackdrop(settings::Backdrop backdrop);
+    void Swizzled1Click();
+
+    // What the last import of the selected texture did ("Imported font3.png: palette kept"), or empty.
+    QString importOutcome() const;
+
+    // How many times the preview was decoded, for checking what redraws.
+    int redrawCount() const { return redrawCount_; }
+    const PreviewPanel& preview() const { return *ViewPanel_; }
+
+private:
+    void createControls();
+    void listenToSession();
+    // Back to the inert state of no open file.
+    void reset();
+    // Fills the lists after a file was opened and shows the first "hud" texture.
+    void ReadTextures();
+    void DictionaryChange(int row);
+    void selectShownDictionaryRow();
+    void showShownDictionaryInList();
+    // Marks the rows with unsaved imports again (after an undo step or a save).
+    void showUnsavedMarks();
+    // After the shown stream changed (an import, undo, redo): the marks and the preview again.
+    void showTextureEdits();
+    void TexturesClick();
+    void TexturesDblClick();
+    void tbtnExportClick();
+    void tbtnImportClick();
+    void ToolButton8Click();
+    void Redraw();
+    void showPreviewOf(const textures::TexturePreview& preview);
+    void writePreviewFiles(const textures::TexturePreview& preview) const;
+    void fillPages(const textures::TextureEntry& entry);
+    void resetPages();
+    QString proposedFileName(const textures::TextureEntry& entry, std::uint32_t page) const;
+    // The line beside the page selector saying what the last import did; empty for another texture.
+    void showImportOutcome(const QString& outcome);
+    void rememberFile(const QString& path, textures::TextureFileKind kind);
+    void setTextureCommandsEnabled(bool enabled);
+    void setValueLabels(const QString& width, const QString& height, const QString& bpp, const QString& offset);
+    const textures::TextureEntry* selectedEntry() const;
+    std::uint32_t currentPage() const;
+    // Runs a command; its errors are told the user and the program goes on.
+    void guarded(const std::function<void()>& command);
+
+    EditorSession& session_;
+    settings::DisplayMode displayMode_ = settings::DisplayMode::Colours;
+    int redrawCount_ = 0;
+    // What the last redraw decoded, for saving the shown picture.
+    std::optional<textures::TexturePreview> shown_;
+    // The folder and kind of the last exported or imported file, offered again by the next dialog.
+    QString lastFolder_;
+    textures::TextureFileKind lastKind_ = textures::TextureFileKind::Tm2;
+
+    QComboBox* Dictionary_ = nullptr;
+    QListWidget* Textures_ = nullptr;
+    QLineEdit* TextureFilter_ = nullptr;
+    QToolButton* tbtnExport_ = nullptr;
+    QToolButton* tbtnImport_ = nullptr;
+    QToolButton* ToolButton3_ = nullptr;
+    QToolButton* ToolButton4_ = nullptr;
+    QToolButton* ToolButton7_ = nullptr;
+    QToolButton* ToolButton8_ = nullptr;
+    PreviewPanel* ViewPanel_ = nullptr;
+    QLabel* WidthValueLabel_ = nullptr;
+    QLabel* HeightValueLabel_ = nullptr;
+    QLabel* BPPValueLabel_ = nullptr;
+    QLabel* lblOffsetParam_ = nullptr;
+    QLabel* lblImportResult_ = nullptr;
+    TPageSelector* AeroPageManager_ = nullptr;
+    QAction* Alphamode1_ = nullptr;
+    QAction* Swizzled1_ = nullptr;
+};
+
+} // namespace quill::app

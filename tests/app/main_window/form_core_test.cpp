@@ -1,0 +1,546 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window driven as a user drives it: keys, clicks and dialog answers.
+#include "app/main_window/form_core.h"
+#include "app/session/app_paths.h"
+#include "app/session/editor_session.h"
+#include "app/support/recording_channel.h"
+#include "app/startup/info_windows.h"
+#include "app/texture_page/preview_files.h"
+#include "app/texture_page/preview_panel.h"
+#include "app/grids/table_grid.h"
+#include "app/support/test_application.h"
+#include "app/texture_page/texture_page.h"
+
+#include "dtz/endian.h"
+#include "support/synth.h"
+#include "support/temp_dir.h"
+#include "textures/dictionary.h"
+#include "textures/texture_browser.h"
+#include "quillmore_version.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace quill::app;
+using namespace quill::testsupport;
+using quill::apptest::RecordingChannel;
+using quill::settings::Backdrop;
+using quill::settings::DisplayMode;
+using quill::dtz::WorkMode;
+using quill::textures::Dictionary;
+
+namespace {
+
+class FormCoreTest : public ::testing::Test {
+protected:
+    FormCoreTest()
+    {
+    }
+
+    template <typename T> T* child(const char* name) const
+    {
+        T* found = form.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    TexturePage& page() { return form.texturePage(); }
+    QComboBox* dictionary() const { return child<QComboBox>("Dictionary"); }
+    QListWidget* textures() const { return child<QListWidget>("Textures"); }
+    QAction* action(const char* name) const { return child<QAction>(name); }
+    const PreviewPanel& preview() { return page().preview(); }
+    QString label(const char* name) const { return child<QLabel>(name)->text(); }
+
+    std::filesystem::path writeGame(WorkMode mode, const char* name = "game.dtz")
+    {
+        writeFile(dir / name, makeGameDtz(mode));
+        return dir / name;
+    }
+    void openGame(WorkMode mode)
+    {
+        form.openFile(qPath(writeGame(mode)));
+        ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    }
+    // Shows the window and gives it the focus, so that its shortcuts work.
+    void activate()
+    {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    // Shown on its page (the page itself need not be the current one).
+    bool gridVisible(const char* name) const { return !child<TableGrid>(name)->isHidden(); }
+
+    TempDir dir;
+    RecordingChannel channel;
+    QStringList& messages = channel.messages;
+    EditorSession session{channel};
+    TFormCore form{session};
+};
+
+const char* const kGridNames[] = {"GridHandlingLCS", "GridHandlingVCS", "GridWeaponsLCS",  "GridWeaponsVCS",
+                                  "GridParticleLCS", "GridParticleVCS", "GridPedstatsLCS", "GridPedstatsVCS"};
+
+} // namespace
+
+TEST_F(FormCoreTest, StartsWithNoFile)
+{
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Quillmore v.") + QString::fromLatin1(quill::kVersion));
+    EXPECT_EQ(form.minimumSize(), QSize(750, 400));
+    EXPECT_EQ(form.workModeText(), "Work Mode: none");
+    EXPECT_EQ(form.unpackedSizeText(), "Unpacked size: none");
+    EXPECT_EQ(form.packedSizeText(), "Packed size: none");
+    EXPECT_EQ(form.fileNameText(), "File: none");
+    EXPECT_EQ(child<QLabel>("Label15")->text(), "https://ravelin.example.org");
+    EXPECT_FALSE(form.saveAction()->isEnabled());
+    EXPECT_FALSE(form.closeAction()->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("btnSave")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("btnClose")->isEnabled());
+    EXPECT_FALSE(dictionary()->isEnabled());
+    EXPECT_FALSE(child<QToolButton>("tbtnExport")->isEnabled());
+    EXPECT_FALSE(child<QToolButton>("tbtnImport")->isEnabled());
+    EXPECT_TRUE(child<QToolButton>("ToolButton8")->isChecked());
+    EXPECT_TRUE(child<QToolButton>("ToolButton8")->isHidden());
+    EXPECT_FALSE(preview().previewVisible());
+    EXPECT_EQ(preview().backdropList()->count(), 8);
+    for (const char* grid : kGridNames)
+        EXPECT_FALSE(gridVisible(grid)) << grid;
+
+    auto* pages = child<QTabWidget>("PageControlMain");
+    ASSERT_EQ(pages->count(), 2);
+    EXPECT_EQ(pages->tabText(0), "textures");
+    EXPECT_EQ(pages->tabText(1), "settings");
+    EXPECT_EQ(pages->currentIndex(), 0);
+    auto* settings = child<QTabWidget>("PageControl1");
+    const QStringList settingsPages{"weapons", "handling", "particle", "pedstats"};
+    for (int i = 0; i < settingsPages.size(); ++i)
+        EXPECT_EQ(settings->tabText(i), settingsPages[i]);
+}
+
+TEST_F(FormCoreTest, MenusHoldEveryItemWithItsShortcut)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        QKeySequence shortcut;
+        bool enabled;
+    } items[] = {
+        {"Open1", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), true},
+        {"Save1", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+        {"Close1", "Close", QKeySequence(), false},
+        {"Exit1", "Exit", QKeySequence(Qt::ALT | Qt::Key_F4), true},
+        {"Alphamode1", "Alpha Mode: disabled", QKeySequence(Qt::CTRL | Qt::Key_A), true},
+        {"Swizzled1", "Swizzled", QKeySequence(), true},
+        {"Description1", "Description", QKeySequence(), true},
+        {"About1", "About", QKeySequence(Qt::Key_F1), true},
+        {"Dontsavehandling1", "Dont save handling", QKeySequence(), true},
+        {"Dontsaveweapons1", "Dont save weapons", QKeySequence(), true},
+        {"Dontsavepedstats1", "Dont save pedstats", QKeySequence(), true},
+        {"Dontsaveparticle1", "Dont save particle", QKeySequence(), true},
+    };
+    for (const auto& item : items) {
+        QAction* found = action(item.name);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->text(), item.text) << item.name;
+        EXPECT_EQ(found->shortcut(), item.shortcut) << item.name;
+        EXPECT_EQ(found->isEnabled(), item.enabled) << item.name;
+    }
+    QStringList shownMenus;
+    for (QAction* menu : form.menuBar()->actions())
+        if (menu->isVisible())
+            shownMenus << menu->text();
+    EXPECT_EQ(shownMenus, (QStringList{"File", "Edit", "Help"}));
+    EXPECT_FALSE(action("Dontsavehandling1")->isChecked());
+}
+
+TEST_F(FormCoreTest, OpeningShowsStatusDictionariesTexturesAndTables)
+{
+    const auto path = writeGame(WorkMode::LcsPs2);
+    const auto fileSize = readFile(path).size();
+    form.openFile(qPath(path));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(form.workModeText(), "Work Mode: LCS PS2");
+    EXPECT_EQ(form.packedSizeText(), QString("Packed size: %1").arg(fileSize));
+    EXPECT_EQ(form.unpackedSizeText(), QString("Unpacked size: %1").arg(session.document().memory().size()));
+    EXPECT_EQ(form.fileNameText(), "   game.dtz");
+    EXPECT_TRUE(form.saveAction()->isEnabled());
+    EXPECT_TRUE(form.closeAction()->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("btnSave")->isEnabled());
+
+    ASSERT_EQ(dictionary()->count(), 5);
+    EXPECT_EQ(dictionary()->itemText(3), "fonts");
+    EXPECT_EQ(dictionary()->currentText(), "hud");
+    EXPECT_TRUE(dictionary()->isEnabled());
+    EXPECT_EQ(textures()->currentRow(), 0);
+    const auto& first = session.document().textures().index.entries.at(0);
+    EXPECT_EQ(textures()->item(0)->text().toStdString(), first.name);
+    EXPECT_EQ(label("WidthValueLabel"), QString::number(first.width));
+    EXPECT_EQ(label("HeightValueLabel"), QString::number(first.height));
+    EXPECT_EQ(label("BPPValueLabel"), QString::number(first.bitsPerPixel));
+    EXPECT_TRUE(label("lblOffsetParam").startsWith("0x"));
+    EXPECT_TRUE(preview().previewVisible());
+    EXPECT_EQ(preview().picture().size(), QSize(int(first.width), int(first.height)));
+    EXPECT_EQ(child<QTabBar>("AeroPageManager")->tabText(0), "0");
+    EXPECT_TRUE(child<QToolButton>("tbtnExport")->isEnabled());
+
+    for (const char* name : {"1.bmp", "image.bmp", "image_alpha.bmp", "image_transparent.bmp",
+                             "image_transparent.bmp.png"})
+        EXPECT_TRUE(QFile::exists(GetTempDir() + "/" + name)) << name;
+
+    for (const char* grid : kGridNames) {
+        const bool lcs = QByteArray(grid).endsWith("LCS");
+        EXPECT_EQ(gridVisible(grid), lcs) << grid;
+        EXPECT_GT(child<TableGrid>(grid)->model()->rowCount(), lcs ? 2 : 0) << grid;
+    }
+}
+
+TEST_F(FormCoreTest, CtrlOOpensTheChosenFileAndCancelKeepsTheOpenOne)
+{
+    const auto vcs = writeGame(WorkMode::VcsPsp, "vcs.dtz");
+    openGame(WorkMode::LcsPsp);
+    activate();
+    channel.openFile = nullptr;
+    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(form.workModeText(), "Work Mode: LCS PSP");
+
+    channel.openFile = [&](FilePurpose) { return qPath(vcs); };
+    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(form.workModeText(), "Work Mode: VCS PSP");
+    EXPECT_EQ(form.fileNameText(), "   vcs.dtz");
+    EXPECT_TRUE(gridVisible("GridWeaponsVCS"));
+    EXPECT_FALSE(gridVisible("GridWeaponsLCS"));
+}
+
+TEST_F(FormCoreTest, FailedOpenShowsTheMessage)
+{
+    writeFile(dir / "bad.dtz", std::vector<std::uint8_t>{1, 2, 3});
+    form.openFile(qPath(dir / "bad.dtz"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Compression error"));
+    EXPECT_EQ(form.packedSizeText(), "-1");
+    EXPECT_EQ(form.unpackedSizeText(), "-1");
+    EXPECT_EQ(form.workModeText(), "Work Mode: none");
+    EXPECT_EQ(form.fileNameText(), "   bad.dtz");
+    EXPECT_FALSE(form.saveAction()->isEnabled());
+    EXPECT_FALSE(dictionary()->isEnabled());
+}
+
+TEST_F(FormCoreTest, UnknownIdentifyingValueShowsSizesAndTheMessage)
+{
+    const auto image = makeImage(WorkMode::None);
+    const auto file = zlibCompress(image);
+    writeFile(dir / "other.dtz", file);
+    form.openFile(qPath(dir / "other.dtz"));
+    EXPECT_EQ(messages, QStringList{"Unknown version"});
+    EXPECT_EQ(form.packedSizeText(), QString("Packed size: %1").arg(file.size()));
+    EXPECT_EQ(form.unpackedSizeText(), QString("Unpacked size: %1").arg(image.size()));
+    EXPECT_EQ(form.workModeText(), "Work Mode: none");
+    EXPECT_FALSE(form.closeAction()->isEnabled());
+    for (const char* grid : kGridNames)
+        EXPECT_FALSE(gridVisible(grid));
+}
+
+TEST_F(FormCoreTest, MissingFileGoesToTheErrorHandler)
+{
+    openGame(WorkMode::VcsPs2);
+    form.openFile(qPath(dir / "missing.dtz"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(form.workModeText(), "Work Mode: none");
+    EXPECT_EQ(form.fileNameText(), "File: none");
+}
+
+TEST_F(FormCoreTest, SwitchingDictionariesIncludingARefusedPackedOne)
+{
+    auto image = makeImage(WorkMode::LcsPs2);
+    quill::dtz::writeU32(image, quill::textures::positionWordPlace(WorkMode::LcsPs2, Dictionary::Menu), 0x1234);
+    writeFile(dir / "game.dtz", zlibCompress(image));
+    form.openFile(qPath(dir / "game.dtz"));
+    ASSERT_TRUE(messages.isEmpty());
+
+    dictionary()->setCurrentIndex(3); // fonts
+    EXPECT_EQ(session.document().textures().dictionary, Dictionary::Fonts);
+    EXPECT_EQ(textures()->item(0)->text().toStdString(), session.document().textures().index.entries.at(0).name);
+    EXPECT_EQ(textures()->currentRow(), 0);
+    EXPECT_FALSE(preview().picture().isNull());
+
+    dictionary()->setCurrentIndex(4); // menu, whose position word is wrong
+    ASSERT_EQ(textures()->count(), 1);
+    EXPECT_EQ(textures()->item(0)->text(), QString::fromLatin1(quill::textures::kRefusedRow.data()));
+    EXPECT_FALSE(preview().previewVisible());
+    EXPECT_FALSE(child<QToolButton>("tbtnExport")->isEnabled());
+    EXPECT_FALSE(child<QToolButton>("tbtnImport")->isEnabled());
+
+    dictionary()->setCurrentIndex(1); // generic
+    EXPECT_TRUE(preview().previewVisible());
+    EXPECT_TRUE(child<QToolButton>("tbtnExport")->isEnabled());
+    EXPECT_GT(textures()->count(), 0);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(FormCoreTest, CtrlAThreeTimesComesBackToTheStart)
+{
+    openGame(WorkMode::VcsPsp);
+    activate();
+    const QStringList captions{"Alpha Mode: enabled", "Alpha Mode: mixed", "Alpha Mode: disabled"};
+    const char* const buttons[] = {"ToolButton4", "ToolButton7", "ToolButton3"};
+    int redraws = page().redrawCount();
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(&form, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(quill::settings::numberOf(form.displayMode()), (press + 1) % 3 + 1);
+        EXPECT_EQ(action("Alphamode1")->text(), captions[press]);
+        EXPECT_TRUE(child<QToolButton>(buttons[press])->isChecked());
+        EXPECT_EQ(page().redrawCount(), ++redraws);
+    }
+}
+
+TEST_F(FormCoreTest, DisplayModeButtonsShowTheirView)
+{
+    openGame(WorkMode::LcsPsp);
+    child<QToolButton>("ToolButton4")->click();
+    EXPECT_EQ(form.displayMode(), DisplayMode::Alpha);
+    EXPECT_FALSE(child<QToolButton>("ToolButton3")->isChecked());
+    const QImage alpha = preview().picture();
+    child<QToolButton>("ToolButton3")->click();
+    EXPECT_EQ(form.displayMode(), DisplayMode::Colours);
+    EXPECT_NE(preview().picture(), alpha);
+}
+
+TEST_F(FormCoreTest, BackdropChangeDoesNotRedraw)
+{
+    openGame(WorkMode::LcsPs2);
+    const int redraws = page().redrawCount();
+    preview().backdropList()->setCurrentIndex(7);
+    EXPECT_EQ(preview().panelColour(), QColor(207, 207, 207));
+    EXPECT_FALSE(preview().checkerboardShown());
+    form.setBackdrop(Backdrop::Transparent);
+    EXPECT_TRUE(preview().checkerboardShown());
+    EXPECT_EQ(preview().panelColour(), QColor(255, 255, 255));
+    EXPECT_EQ(form.backdrop(), Backdrop::Transparent);
+    EXPECT_EQ(page().redrawCount(), redraws);
+}
+
+TEST_F(FormCoreTest, ExportAndImportThroughTheButtons)
+{
+    openGame(WorkMode::VcsPs2);
+    QString proposed;
+    const auto tm2 = dir / "exported.tm2";
+    channel.exportFile = [&](const QString&, const QString& name) {
+        proposed = name;
+        return qPath(tm2);
+    };
+    child<QToolButton>("tbtnExport")->click();
+    const auto& entry = session.document().textures().index.entries.at(0);
+    EXPECT_EQ(proposed.toStdString(), entry.name + ".tm2");
+    auto file = readFile(tm2);
+    ASSERT_GT(file.size(), 64u);
+    EXPECT_EQ(file[0], 'T');
+
+    file[64] ^= 0x03;
+    writeFile(tm2, file);
+    channel.importFile = [&](const ImportQuestion& question) {
+        proposed = question.proposedName;
+        return ImportAnswer{qPath(tm2), false};
+    };
+    const QImage before = preview().picture();
+    const int redraws = page().redrawCount();
+    child<QToolButton>("tbtnImport")->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(page().redrawCount(), redraws + 1);
+    EXPECT_NE(preview().picture(), before);
+
+    // A file that does not fit the texture is refused with a message.
+    writeFile(tm2, std::vector<std::uint8_t>{'T', 'I', 'M', '2'});
+    child<QToolButton>("tbtnImport")->click();
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(FormCoreTest, AnImportIntoFontsSurvivesChoosingAnotherDictionary)
+{
+    openGame(WorkMode::LcsPsp);
+    dictionary()->setCurrentIndex(3);
+    const auto tm2 = dir / "font.tm2";
+    channel.exportFile = [&](const QString&, const QString&) { return qPath(tm2); };
+    channel.importFile = [&](const ImportQuestion&) { return ImportAnswer{qPath(tm2), false}; };
+    child<QToolButton>("tbtnExport")->click();
+    auto file = readFile(tm2);
+    file[64] ^= 0x01;
+    writeFile(tm2, file);
+    child<QToolButton>("tbtnImport")->click();
+    const QImage imported = preview().picture();
+
+    dictionary()->setCurrentIndex(0);
+    dictionary()->setCurrentIndex(3);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(preview().picture(), imported);
+}
+
+TEST_F(FormCoreTest, DoubleClickSavesThePictureInTheFormatItsNameAsks)
+{
+    openGame(WorkMode::LcsPs2);
+    QString proposed;
+    for (const auto& [name, signature] : {std::pair{"shown.png", QByteArray("\x89PNG")}, {"shown.bmp", "BM"}}) {
+        const auto path = dir / name;
+        channel.saveFile = [&](FilePurpose, const QString& offered) {
+            proposed = offered;
+            return qPath(path);
+        };
+        QListWidgetItem* row = textures()->item(0);
+        emit textures()->itemDoubleClicked(row);
+        EXPECT_EQ(proposed.toStdString(), session.document().textures().index.entries.at(0).name + ".png");
+        QFile saved(qPath(path));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << name;
+        EXPECT_TRUE(saved.readAll().startsWith(signature)) << name;
+    }
+}
+
+TEST_F(FormCoreTest, FileCloseReturnsEveryViewToItsEmptyState)
+{
+    openGame(WorkMode::LcsPs2);
+    form.closeAction()->trigger();
+    EXPECT_EQ(form.workModeText(), "Work Mode: none");
+    EXPECT_EQ(form.unpackedSizeText(), "Unpacked size: none");
+    EXPECT_EQ(form.packedSizeText(), "Packed size: none");
+    EXPECT_EQ(form.fileNameText(), "File: none");
+    EXPECT_FALSE(form.saveAction()->isEnabled());
+    EXPECT_FALSE(form.closeAction()->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("btnSave")->isEnabled());
+    EXPECT_EQ(dictionary()->count(), 0);
+    EXPECT_FALSE(dictionary()->isEnabled());
+    EXPECT_EQ(textures()->count(), 0);
+    for (const char* name : {"WidthValueLabel", "HeightValueLabel", "BPPValueLabel", "lblOffsetParam"})
+        EXPECT_TRUE(label(name).isEmpty()) << name;
+    auto* pages = child<QTabBar>("AeroPageManager");
+    ASSERT_EQ(pages->count(), 1);
+    EXPECT_TRUE(pages->tabText(0).isEmpty());
+    EXPECT_FALSE(pages->isEnabled());
+    EXPECT_FALSE(child<QToolButton>("tbtnExport")->isEnabled());
+    EXPECT_FALSE(child<QToolButton>("tbtnImport")->isEnabled());
+    EXPECT_FALSE(preview().previewVisible());
+    EXPECT_FALSE(session.document().isOpen());
+    for (const char* grid : kGridNames) {
+        EXPECT_FALSE(gridVisible(grid)) << grid;
+    }
+}
+
+TEST_F(FormCoreTest, SaveWritesTheFile)
+{
+    const auto path = writeGame(WorkMode::LcsPs2);
+    const auto file = readFile(path);
+    form.openFile(qPath(path));
+    form.saveAction()->trigger();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_NE(readFile(path), file);
+}
+
+TEST_F(FormCoreTest, CloseButtonEndsTheProgram)
+{
+    openGame(WorkMode::LcsPs2);
+    activate();
+    child<QPushButton>("btnClose")->click();
+    EXPECT_FALSE(form.isVisible());
+    // The file itself is not closed by it.
+    EXPECT_TRUE(session.document().isOpen());
+}
+
+TEST_F(FormCoreTest, InfoWindowsTextsAndSizes)
+{
+    TDescriptionForm description(nullptr);
+    EXPECT_EQ(description.windowTitle(), "Description - Quillmore");
+    EXPECT_EQ(description.size(), QSize(671, 478));
+    const QStringList lines = TDescriptionForm::lines();
+    EXPECT_EQ(lines.first(), "Quillmore is an advanced resource editor for GTA:LCS and GTA:VCS, which are contained in "
+                             "game.dtz (on both platforms - ");
+    EXPECT_TRUE(lines.contains("Ctrl+A - switching alpha modes in the texture editor module."));
+    EXPECT_EQ(lines.last(), "Application will be updated periodically.");
+
+    TAboutForm about(nullptr);
+    EXPECT_EQ(about.windowTitle(), "About - Quillmore");
+    EXPECT_EQ(about.size(), QSize(597, 408));
+    EXPECT_EQ(TAboutForm::cautionLines().size(), 6);
+    EXPECT_EQ(TAboutForm::cautionLines()[1],
+              "Please note several fundamentally important  issues  related  to  its  acceptable  usage.");
+}
+
+TEST_F(FormCoreTest, PageSelectorOffersOnePagePerLevelAndOneForACountOfZero)
+{
+    openGame(WorkMode::LcsPs2);
+    auto* pages = child<QTabBar>("AeroPageManager");
+    EXPECT_EQ(pages->count(), 3); // radar_disc has three levels
+    EXPECT_EQ(pages->tabText(2), "2");
+    EXPECT_TRUE(pages->isVisibleTo(&form));
+    EXPECT_TRUE(pages->isEnabled());
+
+    dictionary()->setCurrentIndex(1); // generic
+    const QList<QListWidgetItem*> plate = textures()->findItems("plate", Qt::MatchExactly);
+    ASSERT_EQ(plate.size(), 1);
+    textures()->setCurrentItem(plate[0]);
+    ASSERT_EQ(pages->count(), 1);
+    EXPECT_EQ(pages->tabText(0), "0");
+    EXPECT_EQ(preview().picture().size(), QSize(64, 32));
+    EXPECT_TRUE(preview().failure().isEmpty());
+}
+
+TEST_F(FormCoreTest, CtrlAInTheTextureListSwitchesTheDisplayMode)
+{
+    openGame(WorkMode::LcsPs2);
+    activate();
+    textures()->setFocus();
+    QTest::keyClick(textures(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form.displayMode(), DisplayMode::Alpha);
+}
+
+TEST_F(FormCoreTest, SwizzledFlipsTheIndicatorAndRedraws)
+{
+    openGame(WorkMode::LcsPs2);
+    auto* indicator = child<QToolButton>("ToolButton8");
+    const bool before = indicator->isChecked();
+    const int redraws = page().redrawCount();
+    action("Swizzled1")->trigger();
+    EXPECT_NE(indicator->isChecked(), before);
+    EXPECT_EQ(action("Swizzled1")->isChecked(), indicator->isChecked());
+    EXPECT_EQ(page().redrawCount(), redraws + 1);
+    // Choosing a texture sets the indicator from the index again.
+    textures()->setCurrentRow(1);
+    EXPECT_EQ(indicator->isChecked(), session.document().textures().index.entries.at(1).swizzled);
+}
+
+TEST_F(FormCoreTest, DamagedPackedDictionaryIsReportedAndTheListKeepsItsRows)
+{
+    auto image = makeImage(WorkMode::LcsPs2);
+    const auto place = quill::dtz::packedPlace(WorkMode::LcsPs2, quill::dtz::PackedDictionary::Fonts);
+    std::fill_n(image.begin() + static_cast<std::ptrdiff_t>(place.offset) + 2, 64, std::uint8_t{0xFF});
+    writeFile(dir / "game.dtz", zlibCompress(image));
+    form.openFile(qPath(dir / "game.dtz"));
+    ASSERT_TRUE(messages.isEmpty());
+    const int rows = textures()->count();
+
+    dictionary()->setCurrentIndex(3);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(dictionary()->currentText(), "hud");
+    EXPECT_EQ(textures()->count(), rows);
+    EXPECT_EQ(session.document().textures().dictionary, Dictionary::Hud);
+}
+
+TEST_F(FormCoreTest, ATextureThatCannotBeDecodedEmptiesThePreviewAndSaysWhy)
+{
+    openGame(WorkMode::VcsPsp);
+    ASSERT_FALSE(preview().picture().isNull());
+
+    // The texels now lie beyond the end of the image.
+    session.document().memory() = quill::dtz::ByteStream(std::vector<std::uint8_t>(64));
+    form.setDisplayMode(DisplayMode::Alpha);
+    EXPECT_TRUE(preview().picture().isNull());
+    EXPECT_TRUE(preview().failure().startsWith("This texture cannot be shown"));
+    EXPECT_TRUE(messages.isEmpty());
+}

@@ -1,0 +1,519 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's editing comfort driven as a user drives it: undo and redo,
+// the unsaved-changes question, dropped files, recent files, the texture
+// filter and Apply patch.
+#include "app/grids/grid_fixture.h"
+#include "app/grids/table_grid.h"
+#include "app/main_window/form_core.h"
+#include "app/support/editor.h"
+#include "app/texture_page/preview_panel.h"
+#include "app/texture_page/texture_list_rows.h"
+#include "app/texture_page/texture_page.h"
+
+#include "document/patch.h"
+#include "support/synth.h"
+#include "support/temp_dir.h"
+#include "textures/texture_browser.h"
+#include "quillmore_version.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QUrl>
+
+#include <functional>
+
+using namespace quill::app;
+using namespace quill::testsupport;
+using quill::dtz::WorkMode;
+using quill::tables::CellPosition;
+using quill::tables::Game;
+using quill::tables::TableKind;
+
+namespace {
+
+const QString kProgramCaption = QStringLiteral("Quillmore v.") + QString::fromLatin1(quill::kVersion);
+
+std::vector<std::uint8_t> bytesOf(std::span<const std::uint8_t> bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
+
+class WindowEditing : public ::testing::Test {
+public:
+    void answer(UnsavedAnswer given) { channel.saveChangesAnswer = given; }
+
+    template <typename T> T* child(const char* name) const
+    {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QAction* action(const char* name) const { return child<QAction>(name); }
+    QListWidget* textures() const { return child<QListWidget>("Textures"); }
+    TexturePage& page() { return form->texturePage(); }
+
+    std::filesystem::path writeGame(WorkMode mode, const char* name = "game.dtz")
+    {
+        writeFile(dir / name, makeGameDtz(mode));
+        return dir / name;
+    }
+    std::filesystem::path openGame(WorkMode mode = WorkMode::LcsPs2, const char* name = "game.dtz")
+    {
+        const auto path = writeGame(mode, name);
+        form->openFile(qPath(path));
+        EXPECT_TRUE(form.session().document().isOpen());
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        return path;
+    }
+
+    TableGrid* weaponsGrid() const { return child<TableGrid>("GridWeaponsLCS"); }
+    const quill::tables::Grid& weapons() const { return form.session().document().tables().grid(TableKind::Weapons, Game::Lcs); }
+    // A cell of the first weapon whose text is a whole number, so that a save takes another one.
+    CellPosition numberCell() const
+    {
+        for (int column = 1; column < weapons().columnCount(); ++column) {
+            bool number = false;
+            QString::fromStdString(weapons().text(column, 1)).toInt(&number);
+            if (number)
+                return {column, 1};
+        }
+        ADD_FAILURE() << "no whole number in the first weapon";
+        return {1, 1};
+    }
+    void paste(CellPosition cell, const QString& text)
+    {
+        quill::apptest::clipboard().setText(text);
+        weaponsGrid()->showCell(cell);
+        weaponsGrid()->pasteAction()->trigger();
+    }
+    // Pastes another number, one nearer to 0 (or 1 for 0), and returns the new text.
+    std::string editNumber(CellPosition cell)
+    {
+        const int value = QString::fromStdString(weapons().text(cell.column, cell.row)).toInt();
+        const QString changed = QString::number(value > 0 ? value - 1 : value + 1);
+        paste(cell, changed);
+        return changed.toStdString();
+    }
+
+    // Exports the selected texture, changes one texel byte and imports it again.
+    void importChangedTexture()
+    {
+        const auto tm2 = dir / "texture.tm2";
+        channel.exportFile = [tm2](const QString&, const QString&) { return qPath(tm2); };
+        channel.importFile = [tm2](const ImportQuestion&) { return ImportAnswer{qPath(tm2), false}; };
+        child<QToolButton>("tbtnExport")->click();
+        auto file = readFile(tm2);
+        ASSERT_GT(file.size(), 64u);
+        file[64] ^= 0x03;
+        writeFile(tm2, file);
+        child<QToolButton>("tbtnImport")->click();
+        ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    }
+    bool rowMarked(int row) const { return textures()->item(row)->data(kUnsavedImportRole).toBool(); }
+
+    void dropFile(const std::filesystem::path& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(qPath(path))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+        QCoreApplication::processEvents();
+    }
+
+    TempDir dir;
+    quill::apptest::RecordingChannel channel;
+    QStringList& messages = channel.messages;
+    QStringList& questions = channel.questions;
+    quill::apptest::Editor form{channel};
+};
+
+TEST_F(WindowEditing, AnEditAndAPasteAreUndoneAndRedoneThroughTheEditMenu)
+{
+    openGame();
+    const CellPosition cell = numberCell();
+    const std::string read = weapons().text(cell.column, cell.row);
+    EXPECT_EQ(form->windowTitle(), kProgramCaption);
+    EXPECT_FALSE(action("Undo1")->isEnabled());
+
+    // A typed edit, committed as the window does before it asks or saves.
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    weaponsGrid()->showCell(cell);
+    weaponsGrid()->setFocus();
+    QTest::keyClicks(weaponsGrid(), QStringLiteral("7"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("77"));
+    weaponsGrid()->commitOpenEdit();
+    EXPECT_EQ(weapons().text(cell.column, cell.row), "777");
+    EXPECT_EQ(form->windowTitle(), kProgramCaption + " *");
+
+    paste(cell, QStringLiteral("-5"));
+    EXPECT_EQ(weapons().text(cell.column, cell.row), "-5");
+    EXPECT_EQ(action("Undo1")->text(), "Undo Paste");
+
+    action("Undo1")->trigger();
+    EXPECT_EQ(weapons().text(cell.column, cell.row), "777");
+    action("Undo1")->trigger();
+    EXPECT_EQ(weapons().text(cell.column, cell.row), read);
+    EXPECT_FALSE(weapons().isChanged(cell.column, cell.row));
+    EXPECT_EQ(form->windowTitle(), kProgramCaption);
+    EXPECT_FALSE(form.session().hasUnsavedChanges());
+
+    action("Redo1")->trigger();
+    action("Redo1")->trigger();
+    EXPECT_EQ(weapons().text(cell.column, cell.row), "-5");
+    EXPECT_TRUE(form.session().hasUnsavedChanges());
+}
+
+// An undone import gives back the texture's exact bytes, in the image and in a packed dictionary alike.
+TEST_F(WindowEditing, AnUndoneImportRestoresTheExactBytes)
+{
+    const struct {
+        WorkMode mode;
+        int dictionaryRow;
+    } cases[] = {{WorkMode::VcsPs2, 0}, {WorkMode::LcsPsp, 3}, {WorkMode::LcsPs2, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dictionaryRow);
+        openGame(c.mode);
+        child<QComboBox>("Dictionary")->setCurrentIndex(c.dictionaryRow);
+        ASSERT_GT(textures()->count(), 1);
+        textures()->setCurrentRow(1);
+        const auto image = bytesOf(form.session().document().memory().bytes());
+        const auto stream = bytesOf(form.session().document().textures().FileMemory.bytes());
+        const QImage shown = page().preview().picture();
+
+        importChangedTexture();
+        EXPECT_FALSE(page().importOutcome().isEmpty());
+        const auto imported = bytesOf(form.session().document().memory().bytes());
+        const auto importedStream = bytesOf(form.session().document().textures().FileMemory.bytes());
+        EXPECT_TRUE(imported != image || importedStream != stream);
+        const std::string name = form.session().document().textures().index.entries.at(1).name;
+        EXPECT_EQ(action("Undo1")->text().toStdString(), "Undo Import texture " + name);
+        EXPECT_TRUE(rowMarked(1));
+        EXPECT_FALSE(rowMarked(0));
+        EXPECT_EQ(textures()->item(1)->text().toStdString(), name);
+        EXPECT_EQ(form->windowTitle(), kProgramCaption + " *");
+
+        action("Undo1")->trigger();
+        EXPECT_EQ(bytesOf(form.session().document().memory().bytes()), image);
+        EXPECT_EQ(bytesOf(form.session().document().textures().FileMemory.bytes()), stream);
+        EXPECT_FALSE(form.session().document().textures().packedEdited);
+        EXPECT_EQ(page().preview().picture(), shown);
+        EXPECT_TRUE(page().importOutcome().isEmpty()); // it no longer describes the texture shown
+        EXPECT_FALSE(rowMarked(1));
+        EXPECT_FALSE(form.session().hasUnsavedChanges());
+
+        action("Redo1")->trigger();
+        EXPECT_EQ(bytesOf(form.session().document().memory().bytes()), imported);
+        EXPECT_EQ(bytesOf(form.session().document().textures().FileMemory.bytes()), importedStream);
+        EXPECT_TRUE(rowMarked(1));
+        answer(UnsavedAnswer::Discard);
+        form->closeAction()->trigger();
+        EXPECT_FALSE(form.session().document().isOpen());
+    }
+}
+
+TEST_F(WindowEditing, UndoingAFontsImportAfterChoosingAnotherDictionaryShowsFontsAgain)
+{
+    openGame(WorkMode::LcsPsp);
+    child<QComboBox>("Dictionary")->setCurrentIndex(3);
+    textures()->setCurrentRow(0);
+    const auto stream = bytesOf(form.session().document().textures().FileMemory.bytes());
+    importChangedTexture();
+    child<QComboBox>("Dictionary")->setCurrentIndex(0); // packs the import into the image
+    EXPECT_FALSE(form.session().document().textures().packedEdited);
+
+    action("Undo1")->trigger();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(form.session().document().textures().dictionary, quill::textures::Dictionary::Fonts);
+    EXPECT_EQ(child<QComboBox>("Dictionary")->currentIndex(), 3);
+    EXPECT_EQ(bytesOf(form.session().document().textures().FileMemory.bytes()), stream);
+    // The image still holds the import packed: the next save must pack the old bytes again.
+    EXPECT_TRUE(form.session().document().textures().packedEdited);
+}
+
+// The five commands that set the open document aside, and a dropped file.
+struct SetAside {
+    const char* name;
+    // Runs the command; `other` is a second file for those that open one.
+    std::function<void(WindowEditing&, TFormCore&, const std::filesystem::path& other)> run;
+};
+
+void PrintTo(const SetAside& command, std::ostream* out)
+{
+    *out << command.name;
+}
+
+class SetAsideCommands : public WindowEditing, public ::testing::WithParamInterface<SetAside> {};
+
+TEST_P(SetAsideCommands, AskOnlyWithUnsavedChangesAndCancelKeepsEverything)
+{
+    const auto path = openGame();
+    const auto other = writeGame(WorkMode::VcsPs2, "other.dtz");
+    form->show();
+    const CellPosition cell = numberCell();
+    const std::string changed = editNumber(cell);
+
+    GetParam().run(*this, *form, other);
+    ASSERT_EQ(questions, QStringList{"Save changes to game.dtz?"});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form.session().document().filePath(), path);
+    EXPECT_EQ(weapons().text(cell.column, cell.row), changed);
+    EXPECT_TRUE(form.session().hasUnsavedChanges());
+    EXPECT_EQ(form.session().undoStack().count(), 1);
+
+    // Undone back to what was read: nothing to ask, the command goes ahead.
+    action("Undo1")->trigger();
+    questions.clear();
+    GetParam().run(*this, *form, other);
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_TRUE(!form->isVisible() || !form.session().document().isOpen() || form.session().document().filePath() != path);
+}
+
+const SetAside kSetAsideCommands[] = {
+    {"Open", [](WindowEditing& test, TFormCore& window, const std::filesystem::path& other) {
+         test.channel.openFile = [other](FilePurpose) { return qPath(other); };
+         window.findChild<QAction*>(QStringLiteral("Open1"))->trigger();
+     }},
+    {"FileClose", [](WindowEditing&, TFormCore& window, const std::filesystem::path&) {
+         window.closeAction()->trigger();
+     }},
+    {"CloseButton", [](WindowEditing&, TFormCore& window, const std::filesystem::path&) {
+         window.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+     }},
+    {"Exit", [](WindowEditing&, TFormCore& window, const std::filesystem::path&) {
+         window.findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+     }},
+    {"CloseEvent", [](WindowEditing&, TFormCore& window, const std::filesystem::path&) { window.close(); }},
+    {"Drop", [](WindowEditing& test, TFormCore&, const std::filesystem::path& other) { test.dropFile(other); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, SetAsideCommands, ::testing::ValuesIn(kSetAsideCommands),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(WindowEditing, DiscardGoesAheadWithoutSaving)
+{
+    const auto path = openGame();
+    const auto before = readFile(path);
+    editNumber(numberCell());
+    answer(UnsavedAnswer::Discard);
+    form->closeAction()->trigger();
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_FALSE(form.session().document().isOpen());
+    EXPECT_EQ(form->windowTitle(), kProgramCaption);
+    EXPECT_EQ(form.session().undoStack().count(), 0);
+    EXPECT_EQ(readFile(path), before);
+}
+
+TEST_F(WindowEditing, SaveFromTheQuestionWritesTheFileFirst)
+{
+    const auto path = openGame();
+    const CellPosition cell = numberCell();
+    const std::string changed = editNumber(cell);
+    answer(UnsavedAnswer::Save);
+    form->closeAction()->trigger();
+    EXPECT_FALSE(form.session().document().isOpen());
+
+    form->openFile(qPath(path));
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(weapons().text(cell.column, cell.row), changed);
+}
+
+TEST_F(WindowEditing, AFailedSaveFromTheQuestionKeepsTheWindowOpen)
+{
+    openGame();
+    paste(numberCell(), QStringLiteral("not a number"));
+    answer(UnsavedAnswer::Save);
+    form->show();
+    form->close();
+    EXPECT_FALSE(messages.isEmpty()); // the save said why
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form.session().hasUnsavedChanges());
+}
+
+TEST_F(WindowEditing, ASavedCellIsNoLongerDrawnChangedUntilItIsUndone)
+{
+    openGame();
+    const CellPosition cell = numberCell();
+    const std::string read = weapons().text(cell.column, cell.row);
+    editNumber(cell);
+    ASSERT_TRUE(weapons().isChanged(cell.column, cell.row));
+    action("Save1")->trigger();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_FALSE(weapons().isChanged(cell.column, cell.row));
+
+    action("Undo1")->trigger();
+    EXPECT_EQ(weapons().text(cell.column, cell.row), read);
+    EXPECT_TRUE(weapons().isChanged(cell.column, cell.row));
+    EXPECT_TRUE(form.session().hasUnsavedChanges());
+}
+
+TEST_F(WindowEditing, ASaveMarksTheStateCleanAndUndoAfterItIsUnsavedAgain)
+{
+    openGame(WorkMode::VcsPs2);
+    textures()->setCurrentRow(1);
+    importChangedTexture();
+    EXPECT_TRUE(rowMarked(1));
+    action("Save1")->trigger();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_FALSE(form.session().hasUnsavedChanges());
+    EXPECT_FALSE(rowMarked(1));
+    EXPECT_EQ(form->windowTitle(), kProgramCaption);
+
+    action("Undo1")->trigger(); // differs from the saved file now
+    EXPECT_TRUE(form.session().hasUnsavedChanges());
+    EXPECT_TRUE(rowMarked(1));
+}
+
+TEST_F(WindowEditing, ADroppedFileIsOpened)
+{
+    openGame();
+    dropFile(writeGame(WorkMode::VcsPsp, "dropped.dtz"));
+    EXPECT_EQ(form.session().document().filePath().filename(), "dropped.dtz");
+    EXPECT_EQ(form.session().document().workMode(), WorkMode::VcsPsp);
+
+    // Folders and several files are not taken.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(qPath(dir.path())), QUrl::fromLocalFile(qPath(dir / "game.dtz"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+}
+
+TEST_F(WindowEditing, RecentFilesSurviveARestartAndOpenTheirFile)
+{
+    const auto first = openGame(WorkMode::LcsPs2, "first.dtz");
+    const auto second = openGame(WorkMode::VcsPs2, "second.dtz");
+    form.restart();
+
+    auto* menu = child<QMenu>("RecentFiles1");
+    emit menu->aboutToShow();
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_GE(entries.size(), 2);
+    EXPECT_TRUE(entries[0]->text().endsWith(QStringLiteral("second.dtz")));
+    EXPECT_TRUE(entries[1]->text().endsWith(QStringLiteral("first.dtz")));
+    entries[1]->trigger();
+    EXPECT_EQ(form.session().document().filePath().filename(), "first.dtz");
+}
+
+TEST_F(WindowEditing, TheFilterShowsMatchingRowsAndTheyStillActOnTheirTexture)
+{
+    openGame(WorkMode::VcsPs2);
+    const auto& entries = form.session().document().textures().index.entries;
+    ASSERT_GT(entries.size(), 2u);
+    auto* filter = child<QLineEdit>("TextureFilter");
+    const QString wanted = QString::fromStdString(entries[2].name);
+
+    filter->setText(wanted.toLower());
+    for (int row = 0; row < textures()->count(); ++row)
+        EXPECT_EQ(textures()->isRowHidden(row), !textures()->item(row)->text().contains(wanted, Qt::CaseInsensitive));
+    ASSERT_EQ(textures()->currentRow(), 2);
+    QString proposed;
+    channel.exportFile = [&](const QString&, const QString& name) {
+        proposed = name;
+        return QString();
+    };
+    child<QToolButton>("tbtnExport")->click();
+    EXPECT_EQ(proposed, wanted + ".tm2");
+
+    filter->setText(QStringLiteral("no texture is called this"));
+    EXPECT_EQ(textures()->currentRow(), -1);
+    filter->clear();
+    for (int row = 0; row < textures()->count(); ++row)
+        EXPECT_FALSE(textures()->isRowHidden(row));
+
+    // Another dictionary keeps the filter.
+    filter->setText(wanted);
+    child<QComboBox>("Dictionary")->setCurrentIndex(1);
+    for (int row = 0; row < textures()->count(); ++row)
+        EXPECT_EQ(textures()->isRowHidden(row), !textures()->item(row)->text().contains(wanted, Qt::CaseInsensitive));
+}
+
+class ApplyPatch : public WindowEditing {
+protected:
+    std::filesystem::path writePatch(quill::document::Patch patch)
+    {
+        const auto path = dir / "mod.json";
+        quill::document::writePatchFile(path, patch);
+        return path;
+    }
+    quill::document::Patch cellPatch(CellPosition cell, const std::string& oldText, const std::string& newText)
+    {
+        quill::document::Patch patch;
+        patch.mode = form.session().document().workMode();
+        patch.cells.push_back({.kind = TableKind::Weapons,
+                               .game = Game::Lcs,
+                               .row = cell.row,
+                               .column = cell.column,
+                               .rowCaption = weapons().text(0, cell.row),
+                               .columnCaption = weapons().text(cell.column, 0),
+                               .oldText = oldText,
+                               .newText = newText});
+        return patch;
+    }
+};
+
+TEST_F(ApplyPatch, AppliedPatchChangesTheTablesAndMarksTheDocumentChanged)
+{
+    openGame();
+    EXPECT_TRUE(action("ApplyPatch1")->isEnabled());
+    const CellPosition cell = numberCell();
+    editNumber({cell.column, cell.row + 1}); // a step the patch leaves behind
+    const std::string read = weapons().text(cell.column, cell.row);
+    const auto patch = writePatch(cellPatch(cell, read, "12"));
+    channel.openFile = [&](FilePurpose) { return qPath(patch); };
+    action("ApplyPatch1")->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("1 cell"))) << messages[0].toStdString();
+    EXPECT_EQ(weapons().text(cell.column, cell.row), "12");
+    EXPECT_EQ(weaponsGrid()->model()->index(cell.row - 1, cell.column - 1).data().toString(), "12");
+    EXPECT_TRUE(form.session().hasUnsavedChanges());
+    EXPECT_EQ(form->windowTitle(), kProgramCaption + " *");
+    EXPECT_EQ(form.session().undoStack().count(), 0);
+}
+
+TEST_F(ApplyPatch, RefusedPatchChangesNothing)
+{
+    openGame();
+    const CellPosition cell = numberCell();
+    const std::string read = weapons().text(cell.column, cell.row);
+    auto otherMode = cellPatch(cell, read, "12");
+    otherMode.mode = WorkMode::LcsPsp;
+    const std::pair<const char*, quill::document::Patch> refused[] = {
+        {"stale", cellPatch(cell, read + "9", "12")},
+        {"other mode", otherMode},
+    };
+    for (const auto& [name, patch] : refused) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        const auto path = writePatch(patch);
+        channel.openFile = [&](FilePurpose) { return qPath(path); };
+        action("ApplyPatch1")->trigger();
+        ASSERT_GE(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The patch was not applied; nothing changed:\n")));
+        EXPECT_EQ(weapons().text(cell.column, cell.row), read);
+        EXPECT_FALSE(form.session().hasUnsavedChanges());
+    }
+    // A file that is no patch says why.
+    messages.clear();
+    writeFile(dir / "bad.json", std::vector<std::uint8_t>{'{'});
+    channel.openFile = [&](FilePurpose) { return qPath(dir / "bad.json"); };
+    action("ApplyPatch1")->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_GT(messages[0].count(QLatin1Char('\n')), 0); // the heading and the reader's reason
+    EXPECT_FALSE(form.session().hasUnsavedChanges());
+}
+
+} // namespace
