@@ -3,6 +3,7 @@
 // this program links no Qt Widgets.
 #include "app/session/app_paths.h"
 #include "app/session/editor_session.h"
+#include "app/support/application_environment.h"
 #include "app/support/recording_channel.h"
 
 #include "document/document.h"
@@ -12,7 +13,6 @@
 #include "textures/tm2.h"
 
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -29,22 +29,7 @@ using namespace quill::testsupport;
 
 namespace {
 
-class GuiApplication : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "session_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new GuiApplication);
+const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment<QGuiApplication>);
 
 constexpr GridRef kWeapons{TableKind::Weapons, Game::Lcs};
 constexpr CellPosition kCell{2, 2}; // a float field of the second weapon
