@@ -8,14 +8,80 @@
 #include "quillmore_version.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QSettings>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+// The editor's command line: the game.dtz to open, --help and --version.
+void describeCommandLine(QCommandLineParser& parser)
+{
+    // Qt's own window options (-style, -reverse) are words, never bundles of letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Quillmore opens, shows and edits game.dtz, the zlib-packed data container of the\n"
+                       "PlayStation games LCS and VCS (PS2 and PSP builds): the textures of its texture\n"
+                       "dictionaries and its handling, weapon, particle and pedestrian tables."));
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and exit.")});
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The game.dtz to open at start."),
+                                 QStringLiteral("[file]"));
+}
+
+// --help and --version are answered before the window's QApplication exists,
+// so that they need no display: the manual page is made from them at build time.
+std::optional<int> answerHelpOrVersion(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    // Qt's window options are unknown here: wrong options are reported once the window's QApplication exists.
+    parser.parse(arguments);
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("quillmore %s\n", quill::kVersion);
+        return EXIT_SUCCESS;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        int count = argc;
+        const QCoreApplication named(count, argv); // the usage line names the program as it was called
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return EXIT_SUCCESS;
+    }
+    return std::nullopt;
+}
+
+// The file to open at start ("" for none), or nothing when an unknown option was given.
+std::optional<QString> fileToOpen()
+{
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    if (!parser.parse(QApplication::arguments())) {
+        std::fprintf(stderr, "quillmore: %s\nTry 'quillmore --help'.\n", qPrintable(parser.errorText()));
+        return std::nullopt;
+    }
+    return parser.positionalArguments().value(0);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
     quill::app::setProgramIdentity();
     QApplication::setApplicationVersion(QString::fromLatin1(quill::kVersion));
+    const std::optional<QString> file = fileToOpen();
+    if (!file)
+        return EXIT_FAILURE;
     quill::app::useDotAsDecimalSeparator();
 
     // The run's kind is decided before any window exists. A first run writes the
@@ -38,8 +104,7 @@ int main(int argc, char** argv)
                                    [&window](const QString& text) { window.showMessage(text); });
     window.centreOnScreen();
     window.show();
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1 && !args.at(1).isEmpty())
-        window.openFile(args.at(1));
+    if (!file->isEmpty())
+        window.openFile(*file);
     return QApplication::exec();
 }
