@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -70,6 +72,18 @@ std::optional<QString> fileToOpen()
     return parser.positionalArguments().value(0);
 }
 
+// Every window (the main window, the greeting, the about box, the description)
+// carries the program's icon, rendered in several sizes at build time. The
+// desktop entry's name lets the desktop shell match the window to its menu entry.
+void useApplicationIcon()
+{
+    QIcon icon;
+    for (const QFileInfo& picture : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files))
+        icon.addFile(picture.filePath());
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(quill::kApplicationId));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -82,6 +96,7 @@ int main(int argc, char** argv)
     const std::optional<QString> file = fileToOpen();
     if (!file)
         return EXIT_FAILURE;
+    useApplicationIcon();
     quill::app::useDotAsDecimalSeparator();
 
     // The run's kind is decided before any window exists. A first run writes the
