@@ -12,6 +12,12 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev
   locales
+  # Made at build time: the manual pages and the icon's PNG sizes.
+  help2man librsvg2-bin
+  # The installed tree's checks.
+  desktop-file-utils appstream shared-mime-info
+  # The Debian package (CPack and dpkg-shlibdeps).
+  dpkg-dev file
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "app/preferences/user_store.h"
 #include "app/session/app_paths.h"
 #include "app/session/editor_session.h"
+#include "app/startup/command_line.h"
 #include "app/startup/intro_form.h"
 #include "app/startup/startup.h"
 #include "settings/settings_file.h"
@@ -14,13 +15,21 @@
 #include <QApplication>
 #include <QSettings>
 
+#include <cstdlib>
+
 using namespace quill::app;
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
     setProgramIdentity();
     QApplication::setApplicationVersion(QString::fromLatin1(quill::kVersion));
+    const std::optional<QString> file = fileToOpen();
+    if (!file)
+        return EXIT_FAILURE;
+    useApplicationIcon();
     useDotAsDecimalSeparator();
     DialogChannel channel;
 
@@ -30,7 +39,7 @@ int main(int argc, char** argv)
     if (takeFirstRunMarker(*openUserStore())) {
         TIntroForm intro;
         if (runFirstStart(GetTempDir(), intro, [&channel](const QString& text) { channel.showMessage(text); }))
-            return 0;
+            return EXIT_SUCCESS;
     }
 
     // The window sets its status texts and reads the grids' captions as it is
@@ -43,8 +52,7 @@ int main(int argc, char** argv)
     keepWindowSettings(window, settingsPath, [&channel](const QString& text) { channel.showMessage(text); });
     window.centreOnScreen();
     window.show();
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1 && !args.at(1).isEmpty())
-        window.openFile(args.at(1));
+    if (!file->isEmpty())
+        window.openFile(*file);
     return QApplication::exec();
 }
