@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/patch.h"
 
-#include "tables/table_set.h"
-#include "tables/text_forms.h"
+#include "tables/editable_cells.h"
 #include "tables/layouts.h"
+#include "tables/table_io.h"
+#include "tables/table_set.h"
 #include "textures/texture_browser.h"
 #include "textures/texture_error.h"
 #include "textures/texture_level.h"
@@ -38,11 +39,11 @@ std::string counted(std::size_t count, const std::string& one, const std::string
 
 // ---- Tables ----
 
-// The row caption is the record's name in the tables that store one; elsewhere
-// it comes from Settings.ini and is no part of the file.
+// The first column a patch carries: the record's name in column 0 where the
+// records store one (tables::CellSetter::Patch says why).
 int firstDataColumn(tables::TableKind kind, tables::Game game)
 {
-    return tables::tableLayout(kind, game).name ? 0 : 1;
+    return tables::firstSettableColumn(tables::tableLayout(kind, game), tables::CellSetter::Patch);
 }
 
 std::string cellText(const CellChange& cell, const tables::Grid& grid)
@@ -96,29 +97,21 @@ std::optional<std::string> cellFault(const Document& document, const CellChange&
         return "The patch changes the " + table + " table, which " +
                std::string(dtz::workModeName(document.workMode())) + " files do not have.";
     const tables::Grid& grid = document.grid(cell.kind);
+    const tables::TableLayout& layout = tables::tableLayout(cell.kind, game);
+    if (tables::maySetCell(layout, grid, {cell.column, cell.row}, tables::CellSetter::Patch))
+        return std::nullopt;
     if (cell.row < 1 || cell.row >= grid.rowCount())
         return "The patch changes row " + std::to_string(cell.row) + " of the " + table +
                " table, which has rows 1 to " + std::to_string(grid.rowCount() - 1) + ".";
-    if (cell.column < firstDataColumn(cell.kind, game) || cell.column >= grid.columnCount())
-        return "The patch changes column " + std::to_string(cell.column) + " of the " + table +
-               " table, which has columns " + std::to_string(firstDataColumn(cell.kind, game)) + " to " +
-               std::to_string(grid.columnCount() - 1) + ".";
-    return std::nullopt;
+    return "The patch changes column " + std::to_string(cell.column) + " of the " + table +
+           " table, which has columns " + std::to_string(firstDataColumn(cell.kind, game)) + " to " +
+           std::to_string(grid.columnCount() - 1) + ".";
 }
 
-// Whether the table writer will take the new text: names take any text, a
-// field the writer stores as a fixed value ignores it, an unchanged cell keeps
-// the value it was read with, and any other cell must parse.
 bool writerTakes(const Document& document, const CellChange& cell)
 {
-    if (cell.column == 0)
-        return true;
-    const auto& columns = tables::tableLayout(cell.kind, cell.game).columns;
-    const tables::Column& column = columns[static_cast<std::size_t>(cell.column - 1)];
-    const tables::Grid& grid = document.grid(cell.kind);
-    if (column.writtenAs || tables::parseFieldText(column.form, cell.newText))
-        return true;
-    return grid.unchangedValue(cell.column, cell.row) && grid.text(cell.column, cell.row) == cell.newText;
+    return tables::writerTakes(tables::tableLayout(cell.kind, cell.game), document.grid(cell.kind),
+                               {cell.column, cell.row}, cell.newText);
 }
 
 // ---- Textures ----
