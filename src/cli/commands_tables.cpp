@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Commands that show the configuration tables and change them.
 #include "cli_document.h"
-#include "csv.h"
-#include "grid_edits.h"
-#include "json.h"
 
 #include "tables/grid.h"
+#include "tables/grid_files.h"
+#include "tables/table_io.h"
 #include "tables/table_layout.h"
 
 #include <ostream>
@@ -21,36 +20,40 @@ tables::TableKind tableKindArgument(const std::string& text)
     return *kind;
 }
 
-GridFormat formatOption(const Arguments& arguments)
+tables::GridFormat formatOption(const Arguments& arguments)
 {
     const std::string format = arguments.value("--format").value_or("json");
     if (format == "json")
-        return GridFormat::Json;
+        return tables::GridFormat::Json;
     if (format == "csv")
-        return GridFormat::Csv;
+        return tables::GridFormat::Csv;
     throw UsageError("unknown format '" + format + "': json or csv");
-}
-
-TextRows gridRows(const tables::Grid& grid)
-{
-    TextRows rows(static_cast<std::size_t>(grid.rowCount()));
-    for (int row = 0; row < grid.rowCount(); ++row)
-        for (int column = 0; column < grid.columnCount(); ++column)
-            rows[static_cast<std::size_t>(row)].push_back(grid.text(column, row));
-    return rows;
 }
 
 int runTable(const Arguments& arguments, Io io)
 {
     arguments.expectPositional(2, 2);
     const tables::TableKind kind = tableKindArgument(arguments.positional()[1]);
-    const GridFormat format = formatOption(arguments);
+    const tables::GridFormat format = formatOption(arguments);
     document::Document document(settingsPath(arguments));
     if (!openDocument(document, arguments.positional()[0], io))
         return kUserError;
-    const TextRows rows = gridRows(document.grid(kind));
-    io.out << (format == GridFormat::Json ? jsonRows(rows) : csvText(rows));
+    io.out << tables::gridFileText(document.grid(kind), format);
     return kSuccess;
+}
+
+// A bad cell of a grid file, told as Save tells one.
+document::TableFailure badCellFailure(const document::Document& document, tables::TableKind kind,
+                                      const tables::BadCell& bad)
+{
+    const tables::Grid& grid = document.grid(kind);
+    return {kind,
+            tables::gameOf(document.workMode()),
+            bad.cell,
+            true,
+            grid.text(0, bad.cell.row),
+            grid.text(bad.cell.column, 0),
+            bad.text};
 }
 
 int runApply(const Arguments& arguments, Io io)
@@ -65,14 +68,25 @@ int runApply(const Arguments& arguments, Io io)
     document::Document document(settingsPath(arguments));
     if (!openDocument(document, positional[0], io))
         return kUserError;
+    // Save would stop at the first bad cell of the first table it writes, so that is the one told.
+    std::optional<document::TableFailure> firstBad;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const std::string& path = positional[2 * i + 2];
+        tables::GridImport imported;
         try {
-            applyEdits(readEdits(path), document.grid(kinds[i]));
-        } catch (const GridFormatError& error) {
+            imported = tables::importGridFile(tables::readGridFile(path), document.layout(kinds[i]),
+                                              document.grid(kinds[i]));
+        } catch (const tables::GridFormatError& error) {
             io.err << path << ": " << error.what() << '\n';
             return kUserError;
         }
+        if (imported.badCell && (!firstBad || kinds[i] < firstBad->kind))
+            firstBad = badCellFailure(document, kinds[i], *imported.badCell);
+    }
+    if (firstBad) {
+        io.err << tables::kWrongDataMessage << '\n';
+        reportBadCell(*firstBad, io.err);
+        return kUserError;
     }
     return saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::SaveTheRest, io);
 }

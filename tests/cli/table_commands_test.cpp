@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "csv.h"
-#include "json.h"
 #include "settings/settings_file.h"
+#include "tables/grid_csv.h"
+#include "tables/grid_json.h"
 
 #include "support/cli_runner.h"
 #include "support/synth.h"
@@ -17,7 +17,7 @@
 #include <bit>
 
 using namespace quill::testsupport;
-using quill::cli::TextRows;
+using quill::tables::TextRows;
 using quill::dtz::WorkMode;
 using quill::tables::TableKind;
 
@@ -44,7 +44,7 @@ protected:
     {
         const auto run = runCli({"table", game(), kind, "--settings", settings()});
         EXPECT_EQ(run.status, 0) << run.err;
-        return quill::cli::parseJsonRows(run.out);
+        return quill::tables::parseJsonRows(run.out);
     }
 
     // The image a plain save of game.dtz gives.
@@ -70,7 +70,7 @@ TEST_F(TableCommands, TablePrintsTheGridAsJson)
               "[\n[\"[pedstat]\",\"[iNumber]\",\"[fFleeDistance]\",\"[fHeadingChangeRate]\",\"[btFear]\",\"[btTemper]\","
               "\"[btLawfullness]\",\"[btView]\",\"[fAttackStrength]\",\"[fDefendWeakness]\",\"[btStatFlags]\"],\n[\"PED0";
     EXPECT_EQ(run.out.substr(0, start.size()), start);
-    const TextRows rows = quill::cli::parseJsonRows(run.out);
+    const TextRows rows = quill::tables::parseJsonRows(run.out);
     ASSERT_EQ(rows.size(), 43u);
     EXPECT_EQ(rows[5][0], "STAT_WOM");
 
@@ -93,7 +93,7 @@ TEST_F(TableCommands, TablePrintsCsvForSpreadsheets)
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, 30), "[weapon],[_f0],\"[Range, in m]\"");
     EXPECT_EQ(run.out.find('\0'), std::string::npos);
-    const TextRows rows = quill::cli::parseCsv(run.out);
+    const TextRows rows = quill::tables::parseCsv(run.out);
     EXPECT_EQ(rows, table("weapons"));
     EXPECT_EQ(run.out.substr(run.out.size() - 2), "\r\n");
 }
@@ -116,8 +116,8 @@ TEST_F(TableCommands, ApplyStoresTheEditedCellsAndIgnoresTheCaptions)
     weapons[4][0] = "renamed";
     TextRows pedstats = table("pedstats");
     pedstats[1][1] = "$FF";
-    writeText("pedstats.txt", quill::cli::csvText(pedstats)); // no extension: CSV by its content
-    writeText("weapons.grid", quill::cli::jsonRows(weapons)); // and JSON by its content
+    writeText("pedstats.txt", quill::tables::csvText(pedstats)); // no extension: CSV by its content
+    writeText("weapons.grid", quill::tables::jsonRows(weapons)); // and JSON by its content
 
     const auto run = runCli({"apply", game(), "weapons", path("weapons.grid"), "pedstats", path("pedstats.txt"), "-o",
                              path("out.dtz"), "--settings", settings()});
@@ -161,7 +161,7 @@ TEST_F(TableCommands, ABadCellIsReportedAndNothingIsWritten)
 {
     TextRows weapons = table("weapons");
     weapons[2][1] = "abc";
-    writeText("weapons.csv", quill::cli::csvText(weapons));
+    writeText("weapons.csv", quill::tables::csvText(weapons));
     const auto original = readFile(dir / "game.dtz");
 
     auto run = runCli({"apply", game(), "weapons", path("weapons.csv"), "--settings", settings()});
@@ -178,7 +178,7 @@ TEST_F(TableCommands, ApplyRefusesEditsOfTheWrongShapeOrForm)
 {
     TextRows weapons = table("weapons");
     weapons.pop_back();
-    writeText("short.json", quill::cli::jsonRows(weapons));
+    writeText("short.json", quill::tables::jsonRows(weapons));
     writeText("broken.json", "[[\"a\"");
     writeText("broken.csv", "\"a");
     const struct {
@@ -205,4 +205,23 @@ TEST(ProgramFolder, SettingsLieBesideTheExecutable)
 {
     EXPECT_EQ(quill::settings::defaultSettingsPath().filename(), "Settings.ini");
     EXPECT_TRUE(std::filesystem::exists(quill::settings::programFolder() / "cli_tests"));
+}
+
+TEST_F(TableCommands, ABadCellIsToldAsSaveWouldTellIt)
+{
+    // Save writes handling, weapons, particle, pedstats in this order and stops at the first bad cell.
+    TextRows pedstats = table("pedstats");
+    pedstats[2][2] = "fast";
+    writeText("pedstats.json", quill::tables::jsonRows(pedstats));
+    TextRows weapons = table("weapons");
+    weapons[3][2] = "far";
+    weapons[5][1] = "first?";
+    writeText("weapons.json", quill::tables::jsonRows(weapons));
+    const auto original = readFile(dir / "game.dtz");
+
+    const auto run = runCli({"apply", game(), "pedstats", path("pedstats.json"), "weapons", path("weapons.json"),
+                             "--settings", settings()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Error, wrong data, need to be fixed\nweapons LCS, row 3 \"2\", column 2 \"[Range, in m]\": \"far\"\n");
+    EXPECT_EQ(readFile(dir / "game.dtz"), original);
 }
