@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/table_tools.h"
+
+namespace quill::document {
+
+std::vector<tables::FieldInfo> fieldInfos(const Document& document, tables::TableKind kind)
+{
+    return tables::fieldInfos(document.layout(kind), document.grid(kind));
+}
+
+std::optional<tables::CellInfo> cellInfo(const Document& document, tables::TableKind kind, tables::CellPosition cell)
+{
+    return tables::cellInfo(document.layout(kind), document.grid(kind), document.memory().bytes(),
+                            document.workMode(), cell);
+}
+
+} // namespace quill::document
