@@ -14,4 +14,11 @@ std::optional<tables::CellInfo> cellInfo(const Document& document, tables::Table
                             document.workMode(), cell);
 }
 
+std::vector<tables::FoundCell> findInTables(const Document& document, const tables::FindQuery& query)
+{
+    if (!document.isOpen())
+        return {};
+    return tables::findInTables(document.tables(), tables::gameOf(document.workMode()), query);
+}
+
 } // namespace quill::document
