@@ -169,29 +169,35 @@ std::string levelText(Dictionary dictionary, const std::string& texture, std::ui
 // import writes exactly the edited texels and palette back.
 LevelChange carriedLevel(Dictionary dictionary, std::uint32_t index, std::uint32_t page, dtz::WorkMode mode,
                          std::span<const std::uint8_t> beforeStream, const TextureEntry& before,
-                         std::span<const std::uint8_t> afterStream, const TextureEntry& after)
+                         std::span<const std::uint8_t> afterStream, const TextureEntry& after, LevelDetail detail)
 {
-    return {dictionary, after.name, index, page, levelCrc32(beforeStream, before, mode, page),
-            textures::ExportTM2(afterStream, mode, after, page + 1, after.swizzled)};
+    LevelChange level{dictionary, after.name, index, page, levelCrc32(beforeStream, before, mode, page), {}};
+    if (detail == LevelDetail::Tm2File)
+        level.tm2 = textures::ExportTM2(afterStream, mode, after, page + 1, after.swizzled);
+    return level;
 }
 
 // The pages of one texture whose texels differ; page 0 also when only the
 // palette differs, since every page's TM2 file carries the palette.
 void diffTexture(Dictionary dictionary, std::uint32_t index, dtz::WorkMode mode,
                  std::span<const std::uint8_t> beforeStream, const TextureEntry& before,
-                 std::span<const std::uint8_t> afterStream, const TextureEntry& after, std::vector<LevelChange>& levels)
+                 std::span<const std::uint8_t> afterStream, const TextureEntry& after, LevelDetail detail,
+                 std::vector<LevelChange>& levels)
 {
+    const auto carried = [&](std::uint32_t page) {
+        return carriedLevel(dictionary, index, page, mode, beforeStream, before, afterStream, after, detail);
+    };
     const std::size_t first = levels.size();
     for (std::uint32_t page = 0; page < textures::pageCount(after); ++page) {
         const StoredLevel a = storedLevel(beforeStream, before, mode, page);
         const StoredLevel b = storedLevel(afterStream, after, mode, page);
         if (!sameBytes(a.texels, b.texels))
-            levels.push_back(carriedLevel(dictionary, index, page, mode, beforeStream, before, afterStream, after));
+            levels.push_back(carried(page));
     }
     const bool paletteDiffers = !sameBytes(storedLevel(beforeStream, before, mode, 0).palette,
                                            storedLevel(afterStream, after, mode, 0).palette);
     if (paletteDiffers && levels.size() == first)
-        levels.push_back(carriedLevel(dictionary, index, 0, mode, beforeStream, before, afterStream, after));
+        levels.push_back(carried(0));
 }
 
 // A texture neither file lets the editor decode (a depth other than 4 or 8,
@@ -215,7 +221,8 @@ TextureBrowser readForDiff(Document& document, Dictionary dictionary)
     }
 }
 
-void diffDictionary(Document& original, Document& edited, Dictionary dictionary, std::vector<LevelChange>& levels)
+void diffDictionary(Document& original, Document& edited, Dictionary dictionary, LevelDetail detail,
+                    std::vector<LevelChange>& levels)
 {
     const TextureBrowser before = readForDiff(original, dictionary);
     const TextureBrowser after = readForDiff(edited, dictionary);
@@ -239,7 +246,8 @@ void diffDictionary(Document& original, Document& edited, Dictionary dictionary,
             throw PatchError("The texture " + quoted(a[i].name) + " of the " + dictionaryText(dictionary) +
                              " dictionary can be decoded in only one of the two files.");
         if (readable)
-            diffTexture(dictionary, static_cast<std::uint32_t>(i), mode, beforeStream, a[i], afterStream, b[i], levels);
+            diffTexture(dictionary, static_cast<std::uint32_t>(i), mode, beforeStream, a[i], afterStream, b[i], detail,
+                        levels);
     }
 }
 
@@ -409,6 +417,11 @@ std::uint32_t levelCrc32(std::span<const std::uint8_t> stream, const textures::T
 
 Patch diff(Document& original, Document& edited)
 {
+    return differences(original, edited, LevelDetail::Tm2File);
+}
+
+Patch differences(Document& original, Document& edited, LevelDetail detail)
+{
     if (!original.isOpen() || !edited.isOpen())
         throw PatchError("Both files must be open to compare them.");
     if (original.workMode() != edited.workMode())
@@ -422,7 +435,7 @@ Patch diff(Document& original, Document& edited)
         diffGrid(original, edited, saved, kind, patch.cells);
     try {
         for (Dictionary dictionary : textures::kDictionaries)
-            diffDictionary(original, edited, dictionary, patch.levels);
+            diffDictionary(original, edited, dictionary, detail, patch.levels);
     } catch (const textures::TextureError& error) {
         throw PatchError(error.what());
     }
