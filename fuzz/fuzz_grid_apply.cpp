@@ -4,7 +4,7 @@
 // Input: mode, table and format selector bytes, then the EDITS file.
 #include "fuzz_support.h"
 
-#include "grid_edits.h"
+#include "tables/grid_files.h"
 #include "tables/table_io.h"
 #include "tables/table_layout.h"
 #include "tables/layouts.h"
@@ -21,13 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* name = kNames[input.byte() % 3];
 
     tables::Grid grid = document.grid(kind);
-    try {
-        cli::applyEdits(cli::parseEdits(name, input.restText()), grid);
-    } catch (const cli::GridFormatError&) {
-        return 0;
-    }
     const dtz::WorkMode mode = document.workMode();
     const tables::TableLayout& layout = tables::tableLayout(kind, tables::gameOf(mode));
+    try {
+        tables::importGridFile(tables::parseGridFile(name, input.restText()), layout, grid);
+    } catch (const tables::GridFormatError&) {
+        return 0;
+    }
     dtz::ByteStream image(fuzz::baseImage(mode));
     tables::WriteCheck check;
     tables::WriterContext writer{image, mode, check};

@@ -4,11 +4,9 @@
 // Usage: make-fuzz-seeds CORPUS
 #include "fuzz_support.h"
 
-#include "grid_edits.h"
-#include "csv.h"
-#include "json.h"
 #include "support/synth.h"
 #include "support/synth_tables.h"
+#include "tables/grid_files.h"
 #include "tables/table_layout.h"
 #include "tables/text_forms.h"
 #include "textures/dictionary.h"
@@ -111,12 +109,8 @@ void gridSeeds(const std::filesystem::path& corpus)
         document::Document& document = fuzz::openedGame(fuzz::modeOf(m));
         for (std::uint8_t k = 0; k < 4; ++k) {
             const tables::Grid& grid = document.grid(static_cast<tables::TableKind>(k));
-            cli::TextRows rows(static_cast<std::size_t>(grid.rowCount()));
-            for (int row = 0; row < grid.rowCount(); ++row)
-                for (int column = 0; column < grid.columnCount(); ++column)
-                    rows[static_cast<std::size_t>(row)].push_back(grid.text(column, row));
-            seeds.add({m, k, 0}, cli::jsonRows(rows));
-            seeds.add({m, k, 1}, cli::csvText(rows));
+            seeds.add({m, k, 0}, tables::gridFileText(grid, tables::GridFormat::Json));
+            seeds.add({m, k, 1}, tables::gridFileText(grid, tables::GridFormat::Csv));
         }
     }
 }

@@ -1,20 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli_document.h"
 
-#include "json.h"
 #include "settings/settings_file.h"
+#include "tables/grid_json.h"
 
 #include <ostream>
 
 namespace quill::cli {
 namespace {
-
-void reportBadCell(const document::TableFailure& failure, std::ostream& err)
-{
-    err << tables::tableKindText(failure.kind) << ' ' << tables::gameText(failure.game) << ", row "
-        << failure.cell.row << ' ' << jsonString(failure.rowCaption) << ", column " << failure.cell.column << ' '
-        << jsonString(failure.columnCaption) << ": " << jsonString(failure.text) << '\n';
-}
 
 void reportSave(const document::SaveResult& result, Io io)
 {
@@ -33,6 +26,13 @@ void reportSave(const document::SaveResult& result, Io io)
 }
 
 } // namespace
+
+void reportBadCell(const document::TableFailure& failure, std::ostream& err)
+{
+    err << tables::tableKindText(failure.kind) << ' ' << tables::gameText(failure.game) << ", row "
+        << failure.cell.row << ' ' << tables::jsonString(failure.rowCaption) << ", column " << failure.cell.column
+        << ' ' << tables::jsonString(failure.columnCaption) << ": " << tables::jsonString(failure.text) << '\n';
+}
 
 std::filesystem::path settingsPath(const Arguments& arguments)
 {

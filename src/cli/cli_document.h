@@ -8,6 +8,7 @@
 #include "document/document.h"
 
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,10 @@ std::filesystem::path settingsPath(const Arguments& arguments);
 
 // Opens the file as the editor does; on failure reports to standard error.
 bool openDocument(document::Document& document, const std::string& path, Io io, document::LoadResult* loaded = nullptr);
+
+// Reports a table cell that does not parse, as a save reports it: the table,
+// the row and column with their captions, and the text.
+void reportBadCell(const document::TableFailure& failure, std::ostream& err);
 
 // Saves over the open file, or into `target` when given, and reports on
 // standard error what the save said: each message once in a row, and for a

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Commands that work on a whole game.dtz: its facts, and saving it.
 #include "cli_document.h"
-#include "json.h"
 #include "settings/settings_file.h"
 
 #include "document/document.h"
+#include "tables/grid_json.h"
 
 #include <ostream>
 
@@ -26,9 +26,10 @@ int runInfo(const Arguments& arguments, Io io)
 
     const document::StatusTexts& status = loaded.status;
     if (arguments.has("--json")) {
-        io.out << "{\"workMode\":" << jsonString(status.workMode) << ",\"unpackedSize\":" << document.memory().size()
+        io.out << "{\"workMode\":" << tables::jsonString(status.workMode)
+               << ",\"unpackedSize\":" << document.memory().size()
                << ",\"packedSize\":" << loaded.fileSize
-               << ",\"fileName\":" << jsonString(withoutLeadingSpaces(status.fileName)) << "}\n";
+               << ",\"fileName\":" << tables::jsonString(withoutLeadingSpaces(status.fileName)) << "}\n";
     } else {
         io.out << status.workMode << '\n' << status.unpackedSize << '\n' << status.packedSize << '\n' << status.fileName << '\n';
     }

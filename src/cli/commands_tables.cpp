@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Commands that show the configuration tables and change them.
 #include "cli_document.h"
-#include "csv.h"
-#include "grid_edits.h"
-#include "json.h"
 
+#include "document/table_tools.h"
+#include "tables/field_info.h"
 #include "tables/grid.h"
+#include "tables/grid_files.h"
+#include "tables/grid_json.h"
+#include "tables/table_io.h"
 #include "tables/table_layout.h"
 
+#include <charconv>
+#include <cstdio>
 #include <ostream>
 
 namespace quill::cli {
@@ -21,36 +25,40 @@ tables::TableKind tableKindArgument(const std::string& text)
     return *kind;
 }
 
-GridFormat formatOption(const Arguments& arguments)
+tables::GridFormat formatOption(const Arguments& arguments)
 {
     const std::string format = arguments.value("--format").value_or("json");
     if (format == "json")
-        return GridFormat::Json;
+        return tables::GridFormat::Json;
     if (format == "csv")
-        return GridFormat::Csv;
+        return tables::GridFormat::Csv;
     throw UsageError("unknown format '" + format + "': json or csv");
-}
-
-TextRows gridRows(const tables::Grid& grid)
-{
-    TextRows rows(static_cast<std::size_t>(grid.rowCount()));
-    for (int row = 0; row < grid.rowCount(); ++row)
-        for (int column = 0; column < grid.columnCount(); ++column)
-            rows[static_cast<std::size_t>(row)].push_back(grid.text(column, row));
-    return rows;
 }
 
 int runTable(const Arguments& arguments, Io io)
 {
     arguments.expectPositional(2, 2);
     const tables::TableKind kind = tableKindArgument(arguments.positional()[1]);
-    const GridFormat format = formatOption(arguments);
+    const tables::GridFormat format = formatOption(arguments);
     document::Document document(settingsPath(arguments));
     if (!openDocument(document, arguments.positional()[0], io))
         return kUserError;
-    const TextRows rows = gridRows(document.grid(kind));
-    io.out << (format == GridFormat::Json ? jsonRows(rows) : csvText(rows));
+    io.out << tables::gridFileText(document.grid(kind), format);
     return kSuccess;
+}
+
+// A bad cell of a grid file, told as Save tells one.
+document::TableFailure badCellFailure(const document::Document& document, tables::TableKind kind,
+                                      const tables::BadCell& bad)
+{
+    const tables::Grid& grid = document.grid(kind);
+    return {kind,
+            tables::gameOf(document.workMode()),
+            bad.cell,
+            true,
+            grid.text(0, bad.cell.row),
+            grid.text(bad.cell.column, 0),
+            bad.text};
 }
 
 int runApply(const Arguments& arguments, Io io)
@@ -65,16 +73,141 @@ int runApply(const Arguments& arguments, Io io)
     document::Document document(settingsPath(arguments));
     if (!openDocument(document, positional[0], io))
         return kUserError;
+    // Save would stop at the first bad cell of the first table it writes, so that is the one told.
+    std::optional<document::TableFailure> firstBad;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const std::string& path = positional[2 * i + 2];
+        tables::GridImport imported;
         try {
-            applyEdits(readEdits(path), document.grid(kinds[i]));
-        } catch (const GridFormatError& error) {
+            imported = tables::importGridFile(tables::readGridFile(path), document.layout(kinds[i]),
+                                              document.grid(kinds[i]));
+        } catch (const tables::GridFormatError& error) {
             io.err << path << ": " << error.what() << '\n';
             return kUserError;
         }
+        if (imported.badCell && (!firstBad || kinds[i] < firstBad->kind))
+            firstBad = badCellFailure(document, kinds[i], *imported.badCell);
+    }
+    if (firstBad) {
+        io.err << tables::kWrongDataMessage << '\n';
+        reportBadCell(*firstBad, io.err);
+        return kUserError;
     }
     return saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::SaveTheRest, io);
+}
+
+// ---- fields ----
+
+// A text in a tab-separated line: backslashes, tabs, line breaks and other
+// control characters become escapes, so that every line keeps its columns.
+std::string tsvText(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+                out += escape;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out;
+}
+
+// One line of `fields`: the column number, then its texts with their JSON
+// names, in order; the last three only with --row.
+struct FieldLine {
+    int column;
+    std::vector<std::pair<std::string_view, std::string>> texts;
+};
+
+std::string offsetText(const std::optional<std::uint64_t>& offset)
+{
+    return offset ? tables::hexOffsetText(*offset) : std::string();
+}
+
+FieldLine fieldLine(const tables::FieldInfo& field, const std::optional<tables::CellInfo>& cell)
+{
+    FieldLine line{field.column,
+                   {{"key", field.key},
+                    {"caption", field.caption},
+                    {"field", field.field},
+                    {"type", field.type},
+                    {"form", field.form},
+                    {"recordOffset", offsetText(field.recordOffset)}}};
+    if (cell)
+        line.texts.insert(line.texts.end(), {{"imageOffset", offsetText(cell->imageOffset)},
+                                             {"bytes", tables::hexBytesText(cell->storedBytes)},
+                                             {"text", cell->text}});
+    return line;
+}
+
+std::string tsvLine(const FieldLine& line)
+{
+    std::string out = std::to_string(line.column);
+    for (const auto& [name, text] : line.texts)
+        out += '\t' + tsvText(text);
+    return out + '\n';
+}
+
+std::string jsonObject(const FieldLine& line)
+{
+    std::string out = "{\"column\":" + std::to_string(line.column);
+    for (const auto& [name, text] : line.texts)
+        out += "," + tables::jsonString(name) + ":" + tables::jsonString(text);
+    return out + "}";
+}
+
+// --row R: a grid row; nothing without the option.
+std::optional<int> rowOption(const Arguments& arguments)
+{
+    const auto text = arguments.value("--row");
+    if (!text)
+        return std::nullopt;
+    int row = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), row);
+    if (error != std::errc() || end != text->data() + text->size())
+        throw UsageError("--row needs a grid row number (1 is the first record), not '" + *text + "'");
+    return row;
+}
+
+int runFields(const Arguments& arguments, Io io)
+{
+    arguments.expectPositional(2, 2);
+    const std::string& table = arguments.positional()[1];
+    const auto kind = tables::tableKindFromText(table);
+    const std::optional<int> row = rowOption(arguments);
+    if (!kind) {
+        io.err << "There is no table '" << table << "': handling, weapons, particle or pedstats.\n";
+        return kUserError;
+    }
+    document::Document document(settingsPath(arguments));
+    if (!openDocument(document, arguments.positional()[0], io))
+        return kUserError;
+    const tables::Grid& grid = document.grid(*kind);
+    if (row && (*row < 1 || *row >= grid.rowCount())) {
+        io.err << "There is no row " << *row << " in the " << table << " table of "
+               << tables::gameText(tables::gameOf(document.workMode())) << ": its rows are 1 to "
+               << grid.rowCount() - 1 << ".\n";
+        return kUserError;
+    }
+    const bool json = arguments.has("--json");
+    std::string out;
+    for (const tables::FieldInfo& field : document::fieldInfos(document, *kind)) {
+        const auto cell = row ? document::cellInfo(document, *kind, {field.column, *row}) : std::nullopt;
+        const FieldLine line = fieldLine(field, cell);
+        out += json ? (out.empty() ? "[\n" : ",\n") + jsonObject(line) : tsvLine(line);
+    }
+    io.out << out << (json ? "\n]\n" : "");
+    return kSuccess;
 }
 
 constexpr Command kCommands[] = {
@@ -92,6 +225,16 @@ constexpr Command kCommands[] = {
      "      fixed\" and the cell, exit status 1, nothing written.",
      "apply game.dtz weapons weapons.csv handling handling.json -o modded.dtz",
      {"", "-o --settings"}, runApply},
+    {"fields", "GAME.DTZ KIND [--row R] [--json] [--settings Settings.ini]",
+     "Tells what each column of the KIND grid stands for in the file's records, one tab-separated line per\n"
+     "      column: column, key (_f18), caption, field name, type (float32, int32, uint32, uint16, uint8, char),\n"
+     "      text form and offset in the record (0x18). With --row R (1 is the first record) also the offset in\n"
+     "      the inflated image, the bytes stored there as hex pairs and the cell's text. Column 0 holds the row\n"
+     "      captions: a record's name in particle and pedstats, a Settings.ini text elsewhere (no field). Control\n"
+     "      characters in texts are written as escapes (\\t, \\n, \\\\, \\u0000). --json: an array of objects with\n"
+     "      the members column, key, caption, field, type, form, recordOffset (imageOffset, bytes, text).",
+     "fields game.dtz weapons --row 3",
+     {"--json", "--row --settings"}, runFields},
 };
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "arguments.h"
 #include "cli.h"
 #include "cli_document.h"
-#include "json.h"
 
 #include "document/batch_import.h"
 #include "document/document.h"
@@ -12,6 +11,7 @@
 #include "textures/texture_error.h"
 #include "textures/texture_files.h"
 #include "textures/texture_level.h"
+#include "tables/grid_json.h"
 
 #include <algorithm>
 #include <charconv>
@@ -87,13 +87,13 @@ void printTextures(const document::Document& document, Dictionary dictionary, bo
                    << '\t' << offsetText(e) << '\t' << textures::swizzleText(e) << '\n';
         return;
     }
-    io.out << "{\"dictionary\":" << jsonString(dictionaryText(dictionary)) << ",\"textures\":[";
+    io.out << "{\"dictionary\":" << tables::jsonString(dictionaryText(dictionary)) << ",\"textures\":[";
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const TextureEntry& e = entries[i];
-        io.out << (i ? "," : "") << "{\"name\":" << jsonString(e.name) << ",\"width\":" << e.width
+        io.out << (i ? "," : "") << "{\"name\":" << tables::jsonString(e.name) << ",\"width\":" << e.width
                << ",\"height\":" << e.height << ",\"bitsPerPixel\":" << e.bitsPerPixel << ",\"mipMaps\":" << e.mipMaps
-               << ",\"offset\":" << jsonString(offsetText(e)) << ",\"swizzle\":" << jsonString(textures::swizzleText(e))
-               << "}";
+               << ",\"offset\":" << tables::jsonString(offsetText(e))
+               << ",\"swizzle\":" << tables::jsonString(textures::swizzleText(e)) << "}";
     }
     io.out << "]}\n";
 }

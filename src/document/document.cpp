@@ -126,6 +126,11 @@ void Document::takeSavedTablesAsRead()
     }
 }
 
+const tables::TableLayout& Document::layout(tables::TableKind kind) const
+{
+    return tables::tableLayout(kind, tables::gameOf(mode_));
+}
+
 void Document::close()
 {
     memory_ = ByteStream();

@@ -138,6 +138,8 @@ public:
     // The grid of `kind` for the open file's game; a file must be open.
     tables::Grid& grid(tables::TableKind kind) { return tables_.grid(kind, tables::gameOf(mode_)); }
     const tables::Grid& grid(tables::TableKind kind) const { return tables_.grid(kind, tables::gameOf(mode_)); }
+    // The record layout of `kind` in the open file's game; a file must be open.
+    const tables::TableLayout& layout(tables::TableKind kind) const;
     // The hidden "Dont save ..." switches; all off unless changed.
     tables::SaveSwitches& saveSwitches() { return saveSwitches_; }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/patch.h"
 
-#include "tables/table_set.h"
-#include "tables/text_forms.h"
+#include "tables/editable_cells.h"
 #include "tables/layouts.h"
+#include "tables/table_io.h"
+#include "tables/table_set.h"
 #include "textures/texture_browser.h"
 #include "textures/texture_error.h"
 #include "textures/texture_level.h"
@@ -38,11 +39,11 @@ std::string counted(std::size_t count, const std::string& one, const std::string
 
 // ---- Tables ----
 
-// The row caption is the record's name in the tables that store one; elsewhere
-// it comes from Settings.ini and is no part of the file.
+// The first column a patch carries: the record's name in column 0 where the
+// records store one (tables::CellSetter::Patch says why).
 int firstDataColumn(tables::TableKind kind, tables::Game game)
 {
-    return tables::tableLayout(kind, game).name ? 0 : 1;
+    return tables::firstSettableColumn(tables::tableLayout(kind, game), tables::CellSetter::Patch);
 }
 
 std::string cellText(const CellChange& cell, const tables::Grid& grid)
@@ -96,29 +97,21 @@ std::optional<std::string> cellFault(const Document& document, const CellChange&
         return "The patch changes the " + table + " table, which " +
                std::string(dtz::workModeName(document.workMode())) + " files do not have.";
     const tables::Grid& grid = document.grid(cell.kind);
+    const tables::TableLayout& layout = tables::tableLayout(cell.kind, game);
+    if (tables::maySetCell(layout, grid, {cell.column, cell.row}, tables::CellSetter::Patch))
+        return std::nullopt;
     if (cell.row < 1 || cell.row >= grid.rowCount())
         return "The patch changes row " + std::to_string(cell.row) + " of the " + table +
                " table, which has rows 1 to " + std::to_string(grid.rowCount() - 1) + ".";
-    if (cell.column < firstDataColumn(cell.kind, game) || cell.column >= grid.columnCount())
-        return "The patch changes column " + std::to_string(cell.column) + " of the " + table +
-               " table, which has columns " + std::to_string(firstDataColumn(cell.kind, game)) + " to " +
-               std::to_string(grid.columnCount() - 1) + ".";
-    return std::nullopt;
+    return "The patch changes column " + std::to_string(cell.column) + " of the " + table +
+           " table, which has columns " + std::to_string(firstDataColumn(cell.kind, game)) + " to " +
+           std::to_string(grid.columnCount() - 1) + ".";
 }
 
-// Whether the table writer will take the new text: names take any text, a
-// field the writer stores as a fixed value ignores it, an unchanged cell keeps
-// the value it was read with, and any other cell must parse.
 bool writerTakes(const Document& document, const CellChange& cell)
 {
-    if (cell.column == 0)
-        return true;
-    const auto& columns = tables::tableLayout(cell.kind, cell.game).columns;
-    const tables::Column& column = columns[static_cast<std::size_t>(cell.column - 1)];
-    const tables::Grid& grid = document.grid(cell.kind);
-    if (column.writtenAs || tables::parseFieldText(column.form, cell.newText))
-        return true;
-    return grid.unchangedValue(cell.column, cell.row) && grid.text(cell.column, cell.row) == cell.newText;
+    return tables::writerTakes(tables::tableLayout(cell.kind, cell.game), document.grid(cell.kind),
+                               {cell.column, cell.row}, cell.newText);
 }
 
 // ---- Textures ----
@@ -176,29 +169,35 @@ std::string levelText(Dictionary dictionary, const std::string& texture, std::ui
 // import writes exactly the edited texels and palette back.
 LevelChange carriedLevel(Dictionary dictionary, std::uint32_t index, std::uint32_t page, dtz::WorkMode mode,
                          std::span<const std::uint8_t> beforeStream, const TextureEntry& before,
-                         std::span<const std::uint8_t> afterStream, const TextureEntry& after)
+                         std::span<const std::uint8_t> afterStream, const TextureEntry& after, LevelDetail detail)
 {
-    return {dictionary, after.name, index, page, levelCrc32(beforeStream, before, mode, page),
-            textures::ExportTM2(afterStream, mode, after, page + 1, after.swizzled)};
+    LevelChange level{dictionary, after.name, index, page, levelCrc32(beforeStream, before, mode, page), {}};
+    if (detail == LevelDetail::Tm2File)
+        level.tm2 = textures::ExportTM2(afterStream, mode, after, page + 1, after.swizzled);
+    return level;
 }
 
 // The pages of one texture whose texels differ; page 0 also when only the
 // palette differs, since every page's TM2 file carries the palette.
 void diffTexture(Dictionary dictionary, std::uint32_t index, dtz::WorkMode mode,
                  std::span<const std::uint8_t> beforeStream, const TextureEntry& before,
-                 std::span<const std::uint8_t> afterStream, const TextureEntry& after, std::vector<LevelChange>& levels)
+                 std::span<const std::uint8_t> afterStream, const TextureEntry& after, LevelDetail detail,
+                 std::vector<LevelChange>& levels)
 {
+    const auto carried = [&](std::uint32_t page) {
+        return carriedLevel(dictionary, index, page, mode, beforeStream, before, afterStream, after, detail);
+    };
     const std::size_t first = levels.size();
     for (std::uint32_t page = 0; page < textures::pageCount(after); ++page) {
         const StoredLevel a = storedLevel(beforeStream, before, mode, page);
         const StoredLevel b = storedLevel(afterStream, after, mode, page);
         if (!sameBytes(a.texels, b.texels))
-            levels.push_back(carriedLevel(dictionary, index, page, mode, beforeStream, before, afterStream, after));
+            levels.push_back(carried(page));
     }
     const bool paletteDiffers = !sameBytes(storedLevel(beforeStream, before, mode, 0).palette,
                                            storedLevel(afterStream, after, mode, 0).palette);
     if (paletteDiffers && levels.size() == first)
-        levels.push_back(carriedLevel(dictionary, index, 0, mode, beforeStream, before, afterStream, after));
+        levels.push_back(carried(0));
 }
 
 // A texture neither file lets the editor decode (a depth other than 4 or 8,
@@ -222,7 +221,8 @@ TextureBrowser readForDiff(Document& document, Dictionary dictionary)
     }
 }
 
-void diffDictionary(Document& original, Document& edited, Dictionary dictionary, std::vector<LevelChange>& levels)
+void diffDictionary(Document& original, Document& edited, Dictionary dictionary, LevelDetail detail,
+                    std::vector<LevelChange>& levels)
 {
     const TextureBrowser before = readForDiff(original, dictionary);
     const TextureBrowser after = readForDiff(edited, dictionary);
@@ -246,7 +246,8 @@ void diffDictionary(Document& original, Document& edited, Dictionary dictionary,
             throw PatchError("The texture " + quoted(a[i].name) + " of the " + dictionaryText(dictionary) +
                              " dictionary can be decoded in only one of the two files.");
         if (readable)
-            diffTexture(dictionary, static_cast<std::uint32_t>(i), mode, beforeStream, a[i], afterStream, b[i], levels);
+            diffTexture(dictionary, static_cast<std::uint32_t>(i), mode, beforeStream, a[i], afterStream, b[i], detail,
+                        levels);
     }
 }
 
@@ -416,6 +417,11 @@ std::uint32_t levelCrc32(std::span<const std::uint8_t> stream, const textures::T
 
 Patch diff(Document& original, Document& edited)
 {
+    return differences(original, edited, LevelDetail::Tm2File);
+}
+
+Patch differences(Document& original, Document& edited, LevelDetail detail)
+{
     if (!original.isOpen() || !edited.isOpen())
         throw PatchError("Both files must be open to compare them.");
     if (original.workMode() != edited.workMode())
@@ -429,7 +435,7 @@ Patch diff(Document& original, Document& edited)
         diffGrid(original, edited, saved, kind, patch.cells);
     try {
         for (Dictionary dictionary : textures::kDictionaries)
-            diffDictionary(original, edited, dictionary, patch.levels);
+            diffDictionary(original, edited, dictionary, detail, patch.levels);
     } catch (const textures::TextureError& error) {
         throw PatchError(error.what());
     }

@@ -75,6 +75,17 @@ struct Patch {
 // dictionary lists other textures in the two or opens in only one.
 Patch diff(Document& original, Document& edited);
 
+// How much of a texture level that differs is kept.
+enum class LevelDetail {
+    Tm2File, // the edited level as a TM2 file, as a patch carries it
+    Place,   // where it lies and the original's CRC-32 only; `tm2` stays empty
+};
+
+// What diff finds, with the levels in `detail`; diff() is
+// differences(original, edited, LevelDetail::Tm2File). The comparison of two
+// files in the window takes the same, so that it marks what a diff lists.
+Patch differences(Document& original, Document& edited, LevelDetail detail);
+
 // The CRC-32 a patch keeps of a level's stored texel bytes and palette; the
 // level must lie in the stream (textures::checkedLevel).
 std::uint32_t levelCrc32(std::span<const std::uint8_t> stream, const textures::TextureEntry& entry, dtz::WorkMode mode,

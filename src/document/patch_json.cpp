@@ -8,6 +8,7 @@
 #include "textures/texture_index.h"
 #include "textures/texture_level.h"
 #include "textures/tm2.h"
+#include "tables/editable_cells.h"
 #include "tables/layouts.h"
 
 #include <nlohmann/json.hpp>
@@ -178,7 +179,8 @@ CellChange readCell(const Json& value, const std::string& where, dtz::WorkMode m
                                             " patch changes " + std::string(tables::gameText(cell.game)) + " tables.");
     const tables::TableLayout& layout = tables::tableLayout(cell.kind, cell.game);
     cell.row = static_cast<int>(wholeMember(value, "row", where, 1, layout.recordCount));
-    cell.column = static_cast<int>(wholeMember(value, "column", where, layout.name ? 0 : 1, layout.gridColumns() - 1));
+    const int firstColumn = tables::firstSettableColumn(layout, tables::CellSetter::Patch);
+    cell.column = static_cast<int>(wholeMember(value, "column", where, firstColumn, layout.gridColumns() - 1));
     cell.rowCaption = optionalText(value, "rowCaption", where);
     cell.columnCaption = optionalText(value, "columnCaption", where);
     cell.oldText = textMember(value, "old", where);

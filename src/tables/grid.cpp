@@ -68,12 +68,24 @@ void Grid::setReadText(int column, int row, std::string text, std::uint32_t valu
 
 std::optional<std::uint32_t> Grid::unchangedValue(int column, int row) const
 {
+    return valueReadAs(column, row, text(column, row));
+}
+
+std::optional<std::uint32_t> Grid::valueReadAs(int column, int row, std::string_view shown) const
+{
     if (!contains(column, row))
         return std::nullopt;
     const Cell& found = cells_[index(column, row)];
-    if (!found.fromReader || found.text != found.readText)
+    if (!found.fromReader || shown != found.readText)
         return std::nullopt;
     return found.readValue;
+}
+
+std::optional<std::string> Grid::readText(int column, int row) const
+{
+    if (!contains(column, row) || !cells_[index(column, row)].fromReader)
+        return std::nullopt;
+    return cells_[index(column, row)].readText;
 }
 
 bool Grid::isChanged(int column, int row) const

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quill::tables {
@@ -44,6 +45,12 @@ public:
     // The value the reader stored with the cell, while the cell still shows the
     // reader's text; nothing for a changed cell or one no reader filled.
     std::optional<std::uint32_t> unchangedValue(int column, int row) const;
+    // The value the reader stored with the cell, if `text` is what the reader
+    // showed there: the value the cell keeps when it is given that text.
+    std::optional<std::uint32_t> valueReadAs(int column, int row, std::string_view text) const;
+    // The text the reader put in the cell, whether or not it still shows it;
+    // nothing for a cell no reader filled (the captions among them).
+    std::optional<std::string> readText(int column, int row) const;
     // Whether a cell's text differs from what the reader put there; a cell no
     // reader filled counts as read empty. Typing the read text back, or undoing
     // the change, makes the cell unchanged again.

@@ -99,7 +99,7 @@ constexpr Piece kParticleLcsPs2[] = {{0, 3741648}};
 constexpr Piece kParticleVcsPsp[] = {{0, 2429616}};
 constexpr Piece kParticleVcsPs2[] = {{0, 3880544}};
 
-constexpr NameField kParticleName{.offset = 4, .length = 20, .storedLength = 20, .endsAtZero = false};
+constexpr NameField kParticleName{.field = "Name", .offset = 4, .length = 20, .storedLength = 20, .endsAtZero = false};
 
 } // namespace
 

@@ -56,7 +56,7 @@ constexpr TableLayout kPedstatsLcs{
     .ps2Pieces = kPedstatsLcsPs2,
     .rowCaption = {.source = RowCaptionRule::Source::RecordName},
     .cornerCaption = "[pedstat]",
-    .name = NameField{.offset = 4, .length = 24, .storedLength = 21, .endsAtZero = true},
+    .name = NameField{.field = "name", .offset = 4, .length = 24, .storedLength = 21, .endsAtZero = true},
     .fixedName = FixedNameRow{.record = 4, .caption = "STAT_WOM", .storedName = "STAT_PROSTITUTE"},
 };
 
@@ -72,7 +72,7 @@ constexpr TableLayout kPedstatsVcs{
     .ps2Pieces = kPedstatsVcsPs2,
     .rowCaption = {.source = RowCaptionRule::Source::RecordName},
     .cornerCaption = "[pedstat]",
-    .name = NameField{.offset = 26, .length = 26, .storedLength = 21, .endsAtZero = true},
+    .name = NameField{.field = "name", .offset = 26, .length = 26, .storedLength = 21, .endsAtZero = true},
     .fixedName = FixedNameRow{.record = 16, .caption = "STAT_WOM", .storedName = "STAT_PROSTITUTE"},
 };
 

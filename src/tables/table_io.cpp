@@ -95,15 +95,16 @@ void storeName(const NameField& name, std::string_view text, std::span<std::uint
         record[name.offset + i] = static_cast<std::uint8_t>(units[i]);
 }
 
-// The value a column stores: a fixed one, the one read while the cell still
-// shows what was read, or else the parsed text.
-std::optional<std::uint32_t> columnValue(const Column& column, const Grid& grid, CellPosition cell)
+// The value a column stores for a cell showing `text`: a fixed one, the one
+// read while the text is the one that was read, or else the parsed text.
+std::optional<std::uint32_t> columnValue(const Column& column, const Grid& grid, CellPosition cell,
+                                         std::string_view text)
 {
     if (column.writtenAs)
         return *column.writtenAs;
-    if (const auto unchanged = grid.unchangedValue(cell.column, cell.row))
+    if (const auto unchanged = grid.valueReadAs(cell.column, cell.row, text))
         return unchanged;
-    return parseFieldText(column.form, grid.text(cell.column, cell.row));
+    return parseFieldText(column.form, text);
 }
 
 // Fills a zeroed record from its grid row; the cell that did not parse, if any.
@@ -118,7 +119,7 @@ std::optional<CellPosition> buildRecord(const TableLayout& layout, const Grid& g
     int column = 1;
     for (const Column& c : layout.columns) {
         const CellPosition cell{column++, row};
-        const auto value = columnValue(c, grid, cell);
+        const auto value = columnValue(c, grid, cell, grid.text(cell.column, cell.row));
         if (!value)
             return cell;
         writeField(bytes, c, *value);
@@ -165,6 +166,14 @@ void readTable(const TableLayout& layout, const ReaderContext& context, Grid& gr
                        bytes.subspan(std::size_t{i} * layout.recordSize, layout.recordSize), grid);
     }
     grid.setColumnWidth(0, kCaptionColumnWidth);
+}
+
+bool writerTakes(const TableLayout& layout, const Grid& grid, CellPosition cell, std::string_view text)
+{
+    if (cell.column == 0 || cell.row > static_cast<int>(layout.recordsWritten))
+        return true;
+    const Column& column = layout.columns[static_cast<std::size_t>(cell.column - 1)];
+    return columnValue(column, grid, cell, text).has_value();
 }
 
 void writeTable(const TableLayout& layout, WriterContext& context, Grid& grid)

@@ -58,6 +58,13 @@ void readTable(const TableLayout& layout, const ReaderContext& context, Grid& gr
 // already false on entry, makes a cell current and records a WriterFailure.
 void writeTable(const TableLayout& layout, WriterContext& context, Grid& grid);
 
+// Whether the writer stores `cell` of `grid` without a fault when the cell
+// shows `text`: a record's name takes any text, as does a field the writer
+// stores as a fixed value and a row it never writes back; a cell given the
+// text it was read with keeps the value it was read with; any other text must
+// parse by the column's form. The cell must be one that maySetCell allows.
+bool writerTakes(const TableLayout& layout, const Grid& grid, CellPosition cell, std::string_view text);
+
 void ReadHandlingLCS(const ReaderContext& context, Grid& grid);
 void ReadHandlingVCS(const ReaderContext& context, Grid& grid);
 void ReadWeaponsLCS(const ReaderContext& context, Grid& grid);

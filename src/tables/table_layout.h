@@ -58,6 +58,7 @@ struct RowCaptionRule {
 
 // A name stored in the record as 8-bit characters.
 struct NameField {
+    std::string_view field; // the record's name for it
     std::uint16_t offset;
     std::uint16_t length;
     // Bytes the writer takes from the caption; the rest of the field is zero.

@@ -7,7 +7,8 @@ using quill::testsupport::runCli;
 
 namespace {
 
-const char* const kCommands[] = {"info", "save", "table", "apply", "textures", "export", "import", "diff", "patch"};
+const char* const kCommands[] = {"info",   "save",   "table", "apply", "fields",
+                                 "textures", "export", "import", "diff", "patch"};
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "csv.h"
-#include "json.h"
 #include "settings/settings_file.h"
+#include "tables/grid_csv.h"
+#include "tables/grid_json.h"
 
 #include "support/cli_runner.h"
 #include "support/synth.h"
@@ -12,12 +12,14 @@
 #include "dtz/work_mode.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 
 using namespace quill::testsupport;
-using quill::cli::TextRows;
+using quill::tables::TextRows;
 using quill::dtz::WorkMode;
 using quill::tables::TableKind;
 
@@ -44,7 +46,7 @@ protected:
     {
         const auto run = runCli({"table", game(), kind, "--settings", settings()});
         EXPECT_EQ(run.status, 0) << run.err;
-        return quill::cli::parseJsonRows(run.out);
+        return quill::tables::parseJsonRows(run.out);
     }
 
     // The image a plain save of game.dtz gives.
@@ -70,7 +72,7 @@ TEST_F(TableCommands, TablePrintsTheGridAsJson)
               "[\n[\"[pedstat]\",\"[iNumber]\",\"[fFleeDistance]\",\"[fHeadingChangeRate]\",\"[btFear]\",\"[btTemper]\","
               "\"[btLawfullness]\",\"[btView]\",\"[fAttackStrength]\",\"[fDefendWeakness]\",\"[btStatFlags]\"],\n[\"PED0";
     EXPECT_EQ(run.out.substr(0, start.size()), start);
-    const TextRows rows = quill::cli::parseJsonRows(run.out);
+    const TextRows rows = quill::tables::parseJsonRows(run.out);
     ASSERT_EQ(rows.size(), 43u);
     EXPECT_EQ(rows[5][0], "STAT_WOM");
 
@@ -93,7 +95,7 @@ TEST_F(TableCommands, TablePrintsCsvForSpreadsheets)
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, 30), "[weapon],[_f0],\"[Range, in m]\"");
     EXPECT_EQ(run.out.find('\0'), std::string::npos);
-    const TextRows rows = quill::cli::parseCsv(run.out);
+    const TextRows rows = quill::tables::parseCsv(run.out);
     EXPECT_EQ(rows, table("weapons"));
     EXPECT_EQ(run.out.substr(run.out.size() - 2), "\r\n");
 }
@@ -116,8 +118,8 @@ TEST_F(TableCommands, ApplyStoresTheEditedCellsAndIgnoresTheCaptions)
     weapons[4][0] = "renamed";
     TextRows pedstats = table("pedstats");
     pedstats[1][1] = "$FF";
-    writeText("pedstats.txt", quill::cli::csvText(pedstats)); // no extension: CSV by its content
-    writeText("weapons.grid", quill::cli::jsonRows(weapons)); // and JSON by its content
+    writeText("pedstats.txt", quill::tables::csvText(pedstats)); // no extension: CSV by its content
+    writeText("weapons.grid", quill::tables::jsonRows(weapons)); // and JSON by its content
 
     const auto run = runCli({"apply", game(), "weapons", path("weapons.grid"), "pedstats", path("pedstats.txt"), "-o",
                              path("out.dtz"), "--settings", settings()});
@@ -161,7 +163,7 @@ TEST_F(TableCommands, ABadCellIsReportedAndNothingIsWritten)
 {
     TextRows weapons = table("weapons");
     weapons[2][1] = "abc";
-    writeText("weapons.csv", quill::cli::csvText(weapons));
+    writeText("weapons.csv", quill::tables::csvText(weapons));
     const auto original = readFile(dir / "game.dtz");
 
     auto run = runCli({"apply", game(), "weapons", path("weapons.csv"), "--settings", settings()});
@@ -178,7 +180,7 @@ TEST_F(TableCommands, ApplyRefusesEditsOfTheWrongShapeOrForm)
 {
     TextRows weapons = table("weapons");
     weapons.pop_back();
-    writeText("short.json", quill::cli::jsonRows(weapons));
+    writeText("short.json", quill::tables::jsonRows(weapons));
     writeText("broken.json", "[[\"a\"");
     writeText("broken.csv", "\"a");
     const struct {
@@ -205,4 +207,178 @@ TEST(ProgramFolder, SettingsLieBesideTheExecutable)
 {
     EXPECT_EQ(quill::settings::defaultSettingsPath().filename(), "Settings.ini");
     EXPECT_TRUE(std::filesystem::exists(quill::settings::programFolder() / "cli_tests"));
+}
+
+TEST_F(TableCommands, ABadCellIsToldAsSaveWouldTellIt)
+{
+    // Save writes handling, weapons, particle, pedstats in this order and stops at the first bad cell.
+    TextRows pedstats = table("pedstats");
+    pedstats[2][2] = "fast";
+    writeText("pedstats.json", quill::tables::jsonRows(pedstats));
+    TextRows weapons = table("weapons");
+    weapons[3][2] = "far";
+    weapons[5][1] = "first?";
+    writeText("weapons.json", quill::tables::jsonRows(weapons));
+    const auto original = readFile(dir / "game.dtz");
+
+    const auto run = runCli({"apply", game(), "pedstats", path("pedstats.json"), "weapons", path("weapons.json"),
+                             "--settings", settings()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Error, wrong data, need to be fixed\nweapons LCS, row 3 \"2\", column 2 \"[Range, in m]\": \"far\"\n");
+    EXPECT_EQ(readFile(dir / "game.dtz"), original);
+}
+
+namespace {
+
+// Bytes as `fields` shows them: hex pairs.
+std::string hexPairs(std::uint32_t value, std::size_t size)
+{
+    std::string text;
+    for (std::size_t i = 0; i < size; ++i) {
+        char pair[4];
+        std::snprintf(pair, sizeof pair, "%02X", static_cast<unsigned>((value >> (8 * i)) & 0xFF));
+        text += (i ? " " : "") + std::string(pair);
+    }
+    return text;
+}
+
+std::vector<std::string> tabbed(const std::string& line)
+{
+    std::vector<std::string> parts(1);
+    for (const char c : line) {
+        if (c == '\t')
+            parts.emplace_back();
+        else
+            parts.back().push_back(c);
+    }
+    return parts;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// A known cell of each table in both games, with what the layouts say of its field.
+struct FieldsCase {
+    WorkMode mode;
+    const char* table;
+    int column;
+    int row;
+    const char* key;
+    const char* field;
+    const char* type;
+    const char* form;
+    std::uint32_t recordOffset;
+    std::size_t size;
+};
+
+const FieldsCase kFieldsCases[] = {
+    {WorkMode::LcsPs2, "handling", 56, 4, "_fD0", "_fD0", "uint32", "hex8", 0xD0, 4},
+    {WorkMode::LcsPs2, "weapons", 2, 4, "_f4", "fRange", "float32", "float", 0x4, 4},
+    {WorkMode::LcsPs2, "particle", 20, 2, "_f44", "iRotSpeed", "int32", "int", 0x44, 4},
+    {WorkMode::LcsPs2, "pedstats", 10, 40, "_f30", "btStatFlags", "uint16", "word", 0x30, 2},
+    {WorkMode::VcsPsp, "handling", 24, 53, "_f5C", "_f5C", "uint32", "uint", 0x5C, 4},
+    {WorkMode::VcsPsp, "weapons", 3, 9, "_f8", "fRange", "float32", "float", 0x8, 4},
+    {WorkMode::VcsPsp, "particle", 11, 90, "_f30", "bInitColourVar", "uint8", "byte", 0x30, 1},
+    {WorkMode::VcsPsp, "pedstats", 4, 7, "_f16", "btFear", "uint8", "byte", 0x16, 1},
+    {WorkMode::VcsPs2, "pedstats", 2, 8, "_f4", "fFleeDistance", "float32", "float", 0x4, 4},
+};
+
+} // namespace
+
+TEST(FieldsCommand, TellsAKnownCellOfEveryTableInBothGames)
+{
+    TempDir dir;
+    for (const FieldsCase& c : kFieldsCases) {
+        const std::string name = std::string(quill::dtz::isLcs(c.mode) ? "lcs" : "vcs") +
+                                 (quill::dtz::isPs2(c.mode) ? "-ps2.dtz" : "-psp.dtz");
+        const std::string game = (dir / name).string();
+        if (!std::filesystem::exists(game))
+            writeFile(game, makeGameDtz(c.mode));
+        SCOPED_TRACE(name + " " + c.table);
+        const auto kind = *quill::tables::tableKindFromText(c.table);
+        const auto gameOf = quill::tables::gameOf(c.mode);
+        const auto record = static_cast<std::uint32_t>(c.row - 1);
+        const auto grid = quill::tables::parseJsonRows(runCli({"table", game, c.table}).out);
+        const std::string row = std::to_string(c.row);
+
+        const auto run = runCli({"fields", game, c.table, "--row", row});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto lines = linesOf(run.out);
+        ASSERT_EQ(lines.size(), grid[0].size());
+        char offsets[2][24];
+        std::snprintf(offsets[0], sizeof offsets[0], "0x%X", c.recordOffset);
+        std::snprintf(offsets[1], sizeof offsets[1], "0x%X", synthRecordOffset(kind, c.mode, record) + c.recordOffset);
+        const std::vector<std::string> expected = {
+            std::to_string(c.column), c.key, grid[0][static_cast<std::size_t>(c.column)], c.field, c.type, c.form,
+            offsets[0], offsets[1], hexPairs(synthFieldValue(kind, gameOf, record, c.column), c.size),
+            grid[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.column)]};
+        EXPECT_EQ(tabbed(lines[static_cast<std::size_t>(c.column)]), expected);
+
+        // Without --row the line ends at the record offset; --json gives the same values by name.
+        const auto plain = linesOf(runCli({"fields", game, c.table}).out);
+        ASSERT_EQ(plain.size(), lines.size());
+        EXPECT_EQ(tabbed(plain[static_cast<std::size_t>(c.column)]),
+                  std::vector<std::string>(expected.begin(), expected.begin() + 7));
+        const auto json = nlohmann::json::parse(runCli({"fields", game, c.table, "--row", row, "--json"}).out);
+        ASSERT_EQ(json.size(), lines.size());
+        const auto& object = json[static_cast<std::size_t>(c.column)];
+        const char* const names[] = {"key", "caption", "field", "type", "form", "recordOffset", "imageOffset",
+                                     "bytes", "text"};
+        EXPECT_EQ(object["column"], c.column);
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            EXPECT_EQ(object[names[i]], expected[i + 1]) << names[i];
+    }
+}
+
+TEST(FieldsCommand, ColumnZeroShowsTheRecordsNameWithItsControlCharactersEscaped)
+{
+    TempDir dir;
+    const std::string game = (dir / "game.dtz").string();
+    writeFile(game, makeGameDtz(WorkMode::LcsPsp));
+    const auto particle = linesOf(runCli({"fields", game, "particle", "--row", "1"}).out);
+    ASSERT_FALSE(particle.empty());
+    char offset[24];
+    std::snprintf(offset, sizeof offset, "0x%X", synthRecordOffset(TableKind::Particle, WorkMode::LcsPsp, 0) + 4);
+    EXPECT_EQ(particle[0], std::string("0\t\t[particle]\tName\tchar[20]\trow caption\t0x4\t") + offset +
+                               "\t50 30 30 5F 53 4D 4F 4B 45 00 01 7F 00 00 00 00 00 00 00 00\t"
+                               "P00_SMOKE\\u0000\\u0001\x7F\\u0000\\u0000\\u0000\\u0000\\u0000\\u0000\\u0000\\u0000");
+    const auto weapons = linesOf(runCli({"fields", game, "weapons", "--row", "2"}).out);
+    ASSERT_FALSE(weapons.empty());
+    EXPECT_EQ(weapons[0], "0\t\t[weapon]\t\t\trow caption\t\t\t\t1");
+}
+
+TEST(FieldsCommand, ATableOrRowThatDoesNotExistIsRefused)
+{
+    TempDir dir;
+    const std::string game = (dir / "game.dtz").string();
+    writeFile(game, makeGameDtz(WorkMode::VcsPs2));
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{"fields", game, "cars"}, 1, "There is no table 'cars': handling, weapons, particle or pedstats.\n"},
+        {{"fields", game, "weapons", "--row", "0"}, 1,
+         "There is no row 0 in the weapons table of VCS: its rows are 1 to 41.\n"},
+        {{"fields", game, "weapons", "--row", "42"}, 1,
+         "There is no row 42 in the weapons table of VCS: its rows are 1 to 41.\n"},
+        {{"fields", game, "weapons", "--row", "two"}, 2,
+         "quillmore-cli fields: --row needs a grid row number (1 is the first record), not 'two'\n"
+         "Usage: quillmore-cli fields GAME.DTZ KIND [--row R] [--json] [--settings Settings.ini]\n"},
+        {{"fields", (dir / "missing.dtz").string(), "weapons"}, 1, ""},
+    };
+    for (const auto& c : cases) {
+        const auto run = runCli(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args.back();
+        if (!c.err.empty()) {
+            EXPECT_EQ(run.err, c.err);
+        }
+        EXPECT_TRUE(run.out.empty());
+    }
 }

@@ -2,6 +2,8 @@
 // Mod patches: what differs between two files, and putting it into a third.
 #include "document/patch.h"
 
+#include "document/compare.h"
+
 #include "support/synth.h"
 #include "support/synth_textures.h"
 #include "support/temp_dir.h"
@@ -479,4 +481,100 @@ TEST(Patch, APackedDictionaryThatWouldNoLongerFitRefusesThePatch)
         << result.messages[0];
     EXPECT_TRUE(result.messages[0].ends_with(">" + std::to_string(place.maxPackedSize))) << result.messages[0];
     EXPECT_TRUE(Snapshot(document) == before);
+}
+
+// Comparing with another file in the window is diff with the open file as the original.
+TEST(Compare, MarksExactlyWhatDiffLists)
+{
+    for (WorkMode mode : {WorkMode::LcsPs2, WorkMode::VcsPsp}) {
+        SCOPED_TRACE(std::string(dtz::workModeText(mode)));
+        const EditedFiles files(mode);
+        Document document;
+        Document other;
+        open(document, files.original);
+        open(other, files.edited);
+        const Comparison comparison = compareWith(document, other);
+        const Patch patch = diff(document, other);
+        EXPECT_EQ(comparison.cells(), patch.cells);
+        ASSERT_EQ(comparison.levels().size(), patch.levels.size());
+        for (std::size_t i = 0; i < patch.levels.size(); ++i) {
+            LevelChange place = patch.levels[i];
+            place.tm2.clear();
+            EXPECT_EQ(comparison.levels()[i], place);
+            EXPECT_TRUE(comparison.textureDiffers(place.dictionary, place.index));
+        }
+        EXPECT_FALSE(comparison.textureDiffers(Dictionary::Hud, 4095));
+
+        for (const CellChange& change : patch.cells) {
+            const CellChange* marked = comparison.cell(change.kind, {change.column, change.row});
+            ASSERT_NE(marked, nullptr);
+            EXPECT_EQ(marked->newText, other.grid(change.kind).text(change.column, change.row));
+        }
+        EXPECT_EQ(comparison.cell(TableKind::Weapons, {4, 4}), nullptr);
+
+        // The record name in column 0 differs too, but is no cell a user sets.
+        const std::vector<tables::CellPosition> nameAndField = {{0, 1}, {1, 1}};
+        EXPECT_TRUE(comparison.takeFromOther(document, TableKind::Particle, nameAndField).empty());
+    }
+}
+
+TEST(Compare, TakingTheOtherTextsThenSavingGivesWhatThePatchGives)
+{
+    TempDir dir;
+    writeFile(dir / "original.dtz", makeGameDtz(WorkMode::VcsPs2));
+    std::filesystem::copy_file(dir / "original.dtz", dir / "edited.dtz");
+    std::filesystem::copy_file(dir / "original.dtz", dir / "patched.dtz");
+    std::filesystem::copy_file(dir / "original.dtz", dir / "taken.dtz");
+    {
+        Document edited;
+        open(edited, dir / "edited.dtz");
+        copyCell(edited, TableKind::Handling, 2, 2, 1);
+        copyCell(edited, TableKind::Weapons, 4, 1, 3);
+        copyCell(edited, TableKind::Pedstats, 3, 3, 2);
+        ASSERT_TRUE(edited.save().fileWritten);
+    }
+    Document other;
+    open(other, dir / "edited.dtz");
+
+    Document patched;
+    open(patched, dir / "patched.dtz");
+    ASSERT_TRUE(applyPatch(patched, diff(patched, other), false).applied);
+    ASSERT_TRUE(patched.save().fileWritten);
+
+    Document taken;
+    open(taken, dir / "taken.dtz");
+    const Comparison comparison = compareWith(taken, other);
+    EXPECT_EQ(comparison.cells().size(), 3u);
+    for (TableKind kind : tables::kTableKinds) {
+        std::vector<tables::CellPosition> chosen;
+        const tables::Grid& grid = taken.grid(kind);
+        for (int row = 0; row < grid.rowCount(); ++row)
+            for (int column = 0; column < grid.columnCount(); ++column)
+                chosen.push_back({column, row}); // the whole grid selected
+        const auto edits = comparison.takeFromOther(taken, kind, chosen);
+        EXPECT_EQ(edits.size(), kind == TableKind::Particle ? 0u : 1u);
+        tables::setCellTexts(edits, taken.grid(kind));
+    }
+    EXPECT_TRUE(compareWith(taken, other).cells().empty());
+    ASSERT_TRUE(taken.save().fileWritten);
+    EXPECT_TRUE(imageOf(dir / "taken.dtz") == imageOf(dir / "patched.dtz"));
+    EXPECT_TRUE(imageOf(dir / "taken.dtz") == imageOf(dir / "edited.dtz"));
+}
+
+TEST(Compare, AFileOfAnotherModeIsRefusedAsDiffRefusesIt)
+{
+    TempDir dir;
+    writeFile(dir / "lcs.dtz", makeGameDtz(WorkMode::LcsPsp));
+    writeFile(dir / "vcs.dtz", makeGameDtz(WorkMode::VcsPsp));
+    Document lcs;
+    Document vcs;
+    open(lcs, dir / "lcs.dtz");
+    open(vcs, dir / "vcs.dtz");
+    try {
+        compareWith(lcs, vcs);
+        FAIL() << "files of two work modes were compared";
+    } catch (const PatchError& error) {
+        EXPECT_STREQ(error.what(), "The files are of different work modes, LCS PSP and VCS PSP; a patch joins two "
+                                   "files of one mode.");
+    }
 }

@@ -26,12 +26,16 @@ TEST(Grid, RemembersWhatTheReaderShowed)
 
     grid.setText(1, 3, "1.2350");
     EXPECT_EQ(grid.unchangedValue(1, 3), std::nullopt);
+    EXPECT_EQ(grid.readText(1, 3), "1.235");
+    EXPECT_EQ(grid.valueReadAs(1, 3, "1.235"), 0x3F9E0610u);
+    EXPECT_EQ(grid.valueReadAs(1, 3, "1.2350"), std::nullopt);
     // Typed back to what was shown, the cell is unchanged again.
     grid.setText(1, 3, "1.235");
     EXPECT_EQ(grid.unchangedValue(1, 3), 0x3F9E0610u);
 
     grid.setText(2, 3, "7");
     EXPECT_EQ(grid.unchangedValue(2, 3), std::nullopt);
+    EXPECT_EQ(grid.readText(2, 3), std::nullopt);
     EXPECT_THROW(grid.setText(3, 1, "x"), std::out_of_range);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "csv.h"
+#include "tables/grid_csv.h"
 
-namespace quill::cli {
+namespace quill::tables {
 namespace {
 
 bool needsQuotes(std::string_view cell)
@@ -125,4 +125,4 @@ TextRows parseCsv(std::string_view csv)
     return CsvReader(csv).read();
 }
 
-} // namespace quill::cli
+} // namespace quill::tables

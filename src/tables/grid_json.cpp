@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "json.h"
+#include "tables/grid_json.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
 
-namespace quill::cli {
+namespace quill::tables {
 namespace {
 
 // 1-based line and column of the byte at `offset`, as an editor counts them
@@ -107,4 +107,4 @@ TextRows parseJsonRows(std::string_view json)
     return rows;
 }
 
-} // namespace quill::cli
+} // namespace quill::tables

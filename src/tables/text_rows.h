@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quill::cli {
+namespace quill::tables {
 
 // A grid as text: rows of UTF-8 cells, row 0 and column 0 included.
 using TextRows = std::vector<std::vector<std::string>>;
@@ -27,4 +27,4 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-} // namespace quill::cli
+} // namespace quill::tables

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "text_grid.h"
+#include "tables/text_rows.h"
 
 #include <string>
 #include <string_view>
 
-namespace quill::cli {
+namespace quill::tables {
 
 // The grid as RFC 4180 CSV in UTF-8 with CRLF line ends. Cells holding a comma,
 // a quote, a line break or blanks at either end are quoted. U+0000 characters
@@ -18,4 +18,4 @@ std::string csvText(const TextRows& rows);
 // GridFormatError.
 TextRows parseCsv(std::string_view csv);
 
-} // namespace quill::cli
+} // namespace quill::tables

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "csv.h"
-#include "json.h"
+#include "tables/grid_csv.h"
+#include "tables/grid_json.h"
 #include "tables/char_text.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
 
-using namespace quill::cli;
+using namespace quill::tables;
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "text_grid.h"
+#include "tables/text_rows.h"
 
 #include <string>
 #include <string_view>
 
-namespace quill::cli {
+namespace quill::tables {
 
 // `text` (UTF-8) as a JSON string literal, quotes included; control characters,
 // U+0000 among them, are written as \uXXXX escapes.
@@ -22,4 +22,4 @@ std::string jsonRows(const TextRows& rows);
 // always well-formed UTF-8, reads back unchanged.
 TextRows parseJsonRows(std::string_view json);
 
-} // namespace quill::cli
+} // namespace quill::tables
