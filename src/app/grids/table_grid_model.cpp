@@ -3,6 +3,8 @@
 
 #include "app/look/colours.h"
 #include "app/session/editor_session.h"
+#include "tables/editable_cells.h"
+#include "tables/layouts.h"
 
 namespace quill::app {
 
@@ -97,7 +99,10 @@ Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+    const Qt::ItemFlags shown = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    return tables::maySetCell(tables::tableLayout(ref_.kind, ref_.game), grid(), cellOf(index))
+               ? shown | Qt::ItemIsEditable
+               : shown;
 }
 
 QString TableGridModel::cellText(CellPosition cell) const

@@ -5,6 +5,8 @@
 #include "app/session/cell_edit_command.h"
 #include "app/session/texture_import_command.h"
 #include "document/patch.h"
+#include "tables/editable_cells.h"
+#include "tables/layouts.h"
 #include "textures/texture_error.h"
 
 #include <QCursor>
@@ -176,8 +178,8 @@ void EditorSession::noteSave(const document::SaveResult& result)
 
 bool EditorSession::isEditableCell(GridRef grid, tables::CellPosition cell) const
 {
-    const tables::Grid& table = document_.tables().grid(grid.kind, grid.game);
-    return cell.column >= 1 && cell.row >= 1 && cell.column < table.columnCount() && cell.row < table.rowCount();
+    return tables::maySetCell(tables::tableLayout(grid.kind, grid.game),
+                              document_.tables().grid(grid.kind, grid.game), cell);
 }
 
 void EditorSession::changeCells(GridRef grid, std::vector<CellChange> changes, const QString& text)
