@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,11 @@ void readTable(const TableLayout& layout, const ReaderContext& context, Grid& gr
 // every cell parsed, copies them to the table's place. A bad cell, or a Check
 // already false on entry, makes a cell current and records a WriterFailure.
 void writeTable(const TableLayout& layout, WriterContext& context, Grid& grid);
+
+// The row caption a table that stores record names shows for record `record`
+// once `text` was saved as its name: cut to the stored length, the rest of the
+// field zero, and a fixed name row as fixed.
+std::string savedRecordName(const TableLayout& layout, std::uint32_t record, std::string_view text);
 
 void ReadHandlingLCS(const ReaderContext& context, Grid& grid);
 void ReadHandlingVCS(const ReaderContext& context, Grid& grid);
