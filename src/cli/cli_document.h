@@ -19,11 +19,12 @@ std::filesystem::path settingsPath(const Arguments& arguments);
 // Opens the file as the editor does; on failure reports to standard error.
 bool openDocument(document::Document& document, const std::string& path, Io io, document::LoadResult* loaded = nullptr);
 
-// Saves over the open file, or into `target` when given, and reports on
-// standard error what the save said: each message once in a row, and for a
-// cell that did not parse, its table, row, column and text. kSuccess when the
-// file was written, kUserError otherwise.
-ExitStatus saveAsAsked(document::Document& document, const std::optional<std::string>& target,
+// Saves over the open file, keeping a backup of it first unless --no-backup,
+// or into the -o target when given, and reports on standard error what the
+// save said: each message once in a row, and for a cell that did not parse,
+// its table, row, column and text. kSuccess when the file was written,
+// kUserError otherwise.
+ExitStatus saveAsAsked(document::Document& document, const Arguments& arguments,
                        document::OversizedDictionary oversized, Io io);
 
 } // namespace quill::cli

@@ -74,7 +74,7 @@ int runApply(const Arguments& arguments, Io io)
             return kUserError;
         }
     }
-    return saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::SaveTheRest, io);
+    return saveAsAsked(document, arguments, document::OversizedDictionary::SaveTheRest, io);
 }
 
 constexpr Command kCommands[] = {
@@ -85,13 +85,14 @@ constexpr Command kCommands[] = {
      "      beside this program.",
      "table game.dtz weapons --format csv > weapons.csv",
      {"", "--settings --format"}, runTable},
-    {"apply", "GAME.DTZ KIND EDITS [KIND EDITS ...] [-o OUT.DTZ] [--settings Settings.ini]",
+    {"apply", "GAME.DTZ KIND EDITS [KIND EDITS ...] [-o OUT.DTZ | --no-backup] [--settings Settings.ini]",
      "Replaces the cells of each KIND grid by those of EDITS, a grid of the shape `table` prints (JSON for\n"
      "      *.json, CSV for *.csv, otherwise JSON if it opens with \"[[\"; row 0 and column 0 are ignored), then\n"
      "      saves as the editor's Save does. A cell that does not parse prints \"Error, wrong data, need to be\n"
-     "      fixed\" and the cell, exit status 1, nothing written.",
+     "      fixed\" and the cell, exit status 1, nothing written. Without -o, GAME.DTZ is first kept as\n"
+     "      GAME.DTZ.bak when there is none yet, unless --no-backup.",
      "apply game.dtz weapons weapons.csv handling handling.json -o modded.dtz",
-     {"", "-o --settings"}, runApply},
+     {"--no-backup", "-o --settings"}, runApply},
 };
 
 } // namespace
