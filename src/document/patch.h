@@ -76,6 +76,10 @@ struct Patch {
 // when a file is not open, the two are of different work modes, or a
 // dictionary lists other textures in the two or opens in only one.
 Patch diff(Document& original, Document& edited);
+// The same, for an original opened only for this comparison: what diff() works
+// out on a copy of its image and tables is worked out on them instead, so that
+// the comparison holds no third image, and the original is of no use after.
+Patch diffAgainstScratch(Document& original, Document& edited);
 
 // The CRC-32 a patch keeps of a level's stored texel bytes and palette; the
 // level must lie in the stream (textures::checkedLevel).

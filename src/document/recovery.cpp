@@ -125,7 +125,7 @@ Patch unsavedEditsPatch(Document& document)
     if (!loaded.ok() || !found || found->crc32 != known.crc32 || found->stamp.size != known.stamp.size)
         throw PatchError(name + " has changed on disk since it was opened or saved, or cannot be read; its unsaved "
                                 "edits cannot be compared with it.");
-    Patch patch = diff(original, document);
+    Patch patch = diffAgainstScratch(original, document);
     std::erase_if(patch.cells, [&](const CellChange& cell) { return !isUnsavedEdit(document, cell); });
     return patch;
 }
