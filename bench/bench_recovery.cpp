@@ -86,12 +86,12 @@ int main()
         if (outcome.kept != document::RecoveryKept::Written)
             throw std::runtime_error("no recovery file: " + outcome.message);
     };
-    const bench::Comparison autosave = bench::compareAlternately(kRuns, keep, inflate);
-
+    // Memory first, while no earlier run has left freed memory in the allocator's hands.
     const double before = statusBytes("VmRSS");
     resetPeak();
     keep();
     const double extra = statusBytes("VmHWM") - before;
+    const bench::Comparison autosave = bench::compareAlternately(kRuns, keep, inflate);
 
     const double unchanged = bench::medianMilliseconds(kRuns, [&] { (void)document.diskChange(); });
     const double touched = bench::medianMilliseconds(kRuns, [&] {
