@@ -9,6 +9,8 @@
 #include "tables/layouts.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 namespace quill::document {
 
@@ -325,8 +327,8 @@ void Document::writeOverOpenFile(SaveResult& result, const WriteOptions& options
     std::error_code ec;
     if (!std::filesystem::exists(filePath_, ec) && !ec) {
         if (!options.writeGoneFile)
-            throw FileError(name + " is no longer at " + utf8Path(filePath_) +
-                            ": it was deleted or moved away. Nothing was written.");
+            throw FileError("Cannot write " + utf8Path(filePath_) + ": " + std::generic_category().message(ENOENT) +
+                            " (it was deleted or moved away after it was opened)");
         ByteStream file;
         deflateOver(file);
         const ReplacedFile written = replaceFileAtomically(filePath_, file.bytes());
@@ -340,8 +342,7 @@ void Document::writeOverOpenFile(SaveResult& result, const WriteOptions& options
     const bool inPlace = linkCount(filePath_) > 1;
     if (inPlace && !options.keepBackup && !options.writeLinkedFileInPlace)
         throw FileError(name + " has other names (hard links), so it is written in place; without a backup that "
-                               "waits for a yes, since an interrupted write would leave no copy of it. Nothing was "
-                               "written.");
+                               "waits for a yes, since an interrupted write would leave no copy of it.");
     const std::filesystem::path backup = backupPath(filePath_);
     if (options.keepBackup && !nameTaken(backup)) {
         try {
