@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <fstream>
+#include <optional>
 
 namespace quill::dtz {
 
@@ -12,6 +13,9 @@ FileIdentity identityOf(const FileStamp& stamp, std::span<const std::uint8_t> by
     return {stamp, static_cast<std::uint32_t>(crc32_z(crc32_z(0, Z_NULL, 0), bytes.data(), bytes.size()))};
 }
 
+namespace {
+
+// CRC-32 of the whole file, read in small pieces; nothing when it cannot be read.
 std::optional<std::uint32_t> fileCrc32(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -25,6 +29,8 @@ std::optional<std::uint32_t> fileCrc32(const std::filesystem::path& path)
         return std::nullopt;
     return static_cast<std::uint32_t>(crc);
 }
+
+} // namespace
 
 DiskChange compareWithDisk(const std::filesystem::path& path, FileIdentity& known)
 {

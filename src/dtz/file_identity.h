@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
 
 namespace quill::dtz {
@@ -35,9 +34,5 @@ enum class DiskChange {
 // bytes back) reads the file, and when its CRC-32 is the known one the file is
 // unchanged and `known` takes the new time, so that it is not read again.
 DiskChange compareWithDisk(const std::filesystem::path& path, FileIdentity& known);
-
-// CRC-32 (as zlib computes it) of the whole file, read in small pieces.
-// Nothing when the file cannot be read.
-std::optional<std::uint32_t> fileCrc32(const std::filesystem::path& path);
 
 } // namespace quill::dtz
