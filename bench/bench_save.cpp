@@ -85,6 +85,7 @@ int main(int argc, char** argv)
     });
     const double replace = bench::medianMilliseconds(kRuns, [&] { dtz::replaceFileAtomically(path, file.bytes()); });
     std::filesystem::remove(path);
+    std::filesystem::remove(std::filesystem::path(path) += ".bak"); // the first Save keeps one
 
     std::printf("image: %zu bytes, saved file %zu bytes\n", image.size(), file.size());
     std::printf("save: editor %.2f ms, zlib deflate %.2f ms (medians), median ratio %.3f (goal <= 1.1)\n",

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli_document.h"
 
+#include "dtz/file_name.h"
 #include "settings/settings_file.h"
 #include "tables/grid_json.h"
 
@@ -54,10 +55,26 @@ bool openDocument(document::Document& document, const std::string& path, Io io, 
     return ok;
 }
 
-ExitStatus saveAsAsked(document::Document& document, const std::optional<std::string>& target,
+ExitStatus saveAsAsked(document::Document& document, const Arguments& arguments,
                        document::OversizedDictionary oversized, Io io)
 {
-    const document::SaveResult result = target ? document.saveCopyAs(*target, oversized) : document.save(oversized);
+    if (const auto target = arguments.value("-o")) {
+        const document::SaveResult result = document.saveCopyAs(*target, oversized);
+        reportSave(result, io);
+        return result.fileWritten ? kSuccess : kUserError;
+    }
+    const document::WriteOptions options{.keepBackup = !arguments.has("--no-backup")};
+    // No one to ask: a file with other names is written in place only with a
+    // backup to fall back on.
+    if (document.needsInPlaceConsent(options)) {
+        const std::string name = dtz::utf8Path(document.filePath().filename());
+        io.err << name << " has other names (hard links): it is saved in place, and with --no-backup an interrupted "
+                  "save would leave no copy of it. Nothing was written; leave out --no-backup ("
+               << dtz::utf8Path(document::backupPath(document.filePath()).filename())
+               << " is kept first) or write a copy with -o.\n";
+        return kUserError;
+    }
+    const document::SaveResult result = document.save(oversized, options);
     reportSave(result, io);
     return result.fileWritten ? kSuccess : kUserError;
 }

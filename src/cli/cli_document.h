@@ -24,11 +24,12 @@ bool openDocument(document::Document& document, const std::string& path, Io io, 
 // the row and column with their captions, and the text.
 void reportBadCell(const document::TableFailure& failure, std::ostream& err);
 
-// Saves over the open file, or into `target` when given, and reports on
-// standard error what the save said: each message once in a row, and for a
-// cell that did not parse, its table, row, column and text. kSuccess when the
-// file was written, kUserError otherwise.
-ExitStatus saveAsAsked(document::Document& document, const std::optional<std::string>& target,
+// Saves over the open file, keeping a backup of it first unless --no-backup,
+// or into the -o target when given, and reports on standard error what the
+// save said: each message once in a row, and for a cell that did not parse,
+// its table, row, column and text. kSuccess when the file was written,
+// kUserError otherwise.
+ExitStatus saveAsAsked(document::Document& document, const Arguments& arguments,
                        document::OversizedDictionary oversized, Io io);
 
 } // namespace quill::cli

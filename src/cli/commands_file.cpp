@@ -42,7 +42,7 @@ int runSave(const Arguments& arguments, Io io)
     document::Document document(settings::defaultSettingsPath());
     if (!openDocument(document, arguments.positional()[0], io))
         return kUserError;
-    return saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::SaveTheRest, io);
+    return saveAsAsked(document, arguments, document::OversizedDictionary::SaveTheRest, io);
 }
 
 constexpr Command kCommands[] = {
@@ -50,11 +50,13 @@ constexpr Command kCommands[] = {
      "Opens the file as the editor does and prints its four status-bar texts: work mode, unpacked size, packed size, file name.",
      "info game.dtz --json",
      {"--json", ""}, runInfo},
-    {"save", "GAME.DTZ [-o OUT.DTZ]",
+    {"save", "GAME.DTZ [-o OUT.DTZ | --no-backup]",
      "Opens and saves as the editor's Save does: the four tables of the game are written back, the zero runs\n"
-     "      cleared and the image deflated. With -o the result goes to a copy, OUT.DTZ, and GAME.DTZ is untouched.",
+     "      cleared and the image deflated. With -o the result goes to a copy, OUT.DTZ, and GAME.DTZ is untouched.\n"
+     "      Saved in place, GAME.DTZ is first kept as GAME.DTZ.bak when there is none yet (an existing one is\n"
+     "      never overwritten, so it stays the original); --no-backup leaves that out.",
      "save game.dtz -o modded.dtz",
-     {"", "-o"}, runSave},
+     {"--no-backup", "-o"}, runSave},
 };
 
 } // namespace

@@ -57,7 +57,7 @@ int runPatch(const Arguments& arguments, Io io)
         return kUserError;
     // A fonts or menu dictionary is checked to fit before the patch applies; nothing half-written either way.
     const ExitStatus saved =
-        saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::WriteNothing, io);
+        saveAsAsked(document, arguments, document::OversizedDictionary::WriteNothing, io);
     if (saved == kSuccess)
         io.out << result.summary << '\n';
     return saved;
@@ -71,13 +71,14 @@ constexpr Command kCommands[] = {
      "      PATCH.json with -o. A diff of a file with itself is empty.",
      "diff original.dtz modded.dtz -o mod.json",
      {"", "-o --settings"}, runDiff},
-    {"patch", "GAME.DTZ PATCH.json [-o OUT.DTZ] [--force] [--settings Settings.ini]",
+    {"patch", "GAME.DTZ PATCH.json [-o OUT.DTZ | --no-backup] [--force] [--settings Settings.ini]",
      "Applies a patch made by diff and saves as the editor's Save does. Everything is checked first; the patch\n"
      "      is refused, nothing written, when GAME.DTZ is of another work mode or a cell no longer holds the old text\n"
      "      or a texture level the picture the patch was made from. --force applies it over changed cells and\n"
-     "      levels (never across work modes). With -o the result goes to OUT.DTZ and GAME.DTZ is untouched.",
+     "      levels (never across work modes). With -o the result goes to OUT.DTZ and GAME.DTZ is untouched;\n"
+     "      without, GAME.DTZ is first kept as GAME.DTZ.bak when there is none yet, unless --no-backup.",
      "patch game.dtz mod.json -o modded.dtz",
-     {"--force", "-o --settings"}, runPatch},
+     {"--force --no-backup", "-o --settings"}, runPatch},
 };
 
 } // namespace

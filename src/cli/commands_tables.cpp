@@ -93,7 +93,7 @@ int runApply(const Arguments& arguments, Io io)
         reportBadCell(*firstBad, io.err);
         return kUserError;
     }
-    return saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::SaveTheRest, io);
+    return saveAsAsked(document, arguments, document::OversizedDictionary::SaveTheRest, io);
 }
 
 // ---- fields ----
@@ -218,13 +218,14 @@ constexpr Command kCommands[] = {
      "      beside this program.",
      "table game.dtz weapons --format csv > weapons.csv",
      {"", "--settings --format"}, runTable},
-    {"apply", "GAME.DTZ KIND EDITS [KIND EDITS ...] [-o OUT.DTZ] [--settings Settings.ini]",
+    {"apply", "GAME.DTZ KIND EDITS [KIND EDITS ...] [-o OUT.DTZ | --no-backup] [--settings Settings.ini]",
      "Replaces the cells of each KIND grid by those of EDITS, a grid of the shape `table` prints (JSON for\n"
      "      *.json, CSV for *.csv, otherwise JSON if it opens with \"[[\"; row 0 and column 0 are ignored), then\n"
      "      saves as the editor's Save does. A cell that does not parse prints \"Error, wrong data, need to be\n"
-     "      fixed\" and the cell, exit status 1, nothing written.",
+     "      fixed\" and the cell, exit status 1, nothing written. Without -o, GAME.DTZ is first kept as\n"
+     "      GAME.DTZ.bak when there is none yet, unless --no-backup.",
      "apply game.dtz weapons weapons.csv handling handling.json -o modded.dtz",
-     {"", "-o --settings"}, runApply},
+     {"--no-backup", "-o --settings"}, runApply},
     {"fields", "GAME.DTZ KIND [--row R] [--json] [--settings Settings.ini]",
      "Tells what each column of the KIND grid stands for in the file's records, one tab-separated line per\n"
      "      column: column, key (_f18), caption, field name, type (float32, int32, uint32, uint16, uint8, char),\n"

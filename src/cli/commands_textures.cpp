@@ -369,7 +369,7 @@ int runImportAll(const Arguments& arguments, const std::filesystem::path& folder
     if (!batch.ok())
         return kUserError;
     const ExitStatus saved =
-        saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::WriteNothing, io);
+        saveAsAsked(document, arguments, document::OversizedDictionary::WriteNothing, io);
     if (saved == kSuccess)
         for (const std::string& line : batch.summary())
             io.out << line << '\n';
@@ -407,7 +407,7 @@ int runImport(const Arguments& arguments, Io io)
     }
     // A fonts or menu dictionary that no longer fits its room stops the whole save.
     const ExitStatus saved =
-        saveAsAsked(document, arguments.value("-o"), document::OversizedDictionary::WriteNothing, io);
+        saveAsAsked(document, arguments, document::OversizedDictionary::WriteNothing, io);
     if (saved == kSuccess)
         io.out << dictionaryText(dictionary) << " \"" << entry->name << "\" page " << page << ": "
                << textures::describeImport(imported, entry->bitsPerPixel) << '\n';
@@ -428,16 +428,18 @@ constexpr Command kCommands[] = {
      "      writes NAME.png or NAME.bmp instead, for ordinary image editors.",
      "export game.dtz --dict all --all textures/ --format png",
      {"", "--dict --texture --index --level --view --all --format"}, runExport},
-    {"import", "GAME.DTZ --dict D (--texture NAME | --index N) [--level P] [--mips] [--no-dither] IN [-o OUT.DTZ] | "
-               "GAME.DTZ --all DIR [--dict D|all] [--mips] [--no-dither] [-o OUT.DTZ]",
+    {"import", "GAME.DTZ --dict D (--texture NAME | --index N) [--level P] [--mips] [--no-dither] IN "
+               "[-o OUT.DTZ | --no-backup] | "
+               "GAME.DTZ --all DIR [--dict D|all] [--mips] [--no-dither] [-o OUT.DTZ | --no-backup]",
      "Writes IN.tm2, IN.png or IN.bmp over page P of a texture and saves as the editor's Save does (fonts and menu\n"
      "      are packed back). A picture must have the level's size; one whose colours all stand in the palette keeps\n"
      "      it, any other is quantised to 16 or 256 colours (dithered unless --no-dither). --mips rebuilds the smaller\n"
      "      levels from the imported one. --all imports every file of a folder as export --all writes it (one folder\n"
      "      per dictionary, or DIR itself with --dict D), each checked first: one bad file and nothing is written.\n"
-     "      With -o the result goes to OUT.DTZ and GAME.DTZ is untouched.",
+     "      With -o the result goes to OUT.DTZ and GAME.DTZ is untouched; without, GAME.DTZ is first kept as\n"
+     "      GAME.DTZ.bak when there is none yet, unless --no-backup.",
      "import game.dtz --dict fonts --texture font1 font1.png --mips -o modded.dtz",
-     {"--mips --no-dither", "--dict --texture --index --level --all -o"}, runImport},
+     {"--mips --no-dither --no-backup", "--dict --texture --index --level --all -o"}, runImport},
 };
 
 } // namespace

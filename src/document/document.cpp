@@ -9,6 +9,8 @@
 #include "tables/layouts.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 namespace quill::document {
 
@@ -29,6 +31,8 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
     close();
     LoadResult result;
 
+    // Taken before reading: a change made while the file is read shows later as another time.
+    const std::optional<FileStamp> stamp = fileStamp(path);
     ByteStream file;
     try {
         file = ByteStream(readWholeFile(path));
@@ -73,6 +77,7 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
 
     mode_ = mode;
     filePath_ = path;
+    onDisk_ = identityOf(stamp.value_or(FileStamp{file.size(), {}}), file.bytes());
     result.status.workMode = std::string(workModeText(mode));
     ClearFixedRuns(memory_, mode_);
     textures::ReadTextures(textures_, memory_, mode_);
@@ -136,6 +141,7 @@ void Document::close()
     memory_ = ByteStream();
     mode_ = WorkMode::None;
     filePath_.clear();
+    onDisk_.reset();
     tables_.clearRecords();
     textures_ = textures::TextureBrowser();
 }
@@ -214,14 +220,49 @@ std::vector<TableFailure> SaveResult::tableFailures() const
     return failures;
 }
 
-SaveResult Document::save(OversizedDictionary oversized)
+std::filesystem::path backupPath(const std::filesystem::path& file)
 {
-    return saveTo(filePath_, oversized);
+    std::filesystem::path backup = file;
+    backup += ".bak";
+    return backup;
+}
+
+SaveResult Document::save(OversizedDictionary oversized, const WriteOptions& options)
+{
+    return saveTo(filePath_, oversized, options);
 }
 
 SaveResult Document::saveCopyAs(const std::filesystem::path& target, OversizedDictionary oversized)
 {
-    return saveTo(target, oversized);
+    return saveTo(target, oversized, WriteOptions{.keepBackup = false});
+}
+
+DiskChange Document::diskChange()
+{
+    if (!isOpen() || !onDisk_)
+        return DiskChange::Unchanged;
+    return compareWithDisk(filePath_, *onDisk_);
+}
+
+namespace {
+
+std::uint64_t linkCount(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const auto count = std::filesystem::hard_link_count(path, ec);
+    return ec ? 1 : count;
+}
+
+std::string fileNameOf(const std::filesystem::path& path)
+{
+    return utf8Path(path.filename());
+}
+
+} // namespace
+
+bool Document::needsInPlaceConsent(const WriteOptions& options) const
+{
+    return isOpen() && !options.keepBackup && !options.writeLinkedFileInPlace && linkCount(filePath_) > 1;
 }
 
 bool Document::storeShownDictionary(SaveResult& result, OversizedDictionary oversized)
@@ -238,11 +279,12 @@ bool Document::storeShownDictionary(SaveResult& result, OversizedDictionary over
     return oversized == OversizedDictionary::SaveTheRest;
 }
 
-SaveResult Document::saveTo(const std::filesystem::path& target, OversizedDictionary oversized)
+SaveResult Document::saveTo(const std::filesystem::path& target, OversizedDictionary oversized,
+                            const WriteOptions& options)
 {
     SaveResult result = putEditsIntoImage(oversized);
     if (result.check)
-        writeImageTo(target, result);
+        writeImageTo(target, result, options);
     return result;
 }
 
@@ -261,24 +303,80 @@ SaveResult Document::putEditsIntoImage(OversizedDictionary oversized)
     return result;
 }
 
-void Document::writeImageTo(const std::filesystem::path& target, SaveResult& result)
+void Document::writeImageTo(const std::filesystem::path& target, SaveResult& result, const WriteOptions& options)
 {
     if (!isOpen() || !result.check)
         return;
     try {
         if (target == filePath_)
-            requireWritableFile(target);
-        // The new stream goes over the file's own bytes, which stay beyond its end.
-        ByteStream file(readWholeFile(filePath_));
-        file.seek(0);
-        memory_.seek(0);
-        CompressFileFromMemory(memory_, file);
-        replaceFileAtomically(target, file.bytes());
+            writeOverOpenFile(result, options);
+        else
+            writeCopy(target, result);
         result.fileWritten = true;
     } catch (const std::exception& error) {
         result.events.emplace_back(SaveFileError{error.what()});
     }
     memory_.seek(0);
+}
+
+void Document::deflateOver(ByteStream& file)
+{
+    file.seek(0);
+    memory_.seek(0);
+    CompressFileFromMemory(memory_, file);
+}
+
+void Document::writeOverOpenFile(SaveResult& result, const WriteOptions& options)
+{
+    const std::string name = fileNameOf(filePath_);
+    std::error_code ec;
+    if (!std::filesystem::exists(filePath_, ec) && !ec) {
+        if (!options.writeGoneFile)
+            throw FileError("Cannot write " + utf8Path(filePath_) + ": " + std::generic_category().message(ENOENT) +
+                            " (it was deleted or moved away after it was opened)");
+        ByteStream file;
+        deflateOver(file);
+        const ReplacedFile written = replaceFileAtomically(filePath_, file.bytes());
+        onDisk_ = identityOf(written.stamp, file.bytes());
+        return;
+    }
+
+    requireWritableFile(filePath_);
+    // The new stream goes over the file's own bytes, which stay beyond its end.
+    ByteStream file(readWholeFile(filePath_));
+    const bool inPlace = linkCount(filePath_) > 1;
+    if (inPlace && !options.keepBackup && !options.writeLinkedFileInPlace)
+        throw FileError(name + " has other names (hard links), so it is written in place; without a backup that "
+                               "waits for a yes, since an interrupted write would leave no copy of it.");
+    const std::filesystem::path backup = backupPath(filePath_);
+    if (options.keepBackup && !nameTaken(backup)) {
+        try {
+            writeNewFileAtomically(backup, file.bytes(), filePath_);
+        } catch (const FileError& error) {
+            throw FileError("The backup " + fileNameOf(backup) + " could not be written, so " + name +
+                            " was left as it was. " + error.what());
+        }
+    }
+    deflateOver(file);
+    if (inPlace) {
+        onDisk_ = identityOf(overwriteFileInPlace(filePath_, file.bytes()), file.bytes());
+        return;
+    }
+    const ReplacedFile written = replaceFileAtomically(filePath_, file.bytes());
+    onDisk_ = identityOf(written.stamp, file.bytes());
+    if (!written.ownerNote.empty())
+        result.events.emplace_back(SaveMessage{written.ownerNote});
+}
+
+void Document::writeCopy(const std::filesystem::path& target, SaveResult& result)
+{
+    // A copy of the open file, or of just the new stream when the file is gone.
+    std::error_code ec;
+    ByteStream file = std::filesystem::exists(filePath_, ec) || ec ? ByteStream(readWholeFile(filePath_)) : ByteStream();
+    deflateOver(file);
+    const ReplacedFile written = replaceFileAtomically(target, file.bytes());
+    if (!written.ownerNote.empty())
+        result.events.emplace_back(SaveMessage{written.ownerNote});
 }
 
 bool Document::writeTables(SaveResult& result)

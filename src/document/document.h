@@ -2,12 +2,12 @@
 #pragma once
 
 #include "dtz/byte_stream.h"
+#include "dtz/file_identity.h"
 #include "dtz/work_mode.h"
 #include "tables/table_set.h"
 #include "textures/texture_browser.h"
 
 #include <cstdint>
-#include <optional>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -63,8 +63,28 @@ struct TableFailure {
 // that must not write half an edit can have nothing written at all.
 enum class OversizedDictionary { SaveTheRest, WriteNothing };
 
+// How a save treats the file on disk; the defaults are the editor's own.
+struct WriteOptions {
+    // Before a save over a file that has no backupPath() beside it, the file as
+    // it was is kept there. An existing backup is never overwritten, so it
+    // stays the original.
+    bool keepBackup = true;
+    // A file deleted or moved away since it was opened or last saved is written
+    // anew at its path (just the new stream: the old file's bytes beyond it went
+    // with it). Without this, such a save writes nothing and says so.
+    bool writeGoneFile = false;
+    // A file with other names (hard links) is written in place, so that every
+    // name sees the save. With keepBackup that happens once the backup is on
+    // disk; without it only when this is set, once the user agreed, since an
+    // interrupted write would then leave no copy. See needsInPlaceConsent().
+    bool writeLinkedFileInPlace = false;
+};
+
+// The backup of `file` kept by a save: "game.dtz" gives "game.dtz.bak" beside it.
+std::filesystem::path backupPath(const std::filesystem::path& file);
+
 // Something a save tells the user: a plain message (a "fonts" or "menu" too
-// large for its room, no open file).
+// large for its room, no open file, a saved file that could not keep its owner).
 struct SaveMessage {
     std::string text;
 };
@@ -110,10 +130,15 @@ public:
     // Writes the edits back into the image (a shown "fonts" or "menu" packed
     // again, the four table writers of the game, then the zero runs) and, when
     // every table parsed, deflates the image over the open file from byte 0
-    // without shortening it.
-    SaveResult save(OversizedDictionary oversized = OversizedDictionary::SaveTheRest);
+    // without shortening it. The file is replaced through a temporary file,
+    // keeping its permissions, owner and group, or, when it has other names
+    // (hard links), written in place. Save does not ask whether the file was
+    // changed on disk meanwhile: the caller asks first (diskChange()).
+    SaveResult save(OversizedDictionary oversized = OversizedDictionary::SaveTheRest,
+                    const WriteOptions& options = {});
     // As save(), but the result goes to `target`, which becomes a copy of the
-    // open file with the new stream over its start; the open file is untouched.
+    // open file with the new stream over its start (just the new stream when the
+    // open file is gone); the open file is untouched and nothing is backed up.
     SaveResult saveCopyAs(const std::filesystem::path& target,
                           OversizedDictionary oversized = OversizedDictionary::SaveTheRest);
 
@@ -124,11 +149,27 @@ public:
     // uses only the image and the file, so it may run on another thread as long
     // as nothing else touches the document until it returns.
     SaveResult putEditsIntoImage(OversizedDictionary oversized = OversizedDictionary::SaveTheRest);
-    void writeImageToFile(SaveResult& result) { writeImageTo(filePath_, result); }
+    void writeImageToFile(SaveResult& result, const WriteOptions& options = {})
+    {
+        writeImageTo(filePath_, result, options);
+    }
+
+    // Whether the open file on disk is still the file as it was opened or last
+    // saved (dtz::compareWithDisk: a file only touched is unchanged). Reads the
+    // file only when its size is the same and its time is not.
+    dtz::DiskChange diskChange();
+    // What the document knows of the open file on disk; nothing when none is open.
+    const std::optional<dtz::FileIdentity>& fileIdentity() const { return onDisk_; }
+    // Whether a save over the open file with `options` would have to write it in
+    // place with no backup kept first (it has other names, and keepBackup is
+    // off): the caller asks the user and sets writeLinkedFileInPlace.
+    bool needsInPlaceConsent(const WriteOptions& options) const;
 
     bool isOpen() const { return mode_ != dtz::WorkMode::None; }
     dtz::WorkMode workMode() const { return mode_; }
     const std::filesystem::path& filePath() const { return filePath_; }
+    // The Settings.ini the captions come from.
+    const std::filesystem::path& settingsPath() const { return settingsPath_; }
     dtz::ByteStream& memory() { return memory_; }
     const dtz::ByteStream& memory() const { return memory_; }
 
@@ -184,9 +225,13 @@ public:
     static std::uint64_t requiredImageSize(dtz::WorkMode mode);
 
 private:
-    SaveResult saveTo(const std::filesystem::path& target, OversizedDictionary oversized);
-    // The new stream over a copy of the open file's bytes, put in place of `target` atomically.
-    void writeImageTo(const std::filesystem::path& target, SaveResult& result);
+    SaveResult saveTo(const std::filesystem::path& target, OversizedDictionary oversized, const WriteOptions& options);
+    // The new stream over a copy of the open file's bytes, written to `target`.
+    void writeImageTo(const std::filesystem::path& target, SaveResult& result, const WriteOptions& options);
+    void writeOverOpenFile(SaveResult& result, const WriteOptions& options);
+    void writeCopy(const std::filesystem::path& target, SaveResult& result);
+    // Deflates the image over `file` from byte 0.
+    void deflateOver(dtz::ByteStream& file);
     // Save's first step: packs a shown "fonts" or "menu" back into the image
     // when it fits. False when the save must stop here.
     bool storeShownDictionary(SaveResult& result, OversizedDictionary oversized);
@@ -198,6 +243,8 @@ private:
     tables::TableSet tables_;
     tables::SaveSwitches saveSwitches_;
     std::filesystem::path filePath_;
+    // The open file as it was opened or last saved.
+    std::optional<dtz::FileIdentity> onDisk_;
     dtz::ByteStream memory_;
     dtz::WorkMode mode_ = dtz::WorkMode::None;
     textures::TextureBrowser textures_;

@@ -53,19 +53,19 @@ std::string cellText(const CellChange& cell, const tables::Grid& grid)
            quoted(grid.text(cell.column, 0));
 }
 
-// The original's tables as they read after a save without edits. The writers
-// store some fields as fixed values and cut long names, so every file the
-// editor saved differs there from the game's own; such a cell is no edit.
-tables::TableSet savedTables(Document& original)
+// The original's tables as they read after a save without edits, written
+// into `image` (the original's or a copy of it). The writers store some
+// fields as fixed values and cut long names, so every file the editor saved
+// differs there from the game's own; such a cell is no edit.
+tables::TableSet savedTables(Document& original, dtz::ByteStream& image, tables::TableSet& written)
 {
-    dtz::ByteStream image(original.memory().vector());
-    tables::TableSet written = original.tables();
     tables::WriteCheck check;
     tables::WriterContext context{image, original.workMode(), check};
     tables::writeGameTables(written, context, original.saveSwitches());
     // Only the cells are compared, so the row captions may take their defaults.
     tables::TableSet saved;
     tables::readGameTables(saved, {image.bytes(), original.workMode(), settings::SettingsFile()});
+    image.seek(0);
     return saved;
 }
 
@@ -415,12 +415,9 @@ std::uint32_t levelCrc32(std::span<const std::uint8_t> stream, const textures::T
     return static_cast<std::uint32_t>(crc);
 }
 
-Patch diff(Document& original, Document& edited)
-{
-    return differences(original, edited, LevelDetail::Tm2File);
-}
+namespace {
 
-Patch differences(Document& original, Document& edited, LevelDetail detail)
+Patch comparable(const Document& original, const Document& edited)
 {
     if (!original.isOpen() || !edited.isOpen())
         throw PatchError("Both files must be open to compare them.");
@@ -430,15 +427,51 @@ Patch differences(Document& original, Document& edited, LevelDetail detail)
                          std::string(dtz::workModeName(edited.workMode())) + "; a patch joins two files of one mode.");
     Patch patch;
     patch.mode = original.workMode();
-    const tables::TableSet saved = savedTables(original);
+    return patch;
+}
+
+void diffCells(const Document& original, const Document& edited, const tables::TableSet& saved, Patch& patch)
+{
     for (tables::TableKind kind : tables::kTableKinds)
         diffGrid(original, edited, saved, kind, patch.cells);
+}
+
+void diffLevels(Document& original, Document& edited, LevelDetail detail, Patch& patch)
+{
     try {
         for (Dictionary dictionary : textures::kDictionaries)
             diffDictionary(original, edited, dictionary, detail, patch.levels);
     } catch (const textures::TextureError& error) {
         throw PatchError(error.what());
     }
+}
+
+} // namespace
+
+Patch diff(Document& original, Document& edited)
+{
+    return differences(original, edited, LevelDetail::Tm2File);
+}
+
+Patch differences(Document& original, Document& edited, LevelDetail detail)
+{
+    Patch patch = comparable(original, edited);
+    {
+        dtz::ByteStream image(original.memory().vector());
+        tables::TableSet written = original.tables();
+        diffCells(original, edited, savedTables(original, image, written), patch);
+    }
+    diffLevels(original, edited, detail, patch);
+    return patch;
+}
+
+Patch diffAgainstScratch(Document& original, Document& edited)
+{
+    Patch patch = comparable(original, edited);
+    // The pictures first: the tables a save gives are then written into the original's own image.
+    diffLevels(original, edited, LevelDetail::Tm2File, patch);
+    const tables::TableSet saved = savedTables(original, original.memory(), original.tables());
+    diffCells(original, edited, saved, patch);
     return patch;
 }
 

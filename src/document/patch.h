@@ -6,8 +6,10 @@
 #include "tables/table_layout.h"
 #include "textures/dictionary.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -74,6 +76,10 @@ struct Patch {
 // when a file is not open, the two are of different work modes, or a
 // dictionary lists other textures in the two or opens in only one.
 Patch diff(Document& original, Document& edited);
+// The same, for an original opened only for this comparison: what diff() works
+// out on a copy of its image and tables is worked out on them instead, so that
+// the comparison holds no third image, and the original is of no use after.
+Patch diffAgainstScratch(Document& original, Document& edited);
 
 // How much of a texture level that differs is kept.
 enum class LevelDetail {
@@ -91,15 +97,34 @@ Patch differences(Document& original, Document& edited, LevelDetail detail);
 std::uint32_t levelCrc32(std::span<const std::uint8_t> stream, const textures::TextureEntry& entry, dtz::WorkMode mode,
                          std::uint32_t page);
 
+// The editor keeps unsaved edits as a patch in a recovery file, which also
+// says whose edits they are and since when; as JSON, the member "recovery":
+// {"file": "/games/lcs/game.dtz", "written": "2026-12-13T03:15:07Z"}.
+struct RecoveryNote {
+    std::string file; // the edited file's absolute path, UTF-8
+    std::chrono::sys_seconds written{};
+
+    bool operator==(const RecoveryNote&) const = default;
+};
+
+// A patch file as read: the patch, and the note of a recovery file.
+struct PatchFile {
+    Patch patch;
+    std::optional<RecoveryNote> recovery;
+};
+
 // The patch as JSON text (UTF-8, indented, ending in a line break) with a
-// format name and version and the work mode. Throws PatchError when a text
-// of the patch is not UTF-8.
-std::string patchToJson(const Patch& patch);
+// format name and version and the work mode, and the recovery note when given.
+// Throws PatchError when a text of the patch is not UTF-8.
+std::string patchToJson(const Patch& patch, const std::optional<RecoveryNote>& recovery = std::nullopt);
 
 // Reads a patch, checking every member: types, the format and its version,
 // the work mode, known tables and dictionaries, rows and columns inside the
 // tables of the mode's game, pages, base64 TM2 files and no cell or level
-// named twice. Throws PatchError naming the first fault.
+// named twice; a recovery note is optional. Throws PatchError naming the
+// first fault.
+PatchFile patchFileFromJson(std::string_view text);
+// The same, for the patch alone.
 Patch patchFromJson(std::string_view text);
 
 // A patch file is read whole; one beyond this is refused before reading.
@@ -107,10 +132,12 @@ inline constexpr std::uint64_t kMaxPatchFileSize = 256ull * 1024 * 1024;
 
 // Reads and checks a patch file. Throws PatchError, with the file layer's text
 // when the file cannot be read.
+PatchFile loadPatchFile(const std::filesystem::path& path);
 Patch readPatchFile(const std::filesystem::path& path);
 // Writes the patch's JSON form so that the file is never left half-written.
 // Throws PatchError.
-void writePatchFile(const std::filesystem::path& path, const Patch& patch);
+void writePatchFile(const std::filesystem::path& path, const Patch& patch,
+                    const std::optional<RecoveryNote>& recovery = std::nullopt);
 
 struct ApplyResult {
     bool applied = false;

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 #include <set>
 #include <tuple>
@@ -130,6 +131,25 @@ Json cellJson(const CellChange& cell)
                 {"new", cell.newText}};
 }
 
+// A moment as UTC text, "2026-12-13T03:15:07Z".
+std::string utcText(std::chrono::sys_seconds moment)
+{
+    const auto day = std::chrono::floor<std::chrono::days>(moment);
+    const std::chrono::year_month_day date(day);
+    const std::chrono::hh_mm_ss time(moment - day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+Json recoveryJson(const RecoveryNote& note)
+{
+    return Json{{"file", note.file}, {"written", utcText(note.written)}};
+}
+
 Json levelJson(const LevelChange& level)
 {
     return Json{{"dictionary", std::string(textures::dictionaryName(level.dictionary))},
@@ -225,6 +245,40 @@ LevelChange readLevel(const Json& value, const std::string& where)
     return level;
 }
 
+std::optional<std::chrono::sys_seconds> parseUtcText(const std::string& text)
+{
+    constexpr std::string_view shape = "dddd-dd-ddTdd:dd:ddZ";
+    if (text.size() != shape.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] == 'd' ? text[i] < '0' || text[i] > '9' : text[i] != shape[i])
+            return std::nullopt;
+    int year = 0;
+    unsigned month = 0, day = 0, hours = 0, minutes = 0, seconds = 0;
+    std::sscanf(text.c_str(), "%4d-%2u-%2uT%2u:%2u:%2u", &year, &month, &day, &hours, &minutes, &seconds);
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+    if (!date.ok() || hours > 23 || minutes > 59 || seconds > 59)
+        return std::nullopt;
+    return std::chrono::sys_days(date) + std::chrono::hours(hours) + std::chrono::minutes(minutes) +
+           std::chrono::seconds(seconds);
+}
+
+std::optional<RecoveryNote> readRecoveryNote(const Json& root)
+{
+    const auto found = root.find("recovery");
+    if (found == root.end())
+        return std::nullopt;
+    requireObject(*found, "recovery", {"file", "written"});
+    RecoveryNote note;
+    note.file = textMember(*found, "file", "recovery");
+    const std::string written = textMember(*found, "written", "recovery");
+    const auto moment = parseUtcText(written);
+    if (!moment)
+        fail("recovery.written", "must be a UTC time as \"2026-12-13T03:15:07Z\", not \"" + written + "\".");
+    note.written = *moment;
+    return note;
+}
+
 std::string itemPath(std::string_view list, std::size_t i)
 {
     return std::string(list) + "[" + std::to_string(i) + "]";
@@ -264,7 +318,7 @@ std::string parseErrorText(const nlohmann::json::exception& error)
 
 } // namespace
 
-std::string patchToJson(const Patch& patch)
+std::string patchToJson(const Patch& patch, const std::optional<RecoveryNote>& recovery)
 {
     Json cells = Json::array();
     for (const CellChange& cell : patch.cells)
@@ -272,11 +326,13 @@ std::string patchToJson(const Patch& patch)
     Json levels = Json::array();
     for (const LevelChange& level : patch.levels)
         levels.push_back(levelJson(level));
-    const Json root{{"format", std::string(kFormatName)},
+    Json root{{"format", std::string(kFormatName)},
                     {"version", kFormatVersion},
                     {"workMode", std::string(dtz::workModeText(patch.mode))},
                     {"cells", std::move(cells)},
                     {"textures", std::move(levels)}};
+    if (recovery)
+        root["recovery"] = recoveryJson(*recovery);
     try {
         return root.dump(2) + "\n";
     } catch (const nlohmann::json::type_error& error) {
@@ -284,7 +340,7 @@ std::string patchToJson(const Patch& patch)
     }
 }
 
-Patch patchFromJson(std::string_view text)
+PatchFile patchFileFromJson(std::string_view text)
 {
     Json root;
     try {
@@ -298,15 +354,26 @@ Patch patchFromJson(std::string_view text)
     if (!root.is_object())
         fail("the whole text", "must be an object, not " + typeText(root) + ".");
     readFormat(root);
-    requireObject(root, "", {"format", "version", "workMode", "cells", "textures"});
-    Patch patch;
-    patch.mode = readWorkMode(root);
-    readCells(root, patch);
-    readLevels(root, patch);
-    return patch;
+    requireObject(root, "", {"format", "version", "workMode", "cells", "textures", "recovery"});
+    PatchFile file;
+    file.patch.mode = readWorkMode(root);
+    readCells(root, file.patch);
+    readLevels(root, file.patch);
+    file.recovery = readRecoveryNote(root);
+    return file;
+}
+
+Patch patchFromJson(std::string_view text)
+{
+    return patchFileFromJson(text).patch;
 }
 
 Patch readPatchFile(const std::filesystem::path& path)
+{
+    return loadPatchFile(path).patch;
+}
+
+PatchFile loadPatchFile(const std::filesystem::path& path)
 {
     std::error_code error;
     const std::uint64_t size = std::filesystem::file_size(path, error);
@@ -319,12 +386,12 @@ Patch readPatchFile(const std::filesystem::path& path)
     } catch (const dtz::FileError& fileError) {
         throw PatchError(fileError.what());
     }
-    return patchFromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return patchFileFromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-void writePatchFile(const std::filesystem::path& path, const Patch& patch)
+void writePatchFile(const std::filesystem::path& path, const Patch& patch, const std::optional<RecoveryNote>& recovery)
 {
-    const std::string json = patchToJson(patch);
+    const std::string json = patchToJson(patch, recovery);
     try {
         dtz::replaceFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
     } catch (const dtz::FileError& error) {

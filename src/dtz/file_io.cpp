@@ -14,6 +14,10 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -25,9 +29,19 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
+std::string errorText(int error)
+{
+    return std::generic_category().message(error);
+}
+
 [[noreturn]] void fail(const std::string& action, const std::filesystem::path& path, int error)
 {
-    throw FileError("Cannot " + action + " " + utf8Path(path) + ": " + std::generic_category().message(error));
+    throw FileError("Cannot " + action + " " + utf8Path(path) + ": " + errorText(error));
+}
+
+int lastError()
+{
+    return errno ? errno : EIO;
 }
 
 FileHandle open(const std::filesystem::path& path, const char* mode)
@@ -78,7 +92,155 @@ std::filesystem::path followLinks(std::filesystem::path path)
     fail("follow the link", path, ELOOP);
 }
 
+#ifndef _WIN32
+std::string ownerName(uid_t uid)
+{
+    passwd entry{};
+    passwd* found = nullptr;
+    char buffer[4096];
+    if (getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found)
+        return found->pw_name;
+    return std::to_string(uid);
+}
+
+std::string groupName(gid_t gid)
+{
+    group entry{};
+    group* found = nullptr;
+    char buffer[4096];
+    if (getgrgid_r(gid, &entry, buffer, sizeof buffer, &found) == 0 && found)
+        return found->gr_name;
+    return std::to_string(gid);
+}
+
+std::string ownerAndGroup(const struct stat& status)
+{
+    return ownerName(status.st_uid) + ":" + groupName(status.st_gid);
+}
+
+// Gives the new file the old one's owner and group. Only the superuser may give
+// a file away; anyone else still keeps the group if it is one of theirs. The
+// text says what could not be kept.
+std::string keepOwner(std::FILE* file, const struct stat& old, const std::filesystem::path& shown)
+{
+    const int fd = fileno(file);
+    if (fchown(fd, old.st_uid, old.st_gid) == 0)
+        return {};
+    const int error = errno;
+    [[maybe_unused]] const int groupOnly = fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    struct stat now {};
+    if (fstat(fd, &now) != 0 || (now.st_uid == old.st_uid && now.st_gid == old.st_gid))
+        return {};
+    return utf8Path(shown.filename()) + " was saved, but it could not keep its owner and group " + ownerAndGroup(old) +
+           ": it now belongs to " + ownerAndGroup(now) + " (" + errorText(error) + ").";
+}
+
+// A new name in a folder reaches the disk only when the folder itself is flushed.
+void flushFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+#endif
+
+// A temporary file beside `path` that holds `bytes`, flushed to disk, with the
+// permissions and, where allowed, the owner of the file at `like` when there is
+// one; removed again unless released. Every failure names `path`.
+class Temporary {
+public:
+    Temporary(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, const std::filesystem::path& like)
+        : path_(path), temporary_(temporarySibling(path))
+    {
+        FileHandle file = open(temporary_, "wb");
+        if (!file)
+            fail("create a file beside", path_, errno);
+        created_ = true;
+        if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+            abandon("write", lastError());
+        takeAttributes(file.get(), like);
+        if (!flushToDisk(file.get()))
+            abandon("write", lastError());
+        if (std::fclose(file.release()) != 0)
+            abandon("write", lastError());
+        // A rename keeps the time, so this is the stamp of the file once in place.
+        std::error_code ec;
+        stamp_ = FileStamp{bytes.size(), std::filesystem::last_write_time(temporary_, ec)};
+    }
+    ~Temporary()
+    {
+        if (created_) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary_, ignored);
+        }
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    const std::filesystem::path& path() const { return temporary_; }
+    const FileStamp& stamp() const { return stamp_; }
+    const std::string& ownerNote() const { return ownerNote_; }
+    // The temporary file now has another name, or none: it is no longer removed.
+    void release() { created_ = false; }
+
+    [[noreturn]] void abandon(const std::string& action, int error)
+    {
+        std::error_code ignored;
+        std::filesystem::remove(temporary_, ignored);
+        created_ = false;
+        fail(action, path_, error);
+    }
+
+private:
+    void takeAttributes(std::FILE* file, const std::filesystem::path& like)
+    {
+        std::error_code ec;
+        const auto status = std::filesystem::status(like, ec);
+        if (ec || !std::filesystem::exists(status))
+            return;
+#ifndef _WIN32
+        // Before the permissions: a change of owner clears the set-user and set-group bits.
+        struct stat old {};
+        if (::stat(like.c_str(), &old) == 0)
+            ownerNote_ = keepOwner(file, old, path_);
+#else
+        (void)file;
+#endif
+        std::filesystem::permissions(temporary_, status.permissions(), ec);
+    }
+
+    std::filesystem::path path_;
+    std::filesystem::path temporary_;
+    bool created_ = false;
+    FileStamp stamp_;
+    std::string ownerNote_;
+};
+
 } // namespace
+
+std::optional<FileStamp> fileStamp(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return std::nullopt;
+    const auto modified = std::filesystem::last_write_time(path, ec);
+    if (ec)
+        return std::nullopt;
+    return FileStamp{size, modified};
+}
+
+bool nameTaken(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(path, ec);
+    // A name that cannot be looked at counts as taken: nothing is written over it.
+    return status.type() != std::filesystem::file_type::not_found;
+}
 
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
 {
@@ -99,7 +261,7 @@ std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
         bytes.insert(bytes.end(), buffer, buffer + n);
         if (n < sizeof buffer) {
             if (std::ferror(file.get()))
-                fail("read", path, errno ? errno : EIO);
+                fail("read", path, lastError());
             break;
         }
     }
@@ -116,35 +278,73 @@ void requireWritableFile(const std::filesystem::path& path)
         fail("write", path, errno);
 }
 
-void replaceFileAtomically(const std::filesystem::path& named, std::span<const std::uint8_t> bytes)
+ReplacedFile replaceFileAtomically(const std::filesystem::path& named, std::span<const std::uint8_t> bytes)
 {
     const std::filesystem::path path = followLinks(named);
-    const std::filesystem::path temporary = temporarySibling(path);
-    FileHandle file = open(temporary, "wb");
-    if (!file)
-        fail("create a file beside", path, errno);
-
-    auto abandon = [&](const std::string& action, int error) {
-        file.reset();
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        fail(action, path, error);
-    };
-
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        abandon("write", errno ? errno : EIO);
-    if (!flushToDisk(file.get()))
-        abandon("write", errno ? errno : EIO);
-    if (std::fclose(file.release()) != 0)
-        abandon("write", errno ? errno : EIO);
-
+    Temporary temporary(path, bytes, path);
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!ec && std::filesystem::exists(status))
-        std::filesystem::permissions(temporary, status.permissions(), ec);
-    std::filesystem::rename(temporary, path, ec);
+    std::filesystem::rename(temporary.path(), path, ec);
     if (ec)
-        abandon("replace", ec.value());
+        temporary.abandon("replace", ec.value());
+    temporary.release();
+    return {temporary.stamp(), temporary.ownerNote()};
+}
+
+void writeNewFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                            const std::filesystem::path& like)
+{
+    if (nameTaken(path))
+        fail("create", path, EEXIST);
+    Temporary temporary(path, bytes, like);
+#ifdef _WIN32
+    std::error_code ec;
+    if (nameTaken(path))
+        temporary.abandon("create", EEXIST);
+    std::filesystem::rename(temporary.path(), path, ec);
+    if (ec)
+        temporary.abandon("create", ec.value());
+    temporary.release();
+#else
+    // A second name for the temporary file, which the system gives only while
+    // the name is free: a file made meanwhile by someone else stays as it is.
+    if (link(temporary.path().c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        // File systems without hard links: the name was free a moment ago.
+        std::error_code ec;
+        if (error == EEXIST || nameTaken(path))
+            temporary.abandon("create", EEXIST);
+        std::filesystem::rename(temporary.path(), path, ec);
+        if (ec)
+            temporary.abandon("create", ec.value());
+        temporary.release();
+    }
+    flushFolder(path.parent_path());
+#endif
+}
+
+FileStamp overwriteFileInPlace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+{
+    FileHandle file = open(path, "r+b");
+    if (!file)
+        fail("write", path, errno);
+#ifndef _WIN32
+    // A full disk is met here, before anything of the file has changed.
+    struct stat status {};
+    if (fstat(fileno(file.get()), &status) == 0 && static_cast<std::uint64_t>(status.st_size) < bytes.size()) {
+        const int error = posix_fallocate(fileno(file.get()), 0, static_cast<off_t>(bytes.size()));
+        if (error != 0 && error != EOPNOTSUPP && error != EINVAL)
+            fail("write", path, error);
+    }
+#endif
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+        fail("write", path, lastError());
+    if (!flushToDisk(file.get()))
+        fail("write", path, lastError());
+    if (std::fclose(file.release()) != 0)
+        fail("write", path, lastError());
+    if (const auto stamp = fileStamp(path))
+        return *stamp;
+    return FileStamp{bytes.size(), {}};
 }
 
 } // namespace quill::dtz

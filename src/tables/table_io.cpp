@@ -176,6 +176,17 @@ bool writerTakes(const TableLayout& layout, const Grid& grid, CellPosition cell,
     return columnValue(column, grid, cell, text).has_value();
 }
 
+std::string savedRecordName(const TableLayout& layout, std::uint32_t record, std::string_view text)
+{
+    if (layout.fixedName && layout.fixedName->record == record)
+        return std::string(layout.fixedName->caption);
+    if (!layout.name)
+        return std::string(text);
+    std::vector<std::uint8_t> bytes(layout.recordSize, 0);
+    storeName(*layout.name, text, bytes);
+    return nameText(*layout.name, bytes);
+}
+
 void writeTable(const TableLayout& layout, WriterContext& context, Grid& grid)
 {
     if (!context.check.Check) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,11 @@ void writeTable(const TableLayout& layout, WriterContext& context, Grid& grid);
 // text it was read with keeps the value it was read with; any other text must
 // parse by the column's form. The cell must be one that maySetCell allows.
 bool writerTakes(const TableLayout& layout, const Grid& grid, CellPosition cell, std::string_view text);
+
+// The row caption a table that stores record names shows for record `record`
+// once `text` was saved as its name: cut to the stored length, the rest of the
+// field zero, and a fixed name row as fixed.
+std::string savedRecordName(const TableLayout& layout, std::uint32_t record, std::string_view text);
 
 void ReadHandlingLCS(const ReaderContext& context, Grid& grid);
 void ReadHandlingVCS(const ReaderContext& context, Grid& grid);

@@ -86,3 +86,79 @@ TEST(CliSave, ThroughALinkIntoAnotherFolderTheLinkStaysAndTheFileChanges)
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.dtz"));
     EXPECT_NE(readFile(dir / "game" / "game.dtz"), original); // the zero runs were cleared
 }
+
+TEST(CliSave, EveryCommandSavingInPlaceKeepsTheOriginalOnceUnlessToldNotTo)
+{
+    TempDir dir;
+    const auto original = makeGameDtz(WorkMode::LcsPs2);
+    const auto game = (dir / "game.dtz").string();
+    const auto backup = dir / "game.dtz.bak";
+    // What the commands take in: the file's own weapons grid, a texture page and an empty patch.
+    writeFile(game, original);
+    const auto grid = (dir / "weapons.json").string();
+    auto run = runCli({"table", game, "weapons"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    writeFile(grid, std::vector<std::uint8_t>(run.out.begin(), run.out.end()));
+    const auto page = (dir / "radar.tm2").string();
+    ASSERT_EQ(runCli({"export", game, "--dict", "hud", "--texture", "radar_disc", page}).status, 0);
+    const auto patch = (dir / "empty.json").string();
+    ASSERT_EQ(runCli({"diff", game, game, "-o", patch}).status, 0);
+
+    const std::vector<std::vector<std::string>> commands = {
+        {"save", game},
+        {"apply", game, "weapons", grid},
+        {"import", game, "--dict", "hud", "--texture", "radar_disc", page},
+        {"patch", game, patch},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command[0]);
+        writeFile(game, original);
+        std::filesystem::remove(backup);
+        auto args = command;
+        args.push_back("--no-backup");
+        run = runCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(backup));
+        EXPECT_NE(readFile(game), original);
+
+        writeFile(game, original);
+        run = runCli(command);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(readFile(backup), original);
+        // A later save leaves the original there.
+        const auto saved = readFile(game);
+        ASSERT_NE(saved, original);
+        run = runCli({"save", game});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(readFile(backup), original);
+    }
+    // A copy backs up nothing.
+    std::filesystem::remove(backup);
+    run = runCli({"save", game, "-o", (dir / "out.dtz").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(backup));
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.dtz.bak"));
+}
+
+TEST(CliSave, AHardLinkedFileIsSavedInPlaceAfterItsBackupNeverWithout)
+{
+    TempDir dir;
+    const auto original = makeGameDtz(WorkMode::VcsPs2);
+    const auto game = (dir / "game.dtz").string();
+    writeFile(game, original);
+    std::filesystem::create_hard_link(game, dir / "deployed.dtz");
+
+    auto run = runCli({"save", game, "--no-backup"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "game.dtz has other names (hard links): it is saved in place, and with --no-backup an "
+                       "interrupted save would leave no copy of it. Nothing was written; leave out --no-backup "
+                       "(game.dtz.bak is kept first) or write a copy with -o.\n");
+    EXPECT_EQ(readFile(game), original);
+    EXPECT_FALSE(std::filesystem::exists(dir / "game.dtz.bak"));
+
+    run = runCli({"save", game});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(readFile(game), original);
+    EXPECT_EQ(readFile(dir / "deployed.dtz"), readFile(game));
+    EXPECT_EQ(readFile(dir / "game.dtz.bak"), original);
+}

@@ -211,6 +211,13 @@ TEST(Patch, DiffThenApplyGivesTheEditedImage)
             edited.emplace(edit.dictionary, edit.texture, edit.page);
         EXPECT_EQ(levels, edited);
 
+        // The same from an original opened only for the comparison.
+        Document scratch;
+        Document after;
+        open(scratch, files.original);
+        open(after, files.edited);
+        EXPECT_EQ(diffAgainstScratch(scratch, after), patch);
+
         // Through its JSON form onto a fresh copy of the original.
         const Patch read = patchFromJson(patchToJson(patch));
         EXPECT_EQ(read, patch);

@@ -13,6 +13,7 @@
 
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,7 +35,7 @@ struct ChildSave {
 // Opens and saves `file` in a child process, which first runs `prepare` (to
 // drop privileges or set limits), so that the test process keeps its own.
 template <typename Prepare>
-ChildSave saveInChild(const std::filesystem::path& file, Prepare prepare)
+ChildSave saveInChild(const std::filesystem::path& file, Prepare prepare, const WriteOptions& options = {})
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -47,7 +48,7 @@ ChildSave saveInChild(const std::filesystem::path& file, Prepare prepare)
         char written = 0;
         std::string message = "the file did not open";
         if (document.LoadFile(file).ok()) {
-            const SaveResult result = document.save();
+            const SaveResult result = document.save(OversizedDictionary::SaveTheRest, options);
             written = result.fileWritten ? 1 : 0;
             message = result.events.empty() ? "" : result.texts().front();
         }
@@ -140,14 +141,21 @@ TEST(SaveFaults, KilledWhileWritingLeavesTheFileAsItWas)
 {
     GameFolder game;
     // The system kills a process that writes past its file size limit: here in
-    // the middle of writing the new file.
-    const ChildSave saved = saveInChild(game.file, [&] {
-        const rlimit limit{game.original.size() / 2, game.original.size() / 2};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    ASSERT_FALSE(saved.exited);
-    EXPECT_EQ(saved.signal, SIGXFSZ);
-    EXPECT_EQ(readFile(game.file), game.original);
+    // the middle of writing the backup, or without one, the new file.
+    for (const bool keepBackup : {true, false}) {
+        SCOPED_TRACE(keepBackup ? "backup" : "new file");
+        const ChildSave saved = saveInChild(
+            game.file,
+            [&] {
+                const rlimit limit{game.original.size() / 2, game.original.size() / 2};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            },
+            {.keepBackup = keepBackup});
+        ASSERT_FALSE(saved.exited);
+        EXPECT_EQ(saved.signal, SIGXFSZ);
+        EXPECT_EQ(readFile(game.file), game.original);
+        EXPECT_FALSE(std::filesystem::exists(backupPath(game.file)));
+    }
 }
 
 TEST(SaveFaults, AFullDiskIsReportedAndLeavesTheFileAsItWas)
@@ -163,15 +171,43 @@ TEST(SaveFaults, AFullDiskIsReportedAndLeavesTheFileAsItWas)
         GTEST_SKIP() << "this system does not let the test mount a small file system";
     writeFile(disk / "game.dtz", game.original);
 
-    const ChildSave saved = saveInChild(disk / "game.dtz", [] {});
+    // The backup does not fit, or without one, the new file.
+    std::vector<ChildSave> saves;
+    for (const bool keepBackup : {true, false})
+        saves.push_back(saveInChild(disk / "game.dtz", [] {}, {.keepBackup = keepBackup}));
     const auto after = readFile(disk / "game.dtz");
     const auto entries = std::distance(std::filesystem::directory_iterator(disk), std::filesystem::directory_iterator());
     umount(disk.c_str());
-    ASSERT_TRUE(saved.exited);
-    EXPECT_FALSE(saved.fileWritten);
-    EXPECT_NE(saved.message.find("No space left on device"), std::string::npos) << saved.message;
+    for (const ChildSave& saved : saves) {
+        ASSERT_TRUE(saved.exited);
+        EXPECT_FALSE(saved.fileWritten);
+        EXPECT_NE(saved.message.find("No space left on device"), std::string::npos) << saved.message;
+    }
+    EXPECT_NE(saves[0].message.find("The backup game.dtz.bak could not be written, so game.dtz was left as it was."),
+              std::string::npos)
+        << saves[0].message;
     EXPECT_EQ(after, game.original);
     EXPECT_EQ(entries, 1);
+}
+
+TEST(SaveFaults, AFileThatCannotKeepItsOwnerIsSavedAndSaysWhoseItIsNow)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a file of another user, in a folder of ours, needs root to make";
+    GameFolder game;
+    // The folder is nobody's, so nobody may replace the file, but only root may give it back to root.
+    ASSERT_EQ(chown(game.file.c_str(), 0, 0), 0);
+    std::filesystem::permissions(game.file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                                std::filesystem::perms::others_read |
+                                                std::filesystem::perms::others_write);
+    const ChildSave saved = saveInChild(game.file, becomeOrdinaryUser);
+    ASSERT_TRUE(saved.exited);
+    EXPECT_TRUE(saved.fileWritten);
+    EXPECT_EQ(saved.message, "game.dtz was saved, but it could not keep its owner and group root:root: it now "
+                             "belongs to nobody:nogroup (Operation not permitted).");
+    struct stat status {};
+    ASSERT_EQ(stat(game.file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kNobody);
 }
 
 TEST(SaveFaults, ALinkedFileIsSavedThroughTheLink)

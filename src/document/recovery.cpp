@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/recovery.h"
+
+#include "dtz/file_io.h"
+#include "dtz/file_name.h"
+#include "tables/layouts.h"
+#include "tables/table_io.h"
+
+#include <cstdio>
+
+namespace quill::document {
+namespace {
+
+// FNV-1a: the same number for the same path in every run and on every system.
+std::uint64_t pathHash(std::string_view text)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+std::filesystem::path absolutePath(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return (ec ? path : absolute).lexically_normal();
+}
+
+// At most `limit` bytes of UTF-8 text, not cutting a character in two.
+std::string utf8Prefix(const std::string& text, std::size_t limit)
+{
+    if (text.size() <= limit)
+        return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
+std::string fileName(const std::filesystem::path& path)
+{
+    return dtz::utf8Path(path.filename());
+}
+
+// "2026-12-13 03:15 UTC"
+std::string shownTime(std::chrono::sys_seconds moment)
+{
+    const auto day = std::chrono::floor<std::chrono::days>(moment);
+    const std::chrono::year_month_day date(day);
+    const std::chrono::hh_mm_ss time(moment - day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d UTC", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()));
+    return text;
+}
+
+// A name beside the recovery file that no autosave uses: "...-game.dtz.kept-20261213-031507.json".
+std::filesystem::path setAsideName(const Recovery& recovery)
+{
+    const auto day = std::chrono::floor<std::chrono::days>(recovery.written);
+    const std::chrono::year_month_day date(day);
+    const std::chrono::hh_mm_ss time(recovery.written - day);
+    char kept[32];
+    std::snprintf(kept, sizeof kept, ".kept-%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    const std::filesystem::path stem = recovery.file.stem().concat(kept);
+    std::filesystem::path aside = recovery.file.parent_path() / stem.native();
+    aside += ".json";
+    for (int n = 2; dtz::nameTaken(aside); ++n) {
+        aside = recovery.file.parent_path() / stem.native();
+        aside += "-" + std::to_string(n) + ".json";
+    }
+    return aside;
+}
+
+std::filesystem::path setAside(const Recovery& recovery)
+{
+    const std::filesystem::path aside = setAsideName(recovery);
+    std::error_code ec;
+    std::filesystem::rename(recovery.file, aside, ec);
+    return ec ? recovery.file : aside;
+}
+
+// After a save the grids go on showing what was read where the save stored
+// something else (fixed fields, names cut short), so a cell that differs from
+// the saved file is an edit only when it changed since it was read (or saved),
+// and a name only when it would be saved otherwise than the file holds it.
+bool isUnsavedEdit(const Document& document, const CellChange& cell)
+{
+    if (cell.column > 0)
+        return document.grid(cell.kind).isChanged(cell.column, cell.row);
+    const tables::TableLayout& layout = tables::tableLayout(cell.kind, cell.game);
+    const auto record = static_cast<std::uint32_t>(cell.row - 1);
+    return tables::savedRecordName(layout, record, cell.newText) !=
+           tables::savedRecordName(layout, record, cell.oldText);
+}
+
+} // namespace
+
+std::filesystem::path recoveryFilePath(const std::filesystem::path& dataFolder, const std::filesystem::path& gameFile)
+{
+    const std::filesystem::path absolute = absolutePath(gameFile);
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(pathHash(dtz::utf8Path(absolute))));
+    // Short enough for any file system's name limit.
+    const std::string name = std::string(hash) + "-" + utf8Prefix(fileName(absolute), 100) + ".json";
+    return dataFolder / "Recovery" / std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+Patch unsavedEditsPatch(Document& document)
+{
+    if (!document.isOpen() || !document.fileIdentity())
+        throw PatchError("No file is open.");
+    const std::string name = fileName(document.filePath());
+    Document original(document.settingsPath());
+    const LoadResult loaded = original.LoadFile(document.filePath());
+    const auto& known = *document.fileIdentity();
+    const auto& found = original.fileIdentity();
+    if (!loaded.ok() || !found || found->crc32 != known.crc32 || found->stamp.size != known.stamp.size)
+        throw PatchError(name + " has changed on disk since it was opened or saved, or cannot be read; its unsaved "
+                                "edits cannot be compared with it.");
+    Patch patch = diffAgainstScratch(original, document);
+    std::erase_if(patch.cells, [&](const CellChange& cell) { return !isUnsavedEdit(document, cell); });
+    return patch;
+}
+
+void writeRecoveryFile(const std::filesystem::path& recoveryFile, const Patch& patch,
+                       const std::filesystem::path& gameFile, std::chrono::system_clock::time_point written)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(recoveryFile.parent_path(), ec);
+    if (ec)
+        throw PatchError("Cannot make the folder " + dtz::utf8Path(recoveryFile.parent_path()) + ": " + ec.message());
+    const RecoveryNote note{dtz::utf8Path(absolutePath(gameFile)),
+                            std::chrono::floor<std::chrono::seconds>(written)};
+    writePatchFile(recoveryFile, patch, note);
+}
+
+RecoveryOutcome keepUnsavedEdits(Document& document, const std::filesystem::path& dataFolder)
+{
+    try {
+        const Patch patch = unsavedEditsPatch(document);
+        const std::filesystem::path file = recoveryFilePath(dataFolder, document.filePath());
+        if (patch.empty()) {
+            if (!removeRecoveryFile(file))
+                return {RecoveryKept::Failed, "Cannot remove " + dtz::utf8Path(file) + "."};
+            return {RecoveryKept::Removed, {}};
+        }
+        writeRecoveryFile(file, patch, document.filePath());
+        return {RecoveryKept::Written, {}};
+    } catch (const PatchError& error) {
+        return {RecoveryKept::Failed, error.what()};
+    }
+}
+
+std::optional<Recovery> readRecoveryFile(const std::filesystem::path& recoveryFile)
+{
+    if (!dtz::nameTaken(recoveryFile))
+        return std::nullopt;
+    PatchFile read = loadPatchFile(recoveryFile);
+    Recovery recovery{recoveryFile, std::move(read.patch), {}};
+    if (read.recovery) {
+        recovery.written = read.recovery->written;
+    } else {
+        std::error_code ec;
+        const auto modified = std::filesystem::last_write_time(recoveryFile, ec);
+        if (!ec)
+            recovery.written =
+                std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(modified));
+    }
+    return recovery;
+}
+
+ApplyResult applyRecovery(Document& document, const Recovery& recovery)
+{
+    ApplyResult result = applyPatch(document, recovery.patch, false);
+    if (result.applied)
+        return result;
+    const std::filesystem::path kept = setAside(recovery);
+    result.summary = "The unsaved changes to " + fileName(document.filePath()) + " from " +
+                     shownTime(recovery.written) + " no longer apply: the file has changed since. Nothing was "
+                     "changed; they are kept in " + dtz::utf8Path(kept) + ".";
+    return result;
+}
+
+bool removeRecoveryFile(const std::filesystem::path& recoveryFile)
+{
+    std::error_code ec;
+    std::filesystem::remove(recoveryFile, ec);
+    return !ec;
+}
+
+} // namespace quill::document
