@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quill::app {
 
@@ -50,6 +51,23 @@ UnsavedAnswer DialogChannel::askSaveChanges(const QString& question)
     case QMessageBox::Discard: return UnsavedAnswer::Discard;
     default: return UnsavedAnswer::Cancel;
     }
+}
+
+int DialogChannel::ask(const Question& question)
+{
+    QMessageBox box(QMessageBox::Question, title(), question.text, QMessageBox::NoButton, dialogParent());
+    QList<QAbstractButton*> buttons;
+    for (int i = 0; i < question.answers.size(); ++i) {
+        const bool cancels = question.cancelAnswer == i;
+        buttons << box.addButton(question.answers[i], cancels ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        if (cancels)
+            box.setEscapeButton(buttons.back());
+    }
+    if (question.defaultAnswer >= 0 && question.defaultAnswer < buttons.size())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons[question.defaultAnswer]));
+    box.exec();
+    const int chosen = static_cast<int>(buttons.indexOf(box.clickedButton()));
+    return chosen >= 0 ? chosen : question.cancelAnswer.value_or(question.defaultAnswer);
 }
 
 QString DialogChannel::askOpenFile(FilePurpose purpose)

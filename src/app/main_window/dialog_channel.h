@@ -17,6 +17,7 @@ public:
 
     void showMessage(const QString& text) override;
     UnsavedAnswer askSaveChanges(const QString& question) override;
+    int ask(const Question& question) override;
     QString askOpenFile(FilePurpose purpose) override;
     QString askSaveFile(FilePurpose purpose, const QString& proposedName) override;
     QString askTextureExportFile(const QString& folder, const QString& proposedName) override;

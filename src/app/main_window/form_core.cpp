@@ -8,9 +8,13 @@
 #include "app/look/skins.h"
 #include "app/look/window_font.h"
 #include "app/main_window/edit_menu.h"
+#include "app/main_window/file_bar.h"
+#include "app/main_window/preferences_dialog.h"
 #include "app/main_window/recent_files_menu.h"
 #include "app/main_window/window_caption.h"
+#include "app/preferences/preferences.h"
 #include "app/preferences/recent_files.h"
+#include "app/preferences/user_store.h"
 #include "app/session/app_paths.h"
 #include "app/session/editor_session.h"
 #include "app/startup/info_windows.h"
@@ -20,6 +24,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -75,6 +81,7 @@ TFormCore::TFormCore(EditorSession& session, QWidget* parent)
     centreOnScreen();
 
     createPages();
+    createFileBar();
     createMenus();
     createHiddenMenus();
     createEditMenu();
@@ -82,6 +89,7 @@ TFormCore::TFormCore(EditorSession& session, QWidget* parent)
     setAcceptDrops(true);
     listenToSession();
     setFileCommandsEnabled(session_.isOpen());
+    session_.setKeepBackup(loadPreferences(*openUserStore()).keepBackup);
 }
 
 TFormCore::~TFormCore() = default;
@@ -106,8 +114,11 @@ void TFormCore::listenToSession()
         setFileCommandsEnabled(false);
     });
     connect(&session_, &EditorSession::statusChanged, this, &TFormCore::showStatus);
-    connect(&session_, &EditorSession::unsavedChanged, this,
-            [this](bool unsaved) { setWindowTitle(windowCaption(programCaption_, unsaved)); });
+    connect(&session_, &EditorSession::unsavedChanged, this, [this](bool unsaved) {
+        setWindowTitle(windowCaption(programCaption_, unsaved));
+        showDiskState();
+    });
+    connect(&session_, &EditorSession::diskChanged, this, &TFormCore::showDiskState);
     connect(&session_, &EditorSession::saved, this, &TFormCore::showSaveResult);
 }
 
@@ -181,6 +192,9 @@ void TFormCore::createHiddenMenus()
 void TFormCore::createEditMenu()
 {
     QMenu* edit = app::createEditMenu(&session_.undoStack(), this);
+    edit->addSeparator();
+    edit->addAction(QString::fromUtf8("Preferences\u2026"), this, &TFormCore::Preferences1Click)
+        ->setObjectName(QStringLiteral("Preferences1"));
     const QList<QAction*> menus = menuBar()->actions();
     menuBar()->insertMenu(menus.size() > 1 ? menus[1] : nullptr, edit);
     addActions(edit->actions());
@@ -233,6 +247,26 @@ QWidget* TFormCore::createSettingsPage()
     }
     PageControl1_->setCurrentIndex(0);
     return PageControl1_;
+}
+
+void TFormCore::createFileBar()
+{
+    fileBar_ = new FileBar(this);
+    connect(fileBar_, &FileBar::reloadRequested, this,
+            [this] { openFile(fromPath(session_.document().filePath())); });
+    auto* holder = new QWidget(this);
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(fileBar_);
+    layout->addWidget(takeCentralWidget(), 1);
+    setCentralWidget(holder);
+}
+
+void TFormCore::showDiskState()
+{
+    fileBar_->showChange(session_.diskState(), session_.hasUnsavedChanges(),
+                         fromPath(session_.document().filePath().filename()));
 }
 
 void TFormCore::createStatusBar()
@@ -378,6 +412,20 @@ void TFormCore::ApplyPatch1Click()
         return;
     guarded(session_.channel(),
             [&] { session_.channel().showMessage(session_.applyPatchFile(path).messages.join(QLatin1Char('\n'))); });
+}
+
+void TFormCore::Preferences1Click()
+{
+    const auto store = openUserStore();
+    PreferencesDialog dialog(loadPreferences(*store), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const Preferences chosen = dialog.preferences();
+    session_.setKeepBackup(chosen.keepBackup);
+    if (!storePreferences(*store, chosen))
+        session_.channel().showMessage(QStringLiteral("The preferences could not be stored in %1; they hold until "
+                                                      "Quillmore is closed.")
+                                           .arg(QDir::toNativeSeparators(store->fileName())));
 }
 
 void TFormCore::closeEvent(QCloseEvent* event)

@@ -18,6 +18,7 @@ class QTabWidget;
 namespace quill::app {
 
 class EditorSession;
+class FileBar;
 class RecentFiles;
 class TableGrid;
 class TexturePage;
@@ -63,6 +64,7 @@ public slots:
     void About1Click();
     void Description1Click();
     void ApplyPatch1Click();
+    void Preferences1Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,6 +78,9 @@ private:
     void createPages();
     QWidget* createSettingsPage();
     void createStatusBar();
+    // The bar above the pages that tells of the open file changed on disk.
+    void createFileBar();
+    void showDiskState();
     void listenToSession();
     void showStatus(const document::StatusTexts& status);
     void setFileCommandsEnabled(bool enabled);
@@ -106,6 +111,7 @@ private:
     QLabel* SizeStatus_ = nullptr;
     QLabel* PackedSizeStatus_ = nullptr;
     QLabel* lblFileName_ = nullptr;
+    FileBar* fileBar_ = nullptr;
     // A close asked for while saving waits until the file is written.
     bool closeAfterSave_ = false;
 };

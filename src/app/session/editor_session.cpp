@@ -3,6 +3,8 @@
 
 #include "app/session/app_paths.h"
 #include "app/session/cell_edit_command.h"
+#include "app/session/disk_watch.h"
+#include "app/session/recovery_keeper.h"
 #include "app/session/texture_import_command.h"
 #include "document/patch.h"
 #include "tables/editable_cells.h"
@@ -11,6 +13,7 @@
 
 #include <QCursor>
 #include <QEventLoop>
+#include <QDir>
 #include <QGuiApplication>
 #include <QThreadPool>
 #include <QUndoStack>
@@ -39,16 +42,31 @@ QString loadFailureText(const document::LoadResult& result)
                                  : fromUtf8(result.message) + QStringLiteral("\n\n") + fromUtf8(result.detail);
 }
 
+QString shownName(const std::filesystem::path& path)
+{
+    return fromPath(path.filename());
+}
+
 } // namespace
 
 EditorSession::EditorSession(UserChannel& channel, std::filesystem::path settingsPath, QObject* parent)
-    : QObject(parent), channel_(channel), document_(std::move(settingsPath)), undoStack_(new QUndoStack(this))
+    : QObject(parent), channel_(channel), document_(std::move(settingsPath)), undoStack_(new QUndoStack(this)),
+      recovery_(new RecoveryKeeper(document_, channel_, this)), diskWatch_(new DiskWatch(this))
 {
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { tellUnsaved(); });
+    // Every change of the document counts as an edit for the recovery file.
+    connect(this, &EditorSession::cellsChanged, recovery_, &RecoveryKeeper::editMade);
+    connect(this, &EditorSession::tablesReset, recovery_, &RecoveryKeeper::editMade);
+    connect(this, &EditorSession::texturesChanged, recovery_, &RecoveryKeeper::editMade);
+    connect(this, &EditorSession::texturesReset, recovery_, &RecoveryKeeper::editMade);
+    connect(diskWatch_, &DiskWatch::mayHaveChanged, this, &EditorSession::checkDisk);
 }
 
 EditorSession::~EditorSession()
 {
+    // Only a clean end gets here, the user having saved or given up the edits:
+    // the recovery file goes. A crash or a kill leaves it for the next start.
+    recovery_->forget();
     // The steps go quietly: nothing may answer their last signals.
     undoStack_->disconnect();
     delete undoStack_;
@@ -83,10 +101,29 @@ void EditorSession::markChangedOutsideStack()
 
 void EditorSession::close()
 {
+    recovery_->forget();
+    diskWatch_->stop();
     forgetEdits();
     document_.close();
+    setDiskState(dtz::DiskChange::Unchanged);
     emit closed();
     emit statusChanged(document::StatusTexts{});
+}
+
+void EditorSession::setDiskState(dtz::DiskChange change)
+{
+    if (change == diskState_)
+        return;
+    diskState_ = change;
+    emit diskChanged(change);
+}
+
+void EditorSession::checkDisk()
+{
+    // While the worker writes the file it also updates what the document knows of it.
+    if (!isOpen() || saving_)
+        return;
+    setDiskState(document_.diskChange());
 }
 
 bool EditorSession::open(const QString& path)
@@ -103,6 +140,10 @@ bool EditorSession::open(const QString& path)
         channel_.showMessage(loadFailureText(result));
         return false;
     }
+    diskWatch_->watch(document_.filePath());
+    // Recovered edits are no undo step, as an applied patch.
+    if (recovery_->offer())
+        markChangedOutsideStack();
     emit opened();
     return true;
 }
@@ -127,27 +168,65 @@ document::SaveResult EditorSession::save()
     if (!isOpen() || saving_)
         return result;
     emit editsCommitRequested();
+    document::WriteOptions options{.keepBackup = keepBackup_};
+    if (!mayWriteFile(options))
+        return result;
+    recovery_->hold();
     {
         const BusyCursor busy;
         result = document_.putEditsIntoImage();
         if (result.check)
-            writeImageKeepingEventsFlowing(result);
+            writeImageKeepingEventsFlowing(result, options);
     }
     noteSave(result);
+    // A save replaces the file by a rename, which the watch loses.
+    diskWatch_->rewatch();
+    checkDisk();
     emit saved(result);
     return result;
 }
 
-void EditorSession::writeImageKeepingEventsFlowing(document::SaveResult& result)
+bool EditorSession::mayWriteFile(document::WriteOptions& options)
+{
+    const QString name = shownName(document_.filePath());
+    const dtz::DiskChange change = document_.diskChange();
+    setDiskState(change);
+    enum { Yes, No };
+    if (change == dtz::DiskChange::Changed &&
+        channel_.ask({QStringLiteral("%1 was changed by another program since it was opened. Overwrite it?").arg(name),
+                      {QStringLiteral("Overwrite"), QStringLiteral("Cancel")}, No, No}) != Yes)
+        return false;
+    if (change == dtz::DiskChange::Gone) {
+        if (channel_.ask({QStringLiteral("%1 is no longer there: it was deleted or moved away since it was opened. "
+                                         "Save it anew as %2?")
+                              .arg(name, QDir::toNativeSeparators(fromPath(document_.filePath()))),
+                          {QStringLiteral("Save"), QStringLiteral("Cancel")}, Yes, No}) != Yes)
+            return false;
+        options.writeGoneFile = true;
+    }
+    if (document_.needsInPlaceConsent(options)) {
+        if (channel_.ask({QStringLiteral("%1 has other names (hard links), so it is written in place for every name "
+                                         "to see the save. Backups are turned off, so no copy of the file is kept "
+                                         "first, and an interrupted save could leave it damaged. Save it in place?")
+                              .arg(name),
+                          {QStringLiteral("Save in place"), QStringLiteral("Cancel")}, No, No}) != Yes)
+            return false;
+        options.writeLinkedFileInPlace = true;
+    }
+    return true;
+}
+
+void EditorSession::writeImageKeepingEventsFlowing(document::SaveResult& result,
+                                                   const document::WriteOptions& options)
 {
     QEventLoop loop;
     auto written = std::make_shared<std::promise<void>>();
     std::future<void> outcome = written->get_future();
     // A pooled thread: its memory stays at hand from one save to the next.
-    QThreadPool::globalInstance()->start([this, &result, &loop, written] {
+    QThreadPool::globalInstance()->start([this, &result, &options, &loop, written] {
         std::exception_ptr failure;
         try {
-            document_.writeImageToFile(result);
+            document_.writeImageToFile(result, options);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -166,13 +245,19 @@ void EditorSession::writeImageKeepingEventsFlowing(document::SaveResult& result)
 void EditorSession::noteSave(const document::SaveResult& result)
 {
     // A "fonts" or "menu" too large to pack back stays unsaved although the rest was written.
-    if (!result.fileWritten)
+    if (!result.fileWritten) {
+        if (hasUnsavedChanges())
+            recovery_->editMade();
         return;
+    }
     document_.takeSavedTablesAsRead();
+    recovery_->forget();
     if (!document_.textures().packedEdited) {
         changedOutsideStack_ = false;
         undoStack_->setClean();
         tellUnsaved(); // also when only the change outside the stack was unsaved
+    } else {
+        recovery_->editMade();
     }
 }
 

@@ -21,6 +21,9 @@ class QUndoStack;
 
 namespace quill::app {
 
+class DiskWatch;
+class RecoveryKeeper;
+
 // What File > "Apply patch…" did.
 struct PatchApplication {
     bool applied = false;
@@ -70,7 +73,22 @@ public:
     // Save: the edits go into the image at once; the deflate over the file,
     // which takes a moment on a real image, runs on a worker thread while the
     // event loop keeps painting but takes no user input. Announced by saved().
+    // A file changed by another program since it was opened or saved, one that
+    // is gone, and one with other names to be written in place without a
+    // backup are each written only once the user agrees.
     document::SaveResult save();
+
+    // Whether Save keeps the original as NAME.bak (the preference; on by default).
+    void setKeepBackup(bool keep) { keepBackup_ = keep; }
+    bool keepsBackup() const { return keepBackup_; }
+
+    // Whether the open file on disk is still the one opened or last saved, as
+    // last found; the file is watched, and checkDisk() looks at once.
+    dtz::DiskChange diskState() const { return diskState_; }
+    void checkDisk();
+
+    // Keeps the unsaved edits for after a crash and offers them at the next open.
+    RecoveryKeeper& recovery() const { return *recovery_; }
 
     // The cells of `grid` get the texts of `changes` as one undo step named
     // `text`. Each change's `before` is taken from the grid; cells that cannot
@@ -132,6 +150,9 @@ signals:
     void saved(const quill::document::SaveResult& result);
     // Whether there are unsaved changes changed.
     void unsavedChanged(bool unsaved);
+    // The open file on disk was changed or removed by another program, or is
+    // again the file the editor knows (saved, reopened, closed: Unchanged).
+    void diskChanged(quill::dtz::DiskChange change);
 
 private:
     void putCellTexts(GridRef grid, const std::vector<CellChange>& changes, ChangeSide side) override;
@@ -139,12 +160,15 @@ private:
     bool isEditableCell(GridRef grid, tables::CellPosition cell) const;
     tables::Grid& gridOf(GridRef grid) { return document_.tables().grid(grid.kind, grid.game); }
     // Deflates the image over the file on a worker thread while the event loop runs without user input.
-    void writeImageKeepingEventsFlowing(document::SaveResult& result);
+    void writeImageKeepingEventsFlowing(document::SaveResult& result, const document::WriteOptions& options);
     // After a save: the stack is clean when the file holds every edit.
     void noteSave(const document::SaveResult& result);
     void forgetEdits();
     void markChangedOutsideStack();
     void tellUnsaved();
+    // The questions before a save over the file; false when the user declines.
+    bool mayWriteFile(document::WriteOptions& options);
+    void setDiskState(dtz::DiskChange change);
 
     UserChannel& channel_;
     document::Document document_;
@@ -154,6 +178,10 @@ private:
     // What unsavedChanged() said last, so that it speaks only of a change.
     bool toldUnsaved_ = false;
     bool saving_ = false;
+    bool keepBackup_ = true;
+    dtz::DiskChange diskState_ = dtz::DiskChange::Unchanged;
+    RecoveryKeeper* recovery_;
+    DiskWatch* diskWatch_;
 };
 
 } // namespace quill::app

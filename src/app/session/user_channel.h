@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -26,6 +27,16 @@ struct ImportQuestion {
     bool rebuildOffered = false;
 };
 
+// A question with answers of its own ("Overwrite", "Cancel"), one button each.
+struct Question {
+    QString text;
+    QStringList answers;
+    // The button Enter presses.
+    int defaultAnswer = 0;
+    // The answer Escape and the close box give; without one the user must choose.
+    std::optional<int> cancelAnswer;
+};
+
 struct ImportAnswer {
     // Empty when the dialog was cancelled.
     QString path;
@@ -43,6 +54,8 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // Save, Discard or Cancel; closing the question is Cancel.
     virtual UnsavedAnswer askSaveChanges(const QString& question) = 0;
+    // The index of the answer chosen.
+    virtual int ask(const Question& question) = 0;
     virtual QString askOpenFile(FilePurpose purpose) = 0;
     virtual QString askSaveFile(FilePurpose purpose, const QString& proposedName) = 0;
     // The texture export's save dialog offering TM2, PNG and BMP; the chosen

@@ -3,8 +3,8 @@
 // this program links no Qt Widgets.
 #include "app/session/app_paths.h"
 #include "app/session/editor_session.h"
-#include "app/support/application_environment.h"
 #include "app/support/recording_channel.h"
+#include "app/support/test_gui_application.h"
 
 #include "document/document.h"
 #include "support/synth.h"
@@ -12,7 +12,6 @@
 #include "tables/table_layout.h"
 #include "textures/tm2.h"
 
-#include <QGuiApplication>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -28,8 +27,6 @@ using quill::tables::TableKind;
 using namespace quill::testsupport;
 
 namespace {
-
-const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment<QGuiApplication>);
 
 constexpr GridRef kWeapons{TableKind::Weapons, Game::Lcs};
 constexpr CellPosition kCell{2, 2}; // a float field of the second weapon

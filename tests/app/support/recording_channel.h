@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -26,6 +28,18 @@ public:
     {
         questions << question;
         return saveChangesAnswer;
+    }
+    // Takes the first of `answers`; with none left, the question is cancelled,
+    // or when it cannot be, its default answer is taken.
+    int ask(const app::Question& question) override
+    {
+        questions << question.text;
+        if (answers.isEmpty())
+            return question.cancelAnswer.value_or(question.defaultAnswer);
+        const QString answer = answers.takeFirst();
+        const auto chosen = question.answers.indexOf(answer);
+        EXPECT_GE(chosen, 0) << "no answer " << answer.toStdString() << " to " << question.text.toStdString();
+        return chosen >= 0 ? static_cast<int>(chosen) : question.defaultAnswer;
     }
     QString askOpenFile(app::FilePurpose purpose) override { return openFile ? openFile(purpose) : QString(); }
     QString askSaveFile(app::FilePurpose purpose, const QString& proposedName) override
@@ -59,6 +73,8 @@ public:
 
     // The answers.
     app::UnsavedAnswer saveChangesAnswer = app::UnsavedAnswer::Cancel;
+    // The buttons' texts chosen for ask(), in order ("Overwrite").
+    QStringList answers;
     std::function<QString(app::FilePurpose)> openFile;
     std::function<QString(app::FilePurpose, const QString& proposedName)> saveFile;
     std::function<QString(const QString& folder, const QString& proposedName)> exportFile;

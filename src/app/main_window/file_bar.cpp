@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/main_window/file_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace quill::app {
+
+namespace {
+
+// A pale yellow behind dark text, whatever the colours of the rest of the window.
+void paintAsNotice(QWidget& bar)
+{
+    QPalette palette = bar.palette();
+    palette.setColor(QPalette::Window, QColor(0xFF, 0xF4, 0xC2));
+    palette.setColor(QPalette::WindowText, QColor(0x3D, 0x2E, 0x00));
+    bar.setPalette(palette);
+    bar.setAutoFillBackground(true);
+}
+
+QString noticeText(dtz::DiskChange change, bool unsaved, const QString& name)
+{
+    if (change == dtz::DiskChange::Gone)
+        return QStringLiteral("%1 was deleted or moved away by another program. Save will ask, then write it "
+                              "anew where it was.")
+            .arg(name);
+    if (unsaved)
+        return QStringLiteral("%1 was changed by another program. Your changes here are not saved; Save will ask "
+                              "before overwriting the file.")
+            .arg(name);
+    return QStringLiteral("%1 was changed by another program.").arg(name);
+}
+
+} // namespace
+
+FileBar::FileBar(QWidget* parent)
+    : QFrame(parent), text_(new QLabel(this)), reload_(new QPushButton(QStringLiteral("Reload"), this)),
+      close_(new QToolButton(this))
+{
+    setObjectName(QStringLiteral("FileBar"));
+    setFrameShape(QFrame::StyledPanel);
+    paintAsNotice(*this);
+    text_->setObjectName(QStringLiteral("FileBarText"));
+    text_->setWordWrap(true);
+    reload_->setObjectName(QStringLiteral("FileBarReload"));
+    reload_->setToolTip(QStringLiteral("Open the file again as it is on disk"));
+    close_->setObjectName(QStringLiteral("FileBarClose"));
+    close_->setText(QString::fromUtf8("\u2715"));
+    close_->setAutoRaise(true);
+    close_->setToolTip(QStringLiteral("Close this bar"));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 2, 2, 2);
+    layout->addWidget(text_, 1);
+    layout->addWidget(reload_);
+    layout->addWidget(close_);
+    connect(reload_, &QPushButton::clicked, this, &FileBar::reloadRequested);
+    connect(close_, &QToolButton::clicked, this, &FileBar::dismiss);
+    hide();
+}
+
+void FileBar::showChange(dtz::DiskChange change, bool unsaved, const QString& fileName)
+{
+    if (change != shown_)
+        dismissed_ = false;
+    shown_ = change;
+    text_->setText(noticeText(change, unsaved, fileName));
+    reload_->setVisible(change == dtz::DiskChange::Changed);
+    setVisible(change != dtz::DiskChange::Unchanged && !dismissed_);
+}
+
+QString FileBar::text() const
+{
+    return text_->text();
+}
+
+void FileBar::dismiss()
+{
+    dismissed_ = true;
+    hide();
+}
+
+} // namespace quill::app

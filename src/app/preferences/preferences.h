@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QSettings;
+
+namespace quill::app {
+
+// What the user chooses in Edit > "Preferences…", kept in the per-user store
+// beside the first-run marker. A new preference is a field here, a key in
+// preferences.cpp and a row of the dialog.
+struct Preferences {
+    // Before the first save over a file, the file as it was is kept beside it as NAME.bak.
+    bool keepBackup = true;
+
+    bool operator==(const Preferences&) const = default;
+};
+
+// The stored preferences; a value never stored, or stored as no valid value, takes its default.
+Preferences loadPreferences(const QSettings& store);
+// False when the store could not be written.
+bool storePreferences(QSettings& store, const Preferences& preferences);
+
+} // namespace quill::app
