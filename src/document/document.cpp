@@ -31,7 +31,7 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
 
     ByteStream file;
     try {
-        file = ByteStream(readWholeFile(path));
+        file = readWholeFileStream(path);
     } catch (const FileError& error) {
         result.outcome = LoadOutcome::CannotOpen;
         result.message = error.what();
@@ -53,7 +53,23 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
         close();
         return result;
     }
+    file = ByteStream(); // the packed bytes are done with; the image is read without them
 
+    return readImage(path, std::move(result));
+}
+
+LoadResult Document::openImage(ByteStream image, const std::filesystem::path& path)
+{
+    close();
+    LoadResult result;
+    result.status.fileName = "   " + shortenedFileName(utf8Path(path));
+    memory_ = std::move(image);
+    result.status.unpackedSize = "Unpacked size: " + std::to_string(memory_.size());
+    return readImage(path, std::move(result));
+}
+
+LoadResult Document::readImage(const std::filesystem::path& path, LoadResult result)
+{
     const WorkMode mode = RecogniseWorkMode(memory_.bytes());
     if (mode == WorkMode::None) {
         result.outcome = LoadOutcome::UnknownVersion;
@@ -236,8 +252,9 @@ void Document::writeImageTo(const std::filesystem::path& target, SaveResult& res
     try {
         if (target == filePath_)
             requireWritableFile(target);
-        // The new stream goes over the file's own bytes, which stay beyond its end.
-        ByteStream file(readWholeFile(filePath_));
+        // The new stream goes over the file's own bytes, which stay beyond its
+        // end; the room it may need is taken at once, the same every save.
+        ByteStream file = readWholeFileStream(filePath_, DeflateBound(memory_.size()));
         file.seek(0);
         memory_.seek(0);
         CompressFileFromMemory(memory_, file);

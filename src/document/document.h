@@ -85,6 +85,11 @@ public:
     // runs, shows the "hud" textures and reads the four tables of its game. On
     // failure the document is left closed.
     LoadResult LoadFile(const std::filesystem::path& path);
+    // Opens an image that is already inflated, as LoadFile goes on once it has
+    // inflated the file (the packed size stays "none"): for a caller that
+    // changes one image in place again and again, which takes it back with
+    // std::move(memory()) before closing.
+    LoadResult openImage(dtz::ByteStream image, const std::filesystem::path& path);
     void close();
 
     // Writes the edits back into the image (a shown "fonts" or "menu" packed
@@ -162,6 +167,8 @@ public:
     static std::uint64_t requiredImageSize(dtz::WorkMode mode);
 
 private:
+    // LoadFile's steps after the inflate: work mode, zero runs, textures, tables.
+    LoadResult readImage(const std::filesystem::path& path, LoadResult result);
     SaveResult saveTo(const std::filesystem::path& target, OversizedDictionary oversized);
     // The new stream over a copy of the open file's bytes, put in place of `target` atomically.
     void writeImageTo(const std::filesystem::path& target, SaveResult& result);

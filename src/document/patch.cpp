@@ -57,7 +57,7 @@ std::string cellText(const CellChange& cell, const tables::Grid& grid)
 // editor saved differs there from the game's own; such a cell is no edit.
 tables::TableSet savedTables(Document& original)
 {
-    dtz::ByteStream image(original.memory().vector());
+    dtz::ByteStream image(original.memory().bytes());
     tables::TableSet written = original.tables();
     tables::WriteCheck check;
     tables::WriterContext context{image, original.workMode(), check};
@@ -347,7 +347,7 @@ PreparedTextures prepareTextures(const Document& document, std::vector<Dictionar
     for (DictionaryPlan& plan : plans) {
         if (!textures::isPacked(plan.dictionary)) {
             if (!prepared.image)
-                prepared.image.emplace(document.memory().vector());
+                prepared.image.emplace(document.memory().bytes());
             importLevels(document, plan, *prepared.image, problems);
             continue;
         }
