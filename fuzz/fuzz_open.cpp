@@ -1,32 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening a game.dtz end to end: inflating, the work mode, the zero runs, every
-// table reader, every dictionary's index (the packed ones included) and every
-// level of every listed texture.
-// Input: a selector byte; 0 to 3 pick a synthesised image of that mode, changed
-// by the patches that follow (see applyPatches); any other value makes the
-// rest of the input the file itself.
+// Opening a game.dtz end to end once it is inflated: the work mode, the zero
+// runs, every table reader, every dictionary's index (the packed ones inflated)
+// and every level of every listed texture redrawn and exported.
+// Input: a mode byte, then patches (see ImagePatches) spliced into that mode's
+// synthesised image, which is built once and put back after every input, so
+// that the fuzzer's time goes to what varies between files. The file's own
+// stream is fuzz_inflate's.
 #include "fuzz_support.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 using namespace quill;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::Input input(data, size);
-    const std::uint8_t selector = input.byte();
-    std::vector<std::uint8_t> file;
-    if (selector < 4) {
-        const dtz::WorkMode mode = fuzz::modeOf(selector);
-        std::vector<std::uint8_t> image = fuzz::baseImage(mode);
-        fuzz::applyPatches(image, mode, input);
-        file = fuzz::storedZlibStream(image);
+    const dtz::WorkMode mode = fuzz::modeOf(input.byte());
+    fuzz::SplicedGame& game = fuzz::splicedGame(mode);
+    fuzz::ImagePatches patches;
+    patches.apply(game.image.bytes(), mode, input);
+
+    if (game.document.openImage(std::move(game.image), "game.dtz").ok()) {
+        fuzz::visitEveryTexture(game.document);
+        game.image = std::move(game.document.memory());
     } else {
-        const auto rest = input.rest();
-        file.assign(rest.begin(), rest.end());
+        // A refused image is dropped by the document: it is built again.
+        game.image = dtz::ByteStream(game.pristine);
     }
-    static const auto path = fuzz::scratchFile("game.dtz");
-    fuzz::writeScratch(path, file);
-    document::Document document;
-    if (document.LoadFile(path).ok())
-        fuzz::visitEveryTexture(document);
+    game.document.close();
+    patches.undo(game.image.bytes());
+    game.image.seek(0);
+
+    // Now and then, make sure the image really is back as it was.
+    static unsigned runs = 0;
+    if (++runs % 4096 == 0 && game.image.vector() != game.pristine) {
+        std::fprintf(stderr, "the spliced image was not put back as it was\n");
+        std::abort();
+    }
     return 0;
 }

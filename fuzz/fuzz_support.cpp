@@ -4,6 +4,7 @@
 #include "dtz/byte_stream.h"
 #include "dtz/compression.h"
 #include "dtz/endian.h"
+#include "dtz/work_mode.h"
 #include "support/synth.h"
 #include "tables/table_layout.h"
 #include "tables/layouts.h"
@@ -21,7 +22,6 @@
 #include <string>
 
 #include <unistd.h>
-#include <zlib.h>
 
 namespace quill::fuzz {
 
@@ -130,12 +130,13 @@ std::uint64_t placeOffset(dtz::WorkMode mode, std::uint8_t place)
     }
 }
 
-void patchPackedDictionary(std::vector<std::uint8_t>& image, dtz::WorkMode mode, Dictionary dictionary,
-                           std::uint16_t offset, std::span<const std::uint8_t> bytes)
+// The inflated content of a packed dictionary, changed by `bytes` at `offset`
+// and deflated again, cut to its room.
+std::vector<std::uint8_t> patchedPackedDictionary(std::span<const std::uint8_t> image, dtz::PackedPlace place,
+                                                  std::uint16_t offset, std::span<const std::uint8_t> bytes)
 {
-    const dtz::PackedPlace place = dtz::packedPlace(mode, textures::packedDictionary(dictionary));
-    dtz::ByteStream whole(image);
-    whole.seek(place.offset);
+    dtz::ByteStream whole(std::vector<std::uint8_t>(image.begin() + place.offset,
+                                                    image.begin() + place.offset + place.maxPackedSize));
     dtz::ByteStream inflated;
     dtz::InflateStream(whole, inflated);
     dtz::ByteStream content(inflated.release());
@@ -143,36 +144,66 @@ void patchPackedDictionary(std::vector<std::uint8_t>& image, dtz::WorkMode mode,
     content.write(bytes);
     dtz::ByteStream packed;
     dtz::CompressMemoryFromMemory(content, packed);
-    const auto stream = packed.bytes();
-    std::copy_n(stream.begin(), std::min<std::size_t>(stream.size(), place.maxPackedSize),
-                image.begin() + place.offset);
+    auto stream = packed.release();
+    stream.resize(std::min<std::size_t>(stream.size(), place.maxPackedSize));
+    return stream;
 }
 
 } // namespace
 
-void applyPatches(std::vector<std::uint8_t>& image, dtz::WorkMode mode, Input& input)
+void ImagePatches::write(std::span<std::uint8_t> image, std::uint64_t at, std::span<const std::uint8_t> bytes)
+{
+    if (at > image.size() || bytes.size() > image.size() - at)
+        return;
+    const auto target = image.subspan(static_cast<std::size_t>(at), bytes.size());
+    covered_.emplace_back(at, std::vector<std::uint8_t>(target.begin(), target.end()));
+    std::copy(bytes.begin(), bytes.end(), target.begin());
+}
+
+void ImagePatches::apply(std::span<std::uint8_t> image, dtz::WorkMode mode, Input& input)
 {
     while (!input.empty()) {
         const std::uint8_t place = input.byte() % kPlaceCount;
         const std::uint16_t offset = input.word();
         const auto bytes = input.take(input.byte());
-        if (place == 5 || place == 6) {
-            patchPackedDictionary(image, mode, place == 5 ? Dictionary::Fonts : Dictionary::Menu, offset, bytes);
+        if (place == 5 || place == 6 || place == 12 || place == 13) {
+            const Dictionary dictionary = place == 5 || place == 12 ? Dictionary::Fonts : Dictionary::Menu;
+            const dtz::PackedPlace packed = dtz::packedPlace(mode, textures::packedDictionary(dictionary));
+            if (place >= 12) {
+                write(image, packed.offset + offset % packed.maxPackedSize, bytes);
+                continue;
+            }
+            try {
+                write(image, packed.offset, patchedPackedDictionary(image, packed, offset, bytes));
+            } catch (const dtz::CompressionError&) {
+                // An earlier patch of this input damaged the stream: nothing to change inside it.
+            }
             continue;
         }
-        const std::uint64_t at = placeOffset(mode, place) + (place == 11 ? std::uint64_t{offset} * 128 : offset);
-        if (at + bytes.size() <= image.size())
-            std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
+        write(image, placeOffset(mode, place) + (place == 11 ? std::uint64_t{offset} * 128 : offset), bytes);
     }
 }
 
-std::vector<std::uint8_t> storedZlibStream(std::span<const std::uint8_t> data)
+void ImagePatches::undo(std::span<std::uint8_t> image)
 {
-    uLongf size = compressBound(static_cast<uLong>(data.size()));
-    std::vector<std::uint8_t> stream(size);
-    compress2(stream.data(), &size, data.data(), static_cast<uLong>(data.size()), 0);
-    stream.resize(size);
-    return stream;
+    // Latest first, so that overlapping patches give back the oldest bytes.
+    for (auto patch = covered_.rbegin(); patch != covered_.rend(); ++patch)
+        std::copy(patch->second.begin(), patch->second.end(), image.begin() + static_cast<std::ptrdiff_t>(patch->first));
+    covered_.clear();
+}
+
+SplicedGame& splicedGame(dtz::WorkMode mode)
+{
+    static std::map<dtz::WorkMode, std::unique_ptr<SplicedGame>> games;
+    auto& game = games[mode];
+    if (!game) {
+        game = std::make_unique<SplicedGame>();
+        dtz::ByteStream image(testsupport::makeImage(mode));
+        dtz::ClearFixedRuns(image, mode);
+        game->pristine = image.vector();
+        game->image = std::move(image);
+    }
+    return *game;
 }
 
 void visitEveryTexture(document::Document& document)

@@ -67,11 +67,22 @@ void openSeeds(const std::filesystem::path& corpus)
             seeds.add({m}, body);
         }
     }
-    // Whole files: a small image of no known mode, a stream cut short, not zlib at all.
+}
+
+void inflateSeeds(const std::filesystem::path& corpus)
+{
+    SeedFolder seeds(corpus, "fuzz_inflate");
+    // A small image of no known mode, whole, with bytes after it, cut short;
+    // a stream that outgrows the smallest limit; not zlib at all.
     const Bytes small = testsupport::zlibCompress(testsupport::makeImage(dtz::WorkMode::None));
-    seeds.add({4}, small);
-    seeds.add({4}, std::span(small).first(small.size() / 2));
-    seeds.add({4}, std::string_view("PK\3\4 not a zlib stream"));
+    seeds.add({255}, small);
+    Bytes trailing = small;
+    trailing.insert(trailing.end(), {1, 2, 3, 4});
+    seeds.add({255}, trailing);
+    seeds.add({255}, std::span(small).first(small.size() / 2));
+    seeds.add({0}, testsupport::zlibCompress(Bytes(5000, 0)));
+    seeds.add({0}, testsupport::zlibCompress(testsupport::randomBytes(3000, 1)));
+    seeds.add({255}, std::string_view("PK\3\4 not a zlib stream"));
 }
 
 void tm2Seeds(const std::filesystem::path& corpus)
@@ -139,6 +150,7 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path corpus = argv[1];
     openSeeds(corpus);
+    inflateSeeds(corpus);
     tm2Seeds(corpus);
     settingsSeeds(corpus);
     gridSeeds(corpus);
