@@ -8,20 +8,17 @@
 #include "support/synth.h"
 #include "tables/table_layout.h"
 #include "tables/layouts.h"
-#include "textures/decoder.h"
 #include "textures/dictionary.h"
-#include "textures/texture_error.h"
-#include "textures/tm2.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <array>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
 #include <unistd.h>
+#include <zlib.h>
 
 namespace quill::fuzz {
 
@@ -142,10 +139,18 @@ std::vector<std::uint8_t> patchedPackedDictionary(std::span<const std::uint8_t> 
     dtz::ByteStream content(inflated.release());
     content.seek(offset);
     content.write(bytes);
-    dtz::ByteStream packed;
-    dtz::CompressMemoryFromMemory(content, packed);
-    auto stream = packed.release();
-    stream.resize(std::min<std::size_t>(stream.size(), place.maxPackedSize));
+    // Packed quickly and small: what the inflater meets is a zlib stream all the same.
+    const auto raw = content.bytes();
+    z_stream zstream{};
+    deflateInit2(&zstream, 1, Z_DEFLATED, 15, 1, Z_DEFAULT_STRATEGY);
+    std::vector<std::uint8_t> stream(deflateBound(&zstream, static_cast<uLong>(raw.size())));
+    zstream.next_in = const_cast<Bytef*>(raw.data());
+    zstream.avail_in = static_cast<uInt>(raw.size());
+    zstream.next_out = stream.data();
+    zstream.avail_out = static_cast<uInt>(stream.size());
+    deflate(&zstream, Z_FINISH);
+    stream.resize(std::min<std::size_t>(zstream.total_out, place.maxPackedSize));
+    deflateEnd(&zstream);
     return stream;
 }
 
@@ -192,6 +197,13 @@ void ImagePatches::undo(std::span<std::uint8_t> image)
     covered_.clear();
 }
 
+bool ImagePatches::touches(std::uint64_t begin, std::uint64_t end) const
+{
+    return std::ranges::any_of(covered_, [&](const auto& patch) {
+        return patch.first < end && begin < patch.first + patch.second.size();
+    });
+}
+
 SplicedGame& splicedGame(dtz::WorkMode mode)
 {
     static std::map<dtz::WorkMode, std::unique_ptr<SplicedGame>> games;
@@ -204,30 +216,6 @@ SplicedGame& splicedGame(dtz::WorkMode mode)
         game->image = std::move(image);
     }
     return *game;
-}
-
-void visitEveryTexture(document::Document& document)
-{
-    for (const Dictionary dictionary : textures::kDictionaries) {
-        try {
-            document.selectDictionary(dictionary);
-        } catch (const textures::TextureError&) {
-            continue;
-        }
-        const auto stream = document.textureStream().bytes();
-        for (const textures::TextureEntry& entry : document.textures().index.entries) {
-            // The first levels, and the last one a damaged raster may announce.
-            for (std::uint32_t level = 1; level <= std::min<std::uint32_t>(entry.mipMaps, 16) + 1; ++level) {
-                try {
-                    if (level > 16)
-                        level = entry.mipMaps;
-                    textures::renderPreview(stream, document.workMode(), entry, level, entry.swizzled);
-                    textures::ExportTM2(stream, document.workMode(), entry, level, entry.swizzled);
-                } catch (const textures::TextureError&) {
-                }
-            }
-        }
-    }
 }
 
 } // namespace quill::fuzz

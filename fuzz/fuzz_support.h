@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: reading their input, synthesised game images to
-// change, and running everything a user can reach on an open file.
+// change and put back.
 #pragma once
 
 #include "document/document.h"
@@ -61,23 +61,20 @@ public:
     // Puts back every byte the patches and anything after them (the zero runs
     // cleared at opening) may have changed.
     void undo(std::span<std::uint8_t> image);
+    // Whether a patch wrote inside [begin, end).
+    bool touches(std::uint64_t begin, std::uint64_t end) const;
 
 private:
     void write(std::span<std::uint8_t> image, std::uint64_t at, std::span<const std::uint8_t> bytes);
     std::vector<std::pair<std::uint64_t, std::vector<std::uint8_t>>> covered_;
 };
 
-// The synthesised image of `mode` as every open leaves it (zero runs cleared),
-// ready to be patched in place, and the document fuzz_open opens it in.
+// The synthesised image of `mode` as every open leaves it (zero runs
+// cleared), ready to be patched in place and put back.
 struct SplicedGame {
     dtz::ByteStream image;
     std::vector<std::uint8_t> pristine;
-    document::Document document;
 };
 SplicedGame& splicedGame(dtz::WorkMode mode);
-
-// Every dictionary shown in turn and every level of every listed texture
-// redrawn and exported as TM2, as the texture browser and the CLI do.
-void visitEveryTexture(document::Document& document);
 
 } // namespace quill::fuzz

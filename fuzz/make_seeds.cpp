@@ -59,12 +59,15 @@ void openSeeds(const std::filesystem::path& corpus)
 {
     SeedFolder seeds(corpus, "fuzz_open");
     for (std::uint8_t m = 0; m < 4; ++m) {
-        seeds.add({m}, Bytes{});
+        // Each dictionary's first textures shown, unchanged, at their first and last levels.
+        for (std::uint8_t view = 0; view < 15; ++view)
+            for (const std::uint8_t level : {0, 255})
+                seeds.add({m, view, level}, Bytes{});
         const Bytes zeros(64, 0);
         for (std::uint8_t place = 0; place < fuzz::kPlaceCount; ++place) {
             Bytes body;
             addPatch(body, place, 0, std::span(zeros).first(16));
-            seeds.add({m}, body);
+            seeds.add({m, place, 0}, body);
         }
     }
 }

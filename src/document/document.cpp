@@ -58,16 +58,6 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
     return readImage(path, std::move(result));
 }
 
-LoadResult Document::openImage(ByteStream image, const std::filesystem::path& path)
-{
-    close();
-    LoadResult result;
-    result.status.fileName = "   " + shortenedFileName(utf8Path(path));
-    memory_ = std::move(image);
-    result.status.unpackedSize = "Unpacked size: " + std::to_string(memory_.size());
-    return readImage(path, std::move(result));
-}
-
 LoadResult Document::readImage(const std::filesystem::path& path, LoadResult result)
 {
     const WorkMode mode = RecogniseWorkMode(memory_.bytes());

@@ -85,11 +85,6 @@ public:
     // runs, shows the "hud" textures and reads the four tables of its game. On
     // failure the document is left closed.
     LoadResult LoadFile(const std::filesystem::path& path);
-    // Opens an image that is already inflated, as LoadFile goes on once it has
-    // inflated the file (the packed size stays "none"): for a caller that
-    // changes one image in place again and again, which takes it back with
-    // std::move(memory()) before closing.
-    LoadResult openImage(dtz::ByteStream image, const std::filesystem::path& path);
     void close();
 
     // Writes the edits back into the image (a shown "fonts" or "menu" packed

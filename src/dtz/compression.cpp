@@ -170,8 +170,9 @@ struct DecompressorFree {
 };
 
 // The zlib header's window size: 32 KiB in every stream zlib writes by default.
-// A stream that announces a smaller window is left to zlib, which holds it to
-// that window where libdeflate would not.
+// A stream that announces a smaller window is left to zlib as before: whether
+// zlib takes one that reaches further back than it announced depends on how it
+// is handed its output, which libdeflate does not follow.
 bool announcesFullWindow(std::span<const std::uint8_t> stream)
 {
     return stream.size() >= 2 && (stream[0] >> 4) == 7;
