@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The user's path through a synthesised 6 MiB image of each mode, against
-// zlib's own inflate and level-9 deflate of the same data in the same run:
-// open to the first texture decoded (goal: at most 4 times the inflate), a
-// redraw of every texture, export and import of every texture, and save (goal:
-// at most 1.05 times the deflate); then the peak memory of quillmore-cli
-// (goal for save: at most 3 times the inflated image plus 16 MiB).
-// Prints one table.
+// The user's path through a synthesised 6 MiB image of each mode, and through
+// one that barely packs (noise, 5.9 MB), against zlib's own inflate and
+// level-9 deflate of the same data in the same run: our inflate (libdeflate),
+// open to the first texture decoded (goal: at most 0.6 times zlib's inflate),
+// a redraw of every texture, export and import of every texture, and save
+// (goal: at most 1.05 times the deflate); then the peak memory of
+// quillmore-cli (goal for info and save: at most 3 times the inflated image
+// plus 16 MiB). Prints one table.
 #include "timing.h"
 
 #include "document/document.h"
@@ -83,10 +84,9 @@ int forEveryTexture(document::Document& document, Visit visit)
     return count;
 }
 
-void benchMode(dtz::WorkMode mode, const testsupport::TempDir& dir)
+void benchMode(dtz::WorkMode mode, const std::vector<std::uint8_t>& image, const char* name,
+               const testsupport::TempDir& dir)
 {
-    const char* name = workModeName(mode).data();
-    const auto image = testsupport::makeFilledImage(mode, kImageSize);
     const auto packed = testsupport::zlibCompress(image);
     const auto path = dir / "game.dtz";
     testsupport::writeFile(path, packed);
@@ -98,7 +98,7 @@ void benchMode(dtz::WorkMode mode, const testsupport::TempDir& dir)
         dtz::ByteStream memory;
         dtz::DecompressFileToMemory(file, memory);
     }, zlib.inflate);
-    row(name, "inflate (our zlib loop)", inflate, "inflate", "<= 1.05");
+    row(name, "inflate (ours: libdeflate)", inflate, "inflate", "-");
     dtz::ByteStream source(image);
     const auto deflate = bench::compareAlternately(kRuns, [&] {
         source.seek(0);
@@ -114,7 +114,7 @@ void benchMode(dtz::WorkMode mode, const testsupport::TempDir& dir)
         const auto& entry = document.textures().index.entries.at(0);
         textures::renderPreview(document.textureStream().bytes(), mode, entry, 1, entry.swizzled);
     }, zlib.inflate);
-    row(name, "open to first texture", open, "inflate", "<= 4");
+    row(name, "open to first texture", open, "inflate", "<= 0.6");
 
     document::Document document;
     document.LoadFile(path);
@@ -184,27 +184,37 @@ std::vector<std::uint8_t> zeroBomb(std::size_t size)
     return out;
 }
 
+void memoryLine(const std::string& what, double peak, const std::string& goal)
+{
+    std::printf("| %-42s | %8.1f | %-18s |\n", what.c_str(), peak, goal.c_str());
+}
+
+// info and save -o of one image, against 3 times the image plus 16 MiB.
+void memoryOfImage(const std::vector<std::uint8_t>& image, const char* what, const testsupport::TempDir& dir)
+{
+    const std::string game = (dir / "memory.dtz").string();
+    const auto packed = testsupport::zlibCompress(image);
+    testsupport::writeFile(game, packed);
+    const double inflated = mib(static_cast<double>(image.size()));
+    char goal[64];
+    std::snprintf(goal, sizeof goal, "<= %.1f (3x + 16)", 3 * inflated + 16);
+    char facts[96];
+    std::snprintf(facts, sizeof facts, " (%s, %.1f of %.1f MiB)", what, mib(static_cast<double>(packed.size())), inflated);
+    memoryLine("info" + std::string(facts), peakMemory({"info", game}), goal);
+    memoryLine("save -o" + std::string(facts), peakMemory({"save", game, "-o", (dir / "out.dtz").string()}), goal);
+}
+
 void memoryTable(const testsupport::TempDir& dir)
 {
     const dtz::WorkMode mode = dtz::WorkMode::LcsPs2;
-    const auto image = testsupport::makeFilledImage(mode, kImageSize);
-    const std::string game = (dir / "memory.dtz").string();
-    testsupport::writeFile(game, testsupport::zlibCompress(image));
-    testsupport::writeFile(dir / "bomb.dtz", zeroBomb(300 * 1024 * 1024));
-    const double inflated = mib(static_cast<double>(image.size()));
-
-    std::printf("\nPeak memory of quillmore-cli (%s image, %.1f MiB inflated):\n\n", workModeName(mode).data(), inflated);
-    std::printf("| %-34s | %8s | %-18s |\n|%s|%s|%s|\n", "command", "peak MiB", "goal", std::string(36, '-').c_str(),
+    std::printf("\nPeak memory of quillmore-cli (%s images; packed of inflated size):\n\n", workModeName(mode).data());
+    std::printf("| %-42s | %8s | %-18s |\n|%s|%s|%s|\n", "command", "peak MiB", "goal", std::string(44, '-').c_str(),
                 std::string(10, '-').c_str(), std::string(20, '-').c_str());
-    const auto line = [](const char* what, double peak, const std::string& goal) {
-        std::printf("| %-34s | %8.1f | %-18s |\n", what, peak, goal.c_str());
-    };
-    char goal[64];
-    std::snprintf(goal, sizeof goal, "<= %.1f (3x + 16)", 3 * inflated + 16);
-    line("--version", peakMemory({"--version"}), "-");
-    line("info", peakMemory({"info", game}), "-");
-    line("save -o", peakMemory({"save", game, "-o", (dir / "out.dtz").string()}), goal);
-    line("info, 300 MiB zlib bomb (refused)", peakMemory({"info", (dir / "bomb.dtz").string()}), "<= 256 + 16");
+    memoryLine("--version", peakMemory({"--version"}), "-");
+    memoryOfImage(testsupport::makeFilledImage(mode, kImageSize), "image-like", dir);
+    memoryOfImage(testsupport::makeNoiseImage(mode), "noise", dir);
+    testsupport::writeFile(dir / "bomb.dtz", zeroBomb(300 * 1024 * 1024));
+    memoryLine("info, 300 MiB zlib bomb (refused)", peakMemory({"info", (dir / "bomb.dtz").string()}), "<= 256 + 16");
 }
 
 std::string machine()
@@ -236,7 +246,8 @@ int main(int argc, char** argv)
                 "ratio", "spread", "goal");
     std::printf("|---------|--------------------------------|-----------|-----------------------|--------|-------------|---------|\n");
     for (const dtz::WorkMode mode : dtz::kGameModes)
-        benchMode(mode, dir);
+        benchMode(mode, testsupport::makeFilledImage(mode, kImageSize), workModeName(mode).data(), dir);
+    benchMode(dtz::WorkMode::LcsPs2, testsupport::makeNoiseImage(dtz::WorkMode::LcsPs2), "noise", dir);
     memoryTable(dir);
     return 0;
 }

@@ -224,7 +224,7 @@ BatchImport prepareBatchImport(const Document& document, const BatchRequest& req
         return batch;
     }
     const std::vector<DictionaryFolder> folders = dictionaryFolders(request, batch.problems);
-    batch.image = dtz::ByteStream(document.memory().vector());
+    batch.image = dtz::ByteStream(document.memory().bytes());
     for (const DictionaryFolder& folder : folders)
         prepareDictionary(document, folder, request, batch);
     if (batch.problems.empty() && batch.imported.empty())

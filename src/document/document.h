@@ -225,6 +225,8 @@ public:
     static std::uint64_t requiredImageSize(dtz::WorkMode mode);
 
 private:
+    // LoadFile's steps after the inflate: work mode, zero runs, textures, tables.
+    LoadResult readImage(const std::filesystem::path& path, LoadResult result);
     SaveResult saveTo(const std::filesystem::path& target, OversizedDictionary oversized, const WriteOptions& options);
     // The new stream over a copy of the open file's bytes, written to `target`.
     void writeImageTo(const std::filesystem::path& target, SaveResult& result, const WriteOptions& options);

@@ -348,7 +348,7 @@ PreparedTextures prepareTextures(const Document& document, std::vector<Dictionar
     for (DictionaryPlan& plan : plans) {
         if (!textures::isPacked(plan.dictionary)) {
             if (!prepared.image)
-                prepared.image.emplace(document.memory().vector());
+                prepared.image.emplace(document.memory().bytes());
             importLevels(document, plan, *prepared.image, problems);
             continue;
         }
@@ -457,7 +457,7 @@ Patch differences(Document& original, Document& edited, LevelDetail detail)
 {
     Patch patch = comparable(original, edited);
     {
-        dtz::ByteStream image(original.memory().vector());
+        dtz::ByteStream image(original.memory().bytes());
         tables::TableSet written = original.tables();
         diffCells(original, edited, savedTables(original, image, written), patch);
     }
