@@ -105,7 +105,7 @@ private:
 
 } // namespace
 
-void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit)
+void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit, std::uint64_t expectedStreamSize)
 {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
@@ -122,7 +122,8 @@ void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t li
     for (;;) {
         if (stream.avail_in == 0)
             offerInput(stream, input, inPos);
-        const auto space = inflated.freeSpace(input.size() - inPos + stream.avail_in);
+        const std::uint64_t pending = input.size() - inPos + stream.avail_in;
+        const auto space = inflated.freeSpace(expectedStreamSize == 0 ? pending : std::min(pending, expectedStreamSize));
         stream.next_out = space.data();
         stream.avail_out = static_cast<uInt>(std::min<std::uint64_t>(space.size(), std::numeric_limits<uInt>::max()));
         const uInt offered = stream.avail_out;

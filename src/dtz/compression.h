@@ -23,7 +23,14 @@ inline constexpr std::uint64_t kMaxInflatedSize = 256ull * 1024 * 1024;
 // left unread. Throws CompressionError when the stream is damaged, ends before
 // its trailer, or would write more than `limit` bytes; the destination is then
 // left as it was, and no more than `limit` bytes were ever held.
-void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize);
+//
+// The content is gathered in a first block four times `expectedStreamSize`,
+// then in blocks that double. 0 means the stream runs to the end of the source,
+// as a whole game.dtz does; a stream inside a larger buffer (a packed
+// dictionary in the image) passes its own likely size, so that a few KiB of
+// content do not cost a block sized from megabytes of bytes that follow it.
+void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize,
+                   std::uint64_t expectedStreamSize = 0);
 
 // Deflates `source` from its position to its end at level 9 (default window,
 // memory level and strategy) and writes the zlib stream at `destination`'s

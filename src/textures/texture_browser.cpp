@@ -19,8 +19,10 @@ void showPackedDictionary(TextureBrowser& browser, dtz::ByteStream& Memory, dtz:
         return;
     }
     dtz::ByteStream DTZPackedMemory;
+    const dtz::PackedPlace place = dtz::packedPlace(mode, packedDictionary(dictionary));
     try {
-        UnpackInclude(dtz::packedPlace(mode, packedDictionary(dictionary)).offset, Memory, DTZPackedMemory);
+        // Sized from the dictionary's room, not from the rest of the image behind it.
+        UnpackInclude(place.offset, Memory, DTZPackedMemory, place.maxPackedSize);
     } catch (const dtz::CompressionError& error) {
         throw TextureError("The " + std::string(dictionaryName(dictionary)) +
                            " dictionary cannot be unpacked: " + error.what() + ".");

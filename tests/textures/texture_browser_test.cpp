@@ -126,6 +126,31 @@ TEST(TextureBrowser, UnpackIncludeAppendsTheWholeStream)
     EXPECT_EQ(dest.bytes()[0], 1);
 }
 
+TEST(TextureBrowser, PackedDictionaryIsGatheredInRoomSizedBuffers)
+{
+    // Megabytes of image after a packed dictionary once sized its buffer: every
+    // choice of "fonts" or "menu" cleared and kept about 5 MiB for a few KiB.
+    for (WorkMode mode : dtz::kGameModes) {
+        dtz::ByteStream image(makeImage(mode));
+        image.resize(image.size() + 4 * 1024 * 1024);
+        for (Dictionary dictionary : {Dictionary::Fonts, Dictionary::Menu}) {
+            TextureBrowser browser;
+            DictionaryChange(browser, image, mode, dictionary);
+            ASSERT_FALSE(browser.index.entries.empty()) << workModeName(mode);
+            EXPECT_LT(browser.FileMemory.vector().capacity(), 1024u * 1024) << workModeName(mode);
+        }
+    }
+}
+
+TEST(TextureBrowser, UnpackIncludeReadsAStreamLongerThanItsRoom)
+{
+    const auto content = randomBytes(50000, 3);
+    dtz::ByteStream stream(zlibCompress(content));
+    dtz::ByteStream dest;
+    UnpackInclude(0, stream, dest, 1000);
+    EXPECT_EQ(dest.vector(), content);
+}
+
 TEST(TextureBrowser, UnpackIncludeRefusesHugeStreams)
 {
     const std::vector<std::uint8_t> zeros(kMaxUnpackedDictionarySize + 1, 0);
