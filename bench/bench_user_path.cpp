@@ -112,7 +112,8 @@ void benchMode(dtz::WorkMode mode, const testsupport::TempDir& dir)
         if (!document.LoadFile(path).ok())
             throw std::runtime_error("the image did not open");
         const auto& entry = document.textures().index.entries.at(0);
-        textures::renderPreview(document.textureStream().bytes(), mode, entry, 1, entry.swizzled);
+        const auto stream = document.textureStream().bytes();
+        textures::renderPreview(stream, mode, entry, textures::kFullSizeLevel, entry.swizzled);
     }, zlib.inflate);
     row(name, "open to first texture", open, "inflate", "<= 4");
 
@@ -121,15 +122,15 @@ void benchMode(dtz::WorkMode mode, const testsupport::TempDir& dir)
     int textureCount = 0;
     const auto redraw = bench::compareAlternately(kRuns, [&] {
         textureCount = forEveryTexture(document, [&](auto stream, const textures::TextureEntry& entry) {
-            textures::renderPreview(stream, mode, entry, 1, entry.swizzled);
+            textures::renderPreview(stream, mode, entry, textures::kFullSizeLevel, entry.swizzled);
         });
     }, zlib.inflate);
     row(name, "redraw every texture (" + std::to_string(textureCount) + ")", redraw, "inflate", "-");
 
     const auto exchange = bench::compareAlternately(kRuns, [&] {
         forEveryTexture(document, [&](auto stream, const textures::TextureEntry& entry) {
-            const auto tm2 = textures::ExportTM2(stream, mode, entry, 1, entry.swizzled);
-            textures::ImportTM2(stream, tm2, mode, entry, 1, entry.swizzled);
+            const auto tm2 = textures::ExportTM2(stream, mode, entry, textures::kFullSizeLevel, entry.swizzled);
+            textures::ImportTM2(stream, tm2, mode, entry, textures::kFullSizeLevel, entry.swizzled);
         });
     }, zlib.inflate);
     row(name, "export+import every texture", exchange, "inflate", "-");

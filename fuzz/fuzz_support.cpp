@@ -185,13 +185,12 @@ void visitEveryTexture(document::Document& document)
         }
         const auto stream = document.textureStream().bytes();
         for (const textures::TextureEntry& entry : document.textures().index.entries) {
-            // The first levels, and the last one a damaged raster may announce.
-            for (std::uint32_t level = 1; level <= std::min<std::uint32_t>(entry.mipMaps, 16) + 1; ++level) {
+            // Every page, and the one after the last (a raster announces at most 15).
+            for (std::uint32_t number = 0; number <= entry.mipMaps; ++number) {
                 try {
-                    if (level > 16)
-                        level = entry.mipMaps;
-                    textures::renderPreview(stream, document.workMode(), entry, level, entry.swizzled);
-                    textures::ExportTM2(stream, document.workMode(), entry, level, entry.swizzled);
+                    const auto page = textures::MipPage::fromPage(number);
+                    textures::renderPreview(stream, document.workMode(), entry, page, entry.swizzled);
+                    textures::ExportTM2(stream, document.workMode(), entry, page, entry.swizzled);
                 } catch (const textures::TextureError&) {
                 }
             }

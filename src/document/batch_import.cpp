@@ -68,7 +68,7 @@ std::vector<fs::path> textureFiles(const fs::path& folder, std::vector<std::stri
 // One texture level of a dictionary.
 struct Target {
     std::size_t entry = 0;
-    std::uint32_t page = 0;
+    textures::MipPage page;
     auto operator<=>(const Target&) const = default;
 };
 
@@ -80,14 +80,15 @@ std::map<std::string, std::vector<Target>> fileStems(const textures::TextureInde
     for (std::size_t i = 0; i < index.entries.size(); ++i) {
         const TextureEntry& entry = index.entries[i];
         for (std::uint32_t page = 0; page < textures::pageCount(entry); ++page)
-            stems[textures::pagedFileName(textures::textureFileStem(entry.name), page, "")].push_back({i, page});
+            stems[textures::pagedFileName(textures::textureFileStem(entry.name), page, "")].push_back(
+                {i, textures::MipPage::fromPage(page)});
     }
     return stems;
 }
 
-std::string levelText(const std::string& texture, std::uint32_t page)
+std::string levelText(const std::string& texture, textures::MipPage page)
 {
-    return "\"" + texture + "\" page " + std::to_string(page);
+    return "\"" + texture + "\" page " + std::to_string(page.page());
 }
 
 struct PlannedFile {
@@ -164,7 +165,7 @@ void importFile(const PlannedFile& planned, const textures::TextureIndex& index,
         const auto bytes = dtz::readWholeFile(planned.file);
         const auto import =
             textures::importTextureFile(stream, *textures::textureFileKind(planned.file), bytes, document.workMode(),
-                                        entry, planned.target.page + 1, entry.swizzled, request.options);
+                                        entry, planned.target.page, entry.swizzled, request.options);
         batch.imported.push_back({dictionary, entry.name, planned.target.page, planned.file,
                                   textures::describeImport(import, entry.bitsPerPixel)});
     } catch (const dtz::FileError& error) {

@@ -28,7 +28,7 @@ struct BatchRequest {
 struct ImportedFile {
     textures::Dictionary dictionary;
     std::string texture;
-    std::uint32_t page = 0;
+    textures::MipPage page;
     std::filesystem::path file;
     std::string outcome; // describeImport's text
 };

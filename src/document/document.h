@@ -7,7 +7,6 @@
 #include "textures/texture_browser.h"
 
 #include <cstdint>
-#include <optional>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -131,10 +130,18 @@ public:
     // Imports a TM2, PNG or BMP file over level `iMipMap` of a texture of the
     // shown dictionary (throws textures::TextureError, with nothing written,
     // when the file does not fit the texture).
-    textures::TextureFileImport importTexture(const textures::TextureEntry& entry, std::uint32_t iMipMap,
+    textures::TextureFileImport importTexture(const textures::TextureEntry& entry, textures::MipPage iMipMap,
                                               bool SwizzleMode, textures::TextureFileKind kind,
                                               std::span<const std::uint8_t> file,
                                               const textures::PictureImportOptions& options = {});
+    // Until the window passes a MipPage: `iMipMap` counted from 1.
+    textures::TextureFileImport importTexture(const textures::TextureEntry& entry, std::uint32_t iMipMap,
+                                              bool SwizzleMode, textures::TextureFileKind kind,
+                                              std::span<const std::uint8_t> file,
+                                              const textures::PictureImportOptions& options = {})
+    {
+        return importTexture(entry, textures::MipPage::fromLevel(iMipMap), SwizzleMode, kind, file, options);
+    }
     // The stream the shown dictionary's textures live in: the inflated packed
     // dictionary for "fonts" and "menu", the image otherwise.
     dtz::ByteStream& textureStream() { return textures::textureStream(textures_, memory_); }

@@ -50,7 +50,7 @@ std::vector<Rgba> viewPalette(const DecodedLevel& level, dtz::WorkMode mode, Vie
 } // namespace
 
 DecodedLevel decodeLevel(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
-                         std::uint32_t iMipMap, bool SwizzleMode)
+                         MipPage iMipMap, bool SwizzleMode)
 {
     const LevelPlace place = checkedLevel(entry, mode, iMipMap, stream.size());
     const auto texels = linearTexels(stream, place, entry.bitsPerPixel, mode, SwizzleMode);
@@ -142,7 +142,7 @@ RgbaPicture mixedView(const DecodedLevel& level, dtz::WorkMode mode)
 }
 
 TexturePreview renderPreview(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
-                             std::uint32_t iMipMap, bool SwizzleMode)
+                             MipPage iMipMap, bool SwizzleMode)
 {
     const DecodedLevel level = decodeLevel(stream, mode, entry, iMipMap, SwizzleMode);
     const RgbaPicture colour = viewPicture(level, mode, View::Colour);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dtz/work_mode.h"
+#include "textures/mip_page.h"
 #include "textures/picture.h"
 #include "textures/texture_index.h"
 
@@ -20,11 +21,18 @@ struct DecodedLevel {
     std::vector<Rgba> palette;         // 16 or 256 entries as the game stores them
 };
 
-// Decodes level `iMipMap` (counted from 1) of `entry` from `stream`,
-// unswizzling when `SwizzleMode` is set. Throws TextureError when the texture
-// cannot be decoded (see checkedLevel).
+// Decodes level `iMipMap` of `entry` from `stream`, unswizzling when
+// `SwizzleMode` is set. Any stream holding the texture at the entry's offset
+// will do: the image, an inflated packed dictionary or a copy of either. Throws
+// TextureError when the texture cannot be decoded (see checkedLevel).
 DecodedLevel decodeLevel(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
-                         std::uint32_t iMipMap, bool SwizzleMode);
+                         MipPage iMipMap, bool SwizzleMode);
+// Until the window passes a MipPage: `iMipMap` counted from 1.
+inline DecodedLevel decodeLevel(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
+                                std::uint32_t iMipMap, bool SwizzleMode)
+{
+    return decodeLevel(stream, mode, entry, MipPage::fromLevel(iMipMap), SwizzleMode);
+}
 
 // The preview's views: colours (display mode 1) and alpha as grey (display mode 2).
 enum class View { Colour, Alpha };
@@ -74,6 +82,12 @@ struct TexturePreview {
     std::vector<std::uint8_t> mixedPng;
 };
 TexturePreview renderPreview(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
-                             std::uint32_t iMipMap, bool SwizzleMode);
+                             MipPage iMipMap, bool SwizzleMode);
+// Until the window passes a MipPage: `iMipMap` counted from 1.
+inline TexturePreview renderPreview(std::span<const std::uint8_t> stream, dtz::WorkMode mode,
+                                    const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode)
+{
+    return renderPreview(stream, mode, entry, MipPage::fromLevel(iMipMap), SwizzleMode);
+}
 
 } // namespace quill::textures

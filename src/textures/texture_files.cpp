@@ -53,13 +53,13 @@ std::string pagedFileName(std::string_view stem, std::uint32_t page, std::string
     return name.append(extension);
 }
 
-std::string textureFileName(std::string_view textureName, std::uint32_t page, TextureFileKind kind)
+std::string textureFileName(std::string_view textureName, MipPage page, TextureFileKind kind)
 {
-    return pagedFileName(textureFileStem(textureName), page, extensionOf(kind));
+    return pagedFileName(textureFileStem(textureName), page.page(), extensionOf(kind));
 }
 
 std::vector<std::uint8_t> exportTextureFile(TextureFileKind kind, std::span<const std::uint8_t> WorkFile,
-                                            dtz::WorkMode mode, const TextureEntry& entry, std::uint32_t iMipMap,
+                                            dtz::WorkMode mode, const TextureEntry& entry, MipPage iMipMap,
                                             bool SwizzleMode)
 {
     if (kind == TextureFileKind::Tm2)
@@ -72,7 +72,7 @@ std::vector<std::uint8_t> exportTextureFile(TextureFileKind kind, std::span<cons
 
 TextureFileImport importTextureFile(std::span<std::uint8_t> WorkFile, TextureFileKind kind,
                                     std::span<const std::uint8_t> file, dtz::WorkMode mode, const TextureEntry& entry,
-                                    std::uint32_t iMipMap, bool SwizzleMode, const PictureImportOptions& options)
+                                    MipPage iMipMap, bool SwizzleMode, const PictureImportOptions& options)
 {
     TextureFileImport import{kind, {}};
     if (kind != TextureFileKind::Tm2) {

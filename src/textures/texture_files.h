@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dtz/work_mode.h"
+#include "textures/mip_page.h"
 #include "textures/picture_import.h"
 #include "textures/texture_index.h"
 
@@ -32,14 +33,21 @@ std::string textureFileStem(std::string_view textureName);
 // "stem.ext" for page 0, "stem_P.ext" for page P.
 std::string pagedFileName(std::string_view stem, std::uint32_t page, std::string_view extension);
 // The name a texture level gets in a folder of exported textures.
-std::string textureFileName(std::string_view textureName, std::uint32_t page, TextureFileKind kind);
+std::string textureFileName(std::string_view textureName, MipPage page, TextureFileKind kind);
 
 // A texture level as a file: the TM2 file, the PNG of the mixed view (colours
 // with their alpha, as the preview shows them) or the indexed BMP of the colour
 // view. Throws TextureError when the texture cannot be decoded.
 std::vector<std::uint8_t> exportTextureFile(TextureFileKind kind, std::span<const std::uint8_t> WorkFile,
-                                            dtz::WorkMode mode, const TextureEntry& entry, std::uint32_t iMipMap,
+                                            dtz::WorkMode mode, const TextureEntry& entry, MipPage iMipMap,
                                             bool SwizzleMode);
+// Until the window passes a MipPage: `iMipMap` counted from 1.
+inline std::vector<std::uint8_t> exportTextureFile(TextureFileKind kind, std::span<const std::uint8_t> WorkFile,
+                                                   dtz::WorkMode mode, const TextureEntry& entry,
+                                                   std::uint32_t iMipMap, bool SwizzleMode)
+{
+    return exportTextureFile(kind, WorkFile, mode, entry, MipPage::fromLevel(iMipMap), SwizzleMode);
+}
 
 struct TextureFileImport {
     TextureFileKind kind = TextureFileKind::Tm2;
@@ -53,7 +61,7 @@ struct TextureFileImport {
 // the file does not fit.
 TextureFileImport importTextureFile(std::span<std::uint8_t> WorkFile, TextureFileKind kind,
                                     std::span<const std::uint8_t> file, dtz::WorkMode mode, const TextureEntry& entry,
-                                    std::uint32_t iMipMap, bool SwizzleMode, const PictureImportOptions& options = {});
+                                    MipPage iMipMap, bool SwizzleMode, const PictureImportOptions& options = {});
 
 // What an import did, for a summary: "palette kept", "quantised to 256 colours",
 // "TM2 file", each with ", 3 smaller levels rebuilt" when some were.

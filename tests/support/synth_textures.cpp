@@ -75,13 +75,14 @@ std::uint64_t writeTexels(std::vector<std::uint8_t>& stream, dtz::WorkMode mode,
 {
     textures::TextureEntry entry = expectedEntry(texture, mode);
     entry.dataOffset = static_cast<std::int64_t>(at);
-    const std::uint32_t levels = textures::pageCount(entry);
-    const textures::LevelPlace last = textures::LocateLevel(entry, mode, levels);
+    const std::uint32_t pages = textures::pageCount(entry);
+    const textures::LevelPlace last = textures::LocateLevel(entry, mode, textures::MipPage::fromPage(pages - 1));
     stream.resize(std::max<std::size_t>(stream.size(), static_cast<std::size_t>(last.paletteOffset) + last.paletteSize));
 
-    for (std::uint32_t level = 1; level <= levels; ++level) {
-        const textures::LevelPlace place = textures::LocateLevel(entry, mode, level);
-        const auto pixels = painting.pixels(texture, mode, level);
+    for (std::uint32_t number = 0; number < pages; ++number) {
+        const textures::MipPage page = textures::MipPage::fromPage(number);
+        const textures::LevelPlace place = textures::LocateLevel(entry, mode, page);
+        const auto pixels = painting.pixels(texture, mode, page);
         if (pixels.size() * texture.bitsPerPixel > place.size * 8)
             throw std::logic_error("painted level larger than its texels");
         std::vector<std::uint8_t> linear(static_cast<std::size_t>(place.size), 0);
@@ -165,9 +166,10 @@ textures::TextureEntry expectedEntry(const SynthTexture& texture, dtz::WorkMode 
     return entry;
 }
 
-std::vector<std::uint8_t> synthPixels(const SynthTexture& texture, dtz::WorkMode mode, std::uint32_t level)
+std::vector<std::uint8_t> synthPixels(const SynthTexture& texture, dtz::WorkMode mode, textures::MipPage page)
 {
-    const auto size = textures::levelSize(expectedEntry(texture, mode), mode, level);
+    const auto size = textures::levelSize(expectedEntry(texture, mode), mode, page);
+    const std::uint64_t level = page.level();
     const std::uint32_t seed = seedOf(texture.name);
     const std::uint32_t mask = (1u << texture.bitsPerPixel) - 1;
     std::vector<std::uint8_t> pixels(std::size_t{size.width} * size.height);

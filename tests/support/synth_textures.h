@@ -3,6 +3,7 @@
 
 #include "dtz/work_mode.h"
 #include "textures/dictionary.h"
+#include "textures/mip_page.h"
 #include "textures/picture.h"
 #include "textures/texture_index.h"
 
@@ -40,15 +41,15 @@ textures::TextureEntry textureEntry(std::uint32_t width, std::uint32_t height, s
 // The index entry a synthesised texture should get, apart from its data offset.
 textures::TextureEntry expectedEntry(const SynthTexture& texture, dtz::WorkMode mode);
 
-// The palette indices of level `level` (from 1), rows top to bottom, and the
-// palette in plain order, as the synthesiser made them.
-std::vector<std::uint8_t> synthPixels(const SynthTexture& texture, dtz::WorkMode mode, std::uint32_t level);
+// The palette indices of a level, rows top to bottom, and the palette in plain
+// order, as the synthesiser made them.
+std::vector<std::uint8_t> synthPixels(const SynthTexture& texture, dtz::WorkMode mode, textures::MipPage page);
 std::vector<textures::Rgba> synthPalette(const SynthTexture& texture);
 
 // What a texture shows: the palette indices of a level and the palette, in the
 // forms of synthPixels and synthPalette (the default painting).
 struct TexturePainting {
-    std::function<std::vector<std::uint8_t>(const SynthTexture&, dtz::WorkMode, std::uint32_t level)> pixels =
+    std::function<std::vector<std::uint8_t>(const SynthTexture&, dtz::WorkMode, textures::MipPage)> pixels =
         synthPixels;
     std::function<std::vector<textures::Rgba>(const SynthTexture&, dtz::WorkMode)> palette =
         [](const SynthTexture& texture, dtz::WorkMode) { return synthPalette(texture); };

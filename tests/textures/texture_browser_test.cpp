@@ -50,16 +50,17 @@ TEST(TextureBrowser, EveryDictionaryOfEveryModeDecodesAndRoundTrips)
                 EXPECT_EQ(entry.name, listed[i].name);
                 EXPECT_EQ(entry.width, listed[i].width);
                 EXPECT_EQ(entry.swizzled, isSwizzled(mode, listed[i].name));
-                for (std::uint32_t level = 1; level <= pageCount(entry); ++level) {
-                    SCOPED_TRACE(entry.name + " level " + std::to_string(level));
-                    const DecodedLevel decoded = decodeLevel(stream.bytes(), mode, entry, level, entry.swizzled);
-                    EXPECT_EQ(decoded.indices, synthPixels(listed[i], mode, level));
+                for (std::uint32_t number = 0; number < pageCount(entry); ++number) {
+                    SCOPED_TRACE(entry.name + " page " + std::to_string(number));
+                    const MipPage page = MipPage::fromPage(number);
+                    const DecodedLevel decoded = decodeLevel(stream.bytes(), mode, entry, page, entry.swizzled);
+                    EXPECT_EQ(decoded.indices, synthPixels(listed[i], mode, page));
                     EXPECT_EQ(decoded.palette, synthPalette(listed[i]));
 
                     // Export followed by import of the unchanged file rewrites identical bytes.
                     const auto before = stream.vector();
-                    const auto file = ExportTM2(stream.bytes(), mode, entry, level, entry.swizzled);
-                    ImportTM2(stream.bytes(), file, mode, entry, level, entry.swizzled);
+                    const auto file = ExportTM2(stream.bytes(), mode, entry, page, entry.swizzled);
+                    ImportTM2(stream.bytes(), file, mode, entry, page, entry.swizzled);
                     EXPECT_EQ(stream.vector(), before);
                 }
             }
