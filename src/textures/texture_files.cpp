@@ -33,6 +33,9 @@ std::optional<TextureFileKind> textureFileKind(const std::filesystem::path& path
     return std::nullopt;
 }
 
+namespace {
+
+// A texture name with the characters a folder path or a file system would take made "_".
 std::string textureFileStem(std::string_view textureName)
 {
     constexpr std::string_view kReserved = "/\\:*?\"<>|";
@@ -44,6 +47,8 @@ std::string textureFileStem(std::string_view textureName)
         return "_";
     return stem;
 }
+
+} // namespace
 
 std::string pagedFileName(std::string_view stem, std::uint32_t page, std::string_view extension)
 {

@@ -27,13 +27,15 @@ std::string_view extensionOf(TextureFileKind kind);
 // The kind a file's extension names, in any letter case; nothing for other extensions.
 std::optional<TextureFileKind> textureFileKind(const std::filesystem::path& path);
 
-// A texture name as a file name: characters that a folder path or a file
-// system would take otherwise become "_"; an empty name, "." and ".." become "_".
-std::string textureFileStem(std::string_view textureName);
-// "stem.ext" for page 0, "stem_P.ext" for page P.
-std::string pagedFileName(std::string_view stem, std::uint32_t page, std::string_view extension);
-// The name a texture level gets in a folder of exported textures.
+// The name a texture level's file gets, wherever it is exported or proposed:
+// the texture name with characters that a folder path or a file system would
+// take otherwise made "_" (an empty name, "." and ".." become "_"), then
+// "_P" for page P above 0, then the kind's extension: "font3_2.tm2".
 std::string textureFileName(std::string_view textureName, MipPage page, TextureFileKind kind);
+// "stem.ext" for page 0, "stem_P.ext" for page P, `stem` taken as it is. A
+// texture name goes through textureFileName instead; only the window still
+// calls this, until it proposes names through textureFileName.
+std::string pagedFileName(std::string_view stem, std::uint32_t page, std::string_view extension);
 
 // A texture level as a file: the TM2 file, the PNG of the mixed view (colours
 // with their alpha, as the preview shows them) or the indexed BMP of the colour

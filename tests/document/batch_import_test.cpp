@@ -3,6 +3,7 @@
 
 #include "support/synth.h"
 #include "support/synth_pictures.h"
+#include "support/synth_textures.h"
 #include "support/temp_dir.h"
 #include "dtz/file_name.h"
 #include "textures/decoder.h"
@@ -195,4 +196,38 @@ TEST(BatchImport, FoldersWithoutTextureFilesAreReported)
     EXPECT_EQ(document::importFolder(document, {dir.path(), {}, {}}).problems,
               std::vector<std::string>{"The folder " + utf8Path(dir.path()) +
                                        " holds none of the dictionary folders hud, generic, particle, fonts and menu."});
+}
+
+TEST(BatchImport, FilesAreMatchedByTheExportNameRule)
+{
+    // Names a folder would not take are cleaned on export and matched so on
+    // import, whatever the letter case of the extension; names that clean to
+    // one file name cannot be told apart.
+    const WorkMode mode = WorkMode::LcsPs2;
+    auto image = makeImage(mode);
+    const std::vector<SynthTexture> hud{{"ui/arrow", 32, 32, 8, 1, true, 0},
+                                        {"a:b", 16, 16, 4, 1, true, 0},
+                                        {"a?b", 16, 16, 4, 1, true, 0}};
+    writeDictionary(image, mode, textures::dictionaryStart(mode, Dictionary::Hud), image.size(), hud);
+    TempDir dir;
+    writeFile(dir / "game.dtz", zlibCompress(image));
+    document::Document document;
+    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    const textures::TextureEntry& arrow = entryNamed(document, "ui/arrow");
+    EXPECT_EQ(textures::textureFileName(arrow.name, textures::kFullSizeLevel, TextureFileKind::Png), "ui_arrow.png");
+
+    textures::RgbaPicture painted = levelPicture(document, "ui/arrow");
+    painted.at(3, 3) = painted.at(4, 4);
+    std::filesystem::create_directories(dir / "hud");
+    std::filesystem::create_directories(dir / "both");
+    writeFile(dir / "hud/ui_arrow.PNG", textures::encodePng(painted));
+    const auto imported = document::importFolder(document, {dir / "hud", Dictionary::Hud, {}});
+    ASSERT_TRUE(imported.ok()) << imported.problems.front();
+    EXPECT_EQ(levelPicture(document, "ui/arrow").pixels, painted.pixels);
+
+    writeFile(dir / "both/a_b.tm2", std::vector<std::uint8_t>{1});
+    const std::string both = utf8Path(dir / "both/a_b.tm2");
+    EXPECT_EQ(document::importFolder(document, {dir / "both", Dictionary::Hud, {}}).problems,
+              std::vector<std::string>{both +
+                                       ": the name fits \"a:b\" page 0 or \"a?b\" page 0; import it on its own."});
 }
