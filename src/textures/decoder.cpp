@@ -63,6 +63,12 @@ DecodedLevel decodeLevel(std::span<const std::uint8_t> stream, dtz::WorkMode mod
     return level;
 }
 
+std::vector<Rgba> decodePalette(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry)
+{
+    const LevelPlace place = checkedLevel(entry, mode, kFullSizeLevel, stream.size());
+    return readPalette(stream, place, entry.bitsPerPixel, mode);
+}
+
 std::uint8_t alphaGrey(std::uint8_t alpha, dtz::WorkMode mode)
 {
     if (!dtz::isPs2(mode))
@@ -82,6 +88,20 @@ Rgba viewColour(Rgba stored, dtz::WorkMode mode, View view)
         return stored;
     const std::uint8_t grey = alphaGrey(stored.a, mode);
     return {grey, grey, grey, stored.a};
+}
+
+Rgba shownColour(Rgba stored, dtz::WorkMode mode)
+{
+    return {stored.r, stored.g, stored.b, alphaGrey(stored.a, mode)};
+}
+
+std::vector<Rgba> shownPalette(std::span<const Rgba> stored, dtz::WorkMode mode)
+{
+    std::vector<Rgba> shown;
+    shown.reserve(stored.size());
+    for (const Rgba& entry : stored)
+        shown.push_back(shownColour(entry, mode));
+    return shown;
 }
 
 std::vector<std::uint8_t> DrawImage(const DecodedLevel& level, dtz::WorkMode mode, bool AlphaMode)

@@ -17,22 +17,10 @@
 namespace quill::textures {
 namespace {
 
-// A palette entry as the exported PNG shows it, and back.
-Rgba shownColour(Rgba stored, dtz::WorkMode mode)
-{
-    return {stored.r, stored.g, stored.b, alphaGrey(stored.a, mode)};
-}
+// A palette entry as the exported PNG shows it (shownColour), back as the game stores it.
 Rgba storedColour(Rgba shown, dtz::WorkMode mode)
 {
     return {shown.r, shown.g, shown.b, storedAlpha(shown.a, mode)};
-}
-std::vector<Rgba> shownPalette(const std::vector<Rgba>& stored, dtz::WorkMode mode)
-{
-    std::vector<Rgba> shown;
-    shown.reserve(stored.size());
-    for (const Rgba& entry : stored)
-        shown.push_back(shownColour(entry, mode));
-    return shown;
 }
 
 std::string sizeText(std::uint32_t width, std::uint32_t height)
