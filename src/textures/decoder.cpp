@@ -6,6 +6,7 @@
 #include "textures/texels.h"
 #include "textures/texture_level.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace quill::textures {
@@ -73,13 +74,21 @@ std::uint8_t alphaGrey(std::uint8_t alpha, dtz::WorkMode mode)
 {
     if (!dtz::isPs2(mode))
         return alpha;
-    // alpha x 1.9 = alpha x 19 / 10, rounded half to even in exact integers.
-    const unsigned scaled = alpha * 19u;
-    unsigned grey = scaled / 10;
-    const unsigned remainder = scaled % 10;
-    if (remainder > 5 || (remainder == 5 && grey % 2 == 1))
-        ++grey;
-    return static_cast<std::uint8_t>(grey & 0xFF);
+    // Looked up: palettes of 256 entries are shown for every thumbnail.
+    static const std::array<std::uint8_t, 256> kGreys = [] {
+        std::array<std::uint8_t, 256> greys{};
+        for (unsigned a = 0; a < greys.size(); ++a) {
+            // a x 1.9 = a x 19 / 10, rounded half to even in exact integers.
+            const unsigned scaled = a * 19u;
+            unsigned grey = scaled / 10;
+            const unsigned remainder = scaled % 10;
+            if (remainder > 5 || (remainder == 5 && grey % 2 == 1))
+                ++grey;
+            greys[a] = static_cast<std::uint8_t>(grey & 0xFF);
+        }
+        return greys;
+    }();
+    return kGreys[alpha];
 }
 
 Rgba viewColour(Rgba stored, dtz::WorkMode mode, View view)

@@ -1,18 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textures/inspection.h"
 
+#include "textures/texels.h"
+
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace quill::textures {
 namespace {
 
 // The source position under the centre of target position `t` of `targetCount`
-// over `sourceCount`: nearest-neighbour in both directions, and exactly t / k
-// when the target is k times larger.
+// over `sourceCount` (nearest-neighbour; the same position when both are equal).
 std::uint32_t sourceUnder(std::uint32_t t, std::uint32_t targetCount, std::uint32_t sourceCount)
 {
     return static_cast<std::uint32_t>((2 * std::uint64_t{t} + 1) * sourceCount / (2 * std::uint64_t{targetCount}));
+}
+
+// The palette indices of a level in row order: one per byte (a decoded level,
+// 8-bit texels) or two per byte, the first pixel in the low nibble (4-bit
+// texels), pixel n of the level being index n as the decoder counts them.
+struct RowOrderIndices {
+    std::span<const std::uint8_t> bytes;
+    std::uint32_t bitsPerPixel = 8;
+
+    std::uint8_t at(std::uint64_t n) const
+    {
+        if (bitsPerPixel == 8)
+            return bytes[n];
+        const std::uint8_t byte = n / 2 < bytes.size() ? bytes[n / 2] : 0;
+        return n % 2 == 0 ? (byte & 0x0F) : (byte >> 4);
+    }
+};
+
+// The thumbnail of a level of `width` x `height` pixels: its mixed view at
+// thumbnailSize, each pixel the one under its centre.
+RgbaPicture sampledThumbnail(RowOrderIndices indices, std::uint32_t width, std::uint32_t height,
+                             std::span<const Rgba> palette, dtz::WorkMode mode)
+{
+    const std::uint32_t shownWidth = isPspMixedViewCut(width, height, mode) ? kPspMixedViewColumns : width;
+    const LevelSize size = thumbnailSize(shownWidth, height);
+    std::array<Rgba, 256> shown{};
+    for (std::size_t i = 0; i < palette.size() && i < shown.size(); ++i)
+        shown[i] = shownColour(palette[i], mode);
+    std::array<std::uint32_t, kThumbnailSide> columns{};
+    for (std::uint32_t x = 0; x < size.width; ++x)
+        columns[x] = sourceUnder(x, size.width, shownWidth);
+
+    RgbaPicture picture{size.width, size.height, std::vector<Rgba>(std::size_t{size.width} * size.height)};
+    Rgba* out = picture.pixels.data();
+    for (std::uint32_t y = 0; y < size.height; ++y) {
+        const std::uint64_t rowStart = std::uint64_t{sourceUnder(y, size.height, height)} * width;
+        for (std::uint32_t x = 0; x < size.width; ++x)
+            *out++ = shown[indices.at(rowStart + columns[x])];
+    }
+    return picture;
 }
 
 } // namespace
@@ -65,42 +107,33 @@ std::vector<PaletteSwatch> texturePalette(std::span<const std::uint8_t> stream, 
 LevelSize thumbnailSize(std::uint32_t width, std::uint32_t height)
 {
     const std::uint64_t longest = std::max(width, height);
-    if (longest == 0)
-        return {0, 0};
-    if (longest > kThumbnailSide) {
-        const auto shrunk = [longest](std::uint64_t side) {
-            return static_cast<std::uint32_t>(std::max<std::uint64_t>(side * kThumbnailSide / longest, 1));
-        };
-        return {shrunk(width), shrunk(height)};
-    }
-    const auto factor = static_cast<std::uint32_t>(kThumbnailSide / longest);
-    return {width * factor, height * factor};
+    if (longest <= kThumbnailSide)
+        return {width, height};
+    const auto shrunk = [longest](std::uint64_t side) {
+        return static_cast<std::uint32_t>(std::max<std::uint64_t>(side * kThumbnailSide / longest, 1));
+    };
+    return {shrunk(width), shrunk(height)};
 }
 
 RgbaPicture thumbnail(const DecodedLevel& level, dtz::WorkMode mode)
 {
-    const std::uint32_t shownWidth =
-        isPspMixedViewCut(level.width, level.height, mode) ? kPspMixedViewColumns : level.width;
-    const LevelSize size = thumbnailSize(shownWidth, level.height);
-    const std::vector<Rgba> shown = shownPalette(level.palette, mode);
-    std::vector<std::uint32_t> columns(size.width);
-    for (std::uint32_t x = 0; x < size.width; ++x)
-        columns[x] = sourceUnder(x, size.width, shownWidth);
-
-    RgbaPicture picture{size.width, size.height, std::vector<Rgba>(std::size_t{size.width} * size.height)};
-    Rgba* out = picture.pixels.data();
-    for (std::uint32_t y = 0; y < size.height; ++y) {
-        const std::size_t sourceRow = sourceUnder(y, size.height, level.height);
-        const std::uint8_t* row = level.indices.data() + sourceRow * level.width;
-        for (std::uint32_t column : columns)
-            *out++ = shown[row[column]];
-    }
-    return picture;
+    return sampledThumbnail({level.indices, 8}, level.width, level.height, level.palette, mode);
 }
 
 RgbaPicture textureThumbnail(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry)
 {
-    return thumbnail(decodeLevel(stream, mode, entry, kFullSizeLevel, entry.swizzled), mode);
+    // Sampled from the texels in row order, read in place when they are stored
+    // so: only the thumbnail's pixels are looked up, not every pixel of a large level.
+    const LevelPlace place = checkedLevel(entry, mode, kFullSizeLevel, stream.size());
+    std::span<const std::uint8_t> texels =
+        stream.subspan(static_cast<std::size_t>(place.offset), static_cast<std::size_t>(place.size));
+    std::vector<std::uint8_t> unswizzled;
+    if (entry.swizzled) {
+        unswizzled = linearTexels(stream, place, entry.bitsPerPixel, mode, true);
+        texels = unswizzled;
+    }
+    return sampledThumbnail({texels, entry.bitsPerPixel}, place.width, place.height,
+                            decodePalette(stream, mode, entry), mode);
 }
 
 TextureBytes textureBytes(const TextureEntry& entry, dtz::WorkMode mode, std::uint64_t streamSize)

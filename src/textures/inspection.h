@@ -63,13 +63,15 @@ inline constexpr std::uint32_t kThumbnailSide = 64;
 
 // The size a level of `width` x `height` gets as a thumbnail: a level larger
 // than 64 x 64 is shrunk to fit, keeping its aspect (sides rounded down, never
-// below 1); a smaller one is enlarged by the largest whole factor that still
-// fits (16 x 16 becomes 64 x 64, 32 x 8 becomes 64 x 16, 48 x 48 stays).
+// below 1: 256 x 128 becomes 64 x 32, 512 x 8 becomes 64 x 1); one that fits
+// keeps its size. A small thumbnail is enlarged, if at all, where it is
+// painted, by a whole factor and without smoothing: enlarging it here would
+// make up to 16 times the pixels for every 16 x 16 icon of a dictionary.
 LevelSize thumbnailSize(std::uint32_t width, std::uint32_t height);
 
 // The level as the gallery shows it: its mixed view (colours with their shown
 // alpha, cut to 16 columns as the PSP's mixed view cuts it) at thumbnailSize,
-// each pixel the source pixel under its centre, so nothing is ever blurred.
+// each pixel the level's pixel under its centre, so nothing is ever blurred.
 RgbaPicture thumbnail(const DecodedLevel& level, dtz::WorkMode mode);
 
 // The thumbnail of a texture's full-size level, its texels unswizzled when

@@ -170,14 +170,14 @@ TEST(Palette, Ps2BlocksAndAlphas)
     EXPECT_THROW(texturePalette(std::span(stream).first(600), WorkMode::LcsPs2, entry), TextureError);
 }
 
-TEST(Thumbnails, ShrunkToFitOrEnlargedByAWholeFactor)
+TEST(Thumbnails, ShrunkToFitOrLeftAsTheyAre)
 {
     const struct {
         std::uint32_t width, height, thumbWidth, thumbHeight;
     } cases[] = {
         {512, 512, 64, 64}, {256, 128, 64, 32}, {128, 256, 32, 64}, {512, 8, 64, 1},  {4096, 16, 64, 1},
-        {64, 64, 64, 64},   {64, 32, 64, 32},   {48, 48, 48, 48},   {16, 16, 64, 64}, {32, 8, 64, 16},
-        {20, 64, 20, 64},   {3, 5, 36, 60},     {1, 1, 64, 64},
+        {96, 80, 64, 53},   {65, 1, 64, 1},     {64, 64, 64, 64},   {64, 32, 64, 32}, {16, 16, 16, 16},
+        {32, 8, 32, 8},     {1, 1, 1, 1},
     };
     for (const auto& c : cases) {
         const LevelSize size = thumbnailSize(c.width, c.height);
@@ -186,61 +186,68 @@ TEST(Thumbnails, ShrunkToFitOrEnlargedByAWholeFactor)
     }
 }
 
-TEST(Thumbnails, EnlargedPixelsStaySharp)
+TEST(Thumbnails, LevelsThatFitAreTheirMixedViews)
 {
-    // Every thumbnail pixel is a pixel of the mixed view, in whole blocks when enlarged.
-    for (WorkMode mode : {WorkMode::LcsPs2, WorkMode::VcsPsp}) {
+    // Both ways of making one, from the stream and from a decoded level, in
+    // every mode: swizzled or not, 4 or 8 bits.
+    for (WorkMode mode : dtz::kGameModes) {
+        std::size_t fitting = 0;
         forEverySynthTexture(mode, [&](std::span<const std::uint8_t> stream, const TextureEntry& entry,
                                        const SynthTexture&) {
             SCOPED_TRACE(testing::Message() << workModeName(mode) << " " << entry.name);
-            const RgbaPicture mixed =
-                mixedView(decodeLevel(stream, mode, entry, kFullSizeLevel, entry.swizzled), mode);
+            const DecodedLevel level = decodeLevel(stream, mode, entry, kFullSizeLevel, entry.swizzled);
+            const RgbaPicture mixed = mixedView(level, mode);
             const RgbaPicture thumb = textureThumbnail(stream, mode, entry);
+            EXPECT_EQ(thumbnail(level, mode).pixels, thumb.pixels);
             const LevelSize size = thumbnailSize(mixed.width, mixed.height);
-            ASSERT_EQ(thumb.width, size.width);
-            ASSERT_EQ(thumb.height, size.height);
-            if (thumb.width < mixed.width)
-                return;
-            const std::uint32_t factor = thumb.width / mixed.width;
-            ASSERT_EQ(thumb.width, mixed.width * factor);
-            for (std::uint32_t y = 0; y < thumb.height; ++y)
-                for (std::uint32_t x = 0; x < thumb.width; ++x)
-                    ASSERT_EQ(thumb.at(x, y), mixed.at(x / factor, y / factor)) << x << "," << y;
+            EXPECT_EQ(thumb.width, size.width);
+            EXPECT_EQ(thumb.height, size.height);
+            if (mixed.width <= kThumbnailSide && mixed.height <= kThumbnailSide) {
+                EXPECT_EQ(thumb.pixels, mixed.pixels);
+                ++fitting;
+            }
         });
+        EXPECT_GT(fitting, 5u);
     }
 }
 
 TEST(Thumbnails, ShrunkPixelsAreThePixelsUnderTheirCentres)
 {
-    const SynthTexture large{"hud_panel", 256, 128, 8, 1, true, 0};
-    for (WorkMode mode : {WorkMode::LcsPs2, WorkMode::LcsPsp}) {
-        std::vector<std::uint8_t> stream(0x20, 0);
-        writeDictionary(stream, mode, 0, 0x20, std::span(&large, 1));
-        const TextureIndex index = LoadStream(stream, mode, 0);
-        ASSERT_EQ(index.entries.size(), 1u);
-        const TextureEntry& entry = index.entries.front();
-        const RgbaPicture mixed = mixedView(decodeLevel(stream, mode, entry, kFullSizeLevel, true), mode);
-        const RgbaPicture thumb = textureThumbnail(stream, mode, entry);
-        ASSERT_EQ(thumb.width, 64u);
-        ASSERT_EQ(thumb.height, 32u);
-        for (std::uint32_t y = 0; y < thumb.height; ++y)
-            for (std::uint32_t x = 0; x < thumb.width; ++x)
-                ASSERT_EQ(thumb.at(x, y), mixed.at(4 * x + 2, 4 * y + 2)) << x << "," << y;
-    }
+    const struct {
+        SynthTexture texture;
+        std::uint32_t step; // level pixels per thumbnail pixel
+    } cases[] = {{{"hud_panel", 256, 128, 8, 1, true, 0}, 4}, {{"map", 128, 128, 4, 2, true, 0}, 2}};
+    for (WorkMode mode : {WorkMode::LcsPs2, WorkMode::VcsPs2, WorkMode::LcsPsp})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << workModeName(mode) << " " << c.texture.name);
+            std::vector<std::uint8_t> stream(0x20, 0);
+            writeDictionary(stream, mode, 0, 0x20, std::span(&c.texture, 1));
+            const TextureIndex index = LoadStream(stream, mode, 0);
+            ASSERT_EQ(index.entries.size(), 1u);
+            const TextureEntry& entry = index.entries.front();
+            const RgbaPicture mixed = mixedView(decodeLevel(stream, mode, entry, kFullSizeLevel, entry.swizzled), mode);
+            const RgbaPicture thumb = textureThumbnail(stream, mode, entry);
+            ASSERT_EQ(thumb.width, entry.width / c.step);
+            ASSERT_EQ(thumb.height, entry.height / c.step);
+            const std::uint32_t centre = c.step / 2;
+            for (std::uint32_t y = 0; y < thumb.height; ++y)
+                for (std::uint32_t x = 0; x < thumb.width; ++x)
+                    ASSERT_EQ(thumb.at(x, y), mixed.at(c.step * x + centre, c.step * y + centre)) << x << "," << y;
+        }
 }
 
 TEST(Thumbnails, PspTexturesListedWiderShowTheirMixedViewsColumns)
 {
     // A 16 x 16 4-bit PSP texture is listed 32 wide; its thumbnail, like its
-    // mixed view, shows the 16 columns it has, enlarged four times.
+    // mixed view, shows the 16 columns it has.
     forEverySynthTexture(WorkMode::LcsPsp, [](std::span<const std::uint8_t> stream, const TextureEntry& entry,
                                               const SynthTexture& synth) {
         if (synth.name != "spark")
             return;
         ASSERT_EQ(entry.width, 32u);
         const RgbaPicture thumb = textureThumbnail(stream, WorkMode::LcsPsp, entry);
-        EXPECT_EQ(thumb.width, 64u);
-        EXPECT_EQ(thumb.height, 64u);
+        EXPECT_EQ(thumb.width, 16u);
+        EXPECT_EQ(thumb.height, 16u);
     });
 }
 
