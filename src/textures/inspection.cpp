@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <stdexcept>
 
 namespace quill::textures {
 namespace {
@@ -17,42 +18,55 @@ std::uint32_t sourceUnder(std::uint32_t t, std::uint32_t targetCount, std::uint3
     return static_cast<std::uint32_t>((2 * std::uint64_t{t} + 1) * sourceCount / (2 * std::uint64_t{targetCount}));
 }
 
-// The palette indices of a level in row order: one per byte (a decoded level,
-// 8-bit texels) or two per byte, the first pixel in the low nibble (4-bit
-// texels), pixel n of the level being index n as the decoder counts them.
+// The palette indices of a level in row order, pixel n of the level being
+// index n as the decoder counts them: one per byte (a decoded level, 8-bit
+// texels) or two per byte, the first pixel in the low nibble (4-bit texels).
 struct RowOrderIndices {
     std::span<const std::uint8_t> bytes;
     std::uint32_t bitsPerPixel = 8;
-
-    std::uint8_t at(std::uint64_t n) const
-    {
-        if (bitsPerPixel == 8)
-            return bytes[n];
-        const std::uint8_t byte = n / 2 < bytes.size() ? bytes[n / 2] : 0;
-        return n % 2 == 0 ? (byte & 0x0F) : (byte >> 4);
-    }
 };
+
+// Thumbnail pixels from a row of 8-bit or 4-bit indices, the depth fixed so
+// that the loop does not ask it for every pixel.
+template <std::uint32_t Bits>
+void sampleRow(Rgba* out, const std::uint8_t* bytes, std::uint64_t rowStart, std::span<const std::uint32_t> columns,
+               const std::array<Rgba, 256>& shown)
+{
+    for (std::uint32_t column : columns) {
+        const std::uint64_t n = rowStart + column;
+        if constexpr (Bits == 8)
+            *out++ = shown[bytes[n]];
+        else
+            *out++ = shown[(bytes[n / 2] >> (n % 2 * 4)) & 0x0F];
+    }
+}
 
 // The thumbnail of a level of `width` x `height` pixels: its mixed view at
 // thumbnailSize, each pixel the one under its centre.
 RgbaPicture sampledThumbnail(RowOrderIndices indices, std::uint32_t width, std::uint32_t height,
                              std::span<const Rgba> palette, dtz::WorkMode mode)
 {
+    // Every pixel has its index in the bytes: a 4-bit level holding pixels has an even count.
+    if (indices.bytes.size() * 8 < std::uint64_t{width} * height * indices.bitsPerPixel)
+        throw std::invalid_argument("the level's indices are cut short");
     const std::uint32_t shownWidth = isPspMixedViewCut(width, height, mode) ? kPspMixedViewColumns : width;
     const LevelSize size = thumbnailSize(shownWidth, height);
     std::array<Rgba, 256> shown{};
     for (std::size_t i = 0; i < palette.size() && i < shown.size(); ++i)
         shown[i] = shownColour(palette[i], mode);
-    std::array<std::uint32_t, kThumbnailSide> columns{};
+    std::array<std::uint32_t, kThumbnailSide> columnsUnder{};
     for (std::uint32_t x = 0; x < size.width; ++x)
-        columns[x] = sourceUnder(x, size.width, shownWidth);
+        columnsUnder[x] = sourceUnder(x, size.width, shownWidth);
+    const std::span<const std::uint32_t> columns(columnsUnder.data(), size.width);
 
     RgbaPicture picture{size.width, size.height, std::vector<Rgba>(std::size_t{size.width} * size.height)};
-    Rgba* out = picture.pixels.data();
     for (std::uint32_t y = 0; y < size.height; ++y) {
+        Rgba* out = picture.pixels.data() + std::size_t{y} * size.width;
         const std::uint64_t rowStart = std::uint64_t{sourceUnder(y, size.height, height)} * width;
-        for (std::uint32_t x = 0; x < size.width; ++x)
-            *out++ = shown[indices.at(rowStart + columns[x])];
+        if (indices.bitsPerPixel == 8)
+            sampleRow<8>(out, indices.bytes.data(), rowStart, columns, shown);
+        else
+            sampleRow<4>(out, indices.bytes.data(), rowStart, columns, shown);
     }
     return picture;
 }
