@@ -3,16 +3,19 @@
 // zlib's own inflate and level-9 deflate of the same data in the same run:
 // open to the first texture decoded (goal: at most 4 times the inflate), a
 // redraw of every texture, export and import of every texture, and save (goal:
-// at most 1.05 times the deflate); then the peak memory of quillmore-cli
-// (goal for save: at most 3 times the inflated image plus 16 MiB).
-// Prints one table.
+// at most 1.05 times the deflate); the thumbnails of a 200-texture dictionary
+// against decoding the same full-size levels (goal: at most 2 times); then the
+// peak memory of quillmore-cli (goal for save: at most 3 times the inflated
+// image plus 16 MiB). Prints one table.
 #include "timing.h"
 
 #include "document/document.h"
 #include "dtz/compression.h"
 #include "support/synth.h"
+#include "support/synth_textures.h"
 #include "support/temp_dir.h"
 #include "textures/decoder.h"
+#include "textures/inspection.h"
 #include "textures/texture_error.h"
 #include "textures/tm2.h"
 
@@ -34,6 +37,9 @@ namespace {
 
 constexpr std::size_t kImageSize = 6 * 1024 * 1024;
 constexpr int kRuns = 7;
+constexpr std::size_t kGalleryTextures = 200;
+// A pass over the gallery takes well under a millisecond; each timed run makes several.
+constexpr int kGalleryPasses = 10;
 
 double mib(double bytes)
 {
@@ -81,6 +87,33 @@ int forEveryTexture(document::Document& document, Visit visit)
         }
     }
     return count;
+}
+
+// The gallery's thumbnails of every texture of a 200-texture dictionary,
+// against decoding the full-size levels they are made from.
+void benchThumbnails(dtz::WorkMode mode)
+{
+    std::vector<std::uint8_t> stream(textures::kPackedDictionaryStart, 0);
+    testsupport::writeDictionary(stream, mode, textures::kPackedDictionaryStart, textures::kPackedDictionaryStart + 16,
+                                 testsupport::galleryTextures(mode, kGalleryTextures));
+    const auto entries = textures::LoadStream(stream, mode, textures::kPackedDictionaryStart).entries;
+    std::size_t made = 0; // read afterwards, so that no pixel is left unmade
+    auto thumbnails = bench::compareAlternately(kRuns, [&] {
+        for (int pass = 0; pass < kGalleryPasses; ++pass)
+            for (const textures::TextureEntry& entry : entries)
+                made += textures::textureThumbnail(stream, mode, entry).pixels.size();
+    }, [&] {
+        for (int pass = 0; pass < kGalleryPasses; ++pass)
+            for (const textures::TextureEntry& entry : entries)
+                made += textures::decodeLevel(stream, mode, entry, textures::kFullSizeLevel, entry.swizzled)
+                            .indices.size();
+    });
+    if (made == 0)
+        throw std::runtime_error("no thumbnail was made");
+    thumbnails.ours /= kGalleryPasses;
+    thumbnails.reference /= kGalleryPasses;
+    row(workModeName(mode).data(), "thumbnails of " + std::to_string(entries.size()) + " textures", thumbnails,
+        "decode", "<= 2");
 }
 
 void benchMode(dtz::WorkMode mode, const testsupport::TempDir& dir)
@@ -141,6 +174,7 @@ void benchMode(dtz::WorkMode mode, const testsupport::TempDir& dir)
             throw std::runtime_error("the save failed");
     }, zlib.deflate);
     row(name, "save", save, "deflate -9", "<= 1.05");
+    benchThumbnails(mode);
 }
 
 // Peak resident memory of a run of the command-line tool, in MiB; -1 if it
@@ -233,7 +267,7 @@ int main(int argc, char** argv)
         memoryTable(dir);
         return 0;
     }
-    std::printf("| %-7s | %-30s | %9s | %-21s | %6s | %-11s | %-7s |\n", "mode", "step", "ours ms", "zlib ms (same data)",
+    std::printf("| %-7s | %-30s | %9s | %-21s | %6s | %-11s | %-7s |\n", "mode", "step", "ours ms", "reference ms",
                 "ratio", "spread", "goal");
     std::printf("|---------|--------------------------------|-----------|-----------------------|--------|-------------|---------|\n");
     for (const dtz::WorkMode mode : dtz::kGameModes)

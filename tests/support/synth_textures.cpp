@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
 namespace quill::testsupport {
 namespace {
@@ -135,6 +137,30 @@ std::vector<SynthTexture> synthTextures(dtz::WorkMode mode, Dictionary dictionar
     case Dictionary::Menu: return {texture("mainsc1", 64, 32, 8, 1), texture("cursor", 32, 32, 4, 1)};
     }
     return {};
+}
+
+std::vector<SynthTexture> galleryTextures(dtz::WorkMode mode, std::size_t count)
+{
+    constexpr struct {
+        std::uint32_t width, height, bitsPerPixel, mipMaps;
+    } kKinds[] = {
+        {16, 16, 8, 1},   {32, 32, 4, 2}, {64, 64, 8, 3},   {128, 64, 4, 1},   {64, 32, 8, 1},  {128, 128, 8, 4},
+        {32, 16, 4, 1},   {16, 16, 4, 1}, {256, 128, 8, 1}, {64, 64, 4, 2},    {32, 32, 8, 1},  {256, 256, 8, 1},
+    };
+    std::vector<SynthTexture> list;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& kind = kKinds[i % std::size(kKinds)];
+        std::string name = std::to_string(i);
+        name = "gallery" + std::string(name.size() < 3 ? 3 - name.size() : 0, '0') + name;
+        SynthTexture made = texture(std::move(name), kind.width, kind.height, kind.bitsPerPixel, kind.mipMaps);
+        // On the PSP a 16 x 16 4-bit texture is listed 32 wide.
+        if (dtz::isPsp(mode) && kind.width == 16 && kind.height == 16 && kind.bitsPerPixel == 4) {
+            made.width = 32;
+            made.rasterWidth = 16;
+        }
+        list.push_back(std::move(made));
+    }
+    return list;
 }
 
 std::vector<SynthTexture> listedSynthTextures(dtz::WorkMode mode, Dictionary dictionary)

@@ -34,6 +34,11 @@ std::vector<SynthTexture> synthTextures(dtz::WorkMode mode, textures::Dictionary
 // The same without the excluded names: what the index should list.
 std::vector<SynthTexture> listedSynthTextures(dtz::WorkMode mode, textures::Dictionary dictionary);
 
+// `count` textures of the sizes, depths and mip counts a dictionary mixes,
+// from 16 x 16 icons to 256 x 256 pictures, named "gallery000" on: a whole
+// dictionary's worth for benchmarks (write it with writeDictionary).
+std::vector<SynthTexture> galleryTextures(dtz::WorkMode mode, std::size_t count);
+
 // An entry named "tex" with these facts, for tests that lay out a level by hand.
 textures::TextureEntry textureEntry(std::uint32_t width, std::uint32_t height, std::uint32_t bitsPerPixel,
                                     std::uint32_t mipMaps, std::int64_t dataOffset = 0, bool swizzled = false);

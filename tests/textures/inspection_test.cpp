@@ -291,3 +291,19 @@ TEST(TextureBytes, ACopyOfThemDecodesAsTheTextureDidBeforeAnImport)
         }
     }
 }
+
+TEST(Thumbnails, EveryTextureOfALargeDictionary)
+{
+    for (WorkMode mode : dtz::kGameModes) {
+        std::vector<std::uint8_t> stream(kPackedDictionaryStart, 0);
+        writeDictionary(stream, mode, kPackedDictionaryStart, kPackedDictionaryStart + 16, galleryTextures(mode, 200));
+        const TextureIndex index = LoadStream(stream, mode, kPackedDictionaryStart);
+        ASSERT_EQ(index.entries.size(), 200u) << workModeName(mode);
+        EXPECT_EQ(index.entries.back().name, "gallery199");
+        for (const TextureEntry& entry : index.entries) {
+            const RgbaPicture thumb = textureThumbnail(stream, mode, entry);
+            ASSERT_TRUE(thumb.width >= 1 && thumb.width <= kThumbnailSide) << entry.name;
+            ASSERT_TRUE(thumb.height >= 1 && thumb.height <= kThumbnailSide) << entry.name;
+        }
+    }
+}
