@@ -21,6 +21,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -38,8 +39,7 @@ namespace {
 constexpr std::size_t kImageSize = 6 * 1024 * 1024;
 constexpr int kRuns = 7;
 constexpr std::size_t kGalleryTextures = 200;
-// A pass over the gallery takes well under a millisecond; each timed run makes several.
-constexpr int kGalleryPasses = 10;
+constexpr double kGalleryRunMs = 40;
 
 double mib(double bytes)
 {
@@ -90,7 +90,10 @@ int forEveryTexture(document::Document& document, Visit visit)
 }
 
 // The gallery's thumbnails of every texture of a 200-texture dictionary,
-// against decoding the full-size levels they are made from.
+// against decoding the full-size levels they are made from. A pass over the
+// dictionary takes well under a millisecond in most modes, so each timed run
+// makes as many passes as fill kGalleryRunMs: on a shared machine a run that
+// short meets the other processes' time slices by chance or not at all.
 void benchThumbnails(dtz::WorkMode mode)
 {
     std::vector<std::uint8_t> stream(textures::kPackedDictionaryStart, 0);
@@ -98,20 +101,26 @@ void benchThumbnails(dtz::WorkMode mode)
                                  testsupport::galleryTextures(mode, kGalleryTextures));
     const auto entries = textures::LoadStream(stream, mode, textures::kPackedDictionaryStart).entries;
     std::size_t made = 0; // read afterwards, so that no pixel is left unmade
+    const auto decodeAll = [&] {
+        for (const textures::TextureEntry& entry : entries)
+            made += textures::decodeLevel(stream, mode, entry, textures::kFullSizeLevel, entry.swizzled).indices.size();
+    };
+    const auto thumbnailAll = [&] {
+        for (const textures::TextureEntry& entry : entries)
+            made += textures::textureThumbnail(stream, mode, entry).pixels.size();
+    };
+    const int passes = std::max(1, static_cast<int>(kGalleryRunMs / bench::medianMilliseconds(3, decodeAll)));
     auto thumbnails = bench::compareAlternately(kRuns, [&] {
-        for (int pass = 0; pass < kGalleryPasses; ++pass)
-            for (const textures::TextureEntry& entry : entries)
-                made += textures::textureThumbnail(stream, mode, entry).pixels.size();
+        for (int pass = 0; pass < passes; ++pass)
+            thumbnailAll();
     }, [&] {
-        for (int pass = 0; pass < kGalleryPasses; ++pass)
-            for (const textures::TextureEntry& entry : entries)
-                made += textures::decodeLevel(stream, mode, entry, textures::kFullSizeLevel, entry.swizzled)
-                            .indices.size();
+        for (int pass = 0; pass < passes; ++pass)
+            decodeAll();
     });
     if (made == 0)
         throw std::runtime_error("no thumbnail was made");
-    thumbnails.ours /= kGalleryPasses;
-    thumbnails.reference /= kGalleryPasses;
+    thumbnails.ours /= passes;
+    thumbnails.reference /= passes;
     row(workModeName(mode).data(), "thumbnails of " + std::to_string(entries.size()) + " textures", thumbnails,
         "decode", "<= 2");
 }
