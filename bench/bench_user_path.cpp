@@ -2,11 +2,12 @@
 // The user's path through a synthesised 6 MiB image of each mode, against
 // zlib's own inflate and level-9 deflate of the same data in the same run:
 // open to the first texture decoded (goal: at most 4 times the inflate), a
-// redraw of every texture, export and import of every texture, and save (goal:
-// at most 1.05 times the deflate); the thumbnails of a 200-texture dictionary
-// against decoding the same full-size levels (goal: at most 2 times); then the
-// peak memory of quillmore-cli (goal for save: at most 3 times the inflated
-// image plus 16 MiB). Prints one table.
+// redraw of every texture and export and import of every texture (each a pass
+// over the five dictionaries), and save (goal: at most 1.05 times the
+// deflate); the thumbnails of a 200-texture dictionary against decoding the
+// same full-size levels (goal: at most 2 times); then the peak memory of
+// quillmore-cli (goal for save: at most 3 times the inflated image plus 16
+// MiB). Prints one table.
 #include "timing.h"
 
 #include "document/document.h"
@@ -39,7 +40,11 @@ namespace {
 constexpr std::size_t kImageSize = 6 * 1024 * 1024;
 constexpr int kRuns = 7;
 constexpr std::size_t kGalleryTextures = 200;
-constexpr double kGalleryRunMs = 40;
+// Work far shorter than the time slices other processes get on a shared
+// machine is hit by one of them in some runs and not in others, so that its
+// figures jump between runs. Such work is repeated to fill this many
+// milliseconds in every timed run, and its figures are given per pass.
+constexpr double kShortWorkMs = 40;
 
 double mib(double bytes)
 {
@@ -57,6 +62,33 @@ struct Reference {
     std::function<void()> inflate;
     std::function<void()> deflate;
 };
+
+int passesToFill(const std::function<void()>& work)
+{
+    return std::max(1, static_cast<int>(kShortWorkMs / bench::medianMilliseconds(3, work)));
+}
+
+std::function<void()> repeated(int passes, const std::function<void()>& work)
+{
+    return [passes, work] {
+        for (int pass = 0; pass < passes; ++pass)
+            work();
+    };
+}
+
+// Figures per pass of work timed `passes` at a time, on our side only or on both.
+bench::Comparison perPass(bench::Comparison c, int passes, bool referenceRepeated)
+{
+    c.ours /= passes;
+    if (referenceRepeated) {
+        c.reference /= passes;
+    } else {
+        c.ratio /= passes;
+        c.lowestRatio /= passes;
+        c.highestRatio /= passes;
+    }
+    return c;
+}
 
 Reference zlibOwn(const std::vector<std::uint8_t>& image, const std::vector<std::uint8_t>& packed)
 {
@@ -90,10 +122,7 @@ int forEveryTexture(document::Document& document, Visit visit)
 }
 
 // The gallery's thumbnails of every texture of a 200-texture dictionary,
-// against decoding the full-size levels they are made from. A pass over the
-// dictionary takes well under a millisecond in most modes, so each timed run
-// makes as many passes as fill kGalleryRunMs: on a shared machine a run that
-// short meets the other processes' time slices by chance or not at all.
+// against decoding the full-size levels they are made from.
 void benchThumbnails(dtz::WorkMode mode)
 {
     std::vector<std::uint8_t> stream(textures::kPackedDictionaryStart, 0);
@@ -101,28 +130,21 @@ void benchThumbnails(dtz::WorkMode mode)
                                  testsupport::galleryTextures(mode, kGalleryTextures));
     const auto entries = textures::LoadStream(stream, mode, textures::kPackedDictionaryStart).entries;
     std::size_t made = 0; // read afterwards, so that no pixel is left unmade
-    const auto decodeAll = [&] {
+    const std::function<void()> decodeAll = [&] {
         for (const textures::TextureEntry& entry : entries)
             made += textures::decodeLevel(stream, mode, entry, textures::kFullSizeLevel, entry.swizzled).indices.size();
     };
-    const auto thumbnailAll = [&] {
+    const std::function<void()> thumbnailAll = [&] {
         for (const textures::TextureEntry& entry : entries)
             made += textures::textureThumbnail(stream, mode, entry).pixels.size();
     };
-    const int passes = std::max(1, static_cast<int>(kGalleryRunMs / bench::medianMilliseconds(3, decodeAll)));
-    auto thumbnails = bench::compareAlternately(kRuns, [&] {
-        for (int pass = 0; pass < passes; ++pass)
-            thumbnailAll();
-    }, [&] {
-        for (int pass = 0; pass < passes; ++pass)
-            decodeAll();
-    });
+    const int passes = passesToFill(decodeAll);
+    const auto thumbnails =
+        bench::compareAlternately(kRuns, repeated(passes, thumbnailAll), repeated(passes, decodeAll));
     if (made == 0)
         throw std::runtime_error("no thumbnail was made");
-    thumbnails.ours /= passes;
-    thumbnails.reference /= passes;
-    row(workModeName(mode).data(), "thumbnails of " + std::to_string(entries.size()) + " textures", thumbnails,
-        "decode", "<= 2");
+    row(workModeName(mode).data(), "thumbnails of " + std::to_string(entries.size()) + " textures",
+        perPass(thumbnails, passes, true), "decode", "<= 2");
 }
 
 void benchMode(dtz::WorkMode mode, const testsupport::TempDir& dir)
@@ -162,20 +184,25 @@ void benchMode(dtz::WorkMode mode, const testsupport::TempDir& dir)
     document::Document document;
     document.LoadFile(path);
     int textureCount = 0;
-    const auto redraw = bench::compareAlternately(kRuns, [&] {
+    const std::function<void()> redrawAll = [&] {
         textureCount = forEveryTexture(document, [&](auto stream, const textures::TextureEntry& entry) {
             textures::renderPreview(stream, mode, entry, textures::kFullSizeLevel, entry.swizzled);
         });
-    }, zlib.inflate);
-    row(name, "redraw every texture (" + std::to_string(textureCount) + ")", redraw, "inflate", "-");
+    };
+    const int redrawPasses = passesToFill(redrawAll);
+    const auto redraw = bench::compareAlternately(kRuns, repeated(redrawPasses, redrawAll), zlib.inflate);
+    row(name, "redraw every texture (" + std::to_string(textureCount) + ")", perPass(redraw, redrawPasses, false),
+        "inflate", "-");
 
-    const auto exchange = bench::compareAlternately(kRuns, [&] {
+    const std::function<void()> exchangeAll = [&] {
         forEveryTexture(document, [&](auto stream, const textures::TextureEntry& entry) {
             const auto tm2 = textures::ExportTM2(stream, mode, entry, textures::kFullSizeLevel, entry.swizzled);
             textures::ImportTM2(stream, tm2, mode, entry, textures::kFullSizeLevel, entry.swizzled);
         });
-    }, zlib.inflate);
-    row(name, "export+import every texture", exchange, "inflate", "-");
+    };
+    const int exchangePasses = passesToFill(exchangeAll);
+    const auto exchange = bench::compareAlternately(kRuns, repeated(exchangePasses, exchangeAll), zlib.inflate);
+    row(name, "export+import every texture", perPass(exchange, exchangePasses, false), "inflate", "-");
 
     document.selectDictionary(textures::Dictionary::Hud);
     const auto save = bench::compareAlternately(kRuns, [&] {
