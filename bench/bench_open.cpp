@@ -6,10 +6,10 @@
 // (goal: at most 3 times the image).
 #include "timing.h"
 
-#include "form_core.h"
+#include "app/support/editor.h"
+#include "app/texture_page/preview_panel.h"
+#include "app/texture_page/texture_page.h"
 #include "support/synth.h"
-#include "texture_page.h"
-#include "preview_panel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,8 +52,10 @@ void windowMemory(const std::filesystem::path& folder)
     constexpr std::size_t kSize = 5'250'000;
     const auto path = folder / "quillmore_bench_memory.dtz";
     testsupport::writeFile(path, testsupport::zlibCompress(testsupport::makeFilledImage(dtz::WorkMode::LcsPs2, kSize)));
-    TFormCore form;
-    form.showMessage = [](const QString& text) { throw std::runtime_error(text.toStdString()); };
+    apptest::RecordingChannel channel;
+    channel.onMessage = [](const QString& text) { throw std::runtime_error(text.toStdString()); };
+    apptest::Editor editor(channel);
+    app::TFormCore& form = editor.window();
     form.show();
     QApplication::processEvents();
     const double empty = residentMib();
@@ -92,8 +94,10 @@ int main(int argc, char** argv)
             throw std::runtime_error("uncompress failed");
     });
 
-    TFormCore form;
-    form.showMessage = [](const QString& text) { throw std::runtime_error(text.toStdString()); };
+    apptest::RecordingChannel channel;
+    channel.onMessage = [](const QString& text) { throw std::runtime_error(text.toStdString()); };
+    apptest::Editor editor(channel);
+    app::TFormCore& form = editor.window();
     form.show();
     QApplication::processEvents();
     const double open = bench::medianMilliseconds(kRuns, [&] {

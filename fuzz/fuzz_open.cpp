@@ -59,10 +59,11 @@ void readPatchedTables(const fuzz::ImagePatches& patches, std::span<const std::u
 void redrawAndExport(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const textures::TextureEntry& entry,
                      std::uint8_t levelChoice)
 {
-    const std::uint32_t level = levelChoice == 255 ? entry.mipMaps : 1 + levelChoice % 16;
+    const auto page = levelChoice == 255 ? textures::MipPage::fromLevel(std::max(entry.mipMaps, 1u))
+                                         : textures::MipPage::fromPage(levelChoice % 16u);
     try {
-        textures::renderPreview(stream, mode, entry, level, entry.swizzled);
-        textures::ExportTM2(stream, mode, entry, level, entry.swizzled);
+        textures::renderPreview(stream, mode, entry, page, entry.swizzled);
+        textures::ExportTM2(stream, mode, entry, page, entry.swizzled);
     } catch (const textures::TextureError&) {
     }
 }

@@ -97,7 +97,7 @@ void tm2Seeds(const std::filesystem::path& corpus)
             for (std::uint8_t t = 0; t < std::min<std::size_t>(entries.size(), 3); ++t) {
                 try {
                     const auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(),
-                                                         entries[t], 1, entries[t].swizzled);
+                                                         entries[t], textures::kFullSizeLevel, entries[t].swizzled);
                     seeds.add({m, d, t, 0}, tm2);
                 } catch (const textures::TextureError&) {
                 }

@@ -163,7 +163,7 @@ std::optional<std::string> Document::selectDictionary(textures::Dictionary dicti
     return std::nullopt;
 }
 
-textures::TextureFileImport Document::importTexture(const textures::TextureEntry& entry, std::uint32_t iMipMap,
+textures::TextureFileImport Document::importTexture(const textures::TextureEntry& entry, textures::MipPage iMipMap,
                                                     bool SwizzleMode, textures::TextureFileKind kind,
                                                     std::span<const std::uint8_t> file,
                                                     const textures::PictureImportOptions& options)

@@ -194,7 +194,7 @@ public:
     // Imports a TM2, PNG or BMP file over level `iMipMap` of a texture of the
     // shown dictionary (throws textures::TextureError, with nothing written,
     // when the file does not fit the texture).
-    textures::TextureFileImport importTexture(const textures::TextureEntry& entry, std::uint32_t iMipMap,
+    textures::TextureFileImport importTexture(const textures::TextureEntry& entry, textures::MipPage iMipMap,
                                               bool SwizzleMode, textures::TextureFileKind kind,
                                               std::span<const std::uint8_t> file,
                                               const textures::PictureImportOptions& options = {});

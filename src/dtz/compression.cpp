@@ -126,7 +126,8 @@ private:
 
 } // namespace
 
-void InflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uint64_t limit)
+void InflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uint64_t limit,
+                           std::uint64_t expectedStreamSize)
 {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
@@ -143,7 +144,8 @@ void InflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uin
     for (;;) {
         if (stream.avail_in == 0)
             offerInput(stream, input, inPos);
-        const auto space = inflated.freeSpace(input.size() - inPos + stream.avail_in);
+        const std::uint64_t pending = input.size() - inPos + stream.avail_in;
+        const auto space = inflated.freeSpace(expectedStreamSize == 0 ? pending : std::min(pending, expectedStreamSize));
         stream.next_out = space.data();
         stream.avail_out = static_cast<uInt>(std::min<std::uint64_t>(space.size(), std::numeric_limits<uInt>::max()));
         const uInt offered = stream.avail_out;
@@ -206,7 +208,7 @@ bool libdeflateAppend(libdeflate_decompressor* decompressor, std::span<const std
 // (a refused stream has then touched at most the limit). False, with `output`
 // as it was, when libdeflate refuses the stream for any reason.
 bool libdeflateInflate(std::span<const std::uint8_t> input, ByteStream& output, std::uint64_t limit,
-                       std::size_t& streamLength)
+                       std::uint64_t expectedStreamSize, std::size_t& streamLength)
 {
     const std::unique_ptr<libdeflate_decompressor, DecompressorFree> decompressor(libdeflate_alloc_decompressor());
     if (!decompressor)
@@ -214,7 +216,9 @@ bool libdeflateInflate(std::span<const std::uint8_t> input, ByteStream& output, 
     const std::uint64_t oldSize = output.size();
     const std::uint64_t oldPosition = output.position();
     try {
-        for (std::uint64_t room = firstRoom(input.size(), limit);; room = room > limit / 8 ? limit : room * 8) {
+        const std::uint64_t packedSize =
+            expectedStreamSize == 0 ? input.size() : std::min<std::uint64_t>(expectedStreamSize, input.size());
+        for (std::uint64_t room = firstRoom(packedSize, limit);; room = room > limit / 8 ? limit : room * 8) {
             libdeflate_result result = LIBDEFLATE_SUCCESS;
             if (libdeflateAppend(decompressor.get(), input, room, output, streamLength, result))
                 return true;
@@ -235,7 +239,8 @@ bool libdeflateInflate(std::span<const std::uint8_t> input, ByteStream& output, 
 // through a scratch stream. False, with nothing changed, when libdeflate
 // refuses the stream: zlib then decides, so that a damaged, cut short or too
 // large stream gets zlib's own message.
-bool inflateWithLibdeflate(ByteStream& source, ByteStream& destination, std::uint64_t limit)
+bool inflateWithLibdeflate(ByteStream& source, ByteStream& destination, std::uint64_t limit,
+                           std::uint64_t expectedStreamSize)
 {
     const auto input = source.bytes().subspan(std::min<std::uint64_t>(source.position(), source.size()));
     if (!announcesFullWindow(input) || limit > std::numeric_limits<std::size_t>::max())
@@ -243,12 +248,12 @@ bool inflateWithLibdeflate(ByteStream& source, ByteStream& destination, std::uin
     const std::uint64_t start = destination.position();
     std::size_t streamLength = 0;
     if (start == destination.size()) {
-        if (!libdeflateInflate(input, destination, limit, streamLength))
+        if (!libdeflateInflate(input, destination, limit, expectedStreamSize, streamLength))
             return false;
         destination.seek(destination.size());
     } else {
         ByteStream content;
-        if (!libdeflateInflate(input, content, limit, streamLength))
+        if (!libdeflateInflate(input, content, limit, expectedStreamSize, streamLength))
             return false;
         putInflated(destination, start, content.bytes());
     }
@@ -259,10 +264,10 @@ bool inflateWithLibdeflate(ByteStream& source, ByteStream& destination, std::uin
 
 } // namespace
 
-void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit)
+void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit, std::uint64_t expectedStreamSize)
 {
-    if (!inflateWithLibdeflate(source, destination, limit))
-        InflateStreamWithZlib(source, destination, limit);
+    if (!inflateWithLibdeflate(source, destination, limit, expectedStreamSize))
+        InflateStreamWithZlib(source, destination, limit, expectedStreamSize);
 }
 
 void DeflateStream(ByteStream& source, ByteStream& destination)

@@ -25,7 +25,14 @@ inline constexpr std::uint64_t kMaxInflatedSize = 256ull * 1024 * 1024;
 // left as it was, and no more than `limit` bytes were ever held. The stream is
 // read by libdeflate; a stream it refuses is read again by zlib, whose words
 // the error carries (InflateStreamWithZlib).
-void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize);
+//
+// The first try makes room for four times `expectedStreamSize`, then more.
+// 0 means the stream runs to the end of the source, as a whole game.dtz does;
+// a stream inside a larger buffer (a packed dictionary in the image) passes its
+// own likely size, so that a few KiB of content do not cost room sized from
+// megabytes of bytes that follow it.
+void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize,
+                   std::uint64_t expectedStreamSize = 0);
 
 // The same with zlib's inflate alone, which is slower but names exactly why a
 // stream fails. InflateStream gives its verdict on every stream, but for one:
@@ -33,7 +40,8 @@ void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t li
 // alphabet read through its unused half, reserved symbols) and still carries
 // the right Adler-32 of what it then yields is read by libdeflate where zlib
 // refuses it. Damage does not make such a stream.
-void InflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize);
+void InflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize,
+                           std::uint64_t expectedStreamSize = 0);
 
 // Deflates `source` from its position to its end at level 9 (default window,
 // memory level and strategy) and writes the zlib stream at `destination`'s

@@ -20,9 +20,9 @@ void changeFirstTexel(document::Document& document, textures::Dictionary diction
     if (entries.empty())
         throw std::runtime_error("no texture to edit");
     const textures::TextureEntry entry = entries.front();
-    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(), entry, 1, entry.swizzled);
+    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(), entry, textures::kFullSizeLevel, entry.swizzled);
     tm2.at(kTm2HeaderSize) ^= static_cast<std::uint8_t>(1 + round % 15);
-    document.importTexture(entry, 1, entry.swizzled, textures::TextureFileKind::Tm2, tm2);
+    document.importTexture(entry, textures::kFullSizeLevel, entry.swizzled, textures::TextureFileKind::Tm2, tm2);
 }
 
 } // namespace

@@ -73,9 +73,9 @@ std::vector<std::uint8_t> makeNoiseImage(dtz::WorkMode mode, std::size_t size)
 {
     // Palette indices at random, each within the texture's depth.
     TexturePainting noise;
-    noise.pixels = [](const SynthTexture& texture, dtz::WorkMode textureMode, std::uint32_t level) {
-        auto pixels = synthPixels(texture, textureMode, level);
-        std::mt19937 random(level * 7919 + texture.width);
+    noise.pixels = [](const SynthTexture& texture, dtz::WorkMode textureMode, textures::MipPage page) {
+        auto pixels = synthPixels(texture, textureMode, page);
+        std::mt19937 random(page.level() * 7919 + texture.width);
         for (auto& pixel : pixels)
             pixel = static_cast<std::uint8_t>(random() % (1u << texture.bitsPerPixel));
         return pixels;
