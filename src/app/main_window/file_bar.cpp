@@ -22,15 +22,15 @@ void paintAsNotice(QWidget& bar)
 
 QString noticeText(dtz::DiskChange change, bool unsaved, const QString& name)
 {
+    // Unsaved edits cannot be compared with a file that changed, so they are
+    // no longer kept for recovery after a crash either.
+    const QString notKept = QStringLiteral(" Your changes here are not saved, nor kept for recovery after a crash; ");
     if (change == dtz::DiskChange::Gone)
-        return QStringLiteral("%1 was deleted or moved away by another program. Save will ask, then write it "
-                              "anew where it was.")
-            .arg(name);
-    if (unsaved)
-        return QStringLiteral("%1 was changed by another program. Your changes here are not saved; Save will ask "
-                              "before overwriting the file.")
-            .arg(name);
-    return QStringLiteral("%1 was changed by another program.").arg(name);
+        return QStringLiteral("%1 was deleted or moved away by another program.").arg(name) +
+               (unsaved ? notKept + QStringLiteral("Save will ask, then write the file anew where it was.")
+                        : QStringLiteral(" Save will ask, then write it anew where it was."));
+    return QStringLiteral("%1 was changed by another program.").arg(name) +
+           (unsaved ? notKept + QStringLiteral("Save will ask before overwriting the file.") : QString());
 }
 
 } // namespace

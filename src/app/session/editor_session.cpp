@@ -141,10 +141,14 @@ bool EditorSession::open(const QString& path)
         return false;
     }
     diskWatch_->watch(document_.filePath());
-    // Recovered edits are no undo step, as an applied patch.
-    if (recovery_->offer())
-        markChangedOutsideStack();
     emit opened();
+    // Asked with the file shown, so that the user sees whose changes are offered.
+    // Recovered edits are no undo step, as an applied patch.
+    if (recovery_->offer()) {
+        markChangedOutsideStack();
+        emit tablesReset();
+        emit texturesReset();
+    }
     return true;
 }
 

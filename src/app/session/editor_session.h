@@ -62,6 +62,7 @@ public:
 
     // Sets the open file aside without asking, then opens `path`. A failure is
     // told through the channel and leaves no file open. True when it opened.
+    // Unsaved edits an earlier run kept for the file are then offered.
     bool open(const QString& path);
     // Sets the open file aside without asking.
     void close();

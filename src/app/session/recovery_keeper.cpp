@@ -52,7 +52,10 @@ document::RecoveryKept RecoveryKeeper::keepNow()
     const document::RecoveryOutcome outcome = document::keepUnsavedEdits(document_, dataFolder());
     if (outcome.kept != document::RecoveryKept::Failed) {
         failureTold_ = false;
-    } else if (!failureTold_) {
+    } else if (!failureTold_ && document_.diskChange() == dtz::DiskChange::Unchanged) {
+        // A file changed or gone on disk is told by the window's bar, which also
+        // says that the edits are not kept; a box popping up while the user
+        // types would only repeat it.
         failureTold_ = true;
         channel_.showMessage(QStringLiteral("The unsaved changes could not be kept for recovery after a crash. %1\n\n"
                                             "They are still here in the editor; saving keeps them.")

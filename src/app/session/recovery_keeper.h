@@ -40,7 +40,8 @@ public:
     // Nothing is kept until the next edit (a save is writing the file).
     void hold();
     // Keeps the edits now, as the delay's end does. A failure is told once
-    // until keeping works again or another file is opened.
+    // until keeping works again or another file is opened; one because the
+    // file changed on disk is left to the window's bar about that file.
     document::RecoveryKept keepNow();
     // For the file just opened: when its recovery file is there, asks whether
     // to recover its edits, and applies them or removes the file. True when

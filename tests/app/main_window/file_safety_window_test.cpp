@@ -114,8 +114,8 @@ TEST_F(FileSafetyWindowTest, WithUnsavedEditsTheBarWarnsAndSaveAsksBeforeOverwri
     edit("12.5");
     const auto theirs = changeOnDisk("99");
     ASSERT_TRUE(QTest::qWaitFor([&] { return barShown(); }, 5000)) << "the watch saw no change";
-    EXPECT_EQ(bar()->text(), "game.dtz was changed by another program. Your changes here are not saved; Save will ask "
-                             "before overwriting the file.");
+    EXPECT_EQ(bar()->text(), "game.dtz was changed by another program. Your changes here are not saved, nor kept "
+                             "for recovery after a crash; Save will ask before overwriting the file.");
 
     channel.answers = {QStringLiteral("Cancel")};
     child<QPushButton>("btnSave")->click();
@@ -154,7 +154,8 @@ TEST_F(FileSafetyWindowTest, AFileThatIsGoneIsWrittenAnewBySaveAfterAsking)
     std::filesystem::remove(game);
     ASSERT_TRUE(QTest::qWaitFor([&] { return barShown(); }, 5000)) << "the watch saw no removal";
     EXPECT_EQ(bar()->text(),
-              "game.dtz was deleted or moved away by another program. Save will ask, then write it anew where it was.");
+              "game.dtz was deleted or moved away by another program. Your changes here are not saved, nor kept for "
+              "recovery after a crash; Save will ask, then write the file anew where it was.");
     EXPECT_TRUE(reload()->isHidden());
 
     channel.answers = {QStringLiteral("Save")};

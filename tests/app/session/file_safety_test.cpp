@@ -340,14 +340,22 @@ TEST_F(FileSafetyTest, EditsThatNoLongerApplyAreRefusedAndKeptAside)
 
 TEST_F(FileSafetyTest, EditsThatCannotBeKeptAreToldOnce)
 {
+    // A recovery folder that cannot be made: a file stands where it would be.
+    writeFile(dir / "data", {});
     edit("12.5");
-    changeOnDisk("99");
     EXPECT_EQ(session.recovery().keepNow(), RecoveryKept::Failed);
     edit("13.5");
     EXPECT_EQ(session.recovery().keepNow(), RecoveryKept::Failed);
     ASSERT_EQ(channel.messages.size(), 1);
-    EXPECT_TRUE(channel.messages[0].startsWith("The unsaved changes could not be kept for recovery after a crash. "
-                                               "game.dtz has changed on disk"))
+    EXPECT_TRUE(channel.messages[0].startsWith("The unsaved changes could not be kept for recovery after a crash. "))
         << channel.messages[0].toStdString();
+}
+
+TEST_F(FileSafetyTest, EditsNotKeptBecauseTheFileChangedAreLeftToTheBar)
+{
+    edit("12.5");
+    changeOnDisk("99");
+    EXPECT_EQ(session.recovery().keepNow(), RecoveryKept::Failed);
+    EXPECT_TRUE(channel.messages.isEmpty()) << channel.messages.join('\n').toStdString();
     EXPECT_FALSE(std::filesystem::exists(recoveryFile()));
 }
