@@ -339,20 +339,19 @@ TEST_F(WindowSaveTest, AFileThatCannotBeReplacedIsReportedAndLeftAsItWas)
 {
     const auto original = openGame(WorkMode::VcsPs2);
     const auto path = dir / "game.dtz";
-    const QString notSaved = "The file was not saved; nothing on disk was changed.";
 
-    // The file is gone: nothing is made in its place.
+    // The file is gone: Save asks first, and declined, nothing is made in its place.
     std::filesystem::rename(path, dir / "moved.dtz");
     save();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(qPath(path))) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains("No such file")) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].endsWith(notSaved)) << messages[0].toStdString();
+    ASSERT_EQ(channel.questions.size(), 1);
+    EXPECT_TRUE(channel.questions[0].startsWith("game.dtz is no longer there")) << channel.questions[0].toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_FALSE(std::filesystem::exists(path));
 
-    // A folder now stands at the file's path: it is left as it is.
+    // A folder now stands at the file's path: told to overwrite it, Save still leaves it as it is.
     std::filesystem::create_directory(path);
     messages.clear();
+    channel.answers = {QStringLiteral("Overwrite")};
     save();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(qPath(path))) << messages[0].toStdString();
