@@ -19,22 +19,23 @@ enum class FilePurpose {
     SavePicture, // a double-clicked texture, saved as shown
 };
 
-// What the texture import asks about besides the file.
-struct ImportQuestion {
-    QString folder;
-    QString proposedName;
-    // Smaller levels follow the one imported, so they can be rebuilt from it.
-    bool rebuildOffered = false;
-};
-
 // A question with answers of its own ("Overwrite", "Cancel"), one button each.
 struct Question {
     QString text;
     QStringList answers;
     // The button Enter presses.
     int defaultAnswer = 0;
-    // The answer Escape and the close box give; without one the user must choose.
+    // The answer Escape gives; without one, Escape does nothing and a box
+    // closed otherwise gives the default answer.
     std::optional<int> cancelAnswer;
+};
+
+// What the texture import asks about besides the file.
+struct ImportQuestion {
+    QString folder;
+    QString proposedName;
+    // Smaller levels follow the one imported, so they can be rebuilt from it.
+    bool rebuildOffered = false;
 };
 
 struct ImportAnswer {
