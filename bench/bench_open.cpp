@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a 6 MiB game image in the editor until the first texture is shown
 // and the grids are filled, against zlib inflating the same file.
-// Goal: at most 4 times zlib's inflate, measured in the same run.
+// Goal: at most 1.5 times zlib's inflate, measured in the same run. Then the
+// memory the window holds with a 5.25 MB image open, more than when empty
+// (goal: at most 3 times the image).
 #include "timing.h"
 
-#include "form_core.h"
+#include "app/support/editor.h"
+#include "app/texture_page/preview_panel.h"
+#include "app/texture_page/texture_page.h"
 #include "support/synth.h"
-#include "texture_page.h"
-#include "preview_panel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +19,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <memory>
 #include <stdexcept>
 
@@ -32,13 +36,51 @@ std::vector<std::uint8_t> sixMebibyteGame(dtz::WorkMode mode)
     return testsupport::zlibCompress(testsupport::makeFilledImage(mode, kImageSize));
 }
 
+// The process's resident memory now, in MiB.
+double residentMib()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024.0;
+    return -1;
+}
+
+// What a window holds with a 5.25 MB image open, beyond what it holds empty.
+void windowMemory(const std::filesystem::path& folder)
+{
+    constexpr std::size_t kSize = 5'250'000;
+    const auto path = folder / "quillmore_bench_memory.dtz";
+    testsupport::writeFile(path, testsupport::zlibCompress(testsupport::makeFilledImage(dtz::WorkMode::LcsPs2, kSize)));
+    apptest::RecordingChannel channel;
+    channel.onMessage = [](const QString& text) { throw std::runtime_error(text.toStdString()); };
+    apptest::Editor editor(channel);
+    app::TFormCore& form = editor.window();
+    form.show();
+    QApplication::processEvents();
+    const double empty = residentMib();
+    form.openFile(QString::fromStdString(path.string()));
+    QApplication::processEvents();
+    const double open = residentMib();
+    std::filesystem::remove(path);
+    const double image = kSize / (1024.0 * 1024.0);
+    std::printf("memory: window empty %.1f MiB, with the %.2f MiB image open %.1f MiB: %.1f times the image more "
+                "(goal <= 3)\n",
+                empty, image, open, (open - empty) / image);
+}
+
 } // namespace
 
+// With --memory only the window's memory is measured, in a fresh process.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    if (argc > 1 && std::string_view(argv[1]) == "--memory") {
+        windowMemory(std::filesystem::temp_directory_path());
+        return 0;
+    }
     constexpr int kRuns = 9;
 
     const auto file = sixMebibyteGame(dtz::WorkMode::LcsPs2);
@@ -52,8 +94,10 @@ int main(int argc, char** argv)
             throw std::runtime_error("uncompress failed");
     });
 
-    TFormCore form;
-    form.showMessage = [](const QString& text) { throw std::runtime_error(text.toStdString()); };
+    apptest::RecordingChannel channel;
+    channel.onMessage = [](const QString& text) { throw std::runtime_error(text.toStdString()); };
+    apptest::Editor editor(channel);
+    app::TFormCore& form = editor.window();
     form.show();
     QApplication::processEvents();
     const double open = bench::medianMilliseconds(kRuns, [&] {
@@ -66,7 +110,7 @@ int main(int argc, char** argv)
     std::filesystem::remove(path);
 
     std::printf("image: %zu bytes, packed %zu bytes\n", kImageSize, file.size());
-    std::printf("open: editor %.2f ms, zlib inflate %.2f ms, ratio %.2f (goal <= 4)\n", open, zlibInflate,
+    std::printf("open: editor %.2f ms, zlib inflate %.2f ms, ratio %.2f (goal <= 1.5)\n", open, zlibInflate,
                 open / zlibInflate);
     return 0;
 }

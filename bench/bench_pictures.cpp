@@ -56,17 +56,18 @@ int main()
 {
     const dtz::WorkMode mode = dtz::WorkMode::LcsPs2;
     textures::TextureEntry entry{"big", kSide, kSide, 8, 5, 0, true, true};
-    const textures::LevelPlace last = textures::LocateLevel(entry, mode, 5);
+    const textures::LevelPlace last = textures::LocateLevel(entry, mode, textures::MipPage::fromLevel(5));
     std::vector<std::uint8_t> stream(static_cast<std::size_t>(last.paletteOffset) + last.paletteSize, 0);
     const auto png = textures::encodePng(manyColours());
 
     const auto importPng = [&](std::span<const std::uint8_t> file, bool mips) {
-        return textures::importTextureFile(stream, textures::TextureFileKind::Png, file, mode, entry, 1, true,
-                                           {.dither = true, .rebuildMips = mips});
+        return textures::importTextureFile(stream, textures::TextureFileKind::Png, file, mode, entry,
+                                           textures::kFullSizeLevel, true, {.dither = true, .rebuildMips = mips});
     };
     measure("PNG read, quantised to 256 colours and imported, 512 x 512", [&] { importPng(png, false); });
     measure("the same with 4 smaller levels rebuilt", [&] { importPng(png, true); });
-    const auto exported = textures::exportTextureFile(textures::TextureFileKind::Png, stream, mode, entry, 1, true);
+    const auto exported = textures::exportTextureFile(textures::TextureFileKind::Png, stream, mode, entry,
+                                                      textures::kFullSizeLevel, true);
     measure("an exported PNG imported back, palette kept", [&] {
         if (!importPng(exported, false).result.paletteKept)
             std::printf("the palette was not kept\n");

@@ -5,7 +5,7 @@
 // Goal: at most 1.1 times zlib's deflate, measured in the same run.
 #include "timing.h"
 
-#include "form_core.h"
+#include "app/support/editor.h"
 #include "dtz/compression.h"
 #include "dtz/file_io.h"
 #include "support/synth.h"
@@ -52,12 +52,14 @@ int main(int argc, char** argv)
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "quillmore_bench_save.dtz";
     testsupport::writeFile(path, sixMebibyteGame(dtz::WorkMode::LcsPs2));
 
-    TFormCore form;
-    form.showMessage = [](const QString& text) { throw std::runtime_error(text.toStdString()); };
+    apptest::RecordingChannel channel;
+    channel.onMessage = [](const QString& text) { throw std::runtime_error(text.toStdString()); };
+    apptest::Editor editor(channel);
+    app::TFormCore& form = editor.window();
     form.show();
     form.openFile(QString::fromStdString(path.string()));
     // What Save deflates: the image as the window holds it.
-    const std::vector<std::uint8_t> image = form.document().memory().vector();
+    const std::vector<std::uint8_t> image = editor.session().document().memory().vector();
 
     std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(image.size())));
     const auto zlibDeflate = [&] {

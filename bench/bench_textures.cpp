@@ -31,7 +31,7 @@ Largest largestTexture(dtz::ByteStream& image, dtz::WorkMode mode)
     for (textures::Dictionary dictionary : textures::kDictionaries) {
         textures::DictionaryChange(browser, image, mode, dictionary);
         for (const textures::TextureEntry& entry : browser.index.entries) {
-            const std::uint64_t bytes = textures::LocateLevel(entry, mode, 1).size;
+            const std::uint64_t bytes = textures::LocateLevel(entry, mode, textures::kFullSizeLevel).size;
             if (bytes > largest.bytes)
                 largest = {dictionary, entry, bytes};
         }
@@ -59,7 +59,7 @@ int main()
     textures::DictionaryChange(browser, image, mode, largest.dictionary);
     const auto stream = textures::textureStream(browser, image).bytes();
     const double views = bench::medianMilliseconds(kRuns, [&] {
-        textures::renderPreview(stream, mode, largest.entry, 1, largest.entry.swizzled);
+        textures::renderPreview(stream, mode, largest.entry, textures::kFullSizeLevel, largest.entry.swizzled);
     });
     std::printf("largest synthesised texture: %s, %u x %u at %u bits per pixel\n", largest.entry.name.c_str(),
                 largest.entry.width, largest.entry.height, largest.entry.bitsPerPixel);
@@ -79,6 +79,8 @@ int main()
     std::vector<std::uint8_t> bigStream(swizzled);
     bigStream.resize(bigStream.size() + 1024, 0x80);
     report("decode a 512 x 512 8-bit level into the three views",
-           bench::medianMilliseconds(kRuns, [&] { textures::renderPreview(bigStream, mode, big, 1, true); }), 16);
+           bench::medianMilliseconds(
+               kRuns, [&] { textures::renderPreview(bigStream, mode, big, textures::kFullSizeLevel, true); }),
+           16);
     return 0;
 }

@@ -1,23 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The user's path through a synthesised 6 MiB image of each mode, against
-// zlib's own inflate and level-9 deflate of the same data in the same run:
-// open to the first texture decoded (goal: at most 4 times the inflate), a
-// redraw of every texture, export and import of every texture, and save (goal:
-// at most 1.05 times the deflate); then the peak memory of quillmore-cli
-// (goal for save: at most 3 times the inflated image plus 16 MiB).
-// Prints one table.
+// The user's path through a synthesised 6 MiB image of each mode, and through
+// one that barely packs (noise, 5.9 MB), against zlib's own inflate and
+// level-9 deflate of the same data in the same run: our inflate (libdeflate),
+// open to the first texture decoded (goal: at most 0.6 times zlib's inflate),
+// a redraw of every texture and export and import of every texture (each a
+// pass over the five dictionaries), and save (goal: at most 1.05 times the
+// deflate); the thumbnails of a 200-texture dictionary against decoding the
+// same full-size levels (goal: at most 2 times); then the peak memory of
+// quillmore-cli (goal for info and save: at most 3 times the inflated image
+// plus 16 MiB). Prints one table.
 #include "timing.h"
 
 #include "document/document.h"
 #include "dtz/compression.h"
 #include "support/synth.h"
+#include "support/synth_textures.h"
 #include "support/temp_dir.h"
 #include "textures/decoder.h"
+#include "textures/inspection.h"
 #include "textures/texture_error.h"
 #include "textures/tm2.h"
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -34,6 +40,12 @@ namespace {
 
 constexpr std::size_t kImageSize = 6 * 1024 * 1024;
 constexpr int kRuns = 7;
+constexpr std::size_t kGalleryTextures = 200;
+// Work far shorter than the time slices other processes get on a shared
+// machine is hit by one of them in some runs and not in others, so that its
+// figures jump between runs. Such work is repeated to fill this many
+// milliseconds in every timed run, and its figures are given per pass.
+constexpr double kShortWorkMs = 40;
 
 double mib(double bytes)
 {
@@ -51,6 +63,33 @@ struct Reference {
     std::function<void()> inflate;
     std::function<void()> deflate;
 };
+
+int passesToFill(const std::function<void()>& work)
+{
+    return std::max(1, static_cast<int>(kShortWorkMs / bench::medianMilliseconds(3, work)));
+}
+
+std::function<void()> repeated(int passes, const std::function<void()>& work)
+{
+    return [passes, work] {
+        for (int pass = 0; pass < passes; ++pass)
+            work();
+    };
+}
+
+// Figures per pass of work timed `passes` at a time, on our side only or on both.
+bench::Comparison perPass(bench::Comparison c, int passes, bool referenceRepeated)
+{
+    c.ours /= passes;
+    if (referenceRepeated) {
+        c.reference /= passes;
+    } else {
+        c.ratio /= passes;
+        c.lowestRatio /= passes;
+        c.highestRatio /= passes;
+    }
+    return c;
+}
 
 Reference zlibOwn(const std::vector<std::uint8_t>& image, const std::vector<std::uint8_t>& packed)
 {
@@ -83,10 +122,35 @@ int forEveryTexture(document::Document& document, Visit visit)
     return count;
 }
 
-void benchMode(dtz::WorkMode mode, const testsupport::TempDir& dir)
+// The gallery's thumbnails of every texture of a 200-texture dictionary,
+// against decoding the full-size levels they are made from.
+void benchThumbnails(dtz::WorkMode mode)
 {
-    const char* name = workModeName(mode).data();
-    const auto image = testsupport::makeFilledImage(mode, kImageSize);
+    std::vector<std::uint8_t> stream(textures::kPackedDictionaryStart, 0);
+    testsupport::writeDictionary(stream, mode, textures::kPackedDictionaryStart, textures::kPackedDictionaryStart + 16,
+                                 testsupport::galleryTextures(mode, kGalleryTextures));
+    const auto entries = textures::LoadStream(stream, mode, textures::kPackedDictionaryStart).entries;
+    std::size_t made = 0; // read afterwards, so that no pixel is left unmade
+    const std::function<void()> decodeAll = [&] {
+        for (const textures::TextureEntry& entry : entries)
+            made += textures::decodeLevel(stream, mode, entry, textures::kFullSizeLevel, entry.swizzled).indices.size();
+    };
+    const std::function<void()> thumbnailAll = [&] {
+        for (const textures::TextureEntry& entry : entries)
+            made += textures::textureThumbnail(stream, mode, entry).pixels.size();
+    };
+    const int passes = passesToFill(decodeAll);
+    const auto thumbnails =
+        bench::compareAlternately(kRuns, repeated(passes, thumbnailAll), repeated(passes, decodeAll));
+    if (made == 0)
+        throw std::runtime_error("no thumbnail was made");
+    row(workModeName(mode).data(), "thumbnails of " + std::to_string(entries.size()) + " textures",
+        perPass(thumbnails, passes, true), "decode", "<= 2");
+}
+
+void benchMode(dtz::WorkMode mode, const std::vector<std::uint8_t>& image, const char* name,
+               const testsupport::TempDir& dir)
+{
     const auto packed = testsupport::zlibCompress(image);
     const auto path = dir / "game.dtz";
     testsupport::writeFile(path, packed);
@@ -98,7 +162,7 @@ void benchMode(dtz::WorkMode mode, const testsupport::TempDir& dir)
         dtz::ByteStream memory;
         dtz::DecompressFileToMemory(file, memory);
     }, zlib.inflate);
-    row(name, "inflate (our zlib loop)", inflate, "inflate", "<= 1.05");
+    row(name, "inflate (ours: libdeflate)", inflate, "inflate", "-");
     dtz::ByteStream source(image);
     const auto deflate = bench::compareAlternately(kRuns, [&] {
         source.seek(0);
@@ -112,27 +176,33 @@ void benchMode(dtz::WorkMode mode, const testsupport::TempDir& dir)
         if (!document.LoadFile(path).ok())
             throw std::runtime_error("the image did not open");
         const auto& entry = document.textures().index.entries.at(0);
-        textures::renderPreview(document.textureStream().bytes(), mode, entry, 1, entry.swizzled);
+        const auto stream = document.textureStream().bytes();
+        textures::renderPreview(stream, mode, entry, textures::kFullSizeLevel, entry.swizzled);
     }, zlib.inflate);
-    row(name, "open to first texture", open, "inflate", "<= 4");
+    row(name, "open to first texture", open, "inflate", "<= 0.6");
 
     document::Document document;
     document.LoadFile(path);
     int textureCount = 0;
-    const auto redraw = bench::compareAlternately(kRuns, [&] {
+    const std::function<void()> redrawAll = [&] {
         textureCount = forEveryTexture(document, [&](auto stream, const textures::TextureEntry& entry) {
-            textures::renderPreview(stream, mode, entry, 1, entry.swizzled);
+            textures::renderPreview(stream, mode, entry, textures::kFullSizeLevel, entry.swizzled);
         });
-    }, zlib.inflate);
-    row(name, "redraw every texture (" + std::to_string(textureCount) + ")", redraw, "inflate", "-");
+    };
+    const int redrawPasses = passesToFill(redrawAll);
+    const auto redraw = bench::compareAlternately(kRuns, repeated(redrawPasses, redrawAll), zlib.inflate);
+    row(name, "redraw every texture (" + std::to_string(textureCount) + ")", perPass(redraw, redrawPasses, false),
+        "inflate", "-");
 
-    const auto exchange = bench::compareAlternately(kRuns, [&] {
+    const std::function<void()> exchangeAll = [&] {
         forEveryTexture(document, [&](auto stream, const textures::TextureEntry& entry) {
-            const auto tm2 = textures::ExportTM2(stream, mode, entry, 1, entry.swizzled);
-            textures::ImportTM2(stream, tm2, mode, entry, 1, entry.swizzled);
+            const auto tm2 = textures::ExportTM2(stream, mode, entry, textures::kFullSizeLevel, entry.swizzled);
+            textures::ImportTM2(stream, tm2, mode, entry, textures::kFullSizeLevel, entry.swizzled);
         });
-    }, zlib.inflate);
-    row(name, "export+import every texture", exchange, "inflate", "-");
+    };
+    const int exchangePasses = passesToFill(exchangeAll);
+    const auto exchange = bench::compareAlternately(kRuns, repeated(exchangePasses, exchangeAll), zlib.inflate);
+    row(name, "export+import every texture", perPass(exchange, exchangePasses, false), "inflate", "-");
 
     document.selectDictionary(textures::Dictionary::Hud);
     const auto save = bench::compareAlternately(kRuns, [&] {
@@ -184,27 +254,37 @@ std::vector<std::uint8_t> zeroBomb(std::size_t size)
     return out;
 }
 
+void memoryLine(const std::string& what, double peak, const std::string& goal)
+{
+    std::printf("| %-42s | %8.1f | %-18s |\n", what.c_str(), peak, goal.c_str());
+}
+
+// info and save -o of one image, against 3 times the image plus 16 MiB.
+void memoryOfImage(const std::vector<std::uint8_t>& image, const char* what, const testsupport::TempDir& dir)
+{
+    const std::string game = (dir / "memory.dtz").string();
+    const auto packed = testsupport::zlibCompress(image);
+    testsupport::writeFile(game, packed);
+    const double inflated = mib(static_cast<double>(image.size()));
+    char goal[64];
+    std::snprintf(goal, sizeof goal, "<= %.1f (3x + 16)", 3 * inflated + 16);
+    char facts[96];
+    std::snprintf(facts, sizeof facts, " (%s, %.1f of %.1f MiB)", what, mib(static_cast<double>(packed.size())), inflated);
+    memoryLine("info" + std::string(facts), peakMemory({"info", game}), goal);
+    memoryLine("save -o" + std::string(facts), peakMemory({"save", game, "-o", (dir / "out.dtz").string()}), goal);
+}
+
 void memoryTable(const testsupport::TempDir& dir)
 {
     const dtz::WorkMode mode = dtz::WorkMode::LcsPs2;
-    const auto image = testsupport::makeFilledImage(mode, kImageSize);
-    const std::string game = (dir / "memory.dtz").string();
-    testsupport::writeFile(game, testsupport::zlibCompress(image));
-    testsupport::writeFile(dir / "bomb.dtz", zeroBomb(300 * 1024 * 1024));
-    const double inflated = mib(static_cast<double>(image.size()));
-
-    std::printf("\nPeak memory of quillmore-cli (%s image, %.1f MiB inflated):\n\n", workModeName(mode).data(), inflated);
-    std::printf("| %-34s | %8s | %-18s |\n|%s|%s|%s|\n", "command", "peak MiB", "goal", std::string(36, '-').c_str(),
+    std::printf("\nPeak memory of quillmore-cli (%s images; packed of inflated size):\n\n", workModeName(mode).data());
+    std::printf("| %-42s | %8s | %-18s |\n|%s|%s|%s|\n", "command", "peak MiB", "goal", std::string(44, '-').c_str(),
                 std::string(10, '-').c_str(), std::string(20, '-').c_str());
-    const auto line = [](const char* what, double peak, const std::string& goal) {
-        std::printf("| %-34s | %8.1f | %-18s |\n", what, peak, goal.c_str());
-    };
-    char goal[64];
-    std::snprintf(goal, sizeof goal, "<= %.1f (3x + 16)", 3 * inflated + 16);
-    line("--version", peakMemory({"--version"}), "-");
-    line("info", peakMemory({"info", game}), "-");
-    line("save -o", peakMemory({"save", game, "-o", (dir / "out.dtz").string()}), goal);
-    line("info, 300 MiB zlib bomb (refused)", peakMemory({"info", (dir / "bomb.dtz").string()}), "<= 256 + 16");
+    memoryLine("--version", peakMemory({"--version"}), "-");
+    memoryOfImage(testsupport::makeFilledImage(mode, kImageSize), "image-like", dir);
+    memoryOfImage(testsupport::makeNoiseImage(mode), "noise", dir);
+    testsupport::writeFile(dir / "bomb.dtz", zeroBomb(300 * 1024 * 1024));
+    memoryLine("info, 300 MiB zlib bomb (refused)", peakMemory({"info", (dir / "bomb.dtz").string()}), "<= 256 + 16");
 }
 
 std::string machine()
@@ -232,11 +312,14 @@ int main(int argc, char** argv)
         memoryTable(dir);
         return 0;
     }
-    std::printf("| %-7s | %-30s | %9s | %-21s | %6s | %-11s | %-7s |\n", "mode", "step", "ours ms", "zlib ms (same data)",
+    std::printf("| %-7s | %-30s | %9s | %-21s | %6s | %-11s | %-7s |\n", "mode", "step", "ours ms", "reference ms",
                 "ratio", "spread", "goal");
     std::printf("|---------|--------------------------------|-----------|-----------------------|--------|-------------|---------|\n");
-    for (const dtz::WorkMode mode : dtz::kGameModes)
-        benchMode(mode, dir);
+    for (const dtz::WorkMode mode : dtz::kGameModes) {
+        benchMode(mode, testsupport::makeFilledImage(mode, kImageSize), workModeName(mode).data(), dir);
+        benchThumbnails(mode);
+    }
+    benchMode(dtz::WorkMode::LcsPs2, testsupport::makeNoiseImage(dtz::WorkMode::LcsPs2), "noise", dir);
     memoryTable(dir);
     return 0;
 }

@@ -4,17 +4,14 @@
 #include "dtz/byte_stream.h"
 #include "dtz/compression.h"
 #include "dtz/endian.h"
+#include "dtz/work_mode.h"
 #include "support/synth.h"
 #include "tables/table_layout.h"
 #include "tables/layouts.h"
-#include "textures/decoder.h"
 #include "textures/dictionary.h"
-#include "textures/texture_error.h"
-#include "textures/tm2.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <array>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -130,73 +127,95 @@ std::uint64_t placeOffset(dtz::WorkMode mode, std::uint8_t place)
     }
 }
 
-void patchPackedDictionary(std::vector<std::uint8_t>& image, dtz::WorkMode mode, Dictionary dictionary,
-                           std::uint16_t offset, std::span<const std::uint8_t> bytes)
+// The inflated content of a packed dictionary, changed by `bytes` at `offset`
+// and deflated again, cut to its room.
+std::vector<std::uint8_t> patchedPackedDictionary(std::span<const std::uint8_t> image, dtz::PackedPlace place,
+                                                  std::uint16_t offset, std::span<const std::uint8_t> bytes)
 {
-    const dtz::PackedPlace place = dtz::packedPlace(mode, textures::packedDictionary(dictionary));
-    dtz::ByteStream whole(image);
-    whole.seek(place.offset);
+    dtz::ByteStream whole(std::vector<std::uint8_t>(image.begin() + place.offset,
+                                                    image.begin() + place.offset + place.maxPackedSize));
     dtz::ByteStream inflated;
     dtz::InflateStream(whole, inflated);
     dtz::ByteStream content(inflated.release());
     content.seek(offset);
     content.write(bytes);
-    dtz::ByteStream packed;
-    dtz::CompressMemoryFromMemory(content, packed);
-    const auto stream = packed.bytes();
-    std::copy_n(stream.begin(), std::min<std::size_t>(stream.size(), place.maxPackedSize),
-                image.begin() + place.offset);
+    // Packed quickly and small: what the inflater meets is a zlib stream all the same.
+    const auto raw = content.bytes();
+    z_stream zstream{};
+    deflateInit2(&zstream, 1, Z_DEFLATED, 15, 1, Z_DEFAULT_STRATEGY);
+    std::vector<std::uint8_t> stream(deflateBound(&zstream, static_cast<uLong>(raw.size())));
+    zstream.next_in = const_cast<Bytef*>(raw.data());
+    zstream.avail_in = static_cast<uInt>(raw.size());
+    zstream.next_out = stream.data();
+    zstream.avail_out = static_cast<uInt>(stream.size());
+    deflate(&zstream, Z_FINISH);
+    stream.resize(std::min<std::size_t>(zstream.total_out, place.maxPackedSize));
+    deflateEnd(&zstream);
+    return stream;
 }
 
 } // namespace
 
-void applyPatches(std::vector<std::uint8_t>& image, dtz::WorkMode mode, Input& input)
+void ImagePatches::write(std::span<std::uint8_t> image, std::uint64_t at, std::span<const std::uint8_t> bytes)
+{
+    if (at > image.size() || bytes.size() > image.size() - at)
+        return;
+    const auto target = image.subspan(static_cast<std::size_t>(at), bytes.size());
+    covered_.emplace_back(at, std::vector<std::uint8_t>(target.begin(), target.end()));
+    std::copy(bytes.begin(), bytes.end(), target.begin());
+}
+
+void ImagePatches::apply(std::span<std::uint8_t> image, dtz::WorkMode mode, Input& input)
 {
     while (!input.empty()) {
         const std::uint8_t place = input.byte() % kPlaceCount;
         const std::uint16_t offset = input.word();
         const auto bytes = input.take(input.byte());
-        if (place == 5 || place == 6) {
-            patchPackedDictionary(image, mode, place == 5 ? Dictionary::Fonts : Dictionary::Menu, offset, bytes);
-            continue;
-        }
-        const std::uint64_t at = placeOffset(mode, place) + (place == 11 ? std::uint64_t{offset} * 128 : offset);
-        if (at + bytes.size() <= image.size())
-            std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-}
-
-std::vector<std::uint8_t> storedZlibStream(std::span<const std::uint8_t> data)
-{
-    uLongf size = compressBound(static_cast<uLong>(data.size()));
-    std::vector<std::uint8_t> stream(size);
-    compress2(stream.data(), &size, data.data(), static_cast<uLong>(data.size()), 0);
-    stream.resize(size);
-    return stream;
-}
-
-void visitEveryTexture(document::Document& document)
-{
-    for (const Dictionary dictionary : textures::kDictionaries) {
-        try {
-            document.selectDictionary(dictionary);
-        } catch (const textures::TextureError&) {
-            continue;
-        }
-        const auto stream = document.textureStream().bytes();
-        for (const textures::TextureEntry& entry : document.textures().index.entries) {
-            // The first levels, and the last one a damaged raster may announce.
-            for (std::uint32_t level = 1; level <= std::min<std::uint32_t>(entry.mipMaps, 16) + 1; ++level) {
-                try {
-                    if (level > 16)
-                        level = entry.mipMaps;
-                    textures::renderPreview(stream, document.workMode(), entry, level, entry.swizzled);
-                    textures::ExportTM2(stream, document.workMode(), entry, level, entry.swizzled);
-                } catch (const textures::TextureError&) {
-                }
+        if (place == 5 || place == 6 || place == 12 || place == 13) {
+            const Dictionary dictionary = place == 5 || place == 12 ? Dictionary::Fonts : Dictionary::Menu;
+            const dtz::PackedPlace packed = dtz::packedPlace(mode, textures::packedDictionary(dictionary));
+            if (place >= 12) {
+                write(image, packed.offset + offset % packed.maxPackedSize, bytes);
+                continue;
             }
+            try {
+                write(image, packed.offset, patchedPackedDictionary(image, packed, offset, bytes));
+            } catch (const dtz::CompressionError&) {
+                // An earlier patch of this input damaged the stream: nothing to change inside it.
+            }
+            continue;
         }
+        write(image, placeOffset(mode, place) + (place == 11 ? std::uint64_t{offset} * 128 : offset), bytes);
     }
+}
+
+void ImagePatches::undo(std::span<std::uint8_t> image)
+{
+    // Latest first, so that overlapping patches give back the oldest bytes.
+    for (auto patch = covered_.rbegin(); patch != covered_.rend(); ++patch)
+        std::copy(patch->second.begin(), patch->second.end(), image.begin() + static_cast<std::ptrdiff_t>(patch->first));
+    covered_.clear();
+}
+
+bool ImagePatches::touches(std::uint64_t begin, std::uint64_t end) const
+{
+    return std::ranges::any_of(covered_, [&](const auto& patch) {
+        return patch.first < end && begin < patch.first + patch.second.size();
+    });
+}
+
+SplicedGame& splicedGame(dtz::WorkMode mode)
+{
+    static std::map<dtz::WorkMode, std::unique_ptr<SplicedGame>> games;
+    auto& game = games[mode];
+    if (!game) {
+        game = std::make_unique<SplicedGame>();
+        dtz::ByteStream image(testsupport::makeImage(mode));
+        dtz::ClearFixedRuns(image, mode);
+        game->pristine = image.vector();
+        game->image = std::move(image);
+    }
+    return *game;
 }
 
 } // namespace quill::fuzz

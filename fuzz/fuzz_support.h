@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: reading their input, synthesised game images to
-// change, and running everything a user can reach on an open file.
+// change and put back.
 #pragma once
 
 #include "document/document.h"
@@ -44,21 +44,37 @@ const std::vector<std::uint8_t>& baseImage(dtz::WorkMode mode);
 document::Document& openedGame(dtz::WorkMode mode);
 
 // The places a patch can aim at: the dictionary headers, the position words,
-// the insides of the packed dictionaries, the tables and the image as a whole.
-inline constexpr std::uint8_t kPlaceCount = 12;
+// the insides of the packed dictionaries, the tables, the image as a whole and
+// the packed dictionaries' streams themselves.
+inline constexpr std::uint8_t kPlaceCount = 14;
 
-// Changes the image by the patches of the input, each a place byte, a 16-bit
-// offset from that place, a length byte and that many bytes. A patch inside
-// "fonts" or "menu" is made to their inflated content, which is then deflated
-// back into its place (cut to the room reserved there).
-void applyPatches(std::vector<std::uint8_t>& image, dtz::WorkMode mode, Input& input);
+// Changes an image in place by the patches of an input and puts it back
+// afterwards, so that one image built once serves every input.
+class ImagePatches {
+public:
+    // Applies the patches of the input, each a place byte, a 16-bit offset
+    // from that place, a length byte and that many bytes. A patch inside
+    // "fonts" or "menu" is made to their inflated content, which is then
+    // deflated back into its place (cut to the room reserved there); the
+    // places 12 and 13 write into their packed streams as they are.
+    void apply(std::span<std::uint8_t> image, dtz::WorkMode mode, Input& input);
+    // Puts back every byte the patches and anything after them (the zero runs
+    // cleared at opening) may have changed.
+    void undo(std::span<std::uint8_t> image);
+    // Whether a patch wrote inside [begin, end).
+    bool touches(std::uint64_t begin, std::uint64_t end) const;
 
-// A zlib stream of `data` at level 0: quick to make and to inflate, so that the
-// fuzzer's time goes to what the image holds.
-std::vector<std::uint8_t> storedZlibStream(std::span<const std::uint8_t> data);
+private:
+    void write(std::span<std::uint8_t> image, std::uint64_t at, std::span<const std::uint8_t> bytes);
+    std::vector<std::pair<std::uint64_t, std::vector<std::uint8_t>>> covered_;
+};
 
-// Every dictionary shown in turn and every level of every listed texture
-// redrawn and exported as TM2, as the texture browser and the CLI do.
-void visitEveryTexture(document::Document& document);
+// The synthesised image of `mode` as every open leaves it (zero runs
+// cleared), ready to be patched in place and put back.
+struct SplicedGame {
+    dtz::ByteStream image;
+    std::vector<std::uint8_t> pristine;
+};
+SplicedGame& splicedGame(dtz::WorkMode mode);
 
 } // namespace quill::fuzz

@@ -57,19 +57,33 @@ void openSeeds(const std::filesystem::path& corpus)
 {
     SeedFolder seeds(corpus, "fuzz_open");
     for (std::uint8_t m = 0; m < 4; ++m) {
-        seeds.add({m}, Bytes{});
+        // Each dictionary's first textures shown, unchanged, at their first and last levels.
+        for (std::uint8_t view = 0; view < 15; ++view)
+            for (const std::uint8_t level : {0, 255})
+                seeds.add({m, view, level}, Bytes{});
         const Bytes zeros(64, 0);
         for (std::uint8_t place = 0; place < fuzz::kPlaceCount; ++place) {
             Bytes body;
             addPatch(body, place, 0, std::span(zeros).first(16));
-            seeds.add({m}, body);
+            seeds.add({m, place, 0}, body);
         }
     }
-    // Whole files: a small image of no known mode, a stream cut short, not zlib at all.
+}
+
+void inflateSeeds(const std::filesystem::path& corpus)
+{
+    SeedFolder seeds(corpus, "fuzz_inflate");
+    // A small image of no known mode, whole, with bytes after it, cut short;
+    // a stream that outgrows the smallest limit; not zlib at all.
     const Bytes small = testsupport::zlibCompress(testsupport::makeImage(dtz::WorkMode::None));
-    seeds.add({4}, small);
-    seeds.add({4}, std::span(small).first(small.size() / 2));
-    seeds.add({4}, std::string_view("PK\3\4 not a zlib stream"));
+    seeds.add({255}, small);
+    Bytes trailing = small;
+    trailing.insert(trailing.end(), {1, 2, 3, 4});
+    seeds.add({255}, trailing);
+    seeds.add({255}, std::span(small).first(small.size() / 2));
+    seeds.add({0}, testsupport::zlibCompress(Bytes(5000, 0)));
+    seeds.add({0}, testsupport::zlibCompress(testsupport::randomBytes(3000, 1)));
+    seeds.add({255}, std::string_view("PK\3\4 not a zlib stream"));
 }
 
 void tm2Seeds(const std::filesystem::path& corpus)
@@ -83,7 +97,7 @@ void tm2Seeds(const std::filesystem::path& corpus)
             for (std::uint8_t t = 0; t < std::min<std::size_t>(entries.size(), 3); ++t) {
                 try {
                     const auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(),
-                                                         entries[t], 1, entries[t].swizzled);
+                                                         entries[t], textures::kFullSizeLevel, entries[t].swizzled);
                     seeds.add({m, d, t, 0}, tm2);
                 } catch (const textures::TextureError&) {
                 }
@@ -133,6 +147,7 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path corpus = argv[1];
     openSeeds(corpus);
+    inflateSeeds(corpus);
     tm2Seeds(corpus);
     settingsSeeds(corpus);
     gridSeeds(corpus);

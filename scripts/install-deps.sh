@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev zlib1g-dev
+  qt6-base-dev libgl-dev zlib1g-dev libdeflate-dev
   libpng-dev libimagequant-dev
   libsimpleini-dev libicu-dev
   libcli11-dev nlohmann-json3-dev

@@ -10,6 +10,7 @@
 #include "textures/decoder.h"
 #include "textures/texture_error.h"
 #include "textures/texture_files.h"
+#include "textures/mip_page.h"
 #include "textures/texture_level.h"
 #include "tables/grid_json.h"
 
@@ -23,6 +24,7 @@ namespace quill::cli {
 namespace {
 
 using textures::Dictionary;
+using textures::MipPage;
 using textures::TextureEntry;
 
 Dictionary parseDictionary(const std::string& name)
@@ -42,6 +44,12 @@ std::uint32_t parseCount(const std::optional<std::string>& text, const std::stri
     if (error != std::errc() || end != text->data() + text->size())
         throw UsageError(option + " needs a number from 0 on, not '" + *text + "'");
     return value;
+}
+
+// --level P: page P, 0 (the full-size level) when not given.
+MipPage pageOption(const Arguments& arguments)
+{
+    return MipPage::fromPage(parseCount(arguments.value("--level"), "--level"));
 }
 
 std::string dictionaryText(Dictionary dictionary)
@@ -195,13 +203,13 @@ bool alphaView(const Arguments& arguments, TextureFileKind kind)
 }
 
 std::vector<std::uint8_t> exportBytes(TextureFileKind kind, bool alpha, document::Document& document,
-                                      const TextureEntry& entry, std::uint32_t page)
+                                      const TextureEntry& entry, MipPage page)
 {
     const auto stream = document.textureStream().bytes();
     const dtz::WorkMode mode = document.workMode();
     if (alpha)
-        return textures::DrawImage(textures::decodeLevel(stream, mode, entry, page + 1, entry.swizzled), mode, true);
-    return textures::exportTextureFile(kind, stream, mode, entry, page + 1, entry.swizzled);
+        return textures::DrawImage(textures::decodeLevel(stream, mode, entry, page, entry.swizzled), mode, true);
+    return textures::exportTextureFile(kind, stream, mode, entry, page, entry.swizzled);
 }
 
 bool writeOutput(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, Io io)
@@ -227,13 +235,13 @@ struct DictionaryExport {
 
 // Plans the files of one dictionary; problems are reported and make the whole export write nothing.
 DictionaryExport planDictionary(document::Document& document, Dictionary dictionary, const std::filesystem::path& folder,
-                                std::uint32_t page, TextureFileKind kind, std::vector<std::string>& problems)
+                                MipPage page, TextureFileKind kind, std::vector<std::string>& problems)
 {
     DictionaryExport planned;
     std::set<std::string> names;
     std::size_t skipped = 0;
     for (const TextureEntry& entry : document.textures().index.entries) {
-        if (page >= textures::pageCount(entry)) {
+        if (page.page() >= textures::pageCount(entry)) {
             ++skipped;
             continue;
         }
@@ -252,7 +260,8 @@ DictionaryExport planDictionary(document::Document& document, Dictionary diction
     planned.progress = dictionaryText(dictionary) + ": " + std::to_string(planned.files.size()) +
                        " textures exported to " + folder.string();
     if (skipped > 0)
-        planned.progress += " (" + std::to_string(skipped) + " without page " + std::to_string(page) + " skipped)";
+        planned.progress +=
+            " (" + std::to_string(skipped) + " without page " + std::to_string(page.page()) + " skipped)";
     return planned;
 }
 
@@ -265,7 +274,7 @@ std::vector<Dictionary> exportedDictionaries(const Arguments& arguments)
 }
 
 int exportAll(document::Document& document, const std::vector<Dictionary>& dictionaries,
-              const std::filesystem::path& folder, std::uint32_t page, TextureFileKind kind, Io io)
+              const std::filesystem::path& folder, MipPage page, TextureFileKind kind, Io io)
 {
     // Only --dict all names more than one; each dictionary then gets a folder of its own.
     const bool everyDictionary = dictionaries.size() > 1;
@@ -313,7 +322,7 @@ int runExport(const Arguments& arguments, Io io)
         throw UsageError("--format goes with --all; a single export takes the kind of OUT's extension");
     if (allFolder) {
         const std::vector<Dictionary> dictionaries = exportedDictionaries(arguments);
-        const std::uint32_t page = parseCount(arguments.value("--level"), "--level");
+        const MipPage page = pageOption(arguments);
         const TextureFileKind kind = folderKind(arguments);
         document::Document document;
         if (!openDocument(document, arguments.positional()[0], io))
@@ -326,7 +335,7 @@ int runExport(const Arguments& arguments, Io io)
     const std::filesystem::path out = arguments.positional()[1];
     const TextureFileKind kind = outputKind(out);
     const bool alpha = alphaView(arguments, kind);
-    const std::uint32_t page = parseCount(arguments.value("--level"), "--level");
+    const MipPage page = pageOption(arguments);
 
     document::Document document;
     const TextureEntry* entry = openTexture(document, arguments, dictionary, io);
@@ -383,7 +392,7 @@ int runImport(const Arguments& arguments, Io io)
     arguments.expectPositional(2, 2);
     requireOneTextureChoice(arguments);
     const Dictionary dictionary = requiredDictionary(arguments);
-    const std::uint32_t page = parseCount(arguments.value("--level"), "--level");
+    const MipPage page = pageOption(arguments);
     const std::filesystem::path input = arguments.positional()[1];
     const TextureFileKind kind = inputKind(input);
 
@@ -400,7 +409,7 @@ int runImport(const Arguments& arguments, Io io)
         return kUserError;
     textures::TextureFileImport imported;
     try {
-        imported = document.importTexture(*entry, page + 1, entry->swizzled, kind, file, importOptions(arguments));
+        imported = document.importTexture(*entry, page, entry->swizzled, kind, file, importOptions(arguments));
     } catch (const textures::TextureError& error) {
         io.err << error.what() << '\n';
         return kUserError;
@@ -409,7 +418,7 @@ int runImport(const Arguments& arguments, Io io)
     const ExitStatus saved =
         saveAsAsked(document, arguments, document::OversizedDictionary::WriteNothing, io);
     if (saved == kSuccess)
-        io.out << dictionaryText(dictionary) << " \"" << entry->name << "\" page " << page << ": "
+        io.out << dictionaryText(dictionary) << " \"" << entry->name << "\" page " << page.page() << ": "
                << textures::describeImport(imported, entry->bitsPerPixel) << '\n';
     return saved;
 }

@@ -68,26 +68,36 @@ std::vector<fs::path> textureFiles(const fs::path& folder, std::vector<std::stri
 // One texture level of a dictionary.
 struct Target {
     std::size_t entry = 0;
-    std::uint32_t page = 0;
+    textures::MipPage page;
     auto operator<=>(const Target&) const = default;
 };
 
-// Every file stem a full export gives the dictionary's levels, with the levels
-// it may stand for (more than one when names collide, as "a" page 1 and "a_1").
-std::map<std::string, std::vector<Target>> fileStems(const textures::TextureIndex& index)
+// Every file name a full export gives the dictionary's levels, in each kind,
+// with the levels it may stand for (more than one when names collide, as "a"
+// page 1 and "a_1").
+std::map<std::string, std::vector<Target>> exportedNames(const textures::TextureIndex& index)
 {
-    std::map<std::string, std::vector<Target>> stems;
+    std::map<std::string, std::vector<Target>> names;
     for (std::size_t i = 0; i < index.entries.size(); ++i) {
         const TextureEntry& entry = index.entries[i];
-        for (std::uint32_t page = 0; page < textures::pageCount(entry); ++page)
-            stems[textures::pagedFileName(textures::textureFileStem(entry.name), page, "")].push_back({i, page});
+        for (std::uint32_t number = 0; number < textures::pageCount(entry); ++number) {
+            const auto page = textures::MipPage::fromPage(number);
+            for (textures::TextureFileKind kind : textures::kTextureFileKinds)
+                names[textures::textureFileName(entry.name, page, kind)].push_back({i, page});
+        }
     }
-    return stems;
+    return names;
 }
 
-std::string levelText(const std::string& texture, std::uint32_t page)
+// The name as an export would have written it: the extension in lower case.
+std::string exportedSpelling(const fs::path& file)
 {
-    return "\"" + texture + "\" page " + std::to_string(page);
+    return file.stem().string() + std::string(textures::extensionOf(*textures::textureFileKind(file)));
+}
+
+std::string levelText(const std::string& texture, textures::MipPage page)
+{
+    return "\"" + texture + "\" page " + std::to_string(page.page());
 }
 
 struct PlannedFile {
@@ -100,13 +110,13 @@ struct PlannedFile {
 std::vector<PlannedFile> planFiles(const std::vector<fs::path>& files, const textures::TextureIndex& index,
                                    Dictionary dictionary, std::vector<std::string>& problems)
 {
-    const auto stems = fileStems(index);
+    const auto names = exportedNames(index);
     std::map<Target, fs::path> claimed;
     std::vector<PlannedFile> planned;
     for (const fs::path& file : files) {
         const std::string name = dtz::utf8Path(file);
-        const auto it = stems.find(file.stem().string());
-        if (it == stems.end()) {
+        const auto it = names.find(exportedSpelling(file));
+        if (it == names.end()) {
             problems.push_back(name + ": no texture page of the " + dictionaryText(dictionary) +
                                " dictionary has this name.");
             continue;
@@ -164,7 +174,7 @@ void importFile(const PlannedFile& planned, const textures::TextureIndex& index,
         const auto bytes = dtz::readWholeFile(planned.file);
         const auto import =
             textures::importTextureFile(stream, *textures::textureFileKind(planned.file), bytes, document.workMode(),
-                                        entry, planned.target.page + 1, entry.swizzled, request.options);
+                                        entry, planned.target.page, entry.swizzled, request.options);
         batch.imported.push_back({dictionary, entry.name, planned.target.page, planned.file,
                                   textures::describeImport(import, entry.bitsPerPixel)});
     } catch (const dtz::FileError& error) {
@@ -224,7 +234,7 @@ BatchImport prepareBatchImport(const Document& document, const BatchRequest& req
         return batch;
     }
     const std::vector<DictionaryFolder> folders = dictionaryFolders(request, batch.problems);
-    batch.image = dtz::ByteStream(document.memory().vector());
+    batch.image = dtz::ByteStream(document.memory().bytes());
     for (const DictionaryFolder& folder : folders)
         prepareDictionary(document, folder, request, batch);
     if (batch.problems.empty() && batch.imported.empty())

@@ -16,8 +16,9 @@
 namespace quill::document {
 
 // A folder of texture files in the layout a full export writes: one folder per
-// dictionary ("hud", "generic", ...) holding NAME.tm2, NAME.png or NAME.bmp for
-// page 0 and NAME_P.* for page P, NAME being the texture's file stem.
+// dictionary ("hud", "generic", ...) holding each level's file under the name
+// textures::textureFileName gives it (NAME.tm2, NAME.png or NAME.bmp for page 0
+// and NAME_P.* for page P); the extension may be in any letter case.
 struct BatchRequest {
     std::filesystem::path folder;
     // When set, `folder` holds this dictionary's files itself, not one folder per dictionary.
@@ -28,7 +29,7 @@ struct BatchRequest {
 struct ImportedFile {
     textures::Dictionary dictionary;
     std::string texture;
-    std::uint32_t page = 0;
+    textures::MipPage page;
     std::filesystem::path file;
     std::string outcome; // describeImport's text
 };

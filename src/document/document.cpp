@@ -35,13 +35,14 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
     const std::optional<FileStamp> stamp = fileStamp(path);
     ByteStream file;
     try {
-        file = ByteStream(readWholeFile(path));
+        file = readWholeFileStream(path);
     } catch (const FileError& error) {
         result.outcome = LoadOutcome::CannotOpen;
         result.message = error.what();
         return result;
     }
 
+    const FileIdentity identity = identityOf(stamp.value_or(FileStamp{file.size(), {}}), file.bytes());
     result.status.fileName = "   " + shortenedFileName(utf8Path(path));
     try {
         result.fileSize = file.size();
@@ -57,7 +58,16 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
         close();
         return result;
     }
+    file = ByteStream(); // the packed bytes are done with; the image is read without them
 
+    result = readImage(path, std::move(result));
+    if (result.ok())
+        onDisk_ = identity;
+    return result;
+}
+
+LoadResult Document::readImage(const std::filesystem::path& path, LoadResult result)
+{
     const WorkMode mode = RecogniseWorkMode(memory_.bytes());
     if (mode == WorkMode::None) {
         result.outcome = LoadOutcome::UnknownVersion;
@@ -77,7 +87,6 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
 
     mode_ = mode;
     filePath_ = path;
-    onDisk_ = identityOf(stamp.value_or(FileStamp{file.size(), {}}), file.bytes());
     result.status.workMode = std::string(workModeText(mode));
     ClearFixedRuns(memory_, mode_);
     textures::ReadTextures(textures_, memory_, mode_);
@@ -154,7 +163,7 @@ std::optional<std::string> Document::selectDictionary(textures::Dictionary dicti
     return std::nullopt;
 }
 
-textures::TextureFileImport Document::importTexture(const textures::TextureEntry& entry, std::uint32_t iMipMap,
+textures::TextureFileImport Document::importTexture(const textures::TextureEntry& entry, textures::MipPage iMipMap,
                                                     bool SwizzleMode, textures::TextureFileKind kind,
                                                     std::span<const std::uint8_t> file,
                                                     const textures::PictureImportOptions& options)
@@ -335,6 +344,7 @@ void Document::writeOverOpenFile(SaveResult& result, const WriteOptions& options
             throw FileError("Cannot write " + utf8Path(filePath_) + ": " + std::generic_category().message(ENOENT) +
                             " (it was deleted or moved away after it was opened)");
         ByteStream file;
+        file.reserve(DeflateBound(memory_.size()));
         deflateOver(file);
         const ReplacedFile written = replaceFileAtomically(filePath_, file.bytes());
         onDisk_ = identityOf(written.stamp, file.bytes());
@@ -342,8 +352,9 @@ void Document::writeOverOpenFile(SaveResult& result, const WriteOptions& options
     }
 
     requireWritableFile(filePath_);
-    // The new stream goes over the file's own bytes, which stay beyond its end.
-    ByteStream file(readWholeFile(filePath_));
+    // The new stream goes over the file's own bytes, which stay beyond its end;
+    // the room it may need is taken at once, the same every save.
+    ByteStream file = readWholeFileStream(filePath_, DeflateBound(memory_.size()));
     const bool inPlace = linkCount(filePath_) > 1;
     if (inPlace && !options.keepBackup && !options.writeLinkedFileInPlace)
         throw FileError(name + " has other names (hard links), so it is written in place; without a backup that "
@@ -372,7 +383,9 @@ void Document::writeCopy(const std::filesystem::path& target, SaveResult& result
 {
     // A copy of the open file, or of just the new stream when the file is gone.
     std::error_code ec;
-    ByteStream file = std::filesystem::exists(filePath_, ec) || ec ? ByteStream(readWholeFile(filePath_)) : ByteStream();
+    ByteStream file;
+    if (std::filesystem::exists(filePath_, ec) || ec)
+        file = readWholeFileStream(filePath_, DeflateBound(memory_.size()));
     deflateOver(file);
     const ReplacedFile written = replaceFileAtomically(target, file.bytes());
     if (!written.ownerNote.empty())

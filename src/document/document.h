@@ -194,7 +194,7 @@ public:
     // Imports a TM2, PNG or BMP file over level `iMipMap` of a texture of the
     // shown dictionary (throws textures::TextureError, with nothing written,
     // when the file does not fit the texture).
-    textures::TextureFileImport importTexture(const textures::TextureEntry& entry, std::uint32_t iMipMap,
+    textures::TextureFileImport importTexture(const textures::TextureEntry& entry, textures::MipPage iMipMap,
                                               bool SwizzleMode, textures::TextureFileKind kind,
                                               std::span<const std::uint8_t> file,
                                               const textures::PictureImportOptions& options = {});
@@ -225,6 +225,8 @@ public:
     static std::uint64_t requiredImageSize(dtz::WorkMode mode);
 
 private:
+    // LoadFile's steps after the inflate: work mode, zero runs, textures, tables.
+    LoadResult readImage(const std::filesystem::path& path, LoadResult result);
     SaveResult saveTo(const std::filesystem::path& target, OversizedDictionary oversized, const WriteOptions& options);
     // The new stream over a copy of the open file's bytes, written to `target`.
     void writeImageTo(const std::filesystem::path& target, SaveResult& result, const WriteOptions& options);

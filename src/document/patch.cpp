@@ -19,6 +19,7 @@ namespace quill::document {
 namespace {
 
 using textures::Dictionary;
+using textures::MipPage;
 using textures::TextureBrowser;
 using textures::TextureEntry;
 
@@ -140,9 +141,9 @@ struct StoredLevel {
 
 // Throws TextureError when the level is not in the stream.
 StoredLevel storedLevel(std::span<const std::uint8_t> stream, const TextureEntry& entry, dtz::WorkMode mode,
-                        std::uint32_t page)
+                        MipPage page)
 {
-    const textures::LevelPlace place = textures::checkedLevel(entry, mode, page + 1, stream.size());
+    const textures::LevelPlace place = textures::checkedLevel(entry, mode, page, stream.size());
     return {stream.subspan(static_cast<std::size_t>(place.offset), static_cast<std::size_t>(place.size)),
             stream.subspan(static_cast<std::size_t>(place.paletteOffset), place.paletteSize)};
 }
@@ -158,22 +159,22 @@ bool sameTexture(const TextureEntry& a, const TextureEntry& b)
            a.mipMaps == b.mipMaps && a.swizzled == b.swizzled;
 }
 
-std::string levelText(Dictionary dictionary, const std::string& texture, std::uint32_t page)
+std::string levelText(Dictionary dictionary, const std::string& texture, MipPage page)
 {
-    return "page " + std::to_string(page) + " of the texture " + quoted(texture) + " in the " +
+    return "page " + std::to_string(page.page()) + " of the texture " + quoted(texture) + " in the " +
            dictionaryText(dictionary) + " dictionary";
 }
 
 // The edited level as the TM2 file the editor exports of it. Swizzling
 // round-trips on its grids and leaves levels off them as they are, so the
 // import writes exactly the edited texels and palette back.
-LevelChange carriedLevel(Dictionary dictionary, std::uint32_t index, std::uint32_t page, dtz::WorkMode mode,
+LevelChange carriedLevel(Dictionary dictionary, std::uint32_t index, MipPage page, dtz::WorkMode mode,
                          std::span<const std::uint8_t> beforeStream, const TextureEntry& before,
                          std::span<const std::uint8_t> afterStream, const TextureEntry& after, LevelDetail detail)
 {
     LevelChange level{dictionary, after.name, index, page, levelCrc32(beforeStream, before, mode, page), {}};
     if (detail == LevelDetail::Tm2File)
-        level.tm2 = textures::ExportTM2(afterStream, mode, after, page + 1, after.swizzled);
+        level.tm2 = textures::ExportTM2(afterStream, mode, after, page, after.swizzled);
     return level;
 }
 
@@ -184,20 +185,22 @@ void diffTexture(Dictionary dictionary, std::uint32_t index, dtz::WorkMode mode,
                  std::span<const std::uint8_t> afterStream, const TextureEntry& after, LevelDetail detail,
                  std::vector<LevelChange>& levels)
 {
-    const auto carried = [&](std::uint32_t page) {
+    const auto carried = [&](MipPage page) {
         return carriedLevel(dictionary, index, page, mode, beforeStream, before, afterStream, after, detail);
     };
     const std::size_t first = levels.size();
-    for (std::uint32_t page = 0; page < textures::pageCount(after); ++page) {
+    for (std::uint32_t number = 0; number < textures::pageCount(after); ++number) {
+        const MipPage page = MipPage::fromPage(number);
         const StoredLevel a = storedLevel(beforeStream, before, mode, page);
         const StoredLevel b = storedLevel(afterStream, after, mode, page);
         if (!sameBytes(a.texels, b.texels))
             levels.push_back(carried(page));
     }
-    const bool paletteDiffers = !sameBytes(storedLevel(beforeStream, before, mode, 0).palette,
-                                           storedLevel(afterStream, after, mode, 0).palette);
+    const MipPage fullSize = textures::kFullSizeLevel;
+    const bool paletteDiffers = !sameBytes(storedLevel(beforeStream, before, mode, fullSize).palette,
+                                           storedLevel(afterStream, after, mode, fullSize).palette);
     if (paletteDiffers && levels.size() == first)
-        levels.push_back(carried(0));
+        levels.push_back(carried(fullSize));
 }
 
 // A texture neither file lets the editor decode (a depth other than 4 or 8,
@@ -205,7 +208,7 @@ void diffTexture(Dictionary dictionary, std::uint32_t index, dtz::WorkMode mode,
 bool decodable(std::span<const std::uint8_t> stream, const TextureEntry& entry, dtz::WorkMode mode)
 {
     try {
-        textures::checkedLevel(entry, mode, 1, stream.size());
+        textures::checkedLevel(entry, mode, textures::kFullSizeLevel, stream.size());
         return true;
     } catch (const textures::TextureError&) {
         return false;
@@ -282,7 +285,7 @@ void checkLevel(const Document& document, DictionaryPlan& plan, const LevelChang
     const TextureEntry& entry = plan.browser.index.entries[level.index];
     const auto stream = streamOf(plan.browser, document);
     try {
-        textures::checkedLevel(entry, document.workMode(), level.page + 1, stream.size());
+        textures::checkedLevel(entry, document.workMode(), level.page, stream.size());
     } catch (const textures::TextureError& error) {
         problems.faults.emplace_back(error.what());
         return;
@@ -334,7 +337,7 @@ void importLevels(const Document& document, DictionaryPlan& plan, dtz::ByteStrea
         const LevelChange& level = *change;
         const TextureEntry& entry = plan.browser.index.entries[level.index];
         try {
-            textures::ImportTM2(stream.bytes(), level.tm2, document.workMode(), entry, level.page + 1, entry.swizzled);
+            textures::ImportTM2(stream.bytes(), level.tm2, document.workMode(), entry, level.page, entry.swizzled);
         } catch (const textures::TextureError& error) {
             problems.faults.push_back("The TM2 file for the " + levelText(level.dictionary, level.texture, level.page) +
                                       " does not fit: " + error.what());
@@ -348,7 +351,7 @@ PreparedTextures prepareTextures(const Document& document, std::vector<Dictionar
     for (DictionaryPlan& plan : plans) {
         if (!textures::isPacked(plan.dictionary)) {
             if (!prepared.image)
-                prepared.image.emplace(document.memory().vector());
+                prepared.image.emplace(document.memory().bytes());
             importLevels(document, plan, *prepared.image, problems);
             continue;
         }
@@ -406,7 +409,7 @@ ApplyResult refused(std::vector<std::string> messages)
 } // namespace
 
 std::uint32_t levelCrc32(std::span<const std::uint8_t> stream, const textures::TextureEntry& entry, dtz::WorkMode mode,
-                         std::uint32_t page)
+                         MipPage page)
 {
     const StoredLevel level = storedLevel(stream, entry, mode, page);
     uLong crc = crc32_z(0, Z_NULL, 0);
@@ -457,7 +460,7 @@ Patch differences(Document& original, Document& edited, LevelDetail detail)
 {
     Patch patch = comparable(original, edited);
     {
-        dtz::ByteStream image(original.memory().vector());
+        dtz::ByteStream image(original.memory().bytes());
         tables::TableSet written = original.tables();
         diffCells(original, edited, savedTables(original, image, written), patch);
     }

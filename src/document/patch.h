@@ -5,6 +5,7 @@
 #include "dtz/work_mode.h"
 #include "tables/table_layout.h"
 #include "textures/dictionary.h"
+#include "textures/mip_page.h"
 
 #include <chrono>
 #include <cstdint>
@@ -47,8 +48,8 @@ struct LevelChange {
     textures::Dictionary dictionary = textures::Dictionary::Hud;
     std::string texture;
     std::uint32_t index = 0;
-    // The page, as the browser numbers the levels: 0 is the full-size level.
-    std::uint32_t page = 0;
+    // The level, kept in the file as its page number ("page": 0 is the full-size level).
+    textures::MipPage page;
     // CRC-32 of the level's texel bytes followed by the palette, as stored in
     // the original; a file whose bytes differ has been changed since.
     std::uint32_t oldCrc32 = 0;
@@ -95,7 +96,7 @@ Patch differences(Document& original, Document& edited, LevelDetail detail);
 // The CRC-32 a patch keeps of a level's stored texel bytes and palette; the
 // level must lie in the stream (textures::checkedLevel).
 std::uint32_t levelCrc32(std::span<const std::uint8_t> stream, const textures::TextureEntry& entry, dtz::WorkMode mode,
-                         std::uint32_t page);
+                         textures::MipPage page);
 
 // The editor keeps unsaved edits as a patch in a recovery file, which also
 // says whose edits they are and since when; as JSON, the member "recovery":

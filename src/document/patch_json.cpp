@@ -155,7 +155,7 @@ Json levelJson(const LevelChange& level)
     return Json{{"dictionary", std::string(textures::dictionaryName(level.dictionary))},
                 {"texture", level.texture},
                 {"index", level.index},
-                {"page", level.page},
+                {"page", level.page.page()},
                 {"oldCrc32", level.oldCrc32},
                 {"tm2", base64Encode(level.tm2)}};
 }
@@ -239,7 +239,8 @@ LevelChange readLevel(const Json& value, const std::string& where)
         fail(memberPath(where, "texture"), "is longer than the 80 bytes a texture name can have.");
     level.index = static_cast<std::uint32_t>(
         wholeMember(value, "index", where, 0, static_cast<std::int64_t>(textures::kMaxDictionaryRecords) - 1));
-    level.page = static_cast<std::uint32_t>(wholeMember(value, "page", where, 0, kLastPage));
+    level.page =
+        textures::MipPage::fromPage(static_cast<std::uint32_t>(wholeMember(value, "page", where, 0, kLastPage)));
     level.oldCrc32 = static_cast<std::uint32_t>(wholeMember(value, "oldCrc32", where, 0, 0xFFFFFFFF));
     level.tm2 = readTm2(value, where);
     return level;
@@ -299,7 +300,7 @@ void readCells(const Json& root, Patch& patch)
 void readLevels(const Json& root, Patch& patch)
 {
     const Json& list = listMember(root, "textures", "");
-    std::set<std::tuple<textures::Dictionary, std::uint32_t, std::uint32_t>> seen;
+    std::set<std::tuple<textures::Dictionary, std::uint32_t, textures::MipPage>> seen;
     for (std::size_t i = 0; i < list.size(); ++i) {
         LevelChange level = readLevel(list[i], itemPath("textures", i));
         if (!seen.emplace(level.dictionary, level.index, level.page).second)

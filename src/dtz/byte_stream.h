@@ -3,17 +3,47 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
 namespace quill::dtz {
+
+// An allocator whose vectors leave new bytes as they find them instead of
+// clearing them: a byte that a producer is about to write is not written twice,
+// and room that is never written is never touched, so it costs no memory.
+template <typename T>
+struct UnclearedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UnclearedAllocator<U>;
+    };
+    UnclearedAllocator() = default;
+    template <typename U>
+    UnclearedAllocator(const UnclearedAllocator<U>&) noexcept
+    {
+    }
+    template <typename U>
+    void construct(U* place) noexcept
+    {
+        ::new (static_cast<void*>(place)) U;
+    }
+};
 
 // A growable in-memory byte stream with a read/write position. The DTZ image,
 // the packed dictionaries and every scratch buffer are held in one of these.
 class ByteStream {
 public:
     ByteStream() = default;
-    explicit ByteStream(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    // A stream holding a copy of `bytes`.
+    explicit ByteStream(std::span<const std::uint8_t> bytes);
+    explicit ByteStream(const std::vector<std::uint8_t>& bytes) : ByteStream(std::span(bytes)) {}
+    // Copies take the bytes in one block copy.
+    ByteStream(const ByteStream& other);
+    ByteStream& operator=(const ByteStream& other);
+    ByteStream(ByteStream&&) noexcept = default;
+    ByteStream& operator=(ByteStream&&) noexcept = default;
 
     std::uint64_t size() const { return bytes_.size(); }
     std::uint64_t position() const { return position_; }
@@ -30,17 +60,27 @@ public:
     // Sets the size without moving the position; new bytes are zero. For
     // producers that write large amounts in place through bytes().
     void resize(std::uint64_t size);
+    // Sets the size without moving the position and leaves new bytes unset,
+    // for a producer that writes every one of them through bytes() before
+    // anything reads them; a shrink afterwards keeps the room, untouched.
+    void resizeForOverwrite(std::uint64_t size);
     // Makes room for `capacity` bytes without setting or touching them, so that
     // later growth up to there moves nothing.
     void reserve(std::uint64_t capacity);
 
     std::span<const std::uint8_t> bytes() const { return bytes_; }
     std::span<std::uint8_t> bytes() { return bytes_; }
-    const std::vector<std::uint8_t>& vector() const { return bytes_; }
-    std::vector<std::uint8_t> release() { position_ = 0; return std::move(bytes_); }
+    // A copy of the bytes.
+    std::vector<std::uint8_t> vector() const { return {bytes_.begin(), bytes_.end()}; }
+    // The bytes, copied out; the stream is left empty.
+    std::vector<std::uint8_t> release();
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    // Sets the size, keeping the bytes; new bytes are left unset. Growth past
+    // the room moves the bytes in one block copy.
+    void setSize(std::size_t size, std::size_t room);
+
+    std::vector<std::uint8_t, UnclearedAllocator<std::uint8_t>> bytes_;
     std::uint64_t position_ = 0;
 };
 

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dtz/compression.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <new>
+#include <utility>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,10 +51,24 @@ struct ZStreamGuard {
     ~ZStreamGuard() { End(&stream); }
 };
 
-// Inflated bytes are gathered in blocks that are never moved; the finished
-// content is then adopted or copied once into the destination. Growing one
-// buffer instead would hold the old and the new buffer at once, three times the
-// content at worst, and a refused stream twice the limit.
+// Puts `content` into `destination` from `start`, enlarging it no further than
+// needed.
+void putInflated(ByteStream& destination, std::uint64_t start, std::span<const std::uint8_t> content)
+{
+    if (destination.size() == 0 && start == 0)
+        destination = ByteStream(content);
+    else if (!content.empty()) {
+        destination.resize(std::max(destination.size(), start + content.size()));
+        std::copy(content.begin(), content.end(), destination.bytes().begin() + static_cast<std::ptrdiff_t>(start));
+    }
+    destination.seek(start + content.size());
+}
+
+// Inflated bytes are gathered in blocks that are never moved nor cleared
+// beforehand, so that only what the stream fills is ever touched; the content
+// is then copied once into the destination. Growing one buffer instead would
+// hold the old and the new buffer at once, three times the content at worst,
+// and a refused stream twice the limit.
 class InflatedBlocks {
 public:
     explicit InflatedBlocks(std::uint64_t room) : room_(room) {}
@@ -60,13 +78,14 @@ public:
     // start), never reaching past `room` bytes in all.
     std::span<std::uint8_t> freeSpace(std::uint64_t pendingInput)
     {
-        if (blocks_.empty() || lastUsed_ == blocks_.back().size()) {
+        if (blocks_.empty() || lastUsed_ == blocks_.back().size) {
             const std::uint64_t wanted = std::max<std::uint64_t>(
                 {blocks_.empty() ? pendingInput * 4 : total_, kSmallestInflateBlock});
-            blocks_.emplace_back(static_cast<std::size_t>(std::min(wanted, room_ - total_)));
+            const auto size = static_cast<std::size_t>(std::min(wanted, room_ - total_));
+            blocks_.push_back({std::make_unique_for_overwrite<std::uint8_t[]>(size), size});
             lastUsed_ = 0;
         }
-        return std::span(blocks_.back()).subspan(lastUsed_);
+        return std::span(blocks_.back().bytes.get(), blocks_.back().size).subspan(lastUsed_);
     }
 
     void used(std::size_t count)
@@ -76,28 +95,30 @@ public:
     }
     std::uint64_t total() const { return total_; }
 
-    // Puts the content into `destination` from `start`: a first guess that
-    // held it all becomes an empty destination's bytes; otherwise the blocks
-    // are copied, each released once copied.
+    // Copies the content into `destination` from `start`, each block released once copied.
     void moveTo(ByteStream& destination, std::uint64_t start)
     {
-        if (blocks_.size() == 1 && start == 0 && destination.size() == 0) {
-            blocks_.front().resize(lastUsed_);
-            destination = ByteStream(std::move(blocks_.front()));
+        if (blocks_.size() == 1) {
+            putInflated(destination, start, std::span(blocks_.front().bytes.get(), lastUsed_));
         } else {
             destination.resize(std::max(destination.size(), start + total_));
             std::uint8_t* to = destination.bytes().data() + start;
             for (std::size_t i = 0; i < blocks_.size(); ++i) {
-                const std::size_t count = i + 1 == blocks_.size() ? lastUsed_ : blocks_[i].size();
-                to = std::copy_n(blocks_[i].data(), count, to);
-                blocks_[i] = {};
+                const std::size_t count = i + 1 == blocks_.size() ? lastUsed_ : blocks_[i].size;
+                to = std::copy_n(blocks_[i].bytes.get(), count, to);
+                blocks_[i].bytes.reset();
             }
+            destination.seek(start + total_);
         }
         blocks_.clear();
     }
 
 private:
-    std::vector<std::vector<std::uint8_t>> blocks_;
+    struct Block {
+        std::unique_ptr<std::uint8_t[]> bytes;
+        std::size_t size;
+    };
+    std::vector<Block> blocks_;
     std::size_t lastUsed_ = 0;
     std::uint64_t total_ = 0;
     const std::uint64_t room_;
@@ -105,7 +126,8 @@ private:
 
 } // namespace
 
-void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit)
+void InflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uint64_t limit,
+                           std::uint64_t expectedStreamSize)
 {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
@@ -122,7 +144,8 @@ void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t li
     for (;;) {
         if (stream.avail_in == 0)
             offerInput(stream, input, inPos);
-        const auto space = inflated.freeSpace(input.size() - inPos + stream.avail_in);
+        const std::uint64_t pending = input.size() - inPos + stream.avail_in;
+        const auto space = inflated.freeSpace(expectedStreamSize == 0 ? pending : std::min(pending, expectedStreamSize));
         stream.next_out = space.data();
         stream.avail_out = static_cast<uInt>(std::min<std::uint64_t>(space.size(), std::numeric_limits<uInt>::max()));
         const uInt offered = stream.avail_out;
@@ -137,11 +160,114 @@ void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t li
         if (code != Z_OK && code != Z_BUF_ERROR)
             throw CompressionError(zlibMessage(stream, code));
     }
-    const std::uint64_t start = destination.position();
-    inflated.moveTo(destination, start);
-    destination.seek(start + inflated.total());
+    inflated.moveTo(destination, destination.position());
     // Leave the source just after the stream, like a reader that stopped at its end.
     source.seek(inPos - stream.avail_in);
+}
+
+namespace {
+
+struct DecompressorFree {
+    void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
+};
+
+// The zlib header's window size: 32 KiB in every stream zlib writes by default.
+// A stream that announces a smaller window is left to zlib as before: whether
+// zlib takes one that reaches further back than it announced depends on how it
+// is handed its output, which libdeflate does not follow.
+bool announcesFullWindow(std::span<const std::uint8_t> stream)
+{
+    return stream.size() >= 2 && (stream[0] >> 4) == 7;
+}
+
+// Room for a first try: four times the packed size holds a game image, which
+// packs about 3 to 1. Room that is not written is never touched.
+std::uint64_t firstRoom(std::uint64_t packedSize, std::uint64_t limit)
+{
+    return std::min(limit, std::max<std::uint64_t>(packedSize * 4, 64 * 1024));
+}
+
+// One libdeflate inflate of `input` into `room` bytes at the end of `output`,
+// which keeps the content on success; false, with `output` back at its old
+// size, when libdeflate refuses the stream or the room is too small.
+bool libdeflateAppend(libdeflate_decompressor* decompressor, std::span<const std::uint8_t> input, std::uint64_t room,
+                      ByteStream& output, std::size_t& streamLength, libdeflate_result& result)
+{
+    const auto start = static_cast<std::size_t>(output.size());
+    output.resizeForOverwrite(start + room);
+    std::size_t contentLength = 0;
+    result = libdeflate_zlib_decompress_ex(decompressor, input.data(), input.size(), output.bytes().data() + start,
+                                           static_cast<std::size_t>(room), &streamLength, &contentLength);
+    output.resizeForOverwrite(start + (result == LIBDEFLATE_SUCCESS ? contentLength : 0));
+    return result == LIBDEFLATE_SUCCESS;
+}
+
+// libdeflate's inflate of a whole stream, about twice as fast as zlib's,
+// straight into the end of `output`. It tries a room fit for a game image
+// first and, while the content outgrows it, eight times that, up to the limit
+// (a refused stream has then touched at most the limit). False, with `output`
+// as it was, when libdeflate refuses the stream for any reason.
+bool libdeflateInflate(std::span<const std::uint8_t> input, ByteStream& output, std::uint64_t limit,
+                       std::uint64_t expectedStreamSize, std::size_t& streamLength)
+{
+    const std::unique_ptr<libdeflate_decompressor, DecompressorFree> decompressor(libdeflate_alloc_decompressor());
+    if (!decompressor)
+        return false;
+    const std::uint64_t oldSize = output.size();
+    const std::uint64_t oldPosition = output.position();
+    try {
+        const std::uint64_t packedSize =
+            expectedStreamSize == 0 ? input.size() : std::min<std::uint64_t>(expectedStreamSize, input.size());
+        for (std::uint64_t room = firstRoom(packedSize, limit);; room = room > limit / 8 ? limit : room * 8) {
+            libdeflate_result result = LIBDEFLATE_SUCCESS;
+            if (libdeflateAppend(decompressor.get(), input, room, output, streamLength, result))
+                return true;
+            if (result != LIBDEFLATE_INSUFFICIENT_SPACE || room == limit)
+                break;
+        }
+    } catch (const std::bad_alloc&) {
+    }
+    // What the refused stream wrote into the room goes with the room.
+    ByteStream before(output.bytes().first(static_cast<std::size_t>(std::min(oldSize, output.size()))));
+    before.seek(oldPosition);
+    output = std::move(before);
+    return false;
+}
+
+// Inflates with libdeflate where it can: into the destination itself when the
+// content goes at its end (opening a file, a packed dictionary), otherwise
+// through a scratch stream. False, with nothing changed, when libdeflate
+// refuses the stream: zlib then decides, so that a damaged, cut short or too
+// large stream gets zlib's own message.
+bool inflateWithLibdeflate(ByteStream& source, ByteStream& destination, std::uint64_t limit,
+                           std::uint64_t expectedStreamSize)
+{
+    const auto input = source.bytes().subspan(std::min<std::uint64_t>(source.position(), source.size()));
+    if (!announcesFullWindow(input) || limit > std::numeric_limits<std::size_t>::max())
+        return false;
+    const std::uint64_t start = destination.position();
+    std::size_t streamLength = 0;
+    if (start == destination.size()) {
+        if (!libdeflateInflate(input, destination, limit, expectedStreamSize, streamLength))
+            return false;
+        destination.seek(destination.size());
+    } else {
+        ByteStream content;
+        if (!libdeflateInflate(input, content, limit, expectedStreamSize, streamLength))
+            return false;
+        putInflated(destination, start, content.bytes());
+    }
+    // Leave the source just after the stream, like a reader that stopped at its end.
+    source.seek(source.position() + streamLength);
+    return true;
+}
+
+} // namespace
+
+void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit, std::uint64_t expectedStreamSize)
+{
+    if (!inflateWithLibdeflate(source, destination, limit, expectedStreamSize))
+        InflateStreamWithZlib(source, destination, limit, expectedStreamSize);
 }
 
 void DeflateStream(ByteStream& source, ByteStream& destination)
@@ -154,13 +280,15 @@ void DeflateStream(ByteStream& source, ByteStream& destination)
     // The whole input is offered at once and the stream goes straight into the
     // destination, over its own bytes; nothing is flushed before the end, so this
     // is the same stream as compress2 makes. When the stream outruns the
-    // destination, room for zlib's bound is reserved once (nothing moves again)
-    // but cleared only as it is needed, doubling: clearing the whole bound would
-    // touch far more memory than a game file ever packs into.
+    // destination, it gets room for zlib's bound of the rest at once (nothing
+    // moves again); the room is not cleared, so what the stream does not fill
+    // is never touched.
     const auto input = source.bytes();
     std::uint64_t inPos = std::min<std::uint64_t>(source.position(), input.size());
-    const std::uint64_t originalSize = destination.size();
     const std::uint64_t start = destination.position();
+    if (start > destination.size())
+        destination.resize(start); // the gap before the stream reads as zeros
+    const std::uint64_t originalSize = destination.size();
     std::uint64_t written = 0;
     int code = Z_OK;
     while (code != Z_STREAM_END) {
@@ -168,8 +296,11 @@ void DeflateStream(ByteStream& source, ByteStream& destination)
             offerInput(stream, input, inPos);
         if (destination.size() <= start + written) {
             const std::uint64_t remaining = input.size() - inPos + stream.avail_in;
-            destination.reserve(start + written + deflateBound(&stream, static_cast<uLong>(remaining)));
-            destination.resize(start + written + std::max(written, kMinimumDeflateRoom));
+            const std::uint64_t room = start + written + std::max<std::uint64_t>(
+                                                             deflateBound(&stream, static_cast<uLong>(remaining)),
+                                                             kMinimumDeflateRoom);
+            destination.reserve(room); // just this, not the vector's doubling
+            destination.resizeForOverwrite(room);
         }
         const std::uint64_t free = destination.size() - start - written;
         stream.next_out = destination.bytes().data() + start + written;
@@ -186,6 +317,11 @@ void DeflateStream(ByteStream& source, ByteStream& destination)
     destination.resize(std::max(originalSize, start + written));
     destination.seek(start + written);
     source.seek(inPos);
+}
+
+std::uint64_t DeflateBound(std::uint64_t size)
+{
+    return compressBound(static_cast<uLong>(std::min<std::uint64_t>(size, std::numeric_limits<uLong>::max())));
 }
 
 void DecompressFileToMemory(ByteStream& source, ByteStream& memory)

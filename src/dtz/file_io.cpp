@@ -3,6 +3,7 @@
 
 #include "dtz/file_name.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -242,7 +243,7 @@ bool nameTaken(const std::filesystem::path& path)
     return status.type() != std::filesystem::file_type::not_found;
 }
 
-std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
+ByteStream readWholeFileStream(const std::filesystem::path& path, std::uint64_t room)
 {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
@@ -250,22 +251,29 @@ std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
     FileHandle file = open(path, "rb");
     if (!file)
         fail("open", path, errno);
-    std::vector<std::uint8_t> bytes;
-    // Known sizes are taken at once, so the bytes are not moved while they grow.
+    // Read in place: the known size at once, then more should the file have grown.
+    ByteStream bytes;
     const auto size = std::filesystem::file_size(path, ec);
-    if (!ec)
-        bytes.reserve(static_cast<std::size_t>(size));
-    std::uint8_t buffer[64 * 1024];
+    std::uint64_t wanted = ec ? 64 * 1024 : size + 1;
+    bytes.reserve(std::max(wanted, room));
+    std::uint64_t filled = 0;
     for (;;) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-        bytes.insert(bytes.end(), buffer, buffer + n);
-        if (n < sizeof buffer) {
+        bytes.resizeForOverwrite(wanted);
+        const std::size_t n = std::fread(bytes.bytes().data() + filled, 1, wanted - filled, file.get());
+        filled += n;
+        if (filled < wanted) {
+            bytes.resizeForOverwrite(filled);
             if (std::ferror(file.get()))
                 fail("read", path, lastError());
-            break;
+            return bytes;
         }
+        wanted *= 2;
     }
-    return bytes;
+}
+
+std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
+{
+    return readWholeFileStream(path).release();
 }
 
 void requireWritableFile(const std::filesystem::path& path)

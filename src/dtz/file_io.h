@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dtz/byte_stream.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -34,6 +36,10 @@ bool nameTaken(const std::filesystem::path& path);
 
 // Reads a whole file. Throws FileError.
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path);
+// The same into a byte stream at position 0, read straight into its own bytes,
+// with room for at least `room` bytes, so that a stream written over it up to
+// there moves nothing.
+ByteStream readWholeFileStream(const std::filesystem::path& path, std::uint64_t room = 0);
 
 // Throws FileError unless `path` names an existing file that can be opened for
 // reading and writing, as saving over it requires.

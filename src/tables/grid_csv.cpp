@@ -113,8 +113,11 @@ std::string csvText(const TextRows& rows)
 {
     std::string out;
     for (const auto& row : rows) {
-        for (std::size_t c = 0; c < row.size(); ++c)
-            out += (c ? "," : "") + csvCell(row[c]);
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c)
+                out += ',';
+            out += csvCell(row[c]);
+        }
         out += "\r\n";
     }
     return out;

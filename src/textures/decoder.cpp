@@ -6,6 +6,7 @@
 #include "textures/texels.h"
 #include "textures/texture_level.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace quill::textures {
@@ -50,7 +51,7 @@ std::vector<Rgba> viewPalette(const DecodedLevel& level, dtz::WorkMode mode, Vie
 } // namespace
 
 DecodedLevel decodeLevel(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
-                         std::uint32_t iMipMap, bool SwizzleMode)
+                         MipPage iMipMap, bool SwizzleMode)
 {
     const LevelPlace place = checkedLevel(entry, mode, iMipMap, stream.size());
     const auto texels = linearTexels(stream, place, entry.bitsPerPixel, mode, SwizzleMode);
@@ -63,17 +64,31 @@ DecodedLevel decodeLevel(std::span<const std::uint8_t> stream, dtz::WorkMode mod
     return level;
 }
 
+std::vector<Rgba> decodePalette(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry)
+{
+    const LevelPlace place = checkedLevel(entry, mode, kFullSizeLevel, stream.size());
+    return readPalette(stream, place, entry.bitsPerPixel, mode);
+}
+
 std::uint8_t alphaGrey(std::uint8_t alpha, dtz::WorkMode mode)
 {
     if (!dtz::isPs2(mode))
         return alpha;
-    // alpha x 1.9 = alpha x 19 / 10, rounded half to even in exact integers.
-    const unsigned scaled = alpha * 19u;
-    unsigned grey = scaled / 10;
-    const unsigned remainder = scaled % 10;
-    if (remainder > 5 || (remainder == 5 && grey % 2 == 1))
-        ++grey;
-    return static_cast<std::uint8_t>(grey & 0xFF);
+    // Looked up: palettes of 256 entries are shown for every thumbnail.
+    static const std::array<std::uint8_t, 256> kGreys = [] {
+        std::array<std::uint8_t, 256> greys{};
+        for (unsigned a = 0; a < greys.size(); ++a) {
+            // a x 1.9 = a x 19 / 10, rounded half to even in exact integers.
+            const unsigned scaled = a * 19u;
+            unsigned grey = scaled / 10;
+            const unsigned remainder = scaled % 10;
+            if (remainder > 5 || (remainder == 5 && grey % 2 == 1))
+                ++grey;
+            greys[a] = static_cast<std::uint8_t>(grey & 0xFF);
+        }
+        return greys;
+    }();
+    return kGreys[alpha];
 }
 
 Rgba viewColour(Rgba stored, dtz::WorkMode mode, View view)
@@ -82,6 +97,20 @@ Rgba viewColour(Rgba stored, dtz::WorkMode mode, View view)
         return stored;
     const std::uint8_t grey = alphaGrey(stored.a, mode);
     return {grey, grey, grey, stored.a};
+}
+
+Rgba shownColour(Rgba stored, dtz::WorkMode mode)
+{
+    return {stored.r, stored.g, stored.b, alphaGrey(stored.a, mode)};
+}
+
+std::vector<Rgba> shownPalette(std::span<const Rgba> stored, dtz::WorkMode mode)
+{
+    std::vector<Rgba> shown;
+    shown.reserve(stored.size());
+    for (const Rgba& entry : stored)
+        shown.push_back(shownColour(entry, mode));
+    return shown;
 }
 
 std::vector<std::uint8_t> DrawImage(const DecodedLevel& level, dtz::WorkMode mode, bool AlphaMode)
@@ -142,7 +171,7 @@ RgbaPicture mixedView(const DecodedLevel& level, dtz::WorkMode mode)
 }
 
 TexturePreview renderPreview(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
-                             std::uint32_t iMipMap, bool SwizzleMode)
+                             MipPage iMipMap, bool SwizzleMode)
 {
     const DecodedLevel level = decodeLevel(stream, mode, entry, iMipMap, SwizzleMode);
     const RgbaPicture colour = viewPicture(level, mode, View::Colour);

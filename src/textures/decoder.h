@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dtz/work_mode.h"
+#include "textures/mip_page.h"
 #include "textures/picture.h"
 #include "textures/texture_index.h"
 
@@ -20,11 +21,16 @@ struct DecodedLevel {
     std::vector<Rgba> palette;         // 16 or 256 entries as the game stores them
 };
 
-// Decodes level `iMipMap` (counted from 1) of `entry` from `stream`,
-// unswizzling when `SwizzleMode` is set. Throws TextureError when the texture
-// cannot be decoded (see checkedLevel).
+// Decodes level `iMipMap` of `entry` from `stream`, unswizzling when
+// `SwizzleMode` is set. Any stream holding the texture at the entry's offset
+// will do: the image, an inflated packed dictionary or a copy of either. Throws
+// TextureError when the texture cannot be decoded (see checkedLevel).
 DecodedLevel decodeLevel(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
-                         std::uint32_t iMipMap, bool SwizzleMode);
+                         MipPage iMipMap, bool SwizzleMode);
+// The texture's palette in plain order, the order pixel indices use: 16 or
+// 256 entries as the game stores them, PS2 256-entry palettes taken out of
+// their block order. No pixel is decoded. Throws TextureError as decodeLevel does.
+std::vector<Rgba> decodePalette(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry);
 
 // The preview's views: colours (display mode 1) and alpha as grey (display mode 2).
 enum class View { Colour, Alpha };
@@ -36,6 +42,11 @@ std::uint8_t alphaGrey(std::uint8_t alpha, dtz::WorkMode mode);
 
 // A palette entry as a view shows it; the alpha view keeps A in the fourth byte.
 Rgba viewColour(Rgba stored, dtz::WorkMode mode, View view);
+
+// A palette entry as the mixed view (and the exported PNG) shows it: its
+// colour, with the alpha view's grey as alpha.
+Rgba shownColour(Rgba stored, dtz::WorkMode mode);
+std::vector<Rgba> shownPalette(std::span<const Rgba> stored, dtz::WorkMode mode);
 
 // The indexed BMP of the level in the colour view or, with `AlphaMode`, the alpha view.
 std::vector<std::uint8_t> DrawImage(const DecodedLevel& level, dtz::WorkMode mode, bool AlphaMode);
@@ -74,6 +85,5 @@ struct TexturePreview {
     std::vector<std::uint8_t> mixedPng;
 };
 TexturePreview renderPreview(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
-                             std::uint32_t iMipMap, bool SwizzleMode);
-
+                             MipPage iMipMap, bool SwizzleMode);
 } // namespace quill::textures

@@ -14,11 +14,11 @@ bool positionWordMatches(std::span<const std::uint8_t> image, dtz::WorkMode mode
     return dtz::readU32(image, place) == dtz::packedPlace(mode, packedDictionary(dictionary)).offset;
 }
 
-void UnpackInclude(std::uint64_t Offset, dtz::ByteStream& Stream, dtz::ByteStream& Dest)
+void UnpackInclude(std::uint64_t Offset, dtz::ByteStream& Stream, dtz::ByteStream& Dest, std::uint64_t packedRoom)
 {
     Stream.seek(Offset);
     Dest.seek(Dest.size());
-    dtz::InflateStream(Stream, Dest, kMaxUnpackedDictionarySize);
+    dtz::InflateStream(Stream, Dest, kMaxUnpackedDictionarySize, packedRoom);
 }
 
 } // namespace quill::textures

@@ -19,9 +19,12 @@ inline constexpr std::uint64_t kMaxUnpackedDictionarySize = 32ull * 1024 * 1024;
 bool positionWordMatches(std::span<const std::uint8_t> image, dtz::WorkMode mode, Dictionary dictionary);
 
 // Inflates the zlib stream at `Offset` of `Stream` and appends the content to
-// `Dest`; `Stream`'s position ends after the zlib stream. Throws
-// dtz::CompressionError when the stream is damaged, cut short or larger than
-// kMaxUnpackedDictionarySize.
-void UnpackInclude(std::uint64_t Offset, dtz::ByteStream& Stream, dtz::ByteStream& Dest);
+// `Dest`; `Stream`'s position ends after the zlib stream. `packedRoom`, the
+// room the stream was saved into, sizes the buffers the content is gathered in
+// (0: the stream may run to the end of `Stream`); a stream longer than its room
+// is still read whole. Throws dtz::CompressionError when the stream is damaged,
+// cut short or larger than kMaxUnpackedDictionarySize.
+void UnpackInclude(std::uint64_t Offset, dtz::ByteStream& Stream, dtz::ByteStream& Dest,
+                   std::uint64_t packedRoom = 0);
 
 } // namespace quill::textures

@@ -17,22 +17,10 @@
 namespace quill::textures {
 namespace {
 
-// A palette entry as the exported PNG shows it, and back.
-Rgba shownColour(Rgba stored, dtz::WorkMode mode)
-{
-    return {stored.r, stored.g, stored.b, alphaGrey(stored.a, mode)};
-}
+// A palette entry as the exported PNG shows it (shownColour), back as the game stores it.
 Rgba storedColour(Rgba shown, dtz::WorkMode mode)
 {
     return {shown.r, shown.g, shown.b, storedAlpha(shown.a, mode)};
-}
-std::vector<Rgba> shownPalette(const std::vector<Rgba>& stored, dtz::WorkMode mode)
-{
-    std::vector<Rgba> shown;
-    shown.reserve(stored.size());
-    for (const Rgba& entry : stored)
-        shown.push_back(shownColour(entry, mode));
-    return shown;
 }
 
 std::string sizeText(std::uint32_t width, std::uint32_t height)
@@ -211,22 +199,22 @@ struct LevelWrite {
     std::vector<std::uint8_t> linear;
 };
 
-// Where level `level` lies, checked against the stream; nothing for a level without pixels.
-std::optional<LevelPlace> otherLevel(const TextureEntry& entry, dtz::WorkMode mode, std::uint32_t level,
+// Where a level lies, checked against the stream; nothing for a level without pixels.
+std::optional<LevelPlace> otherLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage page,
                                      std::uint64_t streamSize)
 {
-    if (LocateLevel(entry, mode, level).size == 0)
+    if (LocateLevel(entry, mode, page).size == 0)
         return std::nullopt;
-    return checkedLevel(entry, mode, level, streamSize);
+    return checkedLevel(entry, mode, page, streamSize);
 }
 
 // The levels after `imported`, each box-filtered from the one above and mapped to the palette.
 void planRebuiltLevels(std::vector<LevelWrite>& writes, RgbaPicture source, const std::vector<Rgba>& shown,
                        std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
-                       std::uint32_t imported)
+                       MipPage imported)
 {
-    for (std::uint32_t level = imported + 1; level <= pageCount(entry); ++level) {
-        const auto place = otherLevel(entry, mode, level, stream.size());
+    for (std::uint32_t page = imported.page() + 1; page < pageCount(entry); ++page) {
+        const auto place = otherLevel(entry, mode, MipPage::fromPage(page), stream.size());
         if (!place)
             continue;
         source = boxFilter(source, place->width, place->height);
@@ -267,7 +255,7 @@ void storeLevels(std::span<std::uint8_t> stream, const std::vector<LevelWrite>& 
 } // namespace
 
 std::uint32_t rebuildMipLevels(std::span<std::uint8_t> WorkFile, dtz::WorkMode mode, const TextureEntry& entry,
-                               std::uint32_t iMipMap, bool SwizzleMode)
+                               MipPage iMipMap, bool SwizzleMode)
 {
     const LevelPlace place = checkedLevel(entry, mode, iMipMap, WorkFile.size());
     const DecodedLevel level = decodeLevel(WorkFile, mode, entry, iMipMap, SwizzleMode);
@@ -322,7 +310,7 @@ RgbaPicture boxFilter(const RgbaPicture& source, std::uint32_t width, std::uint3
 }
 
 PictureImportResult importPicture(std::span<std::uint8_t> WorkFile, const PictureFile& picture, dtz::WorkMode mode,
-                                  const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode,
+                                  const TextureEntry& entry, MipPage iMipMap, bool SwizzleMode,
                                   const PictureImportOptions& options)
 {
     const LevelPlace place = checkedLevel(entry, mode, iMipMap, WorkFile.size());
@@ -360,14 +348,16 @@ PictureImportResult importPicture(std::span<std::uint8_t> WorkFile, const Pictur
         std::vector<std::uint8_t> moved;
         for (const Rgba& old : shownPalette(current.palette, mode))
             moved.push_back(nearestEntry(old, shown));
-        const std::uint32_t lastKept = options.rebuildMips ? iMipMap : pageCount(entry);
-        for (std::uint32_t level = 1; level <= lastKept; ++level) {
-            if (level == iMipMap)
+        // Rebuilt levels follow the imported one; the levels above it are moved in any case.
+        const std::uint32_t keptEnd = options.rebuildMips ? iMipMap.page() : pageCount(entry);
+        for (std::uint32_t page = 0; page < keptEnd; ++page) {
+            const MipPage kept = MipPage::fromPage(page);
+            if (kept == iMipMap)
                 continue;
-            const auto other = otherLevel(entry, mode, level, WorkFile.size());
+            const auto other = otherLevel(entry, mode, kept, WorkFile.size());
             if (!other)
                 continue;
-            DecodedLevel old = decodeLevel(WorkFile, mode, entry, level, SwizzleMode);
+            DecodedLevel old = decodeLevel(WorkFile, mode, entry, kept, SwizzleMode);
             for (std::uint8_t& index : old.indices)
                 index = moved[index];
             writes.push_back({*other, packIndices(old.indices, entry.bitsPerPixel, *other)});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dtz/work_mode.h"
+#include "textures/mip_page.h"
 #include "textures/picture.h"
 #include "textures/picture_files.h"
 #include "textures/texture_index.h"
@@ -27,7 +28,7 @@ struct PictureImportResult {
     std::uint32_t levelsRemapped = 0;
 };
 
-// Writes a picture over level `iMipMap` (counted from 1) of `entry` in
+// Writes a picture over level `iMipMap` of `entry` in
 // `WorkFile`, swizzled when `SwizzleMode` is set, exactly where ImportTM2
 // writes. Everything is checked before the first byte is written; a picture of
 // another size than the level throws TextureError ("The picture is 64 x 32; the
@@ -42,13 +43,13 @@ struct PictureImportResult {
 // to 16 or 256 colours, the new palette is written in the platform's order, and
 // the other levels are moved to it (or rebuilt) so they keep their look.
 PictureImportResult importPicture(std::span<std::uint8_t> WorkFile, const PictureFile& picture, dtz::WorkMode mode,
-                                  const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode,
+                                  const TextureEntry& entry, MipPage iMipMap, bool SwizzleMode,
                                   const PictureImportOptions& options = {});
 
 // Rebuilds every level after `iMipMap` from that level as it now stands (after
 // a TM2 import, say), as importPicture does; returns how many were written.
 std::uint32_t rebuildMipLevels(std::span<std::uint8_t> WorkFile, dtz::WorkMode mode, const TextureEntry& entry,
-                               std::uint32_t iMipMap, bool SwizzleMode);
+                               MipPage iMipMap, bool SwizzleMode);
 
 // Alpha as the game stores it from alpha as a picture shows it: PSP alpha is
 // stored as it is; PS2 alpha runs to 128 and is shown as alpha x 1.9 (see

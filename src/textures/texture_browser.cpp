@@ -19,8 +19,10 @@ void showPackedDictionary(TextureBrowser& browser, dtz::ByteStream& Memory, dtz:
         return;
     }
     dtz::ByteStream DTZPackedMemory;
+    const dtz::PackedPlace place = dtz::packedPlace(mode, packedDictionary(dictionary));
     try {
-        UnpackInclude(dtz::packedPlace(mode, packedDictionary(dictionary)).offset, Memory, DTZPackedMemory);
+        // Sized from the dictionary's room, not from the rest of the image behind it.
+        UnpackInclude(place.offset, Memory, DTZPackedMemory, place.maxPackedSize);
     } catch (const dtz::CompressionError& error) {
         throw TextureError("The " + std::string(dictionaryName(dictionary)) +
                            " dictionary cannot be unpacked: " + error.what() + ".");
@@ -68,7 +70,7 @@ dtz::ByteStream& textureStream(TextureBrowser& browser, dtz::ByteStream& Memory)
 }
 
 TextureFileImport importTexture(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode,
-                                const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode,
+                                const TextureEntry& entry, MipPage iMipMap, bool SwizzleMode,
                                 TextureFileKind kind, std::span<const std::uint8_t> file,
                                 const PictureImportOptions& options)
 {

@@ -55,7 +55,7 @@ dtz::ByteStream& textureStream(TextureBrowser& browser, dtz::ByteStream& Memory)
 // dictionary's stream (see importTextureFile); an import into "fonts" or "menu"
 // marks it edited. Throws TextureError, with nothing written, when the file does not fit.
 TextureFileImport importTexture(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode,
-                                const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode,
+                                const TextureEntry& entry, MipPage iMipMap, bool SwizzleMode,
                                 TextureFileKind kind, std::span<const std::uint8_t> file,
                                 const PictureImportOptions& options = {});
 

@@ -33,6 +33,9 @@ std::optional<TextureFileKind> textureFileKind(const std::filesystem::path& path
     return std::nullopt;
 }
 
+namespace {
+
+// A texture name with the characters a folder path or a file system would take made "_".
 std::string textureFileStem(std::string_view textureName)
 {
     constexpr std::string_view kReserved = "/\\:*?\"<>|";
@@ -45,6 +48,8 @@ std::string textureFileStem(std::string_view textureName)
     return stem;
 }
 
+} // namespace
+
 std::string pagedFileName(std::string_view stem, std::uint32_t page, std::string_view extension)
 {
     std::string name(stem);
@@ -53,13 +58,13 @@ std::string pagedFileName(std::string_view stem, std::uint32_t page, std::string
     return name.append(extension);
 }
 
-std::string textureFileName(std::string_view textureName, std::uint32_t page, TextureFileKind kind)
+std::string textureFileName(std::string_view textureName, MipPage page, TextureFileKind kind)
 {
-    return pagedFileName(textureFileStem(textureName), page, extensionOf(kind));
+    return pagedFileName(textureFileStem(textureName), page.page(), extensionOf(kind));
 }
 
 std::vector<std::uint8_t> exportTextureFile(TextureFileKind kind, std::span<const std::uint8_t> WorkFile,
-                                            dtz::WorkMode mode, const TextureEntry& entry, std::uint32_t iMipMap,
+                                            dtz::WorkMode mode, const TextureEntry& entry, MipPage iMipMap,
                                             bool SwizzleMode)
 {
     if (kind == TextureFileKind::Tm2)
@@ -72,7 +77,7 @@ std::vector<std::uint8_t> exportTextureFile(TextureFileKind kind, std::span<cons
 
 TextureFileImport importTextureFile(std::span<std::uint8_t> WorkFile, TextureFileKind kind,
                                     std::span<const std::uint8_t> file, dtz::WorkMode mode, const TextureEntry& entry,
-                                    std::uint32_t iMipMap, bool SwizzleMode, const PictureImportOptions& options)
+                                    MipPage iMipMap, bool SwizzleMode, const PictureImportOptions& options)
 {
     TextureFileImport import{kind, {}};
     if (kind != TextureFileKind::Tm2) {

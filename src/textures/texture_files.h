@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dtz/work_mode.h"
+#include "textures/mip_page.h"
 #include "textures/picture_import.h"
 #include "textures/texture_index.h"
 
@@ -26,21 +27,22 @@ std::string_view extensionOf(TextureFileKind kind);
 // The kind a file's extension names, in any letter case; nothing for other extensions.
 std::optional<TextureFileKind> textureFileKind(const std::filesystem::path& path);
 
-// A texture name as a file name: characters that a folder path or a file
-// system would take otherwise become "_"; an empty name, "." and ".." become "_".
-std::string textureFileStem(std::string_view textureName);
-// "stem.ext" for page 0, "stem_P.ext" for page P.
+// The name a texture level's file gets, wherever it is exported or proposed:
+// the texture name with characters that a folder path or a file system would
+// take otherwise made "_" (an empty name, "." and ".." become "_"), then
+// "_P" for page P above 0, then the kind's extension: "font3_2.tm2".
+std::string textureFileName(std::string_view textureName, MipPage page, TextureFileKind kind);
+// "stem.ext" for page 0, "stem_P.ext" for page P, `stem` taken as it is. A
+// texture name goes through textureFileName instead; only the window still
+// calls this, until it proposes names through textureFileName.
 std::string pagedFileName(std::string_view stem, std::uint32_t page, std::string_view extension);
-// The name a texture level gets in a folder of exported textures.
-std::string textureFileName(std::string_view textureName, std::uint32_t page, TextureFileKind kind);
 
 // A texture level as a file: the TM2 file, the PNG of the mixed view (colours
 // with their alpha, as the preview shows them) or the indexed BMP of the colour
 // view. Throws TextureError when the texture cannot be decoded.
 std::vector<std::uint8_t> exportTextureFile(TextureFileKind kind, std::span<const std::uint8_t> WorkFile,
-                                            dtz::WorkMode mode, const TextureEntry& entry, std::uint32_t iMipMap,
+                                            dtz::WorkMode mode, const TextureEntry& entry, MipPage iMipMap,
                                             bool SwizzleMode);
-
 struct TextureFileImport {
     TextureFileKind kind = TextureFileKind::Tm2;
     // For a TM2 file the palette counts as kept when the file's palette equals it.
@@ -53,7 +55,7 @@ struct TextureFileImport {
 // the file does not fit.
 TextureFileImport importTextureFile(std::span<std::uint8_t> WorkFile, TextureFileKind kind,
                                     std::span<const std::uint8_t> file, dtz::WorkMode mode, const TextureEntry& entry,
-                                    std::uint32_t iMipMap, bool SwizzleMode, const PictureImportOptions& options = {});
+                                    MipPage iMipMap, bool SwizzleMode, const PictureImportOptions& options = {});
 
 // What an import did, for a summary: "palette kept", "quantised to 256 colours",
 // "TM2 file", each with ", 3 smaller levels rebuilt" when some were.

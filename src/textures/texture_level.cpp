@@ -46,20 +46,20 @@ LevelSize nextLevelSize(LevelSize size, std::uint32_t bitsPerPixel, dtz::WorkMod
     return next;
 }
 
-LevelSize levelSize(const TextureEntry& entry, dtz::WorkMode mode, std::uint32_t iMipMap)
+LevelSize levelSize(const TextureEntry& entry, dtz::WorkMode mode, MipPage iMipMap)
 {
     LevelSize size{entry.width, entry.height};
-    for (std::uint32_t level = 1; level < iMipMap; ++level)
+    for (std::uint32_t page = 0; page < iMipMap.page(); ++page)
         size = nextLevelSize(size, entry.bitsPerPixel, mode);
     return size;
 }
 
-LevelPlace LocateLevel(const TextureEntry& entry, dtz::WorkMode mode, std::uint32_t iMipMap)
+LevelPlace LocateLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage iMipMap)
 {
     LevelPlace place;
     LevelSize size{entry.width, entry.height};
     std::int64_t position = entry.dataOffset;
-    for (std::uint32_t level = 1; level < iMipMap; ++level) {
+    for (std::uint32_t page = 0; page < iMipMap.page(); ++page) {
         position += static_cast<std::int64_t>(levelBytes(size.width, size.height, entry.bitsPerPixel));
         size = nextLevelSize(size, entry.bitsPerPixel, mode);
     }
@@ -69,7 +69,8 @@ LevelPlace LocateLevel(const TextureEntry& entry, dtz::WorkMode mode, std::uint3
     place.size = levelBytes(size.width, size.height, entry.bitsPerPixel);
 
     position += static_cast<std::int64_t>(place.size);
-    for (std::uint32_t level = iMipMap + 1; level <= entry.mipMaps; ++level) {
+    // The levels after the chosen one up to the mip count, counted from 1 as the count is.
+    for (std::uint64_t level = iMipMap.level() + 1; level <= entry.mipMaps; ++level) {
         size = nextLevelSize(size, entry.bitsPerPixel, mode);
         position += static_cast<std::int64_t>(levelBytes(size.width, size.height, entry.bitsPerPixel));
     }
@@ -83,12 +84,11 @@ std::uint32_t pageCount(const TextureEntry& entry)
     return std::max<std::uint32_t>(entry.mipMaps, 1);
 }
 
-LevelPlace checkedLevel(const TextureEntry& entry, dtz::WorkMode mode, std::uint32_t iMipMap,
-                        std::uint64_t streamSize)
+LevelPlace checkedLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage iMipMap, std::uint64_t streamSize)
 {
     checkEntry(entry);
-    const std::uint32_t page = iMipMap - 1;
-    if (iMipMap < 1 || page >= pageCount(entry))
+    const std::uint32_t page = iMipMap.page();
+    if (page >= pageCount(entry))
         throw TextureError("The texture \"" + entry.name + "\" has " + std::to_string(pageCount(entry)) +
                            " page(s), 0 to " + std::to_string(pageCount(entry) - 1) + ": page " +
                            std::to_string(page) + " does not exist.");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dtz/work_mode.h"
+#include "textures/mip_page.h"
 #include "textures/texture_index.h"
 
 #include <cstdint>
@@ -29,13 +30,12 @@ struct LevelSize {
 // row is then held at 16 bytes or more (width 32 at 4 bits, 16 at 8 bits).
 LevelSize nextLevelSize(LevelSize size, std::uint32_t bitsPerPixel, dtz::WorkMode mode);
 
-// Size of level `iMipMap` (counted from 1) of the entry.
-LevelSize levelSize(const TextureEntry& entry, dtz::WorkMode mode, std::uint32_t iMipMap);
-
-// The level rule: level `iMipMap` (counted from 1) and the palette, which
-// follows the chosen level and every later one up to the mip count (directly
-// the chosen level when the count is below it). Nothing is checked here.
-LevelPlace LocateLevel(const TextureEntry& entry, dtz::WorkMode mode, std::uint32_t iMipMap);
+// Size of level `iMipMap` of the entry.
+LevelSize levelSize(const TextureEntry& entry, dtz::WorkMode mode, MipPage iMipMap);
+// The level rule: level `iMipMap` and the palette, which follows the chosen
+// level and every later one up to the mip count (directly the chosen level when
+// the count is below it). Nothing is checked here.
+LevelPlace LocateLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage iMipMap);
 
 // The pages a texture offers: one per mip level, and one for a count of 0.
 std::uint32_t pageCount(const TextureEntry& entry);
@@ -45,8 +45,7 @@ std::uint32_t pageCount(const TextureEntry& entry);
 // outside the stream, a side is outside 1 to 4096 pixels, its depth is not 4
 // or 8, the level does not exist or holds no pixels, or the level or the
 // palette reaches outside a stream of `streamSize` bytes.
-LevelPlace checkedLevel(const TextureEntry& entry, dtz::WorkMode mode, std::uint32_t iMipMap,
-                        std::uint64_t streamSize);
+LevelPlace checkedLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage iMipMap, std::uint64_t streamSize);
 
 // The largest side the editor decodes.
 inline constexpr std::uint32_t kMaxTextureSide = 4096;

@@ -137,7 +137,7 @@ std::array<std::uint8_t, kTm2HeaderSize> WriteTM2Header(std::uint32_t iPaletteSi
 }
 
 std::vector<std::uint8_t> ExportTM2(std::span<const std::uint8_t> WorkFile, dtz::WorkMode mode,
-                                    const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode)
+                                    const TextureEntry& entry, MipPage iMipMap, bool SwizzleMode)
 {
     const LevelPlace place = checkedLevel(entry, mode, iMipMap, WorkFile.size());
     const auto header = WriteTM2Header(place.paletteSize, static_cast<std::uint32_t>(place.size), place.width,
@@ -154,7 +154,7 @@ std::vector<std::uint8_t> ExportTM2(std::span<const std::uint8_t> WorkFile, dtz:
 }
 
 void ImportTM2(std::span<std::uint8_t> WorkFile, std::span<const std::uint8_t> tm2, dtz::WorkMode mode,
-               const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode)
+               const TextureEntry& entry, MipPage iMipMap, bool SwizzleMode)
 {
     const LevelPlace place = checkedLevel(entry, mode, iMipMap, WorkFile.size());
     checkTm2(tm2, place, entry.bitsPerPixel);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dtz/work_mode.h"
+#include "textures/mip_page.h"
 #include "textures/texture_index.h"
 
 #include <array>
@@ -22,10 +23,10 @@ std::array<std::uint8_t, kTm2HeaderSize> WriteTM2Header(std::uint32_t iPaletteSi
                                                         std::uint32_t dwWidth, std::uint32_t dwHeight,
                                                         std::uint32_t iBPP);
 
-// The TM2 file of level `iMipMap` (counted from 1), its pixels unswizzled when
-// `SwizzleMode` is set. Throws TextureError when the texture cannot be decoded.
+// The TM2 file of level `iMipMap`, its pixels unswizzled when `SwizzleMode` is
+// set. Throws TextureError when the texture cannot be decoded.
 std::vector<std::uint8_t> ExportTM2(std::span<const std::uint8_t> WorkFile, dtz::WorkMode mode,
-                                    const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode);
+                                    const TextureEntry& entry, MipPage iMipMap, bool SwizzleMode);
 
 // Writes the pixels (swizzled again when `SwizzleMode` is set) and the palette
 // of a TM2 file over level `iMipMap` in `WorkFile`. Everything is checked
@@ -35,6 +36,6 @@ std::vector<std::uint8_t> ExportTM2(std::span<const std::uint8_t> WorkFile, dtz:
 // TextureError names what differs and `WorkFile` is untouched. A 256-colour
 // palette that the file marks as plain order (CLUT type bit 7) is accepted too.
 void ImportTM2(std::span<std::uint8_t> WorkFile, std::span<const std::uint8_t> tm2, dtz::WorkMode mode,
-               const TextureEntry& entry, std::uint32_t iMipMap, bool SwizzleMode);
+               const TextureEntry& entry, MipPage iMipMap, bool SwizzleMode);
 
 } // namespace quill::textures

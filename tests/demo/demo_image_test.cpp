@@ -43,7 +43,8 @@ textures::DecodedLevel decoded(const std::vector<std::uint8_t>& demoImage, dtz::
     const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.name == name; });
     if (entry == entries.end())
         return {};
-    return textures::decodeLevel(textureStream(browser, image).bytes(), mode, *entry, 1, entry->swizzled);
+    return textures::decodeLevel(textureStream(browser, image).bytes(), mode, *entry, textures::kFullSizeLevel,
+                                 entry->swizzled);
 }
 
 std::size_t distinctValues(const std::vector<std::uint8_t>& values)

@@ -3,6 +3,7 @@
 
 #include "support/synth.h"
 #include "support/synth_pictures.h"
+#include "support/synth_textures.h"
 #include "support/temp_dir.h"
 #include "dtz/file_name.h"
 #include "textures/decoder.h"
@@ -37,10 +38,12 @@ void exportAll(document::Document& document, const std::filesystem::path& folder
         const auto dictionaryFolder = folder / std::string(textures::dictionaryName(dictionary));
         std::filesystem::create_directories(dictionaryFolder);
         for (const textures::TextureEntry& entry : document.textures().index.entries)
-            for (std::uint32_t page = 0; page < std::min(textures::pageCount(entry), 2u); ++page)
+            for (std::uint32_t number = 0; number < std::min(textures::pageCount(entry), 2u); ++number) {
+                const auto page = textures::MipPage::fromPage(number);
                 writeFile(dictionaryFolder / textures::textureFileName(entry.name, page, kind),
                           textures::exportTextureFile(kind, document.textureStream().bytes(), document.workMode(),
-                                                      entry, page + 1, entry.swizzled));
+                                                      entry, page, entry.swizzled));
+            }
     }
     document.selectDictionary(Dictionary::Hud);
 }
@@ -53,12 +56,13 @@ const textures::TextureEntry& entryNamed(const document::Document& document, con
     throw std::runtime_error("no texture " + name);
 }
 
-textures::RgbaPicture levelPicture(document::Document& document, const std::string& name, std::uint32_t level)
+textures::RgbaPicture levelPicture(document::Document& document, const std::string& name,
+                                   textures::MipPage page = textures::kFullSizeLevel)
 {
     const textures::TextureEntry& entry = entryNamed(document, name);
-    return textures::mixedView(textures::decodeLevel(document.textureStream().bytes(), document.workMode(), entry,
-                                                     level, entry.swizzled),
-                               document.workMode());
+    return textures::mixedView(
+        textures::decodeLevel(document.textureStream().bytes(), document.workMode(), entry, page, entry.swizzled),
+        document.workMode());
 }
 
 } // namespace
@@ -91,7 +95,7 @@ TEST(BatchImport, PaintedFilesLandInTheImageAndThePackedDictionaries)
     // painted with another of its colours.
     writeFile(dir / "out/hud/radar_disc.png", textures::encodePng(gradientPicture(64, 64, 1000)));
     document.selectDictionary(Dictionary::Fonts);
-    textures::RgbaPicture font3 = levelPicture(document, "font3", 2);
+    textures::RgbaPicture font3 = levelPicture(document, "font3", textures::MipPage::fromPage(1));
     font3.at(0, 0) = font3.at(5, 0);
     writeFile(dir / "out/fonts/font3_1.png", textures::encodePng(font3));
     document.selectDictionary(Dictionary::Hud);
@@ -110,9 +114,9 @@ TEST(BatchImport, PaintedFilesLandInTheImageAndThePackedDictionaries)
 
     document::Document again;
     ASSERT_TRUE(again.LoadFile(dir / "game.dtz").ok());
-    EXPECT_EQ(levelPicture(again, "radar_disc", 1).pixels, levelPicture(document, "radar_disc", 1).pixels);
+    EXPECT_EQ(levelPicture(again, "radar_disc").pixels, levelPicture(document, "radar_disc").pixels);
     again.selectDictionary(Dictionary::Fonts);
-    EXPECT_EQ(levelPicture(again, "font3", 2).pixels, font3.pixels);
+    EXPECT_EQ(levelPicture(again, "font3", textures::MipPage::fromPage(1)).pixels, font3.pixels);
 }
 
 TEST(BatchImport, OneBadFileNamesItselfAndNothingChanges)
@@ -153,12 +157,12 @@ TEST(BatchImport, OneDictionarysFolderAndTheShownDictionarysUnsavedEdits)
     document.selectDictionary(Dictionary::Menu);
     // An unsaved import into the shown menu, then a batch of the menu's folder holding another texture.
     const textures::TextureEntry mainsc1 = entryNamed(document, "mainsc1");
-    textures::RgbaPicture painted = levelPicture(document, "mainsc1", 1);
+    textures::RgbaPicture painted = levelPicture(document, "mainsc1");
     painted.at(1, 1) = painted.at(2, 2);
-    textures::importPicture(document.textureStream().bytes(), {painted, true}, document.workMode(), mainsc1, 1,
-                            mainsc1.swizzled);
+    textures::importPicture(document.textureStream().bytes(), {painted, true}, document.workMode(), mainsc1,
+                            textures::kFullSizeLevel, mainsc1.swizzled);
     std::filesystem::create_directories(dir / "menu");
-    textures::RgbaPicture cursor = levelPicture(document, "cursor", 1);
+    textures::RgbaPicture cursor = levelPicture(document, "cursor");
     cursor.at(0, 0) = cursor.at(9, 9);
     writeFile(dir / "menu/cursor.png", textures::encodePng(cursor));
 
@@ -168,14 +172,14 @@ TEST(BatchImport, OneDictionarysFolderAndTheShownDictionarysUnsavedEdits)
                                                          utf8Path(dir / "menu/cursor.png") +
                                                              " -> menu \"cursor\" page 0: palette kept"}));
     // Both edits are shown and both are packed into the image.
-    EXPECT_EQ(levelPicture(document, "mainsc1", 1).pixels, painted.pixels);
-    EXPECT_EQ(levelPicture(document, "cursor", 1).pixels, cursor.pixels);
+    EXPECT_EQ(levelPicture(document, "mainsc1").pixels, painted.pixels);
+    EXPECT_EQ(levelPicture(document, "cursor").pixels, cursor.pixels);
     document::Document again;
     ASSERT_TRUE(document.saveCopyAs(dir / "copy.dtz").fileWritten);
     ASSERT_TRUE(again.LoadFile(dir / "copy.dtz").ok());
     again.selectDictionary(Dictionary::Menu);
-    EXPECT_EQ(levelPicture(again, "mainsc1", 1).pixels, painted.pixels);
-    EXPECT_EQ(levelPicture(again, "cursor", 1).pixels, cursor.pixels);
+    EXPECT_EQ(levelPicture(again, "mainsc1").pixels, painted.pixels);
+    EXPECT_EQ(levelPicture(again, "cursor").pixels, cursor.pixels);
 }
 
 TEST(BatchImport, FoldersWithoutTextureFilesAreReported)
@@ -192,4 +196,38 @@ TEST(BatchImport, FoldersWithoutTextureFilesAreReported)
     EXPECT_EQ(document::importFolder(document, {dir.path(), {}, {}}).problems,
               std::vector<std::string>{"The folder " + utf8Path(dir.path()) +
                                        " holds none of the dictionary folders hud, generic, particle, fonts and menu."});
+}
+
+TEST(BatchImport, FilesAreMatchedByTheExportNameRule)
+{
+    // Names a folder would not take are cleaned on export and matched so on
+    // import, whatever the letter case of the extension; names that clean to
+    // one file name cannot be told apart.
+    const WorkMode mode = WorkMode::LcsPs2;
+    auto image = makeImage(mode);
+    const std::vector<SynthTexture> hud{{"ui/arrow", 32, 32, 8, 1, true, 0},
+                                        {"a:b", 16, 16, 4, 1, true, 0},
+                                        {"a?b", 16, 16, 4, 1, true, 0}};
+    writeDictionary(image, mode, textures::dictionaryStart(mode, Dictionary::Hud), image.size(), hud);
+    TempDir dir;
+    writeFile(dir / "game.dtz", zlibCompress(image));
+    document::Document document;
+    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    const textures::TextureEntry& arrow = entryNamed(document, "ui/arrow");
+    EXPECT_EQ(textures::textureFileName(arrow.name, textures::kFullSizeLevel, TextureFileKind::Png), "ui_arrow.png");
+
+    textures::RgbaPicture painted = levelPicture(document, "ui/arrow");
+    painted.at(3, 3) = painted.at(4, 4);
+    std::filesystem::create_directories(dir / "hud");
+    std::filesystem::create_directories(dir / "both");
+    writeFile(dir / "hud/ui_arrow.PNG", textures::encodePng(painted));
+    const auto imported = document::importFolder(document, {dir / "hud", Dictionary::Hud, {}});
+    ASSERT_TRUE(imported.ok()) << imported.problems.front();
+    EXPECT_EQ(levelPicture(document, "ui/arrow").pixels, painted.pixels);
+
+    writeFile(dir / "both/a_b.tm2", std::vector<std::uint8_t>{1});
+    const std::string both = utf8Path(dir / "both/a_b.tm2");
+    EXPECT_EQ(document::importFolder(document, {dir / "both", Dictionary::Hud, {}}).problems,
+              std::vector<std::string>{both +
+                                       ": the name fits \"a:b\" page 0 or \"a?b\" page 0; import it on its own."});
 }

@@ -32,7 +32,7 @@ Patch samplePatch()
     Patch patch;
     patch.mode = WorkMode::LcsPs2;
     patch.cells.push_back({TableKind::Handling, tables::Game::Lcs, 1, 1, "row", "column", "1.5", "2.5"});
-    patch.levels.push_back({Dictionary::Hud, "radar_disc", 0, 0, 5, tm2Header()});
+    patch.levels.push_back({Dictionary::Hud, "radar_disc", 0, textures::kFullSizeLevel, 5, tm2Header()});
     return patch;
 }
 
@@ -56,7 +56,7 @@ TEST(PatchJson, ReadsWhatItWrites)
     patch.cells.push_back(
         {TableKind::Pedstats, tables::Game::Vcs, 3, 0, "STAT_COP", "", "STAT_COP", "Ünïcode \"q\"\t"});
     patch.cells.push_back({TableKind::Weapons, tables::Game::Vcs, 2, 4, "", "", std::string("a\0b", 3), ""});
-    patch.levels.push_back({Dictionary::Menu, "cursor", 1, 0, 0xFFFFFFFF, tm2Header()});
+    patch.levels.push_back({Dictionary::Menu, "cursor", 1, textures::kFullSizeLevel, 0xFFFFFFFF, tm2Header()});
     patch.levels[0].tm2.push_back(0xFF);
     EXPECT_EQ(patchFromJson(patchToJson(patch)), patch);
     EXPECT_EQ(patchFromJson(patchToJson(samplePatch())), samplePatch());

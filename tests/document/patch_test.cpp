@@ -46,14 +46,16 @@ const textures::TextureEntry& entryNamed(const Document& document, const std::st
 struct TextureEdit {
     Dictionary dictionary;
     std::string texture;
-    std::uint32_t page;
+    textures::MipPage page;
     bool paletteOnly;
 };
 
 const TextureEdit kTextureEdits[] = {
-    {Dictionary::Hud, "radar_disc", 1, false},  {Dictionary::Generic, "shadow", 0, true},
-    {Dictionary::Particle, "smoke", 0, false},  {Dictionary::Fonts, "font1", 0, false},
-    {Dictionary::Menu, "cursor", 0, false},
+    {Dictionary::Hud, "radar_disc", textures::MipPage::fromPage(1), false},
+    {Dictionary::Generic, "shadow", textures::kFullSizeLevel, true},
+    {Dictionary::Particle, "smoke", textures::kFullSizeLevel, false},
+    {Dictionary::Fonts, "font1", textures::kFullSizeLevel, false},
+    {Dictionary::Menu, "cursor", textures::kFullSizeLevel, false},
 };
 
 void editTexture(Document& document, const TextureEdit& edit)
@@ -61,12 +63,12 @@ void editTexture(Document& document, const TextureEdit& edit)
     document.selectDictionary(edit.dictionary);
     const textures::TextureEntry entry = entryNamed(document, edit.texture);
     const WorkMode mode = document.workMode();
-    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), mode, entry, edit.page + 1, entry.swizzled);
+    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), mode, entry, edit.page, entry.swizzled);
     if (edit.paletteOnly)
         tm2.back() ^= 0x11; // the alpha of the last colour
     else
         tm2[textures::kTm2HeaderSize] ^= 0x05;
-    textures::ImportTM2(document.textureStream().bytes(), tm2, mode, entry, edit.page + 1, entry.swizzled);
+    textures::ImportTM2(document.textureStream().bytes(), tm2, mode, entry, edit.page, entry.swizzled);
 }
 
 // Gives a cell the text another row shows in the same column, as a user might type it.
@@ -203,10 +205,10 @@ TEST(Patch, DiffThenApplyGivesTheEditedImage)
         EXPECT_TRUE(changes(TableKind::Particle, 0, 1));
 
         // Exactly the edited pages, in every dictionary.
-        std::set<std::tuple<Dictionary, std::string, std::uint32_t>> levels;
+        std::set<std::tuple<Dictionary, std::string, textures::MipPage>> levels;
         for (const LevelChange& level : patch.levels)
             levels.emplace(level.dictionary, level.texture, level.page);
-        std::set<std::tuple<Dictionary, std::string, std::uint32_t>> edited;
+        std::set<std::tuple<Dictionary, std::string, textures::MipPage>> edited;
         for (const TextureEdit& edit : kTextureEdits)
             edited.emplace(edit.dictionary, edit.texture, edit.page);
         EXPECT_EQ(levels, edited);
@@ -264,7 +266,7 @@ TEST(Patch, DiffSeesAnUnsavedImportOfTheShownPackedDictionary)
     Document edited;
     open(original, dir / "game.dtz");
     open(edited, dir / "game.dtz");
-    editTexture(edited, {Dictionary::Menu, "mainsc1", 0, false});
+    editTexture(edited, {Dictionary::Menu, "mainsc1", textures::kFullSizeLevel, false});
     const auto shownBefore = edited.textures().FileMemory.vector();
 
     const Patch patch = diff(original, edited);
@@ -386,7 +388,8 @@ TEST_F(PatchRefusal, BadPatchesChangeNothing)
          "The menu dictionary has no texture \"cursor\" at position 40."},
         {"texture of another name", [](Patch& p) { levelOf(p, Dictionary::Hud).texture = "radar_dish"; }, true,
          "no texture \"radar_dish\""},
-        {"page the texture lacks", [](Patch& p) { levelOf(p, Dictionary::Particle).page = 9; }, true,
+        {"page the texture lacks",
+         [](Patch& p) { levelOf(p, Dictionary::Particle).page = textures::MipPage::fromPage(9); }, true,
          "page 9 does not exist"},
         {"TM2 of another level",
          [](Patch& p) { levelOf(p, Dictionary::Hud).tm2 = levelOf(p, Dictionary::Particle).tm2; }, true,
@@ -432,7 +435,7 @@ TEST_F(PatchRefusal, AStalePatchIsRefusedAndForceAppliesIt)
     openCopy(document);
     const CellChange& cell = patch_->cells.front();
     document.grid(cell.kind).setText(cell.column, cell.row, "7");
-    editTexture(document, {Dictionary::Fonts, "font1", 0, true});
+    editTexture(document, {Dictionary::Fonts, "font1", textures::kFullSizeLevel, true});
     const Snapshot before(document);
 
     const ApplyResult refused = applyPatch(document, *patch_, false);
@@ -474,8 +477,9 @@ TEST(Patch, APackedDictionaryThatWouldNoLongerFitRefusesThePatch)
     document.selectDictionary(Dictionary::Menu);
     const textures::TextureEntry entry = entryNamed(document, "big");
     const auto stream = document.textureStream().bytes();
-    LevelChange level{Dictionary::Menu, "big", 0, 0, levelCrc32(stream, entry, mode, 0),
-                      textures::ExportTM2(stream, mode, entry, 1, entry.swizzled)};
+    const textures::MipPage fullSize = textures::kFullSizeLevel;
+    LevelChange level{Dictionary::Menu, "big", 0, fullSize, levelCrc32(stream, entry, mode, fullSize),
+                      textures::ExportTM2(stream, mode, entry, fullSize, entry.swizzled)};
     const auto noise = randomBytes(256 * 256, 7);
     std::copy(noise.begin(), noise.end(), level.tm2.begin() + textures::kTm2HeaderSize);
     document.selectDictionary(Dictionary::Hud);

@@ -54,9 +54,9 @@ void changePicture(Document& document)
     const auto& entries = document.textures().index.entries;
     const auto entry = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.name == "radar_disc"; });
     ASSERT_NE(entry, entries.end());
-    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), WorkMode::LcsPs2, *entry, 1, entry->swizzled);
+    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), WorkMode::LcsPs2, *entry, textures::kFullSizeLevel, entry->swizzled);
     tm2[textures::kTm2HeaderSize] ^= 0x05;
-    textures::ImportTM2(document.textureStream().bytes(), tm2, WorkMode::LcsPs2, *entry, 1, entry->swizzled);
+    textures::ImportTM2(document.textureStream().bytes(), tm2, WorkMode::LcsPs2, *entry, textures::kFullSizeLevel, entry->swizzled);
 }
 
 std::chrono::sys_seconds now()

@@ -4,8 +4,10 @@
 #include "support/synth.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <random>
+#include <string>
 
 using namespace quill::dtz;
 using quill::testsupport::zlibCompress;
@@ -27,6 +29,44 @@ std::vector<std::uint8_t> inflate(std::vector<std::uint8_t> file)
     ByteStream memory;
     DecompressFileToMemory(source, memory);
     return memory.release();
+}
+
+// What our inflate says of a stream it refuses; empty when it takes it.
+std::string refusal(std::vector<std::uint8_t> file, std::uint64_t limit = kMaxInflatedSize)
+{
+    ByteStream source(std::move(file));
+    ByteStream memory;
+    try {
+        InflateStream(source, memory, limit);
+    } catch (const CompressionError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+// zlib's own word on a damaged stream, from inflating it straight.
+std::string zlibOwnMessage(const std::vector<std::uint8_t>& file)
+{
+    std::vector<std::uint8_t> out(1 << 20);
+    z_stream stream{};
+    inflateInit(&stream);
+    stream.next_in = const_cast<Bytef*>(file.data());
+    stream.avail_in = static_cast<uInt>(file.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    inflate(&stream, Z_FINISH);
+    std::string message = stream.msg ? stream.msg : "";
+    inflateEnd(&stream);
+    return message;
+}
+
+// A zlib stream of `data` whose header announces a window of 2^(8 + `windowCode`) bytes.
+std::vector<std::uint8_t> withAnnouncedWindow(std::vector<std::uint8_t> stream, int windowCode)
+{
+    stream[0] = static_cast<std::uint8_t>(windowCode << 4 | 8);
+    stream[1] &= 0xE0;
+    stream[1] = static_cast<std::uint8_t>(stream[1] + (31 - (stream[0] * 256 + stream[1]) % 31) % 31);
+    return stream;
 }
 
 } // namespace
@@ -104,6 +144,98 @@ TEST(Compression, DamagedStreamsAreErrors)
     };
     for (const auto& c : cases)
         EXPECT_THROW(inflate(c.file), CompressionError) << c.what;
+}
+
+// A refused stream is told with the words zlib's own inflate gives, whichever inflater read it first.
+TEST(Compression, RefusedStreamsGetZlibsOwnMessages)
+{
+    const auto good = zlibCompress(mixedData(20000, 5));
+    auto corrupt = good;
+    corrupt[good.size() / 2] ^= 0xFF;
+    auto badChecksum = good;
+    badChecksum.back() ^= 0x01;
+    auto badBlockType = good;
+    badBlockType[2] |= 0x06; // the first block's type becomes 3, which does not exist
+
+    const std::string cutShort = "the compressed data ends before the end of its stream";
+    EXPECT_EQ(refusal({good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)}), cutShort);
+    EXPECT_EQ(refusal({good.begin(), good.end() - 4}), cutShort);
+    EXPECT_EQ(refusal({good.begin(), good.end() - 1}), cutShort);
+    EXPECT_EQ(refusal({}), cutShort);
+    EXPECT_EQ(refusal({0x78}), cutShort);
+    EXPECT_EQ(refusal({'P', 'K', 3, 4, 0, 0, 0, 0, 1, 2, 3}), "incorrect header check");
+    EXPECT_EQ(refusal(badChecksum), "incorrect data check");
+    EXPECT_EQ(refusal(badBlockType), "invalid block type");
+    EXPECT_EQ(refusal(corrupt), zlibOwnMessage(corrupt));
+    EXPECT_FALSE(refusal(corrupt).empty());
+}
+
+// Content of exactly the limit is taken; one byte more is refused, however the stream is laid out.
+TEST(Compression, TheLimitHoldsToTheByte)
+{
+    constexpr std::uint64_t limit = 1024 * 1024;
+    for (const bool noise : {false, true}) {
+        const auto exact = noise ? quill::testsupport::randomBytes(limit, 3) : std::vector<std::uint8_t>(limit, 7);
+        ByteStream source(zlibCompress(exact));
+        ByteStream memory;
+        InflateStream(source, memory, limit);
+        EXPECT_EQ(memory.vector(), exact) << noise;
+
+        auto over = exact;
+        over.push_back(1);
+        EXPECT_EQ(refusal(zlibCompress(over), limit), "the unpacked data would exceed 1 MiB") << noise;
+    }
+}
+
+// A stream read from inside a larger buffer, with bytes before and after it, as
+// the packed dictionaries lie in the image.
+TEST(Compression, AStreamInsideABufferIsReadFromItsPosition)
+{
+    const auto data = mixedData(40000, 2);
+    const auto stream = zlibCompress(data);
+    std::vector<std::uint8_t> buffer(5, 0xEE);
+    buffer.insert(buffer.end(), stream.begin(), stream.end());
+    buffer.insert(buffer.end(), 300, 0x78);
+    ByteStream source(buffer);
+    source.seek(5);
+    ByteStream memory;
+    InflateStream(source, memory);
+    EXPECT_EQ(memory.vector(), data);
+    EXPECT_EQ(source.position(), 5 + stream.size());
+
+    // A stream that ends exactly where the buffer does.
+    ByteStream exact(stream);
+    ByteStream again;
+    InflateStream(exact, again);
+    EXPECT_EQ(again.vector(), data);
+    EXPECT_EQ(exact.position(), stream.size());
+}
+
+// A header may announce a window smaller than zlib's default: a stream that
+// keeps to it is read, and one that reaches further back is read as zlib alone reads it.
+TEST(Compression, AStreamIsHeldToTheWindowItsHeaderAnnounces)
+{
+    auto data = quill::testsupport::randomBytes(2000, 4);
+    const auto repeat = data;
+    data.insert(data.end(), repeat.begin(), repeat.end()); // matches 2000 bytes back
+
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, 11, 8, Z_DEFAULT_STRATEGY); // a 2 KiB window
+    std::vector<std::uint8_t> small(deflateBound(&stream, static_cast<uLong>(data.size())));
+    stream.next_in = data.data();
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = small.data();
+    stream.avail_out = static_cast<uInt>(small.size());
+    ASSERT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    small.resize(stream.total_out);
+    deflateEnd(&stream);
+    EXPECT_EQ(inflate(small), data);
+
+    const auto reachesTooFar = withAnnouncedWindow(zlibCompress(data), 2); // 1 KiB announced
+    ByteStream source(reachesTooFar);
+    ByteStream byZlib;
+    InflateStreamWithZlib(source, byZlib);
+    EXPECT_EQ(inflate(reachesTooFar), byZlib.vector());
 }
 
 TEST(Compression, InflatingStopsAtTheSizeLimit)

@@ -19,7 +19,8 @@ namespace quill::testsupport {
 namespace {
 
 // Lays the game's structures over `image`, which holds every fixed place.
-std::vector<std::uint8_t> withGameStructures(std::vector<std::uint8_t> image, dtz::WorkMode mode)
+std::vector<std::uint8_t> withGameStructures(std::vector<std::uint8_t> image, dtz::WorkMode mode,
+                                             const TexturePainting& painting = {})
 {
     dtz::writeU32(image, 12, mode == dtz::WorkMode::None ? 0x12345678u : dtz::identifyingValue(mode));
     if (mode != dtz::WorkMode::None)
@@ -29,7 +30,7 @@ std::vector<std::uint8_t> withGameStructures(std::vector<std::uint8_t> image, dt
         image[run.offset - 1] = kRunNeighbour;
         image[run.offset + run.length] = kRunNeighbour;
     }
-    addTextures(image, mode);
+    addTextures(image, mode, synthTextures, painting);
     return image;
 }
 
@@ -66,6 +67,20 @@ std::vector<std::uint8_t> imageLikeBytes(std::size_t size)
 std::vector<std::uint8_t> makeFilledImage(dtz::WorkMode mode, std::size_t size)
 {
     return withGameStructures(imageLikeBytes(std::max(size, minimumImageSize(mode))), mode);
+}
+
+std::vector<std::uint8_t> makeNoiseImage(dtz::WorkMode mode, std::size_t size)
+{
+    // Palette indices at random, each within the texture's depth.
+    TexturePainting noise;
+    noise.pixels = [](const SynthTexture& texture, dtz::WorkMode textureMode, textures::MipPage page) {
+        auto pixels = synthPixels(texture, textureMode, page);
+        std::mt19937 random(page.level() * 7919 + texture.width);
+        for (auto& pixel : pixels)
+            pixel = static_cast<std::uint8_t>(random() % (1u << texture.bitsPerPixel));
+        return pixels;
+    };
+    return withGameStructures(randomBytes(std::max(size, minimumImageSize(mode)), 1234), mode, noise);
 }
 
 std::vector<std::uint8_t> zlibCompress(std::span<const std::uint8_t> data)

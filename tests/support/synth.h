@@ -31,6 +31,14 @@ std::vector<std::uint8_t> imageLikeBytes(std::size_t size);
 // texels) rather than zero, so that it packs about as a real one does.
 std::vector<std::uint8_t> makeFilledImage(dtz::WorkMode mode, std::size_t size);
 
+// The size of a real image that packs badly; the memory goals are measured on it.
+inline constexpr std::size_t kNoiseImageSize = 5'900'000;
+
+// As makeFilledImage, but the bytes outside the game's structures and the
+// texels of every texture are noise, so that the image barely packs: the worst
+// case for the memory an open or a save holds beside the image.
+std::vector<std::uint8_t> makeNoiseImage(dtz::WorkMode mode, std::size_t size = kNoiseImageSize);
+
 // zlib's own level-9 stream of `data` (compress2), the reference for our deflater.
 std::vector<std::uint8_t> zlibCompress(std::span<const std::uint8_t> data);
 // zlib's own inflate of a whole stream.

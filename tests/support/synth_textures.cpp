@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
 namespace quill::testsupport {
 namespace {
@@ -75,13 +77,14 @@ std::uint64_t writeTexels(std::vector<std::uint8_t>& stream, dtz::WorkMode mode,
 {
     textures::TextureEntry entry = expectedEntry(texture, mode);
     entry.dataOffset = static_cast<std::int64_t>(at);
-    const std::uint32_t levels = textures::pageCount(entry);
-    const textures::LevelPlace last = textures::LocateLevel(entry, mode, levels);
+    const std::uint32_t pages = textures::pageCount(entry);
+    const textures::LevelPlace last = textures::LocateLevel(entry, mode, textures::MipPage::fromPage(pages - 1));
     stream.resize(std::max<std::size_t>(stream.size(), static_cast<std::size_t>(last.paletteOffset) + last.paletteSize));
 
-    for (std::uint32_t level = 1; level <= levels; ++level) {
-        const textures::LevelPlace place = textures::LocateLevel(entry, mode, level);
-        const auto pixels = painting.pixels(texture, mode, level);
+    for (std::uint32_t number = 0; number < pages; ++number) {
+        const textures::MipPage page = textures::MipPage::fromPage(number);
+        const textures::LevelPlace place = textures::LocateLevel(entry, mode, page);
+        const auto pixels = painting.pixels(texture, mode, page);
         if (pixels.size() * texture.bitsPerPixel > place.size * 8)
             throw std::logic_error("painted level larger than its texels");
         std::vector<std::uint8_t> linear(static_cast<std::size_t>(place.size), 0);
@@ -136,6 +139,30 @@ std::vector<SynthTexture> synthTextures(dtz::WorkMode mode, Dictionary dictionar
     return {};
 }
 
+std::vector<SynthTexture> galleryTextures(dtz::WorkMode mode, std::size_t count)
+{
+    constexpr struct {
+        std::uint32_t width, height, bitsPerPixel, mipMaps;
+    } kKinds[] = {
+        {16, 16, 8, 1},   {32, 32, 4, 2}, {64, 64, 8, 3},   {128, 64, 4, 1},   {64, 32, 8, 1},  {128, 128, 8, 4},
+        {32, 16, 4, 1},   {16, 16, 4, 1}, {256, 128, 8, 1}, {64, 64, 4, 2},    {32, 32, 8, 1},  {256, 256, 8, 1},
+    };
+    std::vector<SynthTexture> list;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& kind = kKinds[i % std::size(kKinds)];
+        std::string name = std::to_string(i);
+        name = "gallery" + std::string(name.size() < 3 ? 3 - name.size() : 0, '0') + name;
+        SynthTexture made = texture(std::move(name), kind.width, kind.height, kind.bitsPerPixel, kind.mipMaps);
+        // On the PSP a 16 x 16 4-bit texture is listed 32 wide.
+        if (dtz::isPsp(mode) && kind.width == 16 && kind.height == 16 && kind.bitsPerPixel == 4) {
+            made.width = 32;
+            made.rasterWidth = 16;
+        }
+        list.push_back(std::move(made));
+    }
+    return list;
+}
+
 std::vector<SynthTexture> listedSynthTextures(dtz::WorkMode mode, Dictionary dictionary)
 {
     auto list = synthTextures(mode, dictionary);
@@ -165,9 +192,10 @@ textures::TextureEntry expectedEntry(const SynthTexture& texture, dtz::WorkMode 
     return entry;
 }
 
-std::vector<std::uint8_t> synthPixels(const SynthTexture& texture, dtz::WorkMode mode, std::uint32_t level)
+std::vector<std::uint8_t> synthPixels(const SynthTexture& texture, dtz::WorkMode mode, textures::MipPage page)
 {
-    const auto size = textures::levelSize(expectedEntry(texture, mode), mode, level);
+    const auto size = textures::levelSize(expectedEntry(texture, mode), mode, page);
+    const std::uint64_t level = page.level();
     const std::uint32_t seed = seedOf(texture.name);
     const std::uint32_t mask = (1u << texture.bitsPerPixel) - 1;
     std::vector<std::uint8_t> pixels(std::size_t{size.width} * size.height);

@@ -3,6 +3,7 @@
 
 #include "dtz/work_mode.h"
 #include "textures/dictionary.h"
+#include "textures/mip_page.h"
 #include "textures/picture.h"
 #include "textures/texture_index.h"
 
@@ -33,6 +34,11 @@ std::vector<SynthTexture> synthTextures(dtz::WorkMode mode, textures::Dictionary
 // The same without the excluded names: what the index should list.
 std::vector<SynthTexture> listedSynthTextures(dtz::WorkMode mode, textures::Dictionary dictionary);
 
+// `count` textures of the sizes, depths and mip counts a dictionary mixes,
+// from 16 x 16 icons to 256 x 256 pictures, named "gallery000" on: a whole
+// dictionary's worth for benchmarks (write it with writeDictionary).
+std::vector<SynthTexture> galleryTextures(dtz::WorkMode mode, std::size_t count);
+
 // An entry named "tex" with these facts, for tests that lay out a level by hand.
 textures::TextureEntry textureEntry(std::uint32_t width, std::uint32_t height, std::uint32_t bitsPerPixel,
                                     std::uint32_t mipMaps, std::int64_t dataOffset = 0, bool swizzled = false);
@@ -40,15 +46,15 @@ textures::TextureEntry textureEntry(std::uint32_t width, std::uint32_t height, s
 // The index entry a synthesised texture should get, apart from its data offset.
 textures::TextureEntry expectedEntry(const SynthTexture& texture, dtz::WorkMode mode);
 
-// The palette indices of level `level` (from 1), rows top to bottom, and the
-// palette in plain order, as the synthesiser made them.
-std::vector<std::uint8_t> synthPixels(const SynthTexture& texture, dtz::WorkMode mode, std::uint32_t level);
+// The palette indices of a level, rows top to bottom, and the palette in plain
+// order, as the synthesiser made them.
+std::vector<std::uint8_t> synthPixels(const SynthTexture& texture, dtz::WorkMode mode, textures::MipPage page);
 std::vector<textures::Rgba> synthPalette(const SynthTexture& texture);
 
 // What a texture shows: the palette indices of a level and the palette, in the
 // forms of synthPixels and synthPalette (the default painting).
 struct TexturePainting {
-    std::function<std::vector<std::uint8_t>(const SynthTexture&, dtz::WorkMode, std::uint32_t level)> pixels =
+    std::function<std::vector<std::uint8_t>(const SynthTexture&, dtz::WorkMode, textures::MipPage)> pixels =
         synthPixels;
     std::function<std::vector<textures::Rgba>(const SynthTexture&, dtz::WorkMode)> palette =
         [](const SynthTexture& texture, dtz::WorkMode) { return synthPalette(texture); };

@@ -24,7 +24,7 @@ struct LevelFixture {
     LevelFixture(std::uint32_t width, std::uint32_t height, std::uint32_t bpp)
         : entry(textureEntry(width, height, bpp, 1))
     {
-        const LevelPlace place = LocateLevel(entry, WorkMode::VcsPs2, 1);
+        const LevelPlace place = LocateLevel(entry, WorkMode::VcsPs2, kFullSizeLevel);
         stream.resize(static_cast<std::size_t>(place.paletteOffset) + place.paletteSize);
     }
     std::span<std::uint8_t> palette()
@@ -71,7 +71,7 @@ TEST(LevelRule, Ps2AndPspChains)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.entry.width << "x" << c.entry.height << " level " << c.level);
-        const LevelPlace place = LocateLevel(c.entry, c.mode, c.level);
+        const LevelPlace place = LocateLevel(c.entry, c.mode, MipPage::fromLevel(c.level));
         EXPECT_EQ(place.width, c.width);
         EXPECT_EQ(place.height, c.height);
         EXPECT_EQ(place.offset, c.offset);
@@ -102,13 +102,13 @@ TEST(LevelRule, UndecodableTexturesGiveClearErrors)
     };
     for (const auto& c : cases) {
         try {
-            checkedLevel(c.entry, WorkMode::LcsPs2, c.level, c.streamSize);
+            checkedLevel(c.entry, WorkMode::LcsPs2, MipPage::fromLevel(c.level), c.streamSize);
             ADD_FAILURE() << "accepted: " << c.message;
         } catch (const TextureError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
-    EXPECT_NO_THROW(checkedLevel(textureEntry(32, 32, 8, 1, 100), WorkMode::LcsPs2, 1, 2148));
+    EXPECT_NO_THROW(checkedLevel(textureEntry(32, 32, 8, 1, 100), WorkMode::LcsPs2, kFullSizeLevel, 2148));
 }
 
 TEST(Decoder, AlphaGreys)
@@ -138,7 +138,7 @@ TEST(Decoder, EightBitBmpOfAPs2Level)
     fixture.setPalette(0, {1, 2, 3, 135});
     fixture.setPalette(255, {7, 8, 9, 64});
 
-    const DecodedLevel level = decodeLevel(fixture.stream, WorkMode::LcsPs2, fixture.entry, 1, false);
+    const DecodedLevel level = decodeLevel(fixture.stream, WorkMode::LcsPs2, fixture.entry, kFullSizeLevel, false);
     EXPECT_EQ(level.palette[8], (Rgba{10, 20, 30, 0x80}));
     EXPECT_EQ(level.palette[16], (Rgba{40, 50, 60, 0}));
 
@@ -179,7 +179,7 @@ TEST(Decoder, FourBitBmpSwapsNibblesAndPadsRows)
     fixture.setPalette(1, {0x11, 0x12, 0x13, 0xFF});
     fixture.setPalette(15, {0xF1, 0xF2, 0xF3, 0x40});
 
-    const DecodedLevel level = decodeLevel(fixture.stream, WorkMode::VcsPsp, fixture.entry, 1, false);
+    const DecodedLevel level = decodeLevel(fixture.stream, WorkMode::VcsPsp, fixture.entry, kFullSizeLevel, false);
     EXPECT_EQ(level.indices, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 15}));
     const auto bmp = DrawImage(level, WorkMode::VcsPsp, false);
     ASSERT_EQ(bmp.size(), 54u + 64 + 8);
@@ -204,7 +204,7 @@ TEST(Decoder, EightBitRowsArePaddedAndTheLastTexelRowComesFirst)
     LevelFixture fixture(2, 32, 8);
     for (std::size_t i = 0; i < 64; ++i)
         fixture.stream[i] = static_cast<std::uint8_t>(i);
-    const auto bmp = DrawImage(decodeLevel(fixture.stream, WorkMode::VcsPs2, fixture.entry, 1, false),
+    const auto bmp = DrawImage(decodeLevel(fixture.stream, WorkMode::VcsPs2, fixture.entry, kFullSizeLevel, false),
                                WorkMode::VcsPs2, false);
     ASSERT_EQ(bmp.size(), 1078u + 32 * 4);
     EXPECT_EQ(u32(bmp, 2), bmp.size());
@@ -222,17 +222,17 @@ TEST(Decoder, SwizzledLevelsAreUnswizzledWithThePlatformsRoutine)
     std::vector<std::uint8_t> stream(256 + 1024, 0);
     stream[128] = 77;
     stream[16] = 66;
-    const DecodedLevel psp = decodeLevel(stream, WorkMode::LcsPsp, entry, 1, true);
+    const DecodedLevel psp = decodeLevel(stream, WorkMode::LcsPsp, entry, kFullSizeLevel, true);
     EXPECT_EQ(psp.indices[16], 77);
     EXPECT_EQ(psp.indices[32], 66); // row 1, column 0
-    const DecodedLevel plain = decodeLevel(stream, WorkMode::LcsPsp, entry, 1, false);
+    const DecodedLevel plain = decodeLevel(stream, WorkMode::LcsPsp, entry, kFullSizeLevel, false);
     EXPECT_EQ(plain.indices[128], 77);
 
     // 32 x 16 on the PS2: swizzled byte 17 is linear row 2, column 0.
     entry = textureEntry(32, 16, 8, 1, 0, true);
     stream.assign(512 + 1024, 0);
     stream[17] = 99;
-    const DecodedLevel ps2 = decodeLevel(stream, WorkMode::LcsPs2, entry, 1, true);
+    const DecodedLevel ps2 = decodeLevel(stream, WorkMode::LcsPs2, entry, kFullSizeLevel, true);
     EXPECT_EQ(ps2.indices[64], 99);
 }
 
@@ -245,7 +245,7 @@ TEST(Decoder, MixedViewMergesColourAndAlpha)
     fixture.setPalette(1, {1, 2, 3, 0});
     fixture.setPalette(2, {9, 8, 7, 0xFF});
 
-    const DecodedLevel level = decodeLevel(fixture.stream, WorkMode::VcsPs2, fixture.entry, 1, false);
+    const DecodedLevel level = decodeLevel(fixture.stream, WorkMode::VcsPs2, fixture.entry, kFullSizeLevel, false);
     const RgbaPicture colour = viewPicture(level, WorkMode::VcsPs2, View::Colour);
     const RgbaPicture alpha = viewPicture(level, WorkMode::VcsPs2, View::Alpha);
     const RgbaPicture merged = Build32(colour, alpha);

@@ -31,15 +31,17 @@ void open(document::Document& document, const TempDir& dir, WorkMode mode)
 // Replaces pixel 0 of the level through a TM2 round trip; returns the new index.
 std::uint8_t changeFirstPixel(document::Document& document, const textures::TextureEntry& entry)
 {
-    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(), entry, 1, entry.swizzled);
+    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(), entry,
+                                   textures::kFullSizeLevel, entry.swizzled);
     tm2[64] ^= 0x05;
-    document.importTexture(entry, 1, entry.swizzled, textures::TextureFileKind::Tm2, tm2);
+    document.importTexture(entry, textures::kFullSizeLevel, entry.swizzled, textures::TextureFileKind::Tm2, tm2);
     return static_cast<std::uint8_t>(entry.bitsPerPixel == 4 ? tm2[64] & 0x0F : tm2[64]);
 }
 
 std::uint8_t firstPixel(document::Document& document, const textures::TextureEntry& entry)
 {
-    return textures::decodeLevel(document.textureStream().bytes(), document.workMode(), entry, 1, entry.swizzled)
+    return textures::decodeLevel(document.textureStream().bytes(), document.workMode(), entry,
+                                 textures::kFullSizeLevel, entry.swizzled)
         .indices[0];
 }
 

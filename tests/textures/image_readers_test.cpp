@@ -43,12 +43,14 @@ TEST(ImageReaders, ShowThePicturesOfEverySynthesisedLevel)
             DictionaryChange(browser, image, mode, dictionary);
             const auto stream = textureStream(browser, image).bytes();
             for (const TextureEntry& entry : browser.index.entries) {
-                for (std::uint32_t level = 1; level <= pageCount(entry); ++level) {
-                    SCOPED_TRACE(std::string(dtz::workModeText(mode)) + " " + entry.name + " level " + std::to_string(level));
-                    const DecodedLevel decoded = decodeLevel(stream, mode, entry, level, entry.swizzled);
+                for (std::uint32_t number = 0; number < pageCount(entry); ++number) {
+                    SCOPED_TRACE(std::string(dtz::workModeText(mode)) + " " + entry.name + " page " +
+                                 std::to_string(number));
+                    const MipPage page = MipPage::fromPage(number);
+                    const DecodedLevel decoded = decodeLevel(stream, mode, entry, page, entry.swizzled);
                     const RgbaPicture colour = viewPicture(decoded, mode, View::Colour);
                     const RgbaPicture alpha = viewPicture(decoded, mode, View::Alpha);
-                    const TexturePreview preview = renderPreview(stream, mode, entry, level, entry.swizzled);
+                    const TexturePreview preview = renderPreview(stream, mode, entry, page, entry.swizzled);
 
                     const QImage colourBmp = load(preview.colourBmp, "BMP");
                     const QImage alphaBmp = load(preview.alphaBmp, "BMP");

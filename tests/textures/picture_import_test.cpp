@@ -30,21 +30,21 @@ namespace {
 // pseudo-random bytes (so PS2 alphas above 128 and repeated colours occur too).
 std::vector<std::uint8_t> randomTexture(const TextureEntry& entry, WorkMode mode, unsigned seed)
 {
-    const LevelPlace last = LocateLevel(entry, mode, pageCount(entry));
+    const LevelPlace last = LocateLevel(entry, mode, MipPage::fromPage(pageCount(entry) - 1));
     return randomBytes(static_cast<std::size_t>(last.paletteOffset) + last.paletteSize, seed);
 }
 
 // Spreads the stored alphas of the texture's palette over 0 to 255, the PSP's range.
 void spreadAlphas(std::span<std::uint8_t> stream, const TextureEntry& entry, WorkMode mode)
 {
-    const LevelPlace place = LocateLevel(entry, mode, 1);
+    const LevelPlace place = LocateLevel(entry, mode, kFullSizeLevel);
     for (std::uint32_t i = 0; i < paletteEntries(entry.bitsPerPixel); ++i)
         stream[static_cast<std::size_t>(place.paletteOffset) + 4 * i + 3] = static_cast<std::uint8_t>(i * 37 + 200);
 }
 
 void makeOpaque(std::span<std::uint8_t> stream, const TextureEntry& entry, WorkMode mode)
 {
-    const LevelPlace place = LocateLevel(entry, mode, 1);
+    const LevelPlace place = LocateLevel(entry, mode, kFullSizeLevel);
     for (std::uint32_t i = 0; i < paletteEntries(entry.bitsPerPixel); ++i)
         stream[static_cast<std::size_t>(place.paletteOffset) + 4 * i + 3] = dtz::isPs2(mode) ? 128 : 255;
 }
@@ -55,10 +55,10 @@ PictureFile pictureOf(const RgbaPicture& picture)
 }
 
 std::string importError(std::span<std::uint8_t> stream, const PictureFile& picture, WorkMode mode,
-                        const TextureEntry& entry, std::uint32_t level = 1)
+                        const TextureEntry& entry, MipPage page = kFullSizeLevel)
 {
     try {
-        importPicture(stream, picture, mode, entry, level, entry.swizzled);
+        importPicture(stream, picture, mode, entry, page, entry.swizzled);
     } catch (const TextureError& error) {
         return error.what();
     }
@@ -77,10 +77,9 @@ double meanColourError(const RgbaPicture& a, const RgbaPicture& b)
     return sum / static_cast<double>(a.pixels.size());
 }
 
-RgbaPicture shownLevel(std::span<const std::uint8_t> stream, WorkMode mode, const TextureEntry& entry,
-                       std::uint32_t level)
+RgbaPicture shownLevel(std::span<const std::uint8_t> stream, WorkMode mode, const TextureEntry& entry, MipPage page)
 {
-    return viewPicture(decodeLevel(stream, mode, entry, level, entry.swizzled), mode, View::Colour);
+    return viewPicture(decodeLevel(stream, mode, entry, page, entry.swizzled), mode, View::Colour);
 }
 
 } // namespace
@@ -99,13 +98,14 @@ TEST(PictureImport, ExportedPngsAndBmpsComeBackByteForByte)
             for (const TextureEntry& entry : document.textures().index.entries) {
                 if (dtz::isPsp(mode))
                     spreadAlphas(stream, entry, mode);
-                for (std::uint32_t level = 1; level <= pageCount(entry); ++level)
+                for (std::uint32_t number = 0; number < pageCount(entry); ++number)
                     for (TextureFileKind kind : {TextureFileKind::Png, TextureFileKind::Bmp}) {
-                        SCOPED_TRACE(testing::Message() << workModeName(mode) << " " << entry.name << " level "
-                                                        << level << " " << extensionOf(kind));
+                        SCOPED_TRACE(testing::Message() << workModeName(mode) << " " << entry.name << " page "
+                                                        << number << " " << extensionOf(kind));
+                        const MipPage page = MipPage::fromPage(number);
                         const std::vector<std::uint8_t> before(stream.begin(), stream.end());
-                        const auto file = exportTextureFile(kind, stream, mode, entry, level, entry.swizzled);
-                        const auto import = importTextureFile(stream, kind, file, mode, entry, level, entry.swizzled);
+                        const auto file = exportTextureFile(kind, stream, mode, entry, page, entry.swizzled);
+                        const auto import = importTextureFile(stream, kind, file, mode, entry, page, entry.swizzled);
                         EXPECT_TRUE(import.result.paletteKept);
                         EXPECT_TRUE(std::equal(before.begin(), before.end(), stream.begin()));
                         ++roundTrips;
@@ -126,14 +126,14 @@ TEST(PictureImport, RepeatedColoursAndUnshowableAlphasKeepTheirIndices)
             TextureEntry entry = textureEntry(64, 32, bits, 2, 0, true);
             auto stream = randomTexture(entry, mode, bits);
             // Half the palette one colour: the indices alone tell those pixels apart.
-            const LevelPlace place = LocateLevel(entry, mode, 1);
+            const LevelPlace place = LocateLevel(entry, mode, kFullSizeLevel);
             for (std::uint32_t i = 0; i < paletteEntries(bits) / 2; ++i)
                 dtz::writeU32(stream, static_cast<std::size_t>(place.paletteOffset) + 4 * i, 0x80102030);
             const auto original = stream;
-            for (std::uint32_t level : {1u, 2u}) {
-                const auto png = exportTextureFile(TextureFileKind::Png, stream, mode, entry, level, true);
-                EXPECT_TRUE(importTextureFile(stream, TextureFileKind::Png, png, mode, entry, level, true)
-                                .result.paletteKept);
+            for (MipPage page : {MipPage::fromPage(0), MipPage::fromPage(1)}) {
+                const auto png = exportTextureFile(TextureFileKind::Png, stream, mode, entry, page, true);
+                EXPECT_TRUE(
+                    importTextureFile(stream, TextureFileKind::Png, png, mode, entry, page, true).result.paletteKept);
                 EXPECT_EQ(stream, original);
             }
         }
@@ -144,14 +144,14 @@ TEST(PictureImport, PaintingWithPaletteColoursChangesOnlyThosePixels)
     for (WorkMode mode : {WorkMode::LcsPs2, WorkMode::VcsPsp}) {
         TextureEntry entry = textureEntry(32, 32, 8, 1, 0, true);
         auto stream = randomTexture(entry, mode, 5);
-        const DecodedLevel before = decodeLevel(stream, mode, entry, 1, true);
+        const DecodedLevel before = decodeLevel(stream, mode, entry, kFullSizeLevel, true);
         RgbaPicture picture = mixedView(before, mode);
         // Paint pixel (3, 4) with the colour of palette entry 77 as the PNG shows it.
         const Rgba stored = before.palette[77];
         picture.at(3, 4) = {stored.r, stored.g, stored.b, alphaGrey(stored.a, mode)};
         const auto palette = std::vector<std::uint8_t>(stream.end() - 1024, stream.end());
-        EXPECT_TRUE(importPicture(stream, pictureOf(picture), mode, entry, 1, true).paletteKept);
-        const DecodedLevel after = decodeLevel(stream, mode, entry, 1, true);
+        EXPECT_TRUE(importPicture(stream, pictureOf(picture), mode, entry, kFullSizeLevel, true).paletteKept);
+        const DecodedLevel after = decodeLevel(stream, mode, entry, kFullSizeLevel, true);
         EXPECT_TRUE(std::equal(palette.begin(), palette.end(), stream.end() - 1024));
         const std::size_t painted = 4 * 32 + 3;
         for (std::size_t n = 0; n < after.indices.size(); ++n) {
@@ -181,8 +181,9 @@ TEST(PictureImport, Ps2AlphaComesBackThroughTheShownScale)
     const TextureEntry entry = textureEntry(64, 64, 8, 1);
     for (WorkMode mode : {WorkMode::LcsPs2, WorkMode::LcsPsp}) {
         std::vector<std::uint8_t> stream(64 * 64 + 1024, 0);
-        EXPECT_FALSE(importPicture(stream, pictureOf(gradientPicture(64, 64, 1000)), mode, entry, 1, false).paletteKept);
-        for (const Rgba& colour : decodeLevel(stream, mode, entry, 1, false).palette)
+        const PictureFile picture = pictureOf(gradientPicture(64, 64, 1000));
+        EXPECT_FALSE(importPicture(stream, picture, mode, entry, kFullSizeLevel, false).paletteKept);
+        for (const Rgba& colour : decodeLevel(stream, mode, entry, kFullSizeLevel, false).palette)
             EXPECT_TRUE(colour.a == (dtz::isPs2(mode) ? 128 : 255) || colour == Rgba{}) << int{colour.a};
     }
 }
@@ -208,9 +209,9 @@ TEST(PictureImport, ThousandColoursAreQuantisedCloseToTheSource)
         const TextureEntry entry = textureEntry(64, 64, c.bits, 1, 0, true);
         auto stream = randomTexture(entry, c.mode, 3);
         makeOpaque(stream, entry, c.mode); // the picture has no alpha: it keeps the texture's
-        const auto result = importPicture(stream, picture, c.mode, entry, 1, true, {.dither = c.dither});
+        const auto result = importPicture(stream, picture, c.mode, entry, kFullSizeLevel, true, {.dither = c.dither});
         EXPECT_FALSE(result.paletteKept);
-        const double error = meanColourError(shownLevel(stream, c.mode, entry, 1), source);
+        const double error = meanColourError(shownLevel(stream, c.mode, entry, kFullSizeLevel), source);
         std::cout << workModeName(c.mode) << ", " << c.bits << " bits, dither " << (c.dither ? "on" : "off")
                   << ": mean colour error " << error << "\n";
         EXPECT_LT(error, c.limit);
@@ -222,11 +223,11 @@ TEST(PictureImport, PicturesWithoutAlphaKeepTheLevelsAlpha)
     for (WorkMode mode : {WorkMode::VcsPs2, WorkMode::LcsPsp}) {
         const TextureEntry entry = textureEntry(32, 32, 8, 1, 0, true);
         auto stream = randomTexture(entry, mode, 21);
-        const RgbaPicture before = mixedView(decodeLevel(stream, mode, entry, 1, true), mode);
+        const RgbaPicture before = mixedView(decodeLevel(stream, mode, entry, kFullSizeLevel, true), mode);
         // A 24-bit BMP of new colours: quantised, yet every pixel shows its old alpha.
         const PictureFile bmp = readPicture(bmpFile(gradientPicture(32, 32, 500), BmpLayout::Rgb24));
-        EXPECT_FALSE(importPicture(stream, bmp, mode, entry, 1, true).paletteKept);
-        const RgbaPicture after = mixedView(decodeLevel(stream, mode, entry, 1, true), mode);
+        EXPECT_FALSE(importPicture(stream, bmp, mode, entry, kFullSizeLevel, true).paletteKept);
+        const RgbaPicture after = mixedView(decodeLevel(stream, mode, entry, kFullSizeLevel, true), mode);
         double alphaError = 0;
         for (std::size_t n = 0; n < after.pixels.size(); ++n)
             alphaError += std::abs(after.pixels[n].a - before.pixels[n].a);
@@ -241,12 +242,13 @@ TEST(PictureImport, WrongSizesAndUnreadableFilesChangeNothing)
     const auto original = stream;
     EXPECT_EQ(importError(stream, pictureOf(gradientPicture(64, 32, 300)), WorkMode::LcsPs2, entry),
               "The picture is 64 x 32; the texture level is 128 x 64.");
-    EXPECT_EQ(importError(stream, pictureOf(gradientPicture(128, 64, 300)), WorkMode::LcsPs2, entry, 2),
+    EXPECT_EQ(importError(stream, pictureOf(gradientPicture(128, 64, 300)), WorkMode::LcsPs2, entry,
+                          MipPage::fromPage(1)),
               "The texture \"tex\" has 1 page(s), 0 to 0: page 1 does not exist.");
     auto png = encodePng(gradientPicture(128, 64, 300));
     png.resize(png.size() - 20);
     for (TextureFileKind kind : {TextureFileKind::Png, TextureFileKind::Bmp})
-        EXPECT_THROW(importTextureFile(stream, kind, png, WorkMode::LcsPs2, entry, 1, true), TextureError);
+        EXPECT_THROW(importTextureFile(stream, kind, png, WorkMode::LcsPs2, entry, kFullSizeLevel, true), TextureError);
     EXPECT_EQ(stream, original);
 
     // A PSP level shown cut names the size its PNG shows too.
@@ -262,7 +264,7 @@ TEST(PictureImport, SixteenColumnPictureOfAWidenedPspLevelSetsItsLeftColumns)
 {
     const TextureEntry entry = textureEntry(32, 16, 4, 1, 0, true);
     auto stream = randomTexture(entry, WorkMode::VcsPsp, 4);
-    const DecodedLevel before = decodeLevel(stream, WorkMode::VcsPsp, entry, 1, true);
+    const DecodedLevel before = decodeLevel(stream, WorkMode::VcsPsp, entry, kFullSizeLevel, true);
     RgbaPicture shown = mixedView(before, WorkMode::VcsPsp);
     ASSERT_EQ(shown.width, 16u);
     // Mirror the shown half with its own colours: the palette stays.
@@ -270,8 +272,8 @@ TEST(PictureImport, SixteenColumnPictureOfAWidenedPspLevelSetsItsLeftColumns)
     for (std::uint32_t y = 0; y < 16; ++y)
         for (std::uint32_t x = 0; x < 16; ++x)
             shown.at(x, y) = original.at(15 - x, y);
-    EXPECT_TRUE(importPicture(stream, pictureOf(shown), WorkMode::VcsPsp, entry, 1, true).paletteKept);
-    const DecodedLevel after = decodeLevel(stream, WorkMode::VcsPsp, entry, 1, true);
+    EXPECT_TRUE(importPicture(stream, pictureOf(shown), WorkMode::VcsPsp, entry, kFullSizeLevel, true).paletteKept);
+    const DecodedLevel after = decodeLevel(stream, WorkMode::VcsPsp, entry, kFullSizeLevel, true);
     for (std::uint32_t y = 0; y < 16; ++y)
         for (std::uint32_t x = 0; x < 32; ++x) {
             const Rgba now = after.palette[after.indices[y * 32 + x]];
@@ -293,23 +295,25 @@ TEST(PictureImport, RebuiltMipLevelsFollowTheLevelRuleInTheNewPalette)
             SCOPED_TRACE(testing::Message() << workModeName(mode) << " " << bits << " bits");
             const TextureEntry entry = textureEntry(64, 64, bits, 5, 0, true);
             auto stream = randomTexture(entry, mode, 11);
-            const auto result = importPicture(stream, pictureOf(source), mode, entry, 1, true, {.rebuildMips = true});
+            const auto result =
+                importPicture(stream, pictureOf(source), mode, entry, kFullSizeLevel, true, {.rebuildMips = true});
             EXPECT_EQ(result.levelsRebuilt, 4u);
             EXPECT_EQ(result.levelsRemapped, 0u);
 
             // Each level has its rule's size and is the box-filtered level above it,
             // in the one palette the full-size level was given.
-            const DecodedLevel full = decodeLevel(stream, mode, entry, 1, true);
+            const DecodedLevel full = decodeLevel(stream, mode, entry, kFullSizeLevel, true);
             RgbaPicture expected = source;
-            for (std::uint32_t level = 2; level <= 5; ++level) {
-                const DecodedLevel decoded = decodeLevel(stream, mode, entry, level, true);
-                const LevelSize size = levelSize(entry, mode, level);
+            for (std::uint32_t number = 1; number < 5; ++number) {
+                const MipPage page = MipPage::fromPage(number);
+                const DecodedLevel decoded = decodeLevel(stream, mode, entry, page, true);
+                const LevelSize size = levelSize(entry, mode, page);
                 EXPECT_EQ(decoded.width, size.width);
                 EXPECT_EQ(decoded.height, size.height);
                 EXPECT_EQ(decoded.palette, full.palette);
                 expected = boxFilter(expected, size.width, size.height);
                 EXPECT_LT(meanColourError(viewPicture(decoded, mode, View::Colour), expected), bits == 8 ? 10.0 : 40.0)
-                    << "level " << level;
+                    << "page " << number;
             }
         }
 }
@@ -318,17 +322,18 @@ TEST(PictureImport, ANewPaletteMovesTheOtherLevelsToIt)
 {
     const TextureEntry entry = textureEntry(32, 32, 8, 3, 0, false);
     auto stream = randomTexture(entry, WorkMode::LcsPsp, 12);
-    // Level 2 in 256 shades of one colour, as the old palette shows them.
-    const LevelPlace level3 = LocateLevel(entry, WorkMode::LcsPsp, 3);
+    // Page 1 in 256 shades of one colour, as the old palette shows them.
+    const LevelPlace page2 = LocateLevel(entry, WorkMode::LcsPsp, MipPage::fromPage(2));
     for (std::uint32_t i = 0; i < 256; ++i)
-        dtz::writeU32(stream, static_cast<std::size_t>(level3.paletteOffset) + 4 * i, 0xFF000000u | i << 8);
-    const RgbaPicture level2Before = shownLevel(stream, WorkMode::LcsPsp, entry, 2);
+        dtz::writeU32(stream, static_cast<std::size_t>(page2.paletteOffset) + 4 * i, 0xFF000000u | i << 8);
+    const RgbaPicture page1Before = shownLevel(stream, WorkMode::LcsPsp, entry, MipPage::fromPage(1));
 
-    const auto result = importPicture(stream, pictureOf(gradientPicture(32, 32, 600)), WorkMode::LcsPsp, entry, 1, false);
+    const auto result =
+        importPicture(stream, pictureOf(gradientPicture(32, 32, 600)), WorkMode::LcsPsp, entry, kFullSizeLevel, false);
     EXPECT_FALSE(result.paletteKept);
     EXPECT_EQ(result.levelsRemapped, 2u);
-    // The new palette holds greens only where the picture has them; level 2 keeps as close a look as it allows.
-    EXPECT_LT(meanColourError(shownLevel(stream, WorkMode::LcsPsp, entry, 2), level2Before), 120.0);
+    // The new palette holds greens only where the picture has them; page 1 keeps as close a look as it allows.
+    EXPECT_LT(meanColourError(shownLevel(stream, WorkMode::LcsPsp, entry, MipPage::fromPage(1)), page1Before), 120.0);
 }
 
 TEST(PictureImport, BoxFilterWeighsColoursByAlpha)
@@ -348,21 +353,22 @@ TEST(PictureImport, Tm2ImportsRebuildTheSmallerLevelsWhenAsked)
     for (WorkMode mode : {WorkMode::LcsPs2, WorkMode::VcsPsp}) {
         const TextureEntry entry = textureEntry(64, 32, 4, 3, 0, true);
         auto stream = randomTexture(entry, mode, 13);
-        const auto tm2 = exportTextureFile(TextureFileKind::Tm2, stream, mode, entry, 1, true);
+        const auto tm2 = exportTextureFile(TextureFileKind::Tm2, stream, mode, entry, kFullSizeLevel, true);
         auto rebuilt = stream;
-        const auto import = importTextureFile(rebuilt, TextureFileKind::Tm2, tm2, mode, entry, 1, true,
+        const auto import = importTextureFile(rebuilt, TextureFileKind::Tm2, tm2, mode, entry, kFullSizeLevel, true,
                                               {.dither = true, .rebuildMips = true});
         EXPECT_TRUE(import.result.paletteKept);
         EXPECT_EQ(import.result.levelsRebuilt, 2u);
         EXPECT_EQ(describeImport(import, 4), "TM2 file, palette unchanged, 2 smaller level(s) rebuilt");
-        // Level 1 and the palette as they were; level 2 the box-filtered level 1 in that palette.
-        const LevelPlace level2 = LocateLevel(entry, mode, 2);
-        EXPECT_TRUE(std::equal(stream.begin(), stream.begin() + level2.offset, rebuilt.begin()));
+        // Page 0 and the palette as they were; page 1 the box-filtered page 0 in that palette.
+        const LevelPlace page1 = LocateLevel(entry, mode, MipPage::fromPage(1));
+        EXPECT_TRUE(std::equal(stream.begin(), stream.begin() + page1.offset, rebuilt.begin()));
         EXPECT_TRUE(std::equal(stream.end() - 64, stream.end(), rebuilt.end() - 64));
-        const DecodedLevel full = decodeLevel(rebuilt, mode, entry, 1, true);
-        const RgbaPicture expected = boxFilter(mixedView(full, mode), level2.width, level2.height);
-        const RgbaPicture shown = Build32(viewPicture(decodeLevel(rebuilt, mode, entry, 2, true), mode, View::Colour),
-                                          viewPicture(decodeLevel(rebuilt, mode, entry, 2, true), mode, View::Alpha));
+        const DecodedLevel full = decodeLevel(rebuilt, mode, entry, kFullSizeLevel, true);
+        const RgbaPicture expected = boxFilter(mixedView(full, mode), page1.width, page1.height);
+        const DecodedLevel second = decodeLevel(rebuilt, mode, entry, MipPage::fromPage(1), true);
+        const RgbaPicture shown =
+            Build32(viewPicture(second, mode, View::Colour), viewPicture(second, mode, View::Alpha));
         EXPECT_LT(meanColourError(shown, expected), 60.0) << workModeName(mode);
     }
 }

@@ -50,16 +50,17 @@ TEST(TextureBrowser, EveryDictionaryOfEveryModeDecodesAndRoundTrips)
                 EXPECT_EQ(entry.name, listed[i].name);
                 EXPECT_EQ(entry.width, listed[i].width);
                 EXPECT_EQ(entry.swizzled, isSwizzled(mode, listed[i].name));
-                for (std::uint32_t level = 1; level <= pageCount(entry); ++level) {
-                    SCOPED_TRACE(entry.name + " level " + std::to_string(level));
-                    const DecodedLevel decoded = decodeLevel(stream.bytes(), mode, entry, level, entry.swizzled);
-                    EXPECT_EQ(decoded.indices, synthPixels(listed[i], mode, level));
+                for (std::uint32_t number = 0; number < pageCount(entry); ++number) {
+                    SCOPED_TRACE(entry.name + " page " + std::to_string(number));
+                    const MipPage page = MipPage::fromPage(number);
+                    const DecodedLevel decoded = decodeLevel(stream.bytes(), mode, entry, page, entry.swizzled);
+                    EXPECT_EQ(decoded.indices, synthPixels(listed[i], mode, page));
                     EXPECT_EQ(decoded.palette, synthPalette(listed[i]));
 
                     // Export followed by import of the unchanged file rewrites identical bytes.
                     const auto before = stream.vector();
-                    const auto file = ExportTM2(stream.bytes(), mode, entry, level, entry.swizzled);
-                    ImportTM2(stream.bytes(), file, mode, entry, level, entry.swizzled);
+                    const auto file = ExportTM2(stream.bytes(), mode, entry, page, entry.swizzled);
+                    ImportTM2(stream.bytes(), file, mode, entry, page, entry.swizzled);
                     EXPECT_EQ(stream.vector(), before);
                 }
             }
@@ -124,6 +125,31 @@ TEST(TextureBrowser, UnpackIncludeAppendsTheWholeStream)
     ASSERT_EQ(dest.size(), 3u + 2048);
     EXPECT_TRUE(std::equal(content.begin(), content.end(), dest.bytes().begin() + 3));
     EXPECT_EQ(dest.bytes()[0], 1);
+}
+
+TEST(TextureBrowser, PackedDictionaryIsGatheredInRoomSizedBuffers)
+{
+    // Megabytes of image after a packed dictionary once sized its buffer: every
+    // choice of "fonts" or "menu" cleared and kept about 5 MiB for a few KiB.
+    for (WorkMode mode : dtz::kGameModes) {
+        dtz::ByteStream image(makeImage(mode));
+        image.resize(image.size() + 4 * 1024 * 1024);
+        for (Dictionary dictionary : {Dictionary::Fonts, Dictionary::Menu}) {
+            TextureBrowser browser;
+            DictionaryChange(browser, image, mode, dictionary);
+            ASSERT_FALSE(browser.index.entries.empty()) << workModeName(mode);
+            EXPECT_LT(browser.FileMemory.vector().capacity(), 1024u * 1024) << workModeName(mode);
+        }
+    }
+}
+
+TEST(TextureBrowser, UnpackIncludeReadsAStreamLongerThanItsRoom)
+{
+    const auto content = randomBytes(50000, 3);
+    dtz::ByteStream stream(zlibCompress(content));
+    dtz::ByteStream dest;
+    UnpackInclude(0, stream, dest, 1000);
+    EXPECT_EQ(dest.vector(), content);
 }
 
 TEST(TextureBrowser, UnpackIncludeRefusesHugeStreams)

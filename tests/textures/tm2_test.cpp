@@ -21,7 +21,7 @@ namespace {
 // A stream holding the level at 0 and its palette, every byte numbered.
 std::vector<std::uint8_t> numberedStream(const TextureEntry& entry, WorkMode mode)
 {
-    const LevelPlace place = LocateLevel(entry, mode, 1);
+    const LevelPlace place = LocateLevel(entry, mode, kFullSizeLevel);
     std::vector<std::uint8_t> stream(static_cast<std::size_t>(place.paletteOffset) + place.paletteSize);
     for (std::size_t i = 0; i < stream.size(); ++i)
         stream[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
@@ -81,7 +81,7 @@ std::string importError(std::span<std::uint8_t> stream, std::span<const std::uin
                         const TextureEntry& entry)
 {
     try {
-        ImportTM2(stream, tm2, mode, entry, 1, entry.swizzled);
+        ImportTM2(stream, tm2, mode, entry, kFullSizeLevel, entry.swizzled);
     } catch (const TextureError& error) {
         return error.what();
     }
@@ -120,7 +120,7 @@ TEST(Tm2, ExportSizesAndPaletteOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(dtz::workModeText(c.mode)) + " " + std::to_string(c.entry.bitsPerPixel));
         const auto stream = numberedStream(c.entry, c.mode);
-        const auto file = ExportTM2(stream, c.mode, c.entry, 1, false);
+        const auto file = ExportTM2(stream, c.mode, c.entry, kFullSizeLevel, false);
         ASSERT_EQ(file.size(), c.fileSize);
         EXPECT_EQ(dtz::readU32(file, 16), c.totalSize);
         EXPECT_EQ(dtz::readU32(file, 20), c.clutSize);
@@ -149,7 +149,7 @@ TEST(Tm2, ExportSizesAndPaletteOrder)
         // Import of the unchanged file rewrites the same bytes.
         auto copy = stream;
         std::fill(copy.begin(), copy.end(), std::uint8_t{0});
-        ImportTM2(copy, file, c.mode, c.entry, 1, false);
+        ImportTM2(copy, file, c.mode, c.entry, kFullSizeLevel, false);
         EXPECT_EQ(copy, stream);
     }
 }
@@ -161,12 +161,12 @@ TEST(Tm2, ExportedFilesFollowThePublicTim2Layout)
             SCOPED_TRACE(std::string(dtz::workModeText(mode)) + " " + std::to_string(bpp));
             const TextureEntry entry = textureEntry(64, 32, bpp, 1, 0, true);
             const auto stream = numberedStream(entry, mode);
-            const Tim2Picture tim2 = readTim2(ExportTM2(stream, mode, entry, 1, true));
+            const Tim2Picture tim2 = readTim2(ExportTM2(stream, mode, entry, kFullSizeLevel, true));
             EXPECT_EQ(tim2.width, 64u);
             EXPECT_EQ(tim2.height, 32u);
             EXPECT_EQ(tim2.bitsPerPixel, bpp);
             // The right picture: the colours the decoder shows, with the stored alpha.
-            const DecodedLevel level = decodeLevel(stream, mode, entry, 1, true);
+            const DecodedLevel level = decodeLevel(stream, mode, entry, kFullSizeLevel, true);
             EXPECT_EQ(tim2.picture.pixels, viewPicture(level, mode, View::Colour).pixels);
         }
     }
@@ -178,12 +178,12 @@ TEST(Tm2, ImportSwizzlesAgain)
         SCOPED_TRACE(std::string(dtz::workModeText(mode)));
         const TextureEntry entry = textureEntry(64, 32, 8, 1, 0, true);
         auto stream = numberedStream(entry, mode);
-        auto file = ExportTM2(stream, mode, entry, 1, true);
+        auto file = ExportTM2(stream, mode, entry, kFullSizeLevel, true);
         EXPECT_FALSE(std::equal(file.begin() + 64, file.begin() + 64 + 2048, stream.begin())); // unswizzled
         file[64 + 64 * 3 + 5] = 0xAB; // row 3, column 5
-        ImportTM2(stream, file, mode, entry, 1, true);
-        EXPECT_EQ(decodeLevel(stream, mode, entry, 1, true).indices[64 * 3 + 5], 0xAB);
-        EXPECT_EQ(ExportTM2(stream, mode, entry, 1, true), file);
+        ImportTM2(stream, file, mode, entry, kFullSizeLevel, true);
+        EXPECT_EQ(decodeLevel(stream, mode, entry, kFullSizeLevel, true).indices[64 * 3 + 5], 0xAB);
+        EXPECT_EQ(ExportTM2(stream, mode, entry, kFullSizeLevel, true), file);
     }
 }
 
@@ -194,12 +194,12 @@ TEST(Tm2, PalettesMarkedAsPlainOrderAreImportedInTheStreamsOrder)
         const TextureEntry entry = textureEntry(32, 16, 8, 1);
         const auto original = numberedStream(entry, mode);
         // The same picture with CLUT type bit 7 set and the palette in plain order.
-        auto plain = ExportTM2(original, mode, entry, 1, false);
+        auto plain = ExportTM2(original, mode, entry, kFullSizeLevel, false);
         plain[34] |= 0x80;
         exchangePaletteBlocks(std::span(plain).last(1024));
         auto stream = original;
         std::fill(stream.begin(), stream.end(), std::uint8_t{0});
-        ImportTM2(stream, plain, mode, entry, 1, false);
+        ImportTM2(stream, plain, mode, entry, kFullSizeLevel, false);
         EXPECT_EQ(stream, original);
     }
 }
@@ -208,11 +208,13 @@ TEST(Tm2, MismatchedFilesAreRefusedAndTheStreamIsUntouched)
 {
     const TextureEntry level128 = textureEntry(128, 64, 8, 1);
     const auto original = numberedStream(level128, WorkMode::LcsPs2);
-    const auto good = ExportTM2(original, WorkMode::LcsPs2, level128, 1, false);
+    const auto good = ExportTM2(original, WorkMode::LcsPs2, level128, kFullSizeLevel, false);
     const TextureEntry level64 = textureEntry(64, 32, 8, 1);
-    const auto small = ExportTM2(numberedStream(level64, WorkMode::LcsPs2), WorkMode::LcsPs2, level64, 1, false);
+    const auto small =
+        ExportTM2(numberedStream(level64, WorkMode::LcsPs2), WorkMode::LcsPs2, level64, kFullSizeLevel, false);
     const TextureEntry level4 = textureEntry(128, 64, 4, 1);
-    const auto fourBit = ExportTM2(numberedStream(level4, WorkMode::LcsPs2), WorkMode::LcsPs2, level4, 1, false);
+    const auto fourBit =
+        ExportTM2(numberedStream(level4, WorkMode::LcsPs2), WorkMode::LcsPs2, level4, kFullSizeLevel, false);
 
     auto notTim2 = good;
     notTim2[3] = '3';
@@ -261,14 +263,14 @@ TEST(Tm2, UndecodableTexturesAreNeitherExportedNorImported)
 {
     TextureEntry entry = textureEntry(64, 64, 8, 1);
     auto stream = numberedStream(entry, WorkMode::VcsPs2);
-    const auto file = ExportTM2(stream, WorkMode::VcsPs2, entry, 1, false);
+    const auto file = ExportTM2(stream, WorkMode::VcsPs2, entry, kFullSizeLevel, false);
     stream.pop_back(); // the palette now reaches past the end
     const auto before = stream;
-    EXPECT_THROW(ExportTM2(stream, WorkMode::VcsPs2, entry, 1, false), TextureError);
-    EXPECT_THROW(ImportTM2(stream, file, WorkMode::VcsPs2, entry, 1, false), TextureError);
+    EXPECT_THROW(ExportTM2(stream, WorkMode::VcsPs2, entry, kFullSizeLevel, false), TextureError);
+    EXPECT_THROW(ImportTM2(stream, file, WorkMode::VcsPs2, entry, kFullSizeLevel, false), TextureError);
     EXPECT_EQ(stream, before);
     entry.bitsPerPixel = 2;
-    EXPECT_THROW(ExportTM2(before, WorkMode::VcsPsp, entry, 1, false), TextureError);
+    EXPECT_THROW(ExportTM2(before, WorkMode::VcsPsp, entry, kFullSizeLevel, false), TextureError);
 }
 
 // The one name rule for exported levels, in the window's dialogs and the command line alike.
@@ -288,5 +290,5 @@ TEST(TextureFileNames, PageSuffixAndCharactersNoFolderTakes)
         {"", 3, TextureFileKind::Png, "__3.png"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(textureFileName(c.texture, c.page, c.kind), c.file) << c.texture;
+        EXPECT_EQ(textureFileName(c.texture, MipPage::fromPage(c.page), c.kind), c.file) << c.texture;
 }

@@ -344,10 +344,10 @@ std::vector<Rgba> paletteFor(std::string_view name, std::uint32_t bitsPerPixel, 
 testsupport::TexturePainting demoPainting()
 {
     testsupport::TexturePainting painting;
-    painting.pixels = [](const testsupport::SynthTexture& texture, dtz::WorkMode mode, std::uint32_t level) {
+    painting.pixels = [](const testsupport::SynthTexture& texture, dtz::WorkMode mode, textures::MipPage page) {
         const textures::TextureEntry entry = testsupport::expectedEntry(texture, mode);
-        const auto full = textures::levelSize(entry, mode, 1);
-        const auto size = textures::levelSize(entry, mode, level);
+        const auto full = textures::levelSize(entry, mode, textures::kFullSizeLevel);
+        const auto size = textures::levelSize(entry, mode, page);
         return paint(texture.name, int(full.width), int(full.height)).sampled(size.width, size.height);
     };
     painting.palette = [](const testsupport::SynthTexture& texture, dtz::WorkMode mode) {

@@ -235,7 +235,7 @@ std::optional<std::string> EditorSession::selectDictionary(textures::Dictionary 
     return document_.selectDictionary(dictionary);
 }
 
-textures::TextureFileImport EditorSession::importTexture(int row, std::uint32_t page, bool swizzled,
+textures::TextureFileImport EditorSession::importTexture(int row, textures::MipPage page, bool swizzled,
                                                          textures::TextureFileKind kind,
                                                          std::span<const std::uint8_t> file,
                                                          const textures::PictureImportOptions& options)
@@ -246,7 +246,7 @@ textures::TextureFileImport EditorSession::importTexture(int row, std::uint32_t 
     const textures::TextureEntry entry = entries[static_cast<std::size_t>(row)];
     textures::TextureFileImport import;
     const auto change = recordTextureImport(document_.textures().dictionary, document_.textureStream(), [&] {
-        import = document_.importTexture(entry, page + 1, swizzled, kind, file, options);
+        import = document_.importTexture(entry, page, swizzled, kind, file, options);
     });
     if (change)
         undoStack_->push(new TextureImportCommand(*this, *change, row, QString::fromStdString(entry.name)));

@@ -88,10 +88,10 @@ public:
     // longer fits; the dictionary then stays shown. Throws TextureError for a
     // damaged packed dictionary.
     std::optional<std::string> selectDictionary(textures::Dictionary dictionary);
-    // Imports a file over level `page` (0 is full size) of the shown
+    // Imports a file over the level `page` of the shown
     // dictionary's texture at `row`, as one undo step "Import texture NAME".
     // Throws TextureError, with nothing written, when the file does not fit.
-    textures::TextureFileImport importTexture(int row, std::uint32_t page, bool swizzled,
+    textures::TextureFileImport importTexture(int row, textures::MipPage page, bool swizzled,
                                               textures::TextureFileKind kind, std::span<const std::uint8_t> file,
                                               const textures::PictureImportOptions& options);
     // The rows of `dictionary` whose textures hold unsaved imports.

@@ -14,7 +14,7 @@ std::optional<TextureBytesChange> recordTextureImport(textures::Dictionary dicti
 {
     const std::vector<std::uint8_t> before = stream.vector();
     import();
-    const std::vector<std::uint8_t>& after = stream.vector();
+    const std::span<const std::uint8_t> after = stream.bytes();
     // An import writes inside the stream; it never changes its size.
     if (after.size() != before.size())
         throw textures::TextureError("The import changed the size of the texture stream.");

@@ -35,6 +35,7 @@
 namespace quill::app {
 
 using settings::DisplayMode;
+using textures::MipPage;
 using textures::TextureEntry;
 using textures::TextureFileKind;
 using textures::TexturePreview;
@@ -467,11 +468,11 @@ const TextureEntry* TexturePage::selectedEntry() const
     return &browser.index.entries[static_cast<std::size_t>(row)];
 }
 
-std::uint32_t TexturePage::currentPage() const
+MipPage TexturePage::currentPage() const
 {
     bool isNumber = false;
     const uint page = AeroPageManager_->tabText(AeroPageManager_->currentIndex()).toUInt(&isNumber);
-    return isNumber ? page : 0;
+    return MipPage::fromPage(isNumber ? page : 0);
 }
 
 void TexturePage::setValueLabels(const QString& width, const QString& height, const QString& bpp,
@@ -496,11 +497,11 @@ void TexturePage::Redraw()
         return;
     ++redrawCount_;
     const dtz::WorkMode mode = session_.document().workMode();
-    const std::uint32_t page = currentPage();
+    const MipPage page = currentPage();
     QString width = QString::number(entry->width);
     QString height = QString::number(entry->height);
-    if (page > 0) {
-        const auto size = textures::levelSize(*entry, mode, page + 1);
+    if (page != textures::kFullSizeLevel) {
+        const auto size = textures::levelSize(*entry, mode, page);
         width = QString::number(size.width);
         height = QString::number(size.height);
     }
@@ -509,8 +510,8 @@ void TexturePage::Redraw()
 
     shown_.reset();
     try {
-        shown_ = textures::renderPreview(session_.document().textureStream().bytes(), mode, *entry, page + 1,
-                                                ToolButton8_->isChecked());
+        shown_ = textures::renderPreview(session_.document().textureStream().bytes(), mode, *entry, page,
+                                         ToolButton8_->isChecked());
     } catch (const textures::TextureError& error) {
         ViewPanel_->showFailure(QStringLiteral("This texture cannot be shown:\n") + QString::fromUtf8(error.what()));
         return;
@@ -579,7 +580,7 @@ void TexturePage::Swizzled1Click()
 }
 
 // The export's name rule (font3_2.tm2 for page 2 of font3) with the kind used last.
-QString TexturePage::proposedFileName(const TextureEntry& entry, std::uint32_t page) const
+QString TexturePage::proposedFileName(const TextureEntry& entry, MipPage page) const
 {
     return QString::fromStdString(textures::textureFileName(entry.name, page, lastKind_));
 }
@@ -595,13 +596,13 @@ void TexturePage::tbtnExportClick()
     const TextureEntry* entry = selectedEntry();
     if (entry == nullptr)
         return;
-    const std::uint32_t page = currentPage();
+    const MipPage page = currentPage();
     const QString path = session_.channel().askTextureExportFile(lastFolder_, proposedFileName(*entry, page));
     if (path.isEmpty())
         return;
     const TextureFileKind kind = chosenFileKind(path);
     const auto file = textures::exportTextureFile(kind, session_.document().textureStream().bytes(),
-                                                  session_.document().workMode(), *entry, page + 1,
+                                                  session_.document().workMode(), *entry, page,
                                                   ToolButton8_->isChecked());
     dtz::replaceFileAtomically(toPath(path), file);
     rememberFile(path, kind);
@@ -613,8 +614,8 @@ void TexturePage::tbtnImportClick()
     if (selected == nullptr)
         return;
     const TextureEntry entry = *selected;
-    const std::uint32_t page = currentPage();
-    const bool levelsBelow = page + 1 < textures::pageCount(entry);
+    const MipPage page = currentPage();
+    const bool levelsBelow = page.page() + 1 < textures::pageCount(entry);
     const ImportAnswer answer =
         session_.channel().askTextureImportFile({lastFolder_, proposedFileName(entry, page), levelsBelow});
     if (answer.path.isEmpty())
@@ -648,7 +649,7 @@ void TexturePage::TexturesDblClick()
         return;
     const QString path =
         session_.channel().askSaveFile(FilePurpose::SavePicture, QString::fromStdString(textures::textureFileName(
-                                                                     entry->name, 0, TextureFileKind::Png)));
+                                              entry->name, textures::kFullSizeLevel, TextureFileKind::Png)));
     if (path.isEmpty())
         return;
     // The picture is written in the format its name asks for; other names get the view's own format.

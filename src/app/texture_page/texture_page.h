@@ -87,14 +87,14 @@ private:
     void writePreviewFiles(const textures::TexturePreview& preview) const;
     void fillPages(const textures::TextureEntry& entry);
     void resetPages();
-    QString proposedFileName(const textures::TextureEntry& entry, std::uint32_t page) const;
+    QString proposedFileName(const textures::TextureEntry& entry, textures::MipPage page) const;
     // The line beside the page selector saying what the last import did; empty for another texture.
     void showImportOutcome(const QString& outcome);
     void rememberFile(const QString& path, textures::TextureFileKind kind);
     void setTextureCommandsEnabled(bool enabled);
     void setValueLabels(const QString& width, const QString& height, const QString& bpp, const QString& offset);
     const textures::TextureEntry* selectedEntry() const;
-    std::uint32_t currentPage() const;
+    textures::MipPage currentPage() const;
     // Runs a command; its errors are told the user and the program goes on.
     void guarded(const std::function<void()>& command);
 

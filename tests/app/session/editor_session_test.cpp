@@ -198,12 +198,12 @@ TEST_F(EditorSessionTest, AnImportIsOneStepThatPutsTheExactBytesBack)
     const auto& document = session.document();
     const auto entry = document.textures().index.entries.at(0);
     const std::vector<std::uint8_t> before(document.memory().bytes().begin(), document.memory().bytes().end());
-    auto tm2 = quill::textures::ExportTM2(document.memory().bytes(), document.workMode(), entry, 1, entry.swizzled);
+    auto tm2 = quill::textures::ExportTM2(document.memory().bytes(), document.workMode(), entry, quill::textures::kFullSizeLevel, entry.swizzled);
     ASSERT_GT(tm2.size(), 64u);
     tm2[64] ^= 0x03;
     announced.take();
 
-    session.importTexture(0, 0, entry.swizzled, quill::textures::TextureFileKind::Tm2, tm2, {});
+    session.importTexture(0, quill::textures::kFullSizeLevel, entry.swizzled, quill::textures::TextureFileKind::Tm2, tm2, {});
     EXPECT_EQ(session.undoStack().undoText(), QStringLiteral("Import texture %1").arg(QString::fromStdString(entry.name)));
     EXPECT_EQ(session.unsavedImportRows(quill::textures::Dictionary::Hud), std::set<int>{0});
     EXPECT_NE(std::vector<std::uint8_t>(document.memory().bytes().begin(), document.memory().bytes().end()), before);

@@ -77,7 +77,7 @@ protected:
     RgbaPicture shownLevel(std::uint32_t pageNumber)
     {
         const auto level = quill::textures::decodeLevel(document.textureStream().bytes(), document.workMode(), entry(),
-                                                        pageNumber + 1, entry().swizzled);
+                                                        quill::textures::MipPage::fromPage(pageNumber), entry().swizzled);
         return quill::textures::mixedView(level, document.workMode());
     }
 
@@ -223,7 +223,7 @@ TEST_F(TexturePageTest, APageShowsItsLevelAndExportAndImportActOnIt)
     const auto tm2 = exportThroughTheButton("level.tm2");
     EXPECT_EQ(proposals.last(), "radar_disc_2.tm2");
     EXPECT_EQ(readFile(tm2), quill::textures::exportTextureFile(TextureFileKind::Tm2, document.textureStream().bytes(),
-                                                                document.workMode(), entry(), 3, entry().swizzled));
+                                                                document.workMode(), entry(), quill::textures::MipPage::fromPage(2), entry().swizzled));
     exportThroughTheButton("level.png");
     child<QToolButton>("tbtnExport")->click();
     EXPECT_EQ(proposals.last(), "radar_disc_2.png");
@@ -290,7 +290,7 @@ TEST_F(TexturePageTest, AnImportIntoAPackedDictionaryIsSavedAndComesBack)
     again.findChild<QListWidget*>("Textures")->setCurrentRow(child<QListWidget>("Textures")->currentRow());
     again.findChild<QTabBar*>("AeroPageManager")->setCurrentIndex(1);
     EXPECT_EQ(again.preview().picture(), page.preview().picture());
-    const auto level = quill::textures::decodeLevel(other.document().textureStream().bytes(), reopened.workMode(), entry(), 2,
+    const auto level = quill::textures::decodeLevel(other.document().textureStream().bytes(), reopened.workMode(), entry(), quill::textures::MipPage::fromPage(1),
                                                     entry().swizzled);
     EXPECT_EQ(quill::textures::mixedView(level, reopened.workMode()).pixels, imported.pixels);
 }
