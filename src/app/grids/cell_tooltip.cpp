@@ -61,8 +61,10 @@ std::vector<InspectorLine> cellLines(const tables::CellInfo& cell, const QString
 QString inspectorToolTip(const std::vector<InspectorLine>& lines)
 {
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
+    // The right padding keeps the widest value clear of the tooltip's edge.
     for (const InspectorLine& line : lines)
-        html += QStringLiteral("<tr><td>%1&nbsp;&nbsp;</td><td style=\"white-space:pre\">%2</td></tr>")
+        html += QStringLiteral("<tr><td>%1&nbsp;&nbsp;</td>"
+                               "<td style=\"white-space:pre; padding-right:4px\">%2</td></tr>")
                     .arg(line.label.toHtmlEscaped(), line.value.toHtmlEscaped());
     return html + QStringLiteral("</table>");
 }

@@ -12,8 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quill::app {
 
@@ -25,6 +28,13 @@ QString shown(const std::string& text)
     QString value = QString::fromStdString(text);
     value.remove(QChar(u'\0'));
     return value;
+}
+
+// The row's caption and its number in the grid: captions from Settings.ini
+// may repeat ("unknown") where no file names the rows.
+QString rowText(const tables::FoundCell& cell)
+{
+    return QStringLiteral("%1 (row %2)").arg(shown(cell.rowCaption)).arg(cell.row);
 }
 
 bool isEnter(const QEvent& event)
@@ -44,7 +54,7 @@ FindInTablesDialog::FindInTablesDialog(EditorSession& session, QWidget* parent) 
     setModal(false);
     setFont(windowFont());
     createControls();
-    resize(520, 340);
+    resize(460, 320);
     // What was found belongs to the file it was found in.
     connect(&session_, &EditorSession::opened, this, &FindInTablesDialog::forget);
     connect(&session_, &EditorSession::closed, this, &FindInTablesDialog::forget);
@@ -82,8 +92,8 @@ void FindInTablesDialog::createControls()
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_->header()->setStretchLastSection(true);
     results_->setColumnWidth(0, 70);
-    results_->setColumnWidth(1, 140);
-    results_->setColumnWidth(2, 150);
+    results_->setColumnWidth(1, 130);
+    results_->setColumnWidth(2, 130);
     results_->installEventFilter(this);
 
     summary_ = new QLabel(this);
@@ -108,8 +118,33 @@ void FindInTablesDialog::createControls()
             [this](const QModelIndex& index) { chooseFound(index.row()); });
 }
 
+// Right of the window where the screen has room for it, otherwise left of
+// it, so that the cell a result brings forward stays in view; where neither
+// fits, at the screen's right edge, over the least of the window.
+void FindInTablesDialog::placeBesideWindow()
+{
+    const QWidget* window = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const QScreen* screen = window != nullptr ? window->screen() : nullptr;
+    if (screen == nullptr)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect beside = window->frameGeometry();
+    const QSize size = frameGeometry().size().expandedTo(this->size());
+    const int top = std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+    if (beside.right() + size.width() <= room.right())
+        move(beside.right() + 1, top);
+    else if (beside.left() - size.width() >= room.left())
+        move(beside.left() - size.width(), top);
+    else
+        move(std::max(room.left(), room.right() + 1 - size.width()), top);
+}
+
 void FindInTablesDialog::showReady()
 {
+    if (!placed_) {
+        placeBesideWindow();
+        placed_ = true;
+    }
     show();
     raise();
     activateWindow();
@@ -142,7 +177,7 @@ void FindInTablesDialog::showFound()
     items.reserve(static_cast<qsizetype>(found_.size()));
     for (const tables::FoundCell& cell : found_)
         items << new QTreeWidgetItem(QStringList{QString::fromLatin1(tables::tableKindText(cell.kind).data()),
-                                                 shown(cell.rowCaption), shown(cell.columnCaption),
+                                                 rowText(cell), shown(cell.columnCaption),
                                                  QString::fromStdString(cell.text)});
     results_->addTopLevelItems(items);
     if (!session_.isOpen())

@@ -48,6 +48,7 @@ protected:
 
 private:
     void createControls();
+    void placeBesideWindow();
     void showFound();
     void forget();
 
@@ -59,6 +60,8 @@ private:
     QPushButton* findButton_ = nullptr;
     QTreeWidget* results_ = nullptr;
     QLabel* summary_ = nullptr;
+    // Placed beside the window when first shown; where the user moves it, it stays.
+    bool placed_ = false;
 };
 
 } // namespace quill::app

@@ -114,11 +114,11 @@ TEST_F(FindInTables, TextIsFoundAsPartOfACellOrAsTheWholeCell)
     for (const FoundCell& cell : dialog->found())
         EXPECT_EQ(cell.text, "30");
 
-    // The list shows table, row caption, column caption and text.
+    // The list shows table, row caption and number, column caption and text.
     const QTreeWidgetItem* item = results()->topLevelItem(listed(kDamage));
     const tables::Grid& weapons = session().document().grid(TableKind::Weapons);
     EXPECT_EQ(item->text(0), "weapons");
-    EXPECT_EQ(item->text(1), QString::fromStdString(weapons.text(0, 2)));
+    EXPECT_EQ(item->text(1), QString::fromStdString(weapons.text(0, 2)) + " (row 2)");
     EXPECT_EQ(item->text(2), QString::fromStdString(weapons.text(6, 0)));
     EXPECT_EQ(item->text(3), "30");
 
