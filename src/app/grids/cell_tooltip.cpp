@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/grids/cell_tooltip.h"
 
+#include "app/grids/caption_text.h"
+
 namespace quill::app {
 
 namespace {
-
-// A text as the grid draws it: the zero bytes that pad a record's name are left out.
-QString shown(const std::string& text)
-{
-    QString value = QString::fromStdString(text);
-    value.remove(QChar(u'\0'));
-    return value;
-}
 
 QString hex(std::uint64_t offset)
 {
@@ -22,7 +16,7 @@ QString hex(std::uint64_t offset)
 
 std::vector<InspectorLine> columnLines(const tables::FieldInfo& field)
 {
-    std::vector<InspectorLine> lines{{QStringLiteral("Caption"), shown(field.caption)}};
+    std::vector<InspectorLine> lines{{QStringLiteral("Caption"), captionText(field.caption)}};
     if (field.field.empty()) {
         // Column 0 of a table whose records have no name: the captions come from Settings.ini.
         lines.push_back({QStringLiteral("Field"), QStringLiteral("none; row captions from Settings.ini")});
@@ -46,11 +40,11 @@ std::vector<InspectorLine> cellLines(const tables::CellInfo& cell, const QString
         lines.push_back({QStringLiteral("Image offset"), hex(*cell.imageOffset)});
         lines.push_back({QStringLiteral("Stored bytes"), QString::fromStdString(tables::hexBytesText(cell.storedBytes))});
     }
-    lines.push_back({QStringLiteral("Text"), shown(cell.text)});
+    lines.push_back({QStringLiteral("Text"), captionText(cell.text)});
     if (cell.readText)
-        lines.push_back({QStringLiteral("Read as"), shown(*cell.readText)});
+        lines.push_back({QStringLiteral("Read as"), captionText(*cell.readText)});
     if (cell.writtenAs)
-        lines.push_back({QStringLiteral("Always saved as"), shown(*cell.writtenAs)});
+        lines.push_back({QStringLiteral("Always saved as"), captionText(*cell.writtenAs)});
     if (!cell.saved)
         lines.push_back({QStringLiteral("Saved"), QStringLiteral("never: this record is shown only")});
     if (otherText != nullptr)

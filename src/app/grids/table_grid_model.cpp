@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/grids/table_grid_model.h"
 
+#include "app/grids/caption_text.h"
 #include "app/grids/cell_tooltip.h"
 #include "app/look/colours.h"
 #include "app/session/comparison_state.h"
@@ -13,13 +14,6 @@
 namespace quill::app {
 
 using tables::CellPosition;
-
-QString captionText(const std::string& text)
-{
-    QString shown = QString::fromStdString(text);
-    shown.remove(QChar(u'\0'));
-    return shown;
-}
 
 TableGridModel::TableGridModel(EditorSession& session, GridRef grid, QObject* parent)
     : QAbstractTableModel(parent), session_(session), ref_(grid)

@@ -68,8 +68,4 @@ private:
     const ComparisonState* comparison_ = nullptr;
 };
 
-// A caption as drawn: record names are stored with the zero bytes that pad
-// them (as U+0000 characters, kept for the writer), which are left out here.
-QString captionText(const std::string& text);
-
 } // namespace quill::app

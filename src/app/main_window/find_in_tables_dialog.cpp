@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window/find_in_tables_dialog.h"
 
+#include "app/grids/caption_text.h"
 #include "app/look/window_font.h"
 #include "app/session/editor_session.h"
 #include "document/table_tools.h"
@@ -22,19 +23,11 @@ namespace quill::app {
 
 namespace {
 
-// A caption as the grid draws it, without the zero bytes that pad a record's name.
-QString shown(const std::string& text)
-{
-    QString value = QString::fromStdString(text);
-    value.remove(QChar(u'\0'));
-    return value;
-}
-
 // The row's caption and its number in the grid: captions from Settings.ini
 // may repeat ("unknown") where no file names the rows.
 QString rowText(const tables::FoundCell& cell)
 {
-    return QStringLiteral("%1 (row %2)").arg(shown(cell.rowCaption)).arg(cell.row);
+    return QStringLiteral("%1 (row %2)").arg(captionText(cell.rowCaption)).arg(cell.row);
 }
 
 bool isEnter(const QEvent& event)
@@ -177,7 +170,7 @@ void FindInTablesDialog::showFound()
     items.reserve(static_cast<qsizetype>(found_.size()));
     for (const tables::FoundCell& cell : found_)
         items << new QTreeWidgetItem(QStringList{QString::fromLatin1(tables::tableKindText(cell.kind).data()),
-                                                 rowText(cell), shown(cell.columnCaption),
+                                                 rowText(cell), captionText(cell.columnCaption),
                                                  QString::fromStdString(cell.text)});
     results_->addTopLevelItems(items);
     if (!session_.isOpen())

@@ -43,7 +43,7 @@ template <typename Key> QString countsText(const std::map<Key, int>& counts)
 TableCommands::TableCommands(EditorSession& session, ComparisonState& comparison, CurrentGrid currentGrid,
                              QWidget* window)
     : QObject(window), session_(session), comparison_(comparison), currentGrid_(std::move(currentGrid)),
-      window_(window), findDialog_(new FindInTablesDialog(session, window))
+      findDialog_(new FindInTablesDialog(session, window))
 {
     findInTables_ = command(QString::fromUtf8("Find in tables\u2026"), "FindInTables1", &TableCommands::FindInTables1Click);
     findInTables_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));

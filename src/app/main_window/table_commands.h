@@ -56,7 +56,6 @@ private:
     EditorSession& session_;
     ComparisonState& comparison_;
     CurrentGrid currentGrid_;
-    QWidget* window_;
     FindInTablesDialog* findDialog_;
     QAction* findInTables_ = nullptr;
     QAction* compareWith_ = nullptr;

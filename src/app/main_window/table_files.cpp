@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window/table_files.h"
 
+#include "app/grids/caption_text.h"
 #include "app/session/app_paths.h"
 #include "app/session/editor_session.h"
 #include "dtz/file_io.h"
@@ -24,14 +25,6 @@ QString fileName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-// A caption as the grid draws it, without the zero bytes that pad a record's name.
-QString shown(const std::string& text)
-{
-    QString value = QString::fromStdString(text);
-    value.remove(QChar(u'\0'));
-    return value;
-}
-
 // "weapons.csv" in the folder of the open file.
 QString proposedPath(const EditorSession& session, GridRef grid)
 {
@@ -46,9 +39,9 @@ QString badCellText(const QString& path, const tables::Grid& grid, const tables:
            QStringLiteral("\n\n%1, row %2 (%3), column %4 (%5): \"%6\"\n\nThe table was not imported; nothing changed.")
                .arg(fileName(path))
                .arg(bad.cell.row)
-               .arg(shown(grid.text(0, bad.cell.row)))
+               .arg(captionText(grid.text(0, bad.cell.row)))
                .arg(bad.cell.column)
-               .arg(shown(grid.text(bad.cell.column, 0)), QString::fromStdString(bad.text));
+               .arg(captionText(grid.text(bad.cell.column, 0)), QString::fromStdString(bad.text));
 }
 
 } // namespace
