@@ -17,6 +17,9 @@ enum class FilePurpose {
     OpenGame,    // File > Open
     OpenPatch,   // File > "Apply patch…"
     SavePicture, // a double-clicked texture, saved as shown
+    CompareGame, // File > "Compare with…"
+    ExportTable, // File > "Export table…": CSV or JSON, the name's extension says which
+    ImportTable, // File > "Import table…"
 };
 
 // A question with answers of its own ("Overwrite", "Cancel"), one button each.
