@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/look/theme.h"
 #include "app/main_window/dialog_channel.h"
 #include "app/main_window/form_core.h"
 #include "app/main_window/window_settings_io.h"
+#include "app/preferences/preferences.h"
 #include "app/preferences/user_store.h"
 #include "app/session/app_paths.h"
 #include "app/session/editor_session.h"
@@ -31,6 +33,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     useApplicationIcon();
     useDotAsDecimalSeparator();
+    applyTheme(loadPreferences(*openUserStore()).theme);
     DialogChannel channel;
 
     // The run's kind is decided before any window exists. A first run writes the

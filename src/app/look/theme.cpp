@@ -5,18 +5,11 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include <array>
-#include <utility>
+#include <optional>
 
 namespace quill::app {
 
 namespace {
-
-constexpr std::array<std::pair<Theme, const char*>, 3> kThemeNames{{
-    {Theme::System, "System"},
-    {Theme::Light, "Light"},
-    {Theme::Dark, "Dark"},
-}};
 
 // The desktop's look as the application started, before any theme changed it.
 struct DesktopLook {
@@ -75,22 +68,6 @@ void useFusion(const std::optional<QPalette>& palette)
 }
 
 } // namespace
-
-QString themeName(Theme theme)
-{
-    for (const auto& [each, name] : kThemeNames)
-        if (each == theme)
-            return QString::fromLatin1(name);
-    return {};
-}
-
-std::optional<Theme> themeFromName(const QString& name)
-{
-    for (const auto& [theme, each] : kThemeNames)
-        if (name.compare(QLatin1String(each), Qt::CaseInsensitive) == 0)
-            return theme;
-    return std::nullopt;
-}
 
 void applyTheme(Theme theme)
 {

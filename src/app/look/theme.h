@@ -1,24 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPalette>
-#include <QString>
+#include "app/preferences/preferences.h"
 
-#include <optional>
+#include <QPalette>
 
 namespace quill::app {
 
-// The window's colours: as the desktop gives them, or a light or dark palette on
-// the Fusion style, which looks alike on every system.
-enum class Theme { System, Light, Dark };
-
-// The name a theme is stored under in the per-user store ("System", "Light", "Dark").
-QString themeName(Theme theme);
-// The theme stored as `name`; nothing for a name no theme has.
-std::optional<Theme> themeFromName(const QString& name);
-
-// Applies `theme` to the whole application. The first call remembers the
-// desktop's own style and palette, which System gives back later.
+// Applies `theme` to the whole application: Light and Dark are palettes on the
+// Fusion style, which looks alike on every system. The first call remembers
+// the desktop's own style and palette, which System gives back later.
 void applyTheme(Theme theme);
 
 // Whether text is light on a dark ground in `palette`: hand-drawn pictures made

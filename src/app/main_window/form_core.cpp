@@ -6,6 +6,7 @@
 #include "app/look/link_label.h"
 #include "app/look/maker.h"
 #include "app/look/skins.h"
+#include "app/look/theme.h"
 #include "app/look/window_font.h"
 #include "app/main_window/edit_menu.h"
 #include "app/main_window/file_bar.h"
@@ -462,6 +463,7 @@ void TFormCore::Preferences1Click()
         return;
     const Preferences chosen = dialog.preferences();
     session_.setKeepBackup(chosen.keepBackup);
+    applyTheme(chosen.theme);
     if (!storePreferences(*store, chosen))
         session_.channel().showMessage(QStringLiteral("The preferences could not be stored in %1; they hold until "
                                                       "Quillmore is closed.")

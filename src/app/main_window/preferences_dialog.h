@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QFormLayout;
 
 namespace quill::app {
@@ -28,6 +29,7 @@ private:
 
     QFormLayout* form_;
     QCheckBox* keepBackup_;
+    QComboBox* theme_;
 };
 
 } // namespace quill::app

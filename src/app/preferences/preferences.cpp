@@ -3,11 +3,21 @@
 
 #include <QSettings>
 
+#include <array>
+#include <utility>
+
 namespace quill::app {
 
 namespace {
 
 constexpr char kKeepBackupKey[] = "KeepBackup";
+constexpr char kThemeKey[] = "Theme";
+
+constexpr std::array<std::pair<Theme, const char*>, 3> kThemeNames{{
+    {Theme::System, "System"},
+    {Theme::Light, "Light"},
+    {Theme::Dark, "Dark"},
+}};
 
 bool storedFlag(const QSettings& store, const char* key, bool byDefault)
 {
@@ -24,16 +34,34 @@ bool storedFlag(const QSettings& store, const char* key, bool byDefault)
 
 } // namespace
 
+QString themeName(Theme theme)
+{
+    for (const auto& [each, name] : kThemeNames)
+        if (each == theme)
+            return QString::fromLatin1(name);
+    return {};
+}
+
+std::optional<Theme> themeFromName(const QString& name)
+{
+    for (const auto& [theme, each] : kThemeNames)
+        if (name.trimmed().compare(QLatin1String(each), Qt::CaseInsensitive) == 0)
+            return theme;
+    return std::nullopt;
+}
+
 Preferences loadPreferences(const QSettings& store)
 {
     Preferences preferences;
     preferences.keepBackup = storedFlag(store, kKeepBackupKey, preferences.keepBackup);
+    preferences.theme = themeFromName(store.value(QLatin1String(kThemeKey)).toString()).value_or(preferences.theme);
     return preferences;
 }
 
 bool storePreferences(QSettings& store, const Preferences& preferences)
 {
     store.setValue(QLatin1String(kKeepBackupKey), preferences.keepBackup);
+    store.setValue(QLatin1String(kThemeKey), themeName(preferences.theme));
     store.sync();
     return store.status() == QSettings::NoError;
 }

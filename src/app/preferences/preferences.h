@@ -1,9 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 class QSettings;
 
 namespace quill::app {
+
+// The window's colours: as the desktop gives them, or a light or dark palette.
+enum class Theme { System, Light, Dark };
+
+// The name a theme is stored under ("System", "Light", "Dark").
+QString themeName(Theme theme);
+// The theme stored as `name`, in any case; nothing for a name no theme has.
+std::optional<Theme> themeFromName(const QString& name);
 
 // What the user chooses in Edit > "Preferences…", kept in the per-user store
 // beside the first-run marker. A new preference is a field here, a key in
@@ -11,6 +23,7 @@ namespace quill::app {
 struct Preferences {
     // Before the first save over a file, the file as it was is kept beside it as NAME.bak.
     bool keepBackup = true;
+    Theme theme = Theme::System;
 
     bool operator==(const Preferences&) const = default;
 };

@@ -55,3 +55,4 @@ TEST(Theme, DarkIsACompletePaletteAndSystemGivesTheDesktopLookBack)
     EXPECT_EQ(QApplication::style()->name(), desktopStyle);
     EXPECT_EQ(QApplication::palette(), desktopPalette);
 }
+

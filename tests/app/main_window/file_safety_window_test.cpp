@@ -4,6 +4,7 @@
 // preference and edits recovered after a crash.
 #include "window_test_support.h"
 
+#include "app/look/theme.h"
 #include "app/main_window/file_bar.h"
 #include "app/main_window/preferences_dialog.h"
 #include "app/preferences/preferences.h"
@@ -15,7 +16,9 @@
 #include "document/recovery.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -209,6 +212,30 @@ TEST_F(FileSafetyWindowTest, ThePreferencesTurnTheBackupOffAndKeepTheChoice)
     // A window made later takes the stored choice.
     form.restart();
     EXPECT_FALSE(form.session().keepsBackup());
+}
+
+TEST_F(FileSafetyWindowTest, TheThemeChosenInThePreferencesIsAppliedAndStored)
+{
+    const PreferencesKept kept;
+    const auto choose = [this](const char* theme) {
+        QTimer::singleShot(0, [this, theme] {
+            auto* dialog = form->findChild<app::PreferencesDialog*>();
+            ASSERT_NE(dialog, nullptr);
+            auto* themes = dialog->findChild<QComboBox*>(QStringLiteral("Theme"));
+            ASSERT_NE(themes, nullptr);
+            EXPECT_EQ(themes->count(), 3);
+            themes->setCurrentText(QString::fromLatin1(theme));
+            dialog->accept();
+        });
+        child<QAction>("Preferences1")->trigger();
+    };
+    choose("Dark");
+    EXPECT_TRUE(app::isDarkPalette(QApplication::palette()));
+    QApplication::processEvents(); // widgets take the new palette from a posted event
+    EXPECT_TRUE(app::isDarkPalette(form->palette()));
+    EXPECT_EQ(app::loadPreferences(*app::openUserStore()).theme, app::Theme::Dark);
+    choose("System");
+    EXPECT_EQ(app::loadPreferences(*app::openUserStore()).theme, app::Theme::System);
 }
 
 TEST_F(FileSafetyWindowTest, TheBackupIsKeptByDefault)
