@@ -6,6 +6,8 @@
 #include "textures/dictionary.h"
 #include "textures/texture_files.h"
 
+#include <QImage>
+
 #include <QWidget>
 
 #include <functional>
@@ -22,7 +24,9 @@ class QToolButton;
 namespace quill::app {
 
 class EditorSession;
+class PaletteView;
 class PreviewPanel;
+class ThumbnailCache;
 class TPageSelector;
 struct SkinSet;
 
@@ -57,6 +61,16 @@ public:
     // How many times the preview was decoded, for checking what redraws.
     int redrawCount() const { return redrawCount_; }
     const PreviewPanel& preview() const { return *ViewPanel_; }
+    PreviewPanel& preview() { return *ViewPanel_; }
+    // The line under the preview telling the pixel under the pointer, empty elsewhere.
+    QString pixelReadout() const;
+    // Whether the preview shows the selected texture as the file holds it, without its unsaved imports.
+    bool showsAsRead() const { return asReadShown_; }
+    // The thumbnails of the shown dictionary, made on demand.
+    ThumbnailCache& thumbnails() const { return *thumbnails_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -87,6 +101,20 @@ private:
     void showImportOutcome(const QString& outcome);
     void rememberFile(const QString& path, textures::TextureFileKind kind);
     void setTextureCommandsEnabled(bool enabled);
+    void createInspectionControls();
+    void createShortcuts();
+    QImage makeThumbnail(int row) const;
+    // The level shown now: from the stream, or from the bytes as read while "Show as read" is on.
+    textures::DecodedLevel decodeShownLevel(const textures::TextureEntry& entry, textures::MipPage page) const;
+    void showPixelReadout(QPoint pixel);
+    // No level shown: no palette, no readout.
+    void forgetShownLevel();
+    void markChosenPixels();
+    // Shows the level as read while the toggle is on or Space is held over the preview.
+    void setAsReadHeld(bool held);
+    void showAsReadIfWanted();
+    bool asReadWanted() const;
+    bool selectedHasUnsavedImport() const;
     void setValueLabels(const QString& width, const QString& height, const QString& bpp, const QString& offset);
     const textures::TextureEntry* selectedEntry() const;
     textures::MipPage currentPage() const;
@@ -98,6 +126,10 @@ private:
     int redrawCount_ = 0;
     // What the last redraw decoded, for saving the shown picture.
     std::optional<textures::TexturePreview> shown_;
+    // The level the preview shows, for its pixel readout and marks.
+    std::optional<textures::DecodedLevel> shownLevel_;
+    bool asReadShown_ = false;
+    bool spaceHeld_ = false;
     // The folder and kind of the last exported or imported file, offered again by the next dialog.
     QString lastFolder_;
     textures::TextureFileKind lastKind_ = textures::TextureFileKind::Tm2;
@@ -117,6 +149,11 @@ private:
     QLabel* BPPValueLabel_ = nullptr;
     QLabel* lblOffsetParam_ = nullptr;
     QLabel* lblImportResult_ = nullptr;
+    QLabel* lblPixel_ = nullptr;
+    PaletteView* palette_ = nullptr;
+    QToolButton* tbtnGallery_ = nullptr;
+    QToolButton* tbtnShowAsRead_ = nullptr;
+    ThumbnailCache* thumbnails_ = nullptr;
     TPageSelector* AeroPageManager_ = nullptr;
     QAction* Alphamode1_ = nullptr;
     QAction* Swizzled1_ = nullptr;
