@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCursor>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -357,13 +358,18 @@ bool TexturePage::eventFilter(QObject* watched, QEvent* event)
     const bool press = event->type() == QEvent::KeyPress;
     if (press || event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Space && !key->isAutoRepeat() && (!press || ViewPanel_->underMouse())) {
+        if (key->key() == Qt::Key_Space && !key->isAutoRepeat() && (!press || pointerOverPreview())) {
             if (press || spaceHeld_)
                 setAsReadHeld(press);
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TexturePage::pointerOverPreview() const
+{
+    return ViewPanel_->isVisible() && ViewPanel_->rect().contains(ViewPanel_->mapFromGlobal(QCursor::pos()));
 }
 
 void TexturePage::setAsReadHeld(bool held)
@@ -433,6 +439,18 @@ void TexturePage::showPixelReadout(QPoint pixel)
         readout = textures::readPixel(*shownLevel_, static_cast<std::uint32_t>(pixel.x()),
                                       static_cast<std::uint32_t>(pixel.y()));
     lblPixel_->setText(readout ? QString::fromStdString(textures::readoutText(*readout)) : QString());
+}
+
+// The readout of a new level (as read, another page) tells the pixel the pointer rests on now.
+void TexturePage::showReadoutUnderPointer()
+{
+    const QWidget* view = ViewPanel_->viewport();
+    const QPoint point = view->mapFromGlobal(QCursor::pos());
+    const auto pixel = view->rect().contains(point) ? ViewPanel_->pixelAt(point) : std::nullopt;
+    if (pixel)
+        showPixelReadout(*pixel);
+    else
+        lblPixel_->clear();
 }
 
 void TexturePage::markChosenPixels()
@@ -668,6 +686,7 @@ void TexturePage::Redraw()
     showPreviewOf(*shown_);
     palette_->showSwatches(textures::paletteSwatches(shownLevel_->palette, mode));
     markChosenPixels();
+    showReadoutUnderPointer();
     writePreviewFiles(*shown_);
 }
 

@@ -107,11 +107,13 @@ private:
     // The level shown now: from the stream, or from the bytes as read while "Show as read" is on.
     textures::DecodedLevel decodeShownLevel(const textures::TextureEntry& entry, textures::MipPage page) const;
     void showPixelReadout(QPoint pixel);
+    void showReadoutUnderPointer();
     // No level shown: no palette, no readout.
     void forgetShownLevel();
     void markChosenPixels();
     // Shows the level as read while the toggle is on or Space is held over the preview.
     void setAsReadHeld(bool held);
+    bool pointerOverPreview() const;
     void showAsReadIfWanted();
     bool asReadWanted() const;
     bool selectedHasUnsavedImport() const;
