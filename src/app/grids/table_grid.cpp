@@ -21,6 +21,8 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 namespace quill::app {
 
@@ -37,6 +39,35 @@ constexpr int kWidestFittedColumn = 180;
 // Room a cell and a header section need beside their text.
 constexpr int kTextMargin = 8;
 constexpr int kCaptionMargin = 12;
+
+// Cell texts are numbers and short ASCII names: their width is the sum of the
+// characters' advances, looked up once, instead of shaping every cell's text
+// (which made fitting the columns the slowest part of opening a file).
+class CellTextWidths {
+public:
+    explicit CellTextWidths(const QFont& font) : metrics_(font)
+    {
+        for (char c = kFirst; c <= kLast; ++c)
+            advances_[static_cast<std::size_t>(c - kFirst)] = metrics_.horizontalAdvance(QLatin1Char(c));
+    }
+
+    int of(const std::string& text) const
+    {
+        int width = 0;
+        for (const char c : text) {
+            if (c < kFirst || c > kLast)
+                return metrics_.horizontalAdvance(QString::fromStdString(text));
+            width += advances_[static_cast<std::size_t>(c - kFirst)];
+        }
+        return width;
+    }
+
+private:
+    static constexpr char kFirst = ' ';
+    static constexpr char kLast = '~';
+    QFontMetrics metrics_;
+    std::array<int, kLast - kFirst + 1> advances_{};
+};
 
 // The object names of each menu's Copy and Paste items.
 struct MenuItemNames {
@@ -217,12 +248,12 @@ void TableGrid::refresh()
 void TableGrid::fitColumnWidths()
 {
     Grid& grid = viewState();
-    const QFontMetrics cellMetrics(font());
+    const CellTextWidths cellWidths(font());
     const QFontMetrics captionMetrics(horizontalHeader()->font());
     for (int column = 1; column < grid.columnCount(); ++column) {
         int needed = captionMetrics.horizontalAdvance(captionText(grid.text(column, 0))) + kCaptionMargin;
         for (int row = 1; row < grid.rowCount(); ++row)
-            needed = std::max(needed, cellMetrics.horizontalAdvance(model_->cellText({column, row})) + kTextMargin);
+            needed = std::max(needed, cellWidths.of(grid.text(column, row)) + kTextMargin);
         grid.setColumnWidth(column, std::max(grid.columnWidth(column), std::min(needed, kWidestFittedColumn)));
     }
 }

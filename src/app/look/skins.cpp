@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/look/skins.h"
 
+#include "app/look/theme.h"
+
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
@@ -175,6 +177,13 @@ void paintStatusBox(QPainter& painter, const QRect& box, const SkinSet& skins)
     painter.drawPixmap(QRect(box.right() + 1 - rightWidth, box.top(), rightWidth, box.height()), skins.bandRight);
 }
 
+void paintPlainStatusBox(QPainter& painter, const QRect& box, const QPalette& palette)
+{
+    painter.fillRect(box, palette.color(QPalette::Button));
+    painter.setPen(palette.color(QPalette::Mid));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
 void paintPageSelectorEnds(QPainter& painter, const QRect& area, const SkinSet& skins)
 {
     if (!skins.hasPageEnds())
@@ -195,7 +204,10 @@ void TStatusBox::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
-        paintStatusBox(painter, rect(), skins_ ? *skins_ : SkinSet{});
+        if (isDarkPalette(palette()))
+            paintPlainStatusBox(painter, rect(), palette());
+        else
+            paintStatusBox(painter, rect(), skins_ ? *skins_ : SkinSet{});
         if (elided_) {
             const QRect room = contentsRect();
             painter.setPen(palette().color(QPalette::WindowText));
@@ -217,7 +229,7 @@ void TPageSelector::setSkins(std::shared_ptr<const SkinSet> skins)
 
 void TPageSelector::paintEvent(QPaintEvent* event)
 {
-    if (skins_) {
+    if (skins_ && !isDarkPalette(palette())) {
         QPainter painter(this);
         // The ends frame the pages, not the bar's whole width.
         const QRect pages = count() > 0 ? tabRect(0).united(tabRect(count() - 1)) : rect();

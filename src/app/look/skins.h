@@ -63,6 +63,8 @@ SkinSet loadSkinSet(const QString& folder, bool eightBands = usesEightBands());
 
 // A status-bar box: the band pictures stretched over `box`, or a plain flat panel without them.
 void paintStatusBox(QPainter& painter, const QRect& box, const SkinSet& skins);
+// A status-bar box in the colours of `palette`, for dark palettes the glass pictures do not suit.
+void paintPlainStatusBox(QPainter& painter, const QRect& box, const QPalette& palette);
 // The page selector's two end pictures at the left and right of `area`; nothing without them.
 void paintPageSelectorEnds(QPainter& painter, const QRect& area, const SkinSet& skins);
 

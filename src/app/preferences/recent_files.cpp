@@ -49,12 +49,15 @@ void RecentFiles::store(const QStringList& paths)
 void RecentFiles::remember(const QString& path)
 {
     const QString added = absolutePath(path);
-    QStringList paths = stored();
+    const QStringList before = stored();
+    QStringList paths = before;
     paths.removeIf([&](const QString& kept) { return samePath(kept, added); });
     paths.prepend(added);
     while (paths.size() > kMaxFiles)
         paths.removeLast();
-    store(paths);
+    // Writing the store waits on the disk; reopening the newest file changes nothing.
+    if (paths != before)
+        store(paths);
 }
 
 QStringList RecentFiles::paths()

@@ -2,6 +2,7 @@
 #include "app/startup/info_windows.h"
 
 #include "app/look/link_label.h"
+#include "app/look/theme.h"
 #include "app/look/maker.h"
 #include "app/look/window_font.h"
 
@@ -126,7 +127,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
 
     auto* notice = new QLabel(QStringLiteral("Quillmore is made by Ravelin, 2010-2013."), this);
     QPalette green = notice->palette();
-    green.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    green.setColor(QPalette::WindowText, isDarkPalette(green) ? QColor(0x70, 0xD0, 0x70) : QColor(0, 128, 0));
     notice->setPalette(green);
 
     auto* heading = new QLabel(QStringLiteral("CAUTION! ABOUT TEXTURE EDITOR MODULE."), this);

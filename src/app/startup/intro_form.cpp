@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace quill::app {
@@ -38,6 +39,8 @@ TIntroForm::TIntroForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     setWindowTitle(QStringLiteral("Quillmore"));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
+    // Its glass face is light whatever the theme, so its texts keep a light palette's colours.
+    setPalette(style()->standardPalette());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 6, 10, 8);

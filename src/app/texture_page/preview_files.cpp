@@ -3,23 +3,45 @@
 
 #include "app/session/app_paths.h"
 
-#include <QSaveFile>
+#include <QTemporaryFile>
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 namespace quill::app {
 
+namespace {
+
+[[noreturn]] void cannotWrite(const QString& path, const QString& why)
+{
+    throw std::runtime_error("Cannot write the preview file " + path.toStdString() + ": " + why.toStdString());
+}
+
+} // namespace
+
 void writePreviewFile(const QString& name, std::span<const std::uint8_t> bytes)
 {
+    // Previews are redrawn on every click and are worth nothing after a crash,
+    // so they are not flushed to disk. The old file is removed before the new
+    // one is renamed into its place: ext4 flushes a file renamed over another,
+    // which made showing a texture wait on the disk. A reader may find no file
+    // for a moment, never half a file.
     const QString path = GetTempDir() + QLatin1Char('/') + name;
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
+    QTemporaryFile part(path + QStringLiteral(".XXXXXX"));
+    const bool written = part.open() &&
+                         part.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
                              static_cast<qint64>(bytes.size()) &&
-                         file.commit();
+                         part.flush();
     if (!written)
-        throw std::runtime_error("Cannot write the preview file " + path.toStdString() + ": " +
-                                 file.errorString().toStdString());
+        cannotWrite(path, part.errorString());
+    part.close();
+    std::error_code error;
+    std::filesystem::remove(toPath(path), error);
+    std::filesystem::rename(toPath(part.fileName()), toPath(path), error);
+    if (error)
+        cannotWrite(path, QString::fromStdString(error.message()));
+    part.setAutoRemove(false);
 }
 
 } // namespace quill::app
