@@ -116,7 +116,10 @@ protected:
 
 TEST_F(TextureInspectionTest, TheZoomStepsFromFitAndStaysForTheNextTexture)
 {
+    // No file, no pages to choose from.
+    EXPECT_TRUE(child<QTabBar>("AeroPageManager")->isHidden());
     open(WorkMode::LcsPs2, 0, "radar_disc"); // 64 x 64: Fit shows it at 100 %
+    EXPECT_FALSE(child<QTabBar>("AeroPageManager")->isHidden());
     EXPECT_EQ(preview().zoom(), PreviewPanel::kFit);
     EXPECT_EQ(preview().zoomList()->currentText(), "Zoom: Fit");
     EXPECT_EQ(preview().horizontalScrollBar()->maximum(), 0);
