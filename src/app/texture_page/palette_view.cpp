@@ -66,9 +66,11 @@ void PaletteView::choose(std::optional<std::uint8_t> index)
 
 QRect PaletteView::swatchRect(int index) const
 {
-    // 16 entries get swatches twice as tall, so that a small palette is no thin strip.
-    const int height = swatches_.size() <= kColumns ? 2 * kSwatchSide : kSwatchSide;
-    return {(index % kColumns) * kSwatchSide, (index / kColumns) * height, kSwatchSide, height};
+    // 16 entries get swatches twice as large, 8 to a row, so that a small palette is no thin strip.
+    const bool small = swatches_.size() <= kColumns;
+    const int columns = small ? kColumns / 2 : kColumns;
+    const int side = small ? 2 * kSwatchSide : kSwatchSide;
+    return {(index % columns) * side, (index / columns) * side, side, side};
 }
 
 int PaletteView::swatchAt(QPoint point) const
@@ -99,7 +101,7 @@ void PaletteView::paintEvent(QPaintEvent*)
     for (std::size_t i = 0; i < swatches_.size(); ++i) {
         const QRect box = swatchRect(static_cast<int>(i));
         // A checkerboard of four squares behind each swatch shows its translucency.
-        const int half = kSwatchSide / 2;
+        const int half = box.width() / 2;
         painter.fillRect(box, Qt::white);
         for (int y = box.top(); y <= box.bottom(); y += half)
             for (int x = box.left(); x <= box.right(); x += half)

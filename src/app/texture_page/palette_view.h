@@ -10,7 +10,7 @@
 
 namespace quill::app {
 
-// The texture's palette as a grid of swatches, 16 to a row, over a
+// The texture's palette as a grid of swatches, 16 to a row (a 16-entry palette 8 to a row), over a
 // checkerboard that shows through translucent entries. Hovering a swatch
 // tells its index, colour and alpha; clicking it chooses it (the preview
 // marks the pixels using it), and clicking it again lets it go.
