@@ -2,6 +2,7 @@
 #include "app/grids/cell_delegate.h"
 
 #include "app/grids/table_grid_model.h"
+#include "app/look/colours.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -73,10 +74,13 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
 }
 
 // The grid's current cell gets a frame, so that a cell a save reported stays
-// marked when the grid has no focus.
+// marked when the grid has no focus. A cell that differs in the compared file
+// gets a corner mark, which also shows over the changed-cell colours.
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
+    if (index.data(kDiffersInOtherFileRole).toBool())
+        paintDifferenceMark(*painter, option.rect);
     if (!isGridCurrent_(index))
         return;
     painter->save();
@@ -85,17 +89,36 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->restore();
 }
 
-// A cell too narrow for its text shows the whole text as its tooltip.
+void CellDelegate::paintDifferenceMark(QPainter& painter, const QRect& rect)
+{
+    constexpr int kMarkSize = 6;
+    const QPoint corner = rect.topRight();
+    const QPoint triangle[] = {corner, corner + QPoint(-kMarkSize, 0), corner + QPoint(0, kMarkSize)};
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(comparedMark());
+    painter.drawPolygon(triangle, 3);
+    painter.restore();
+}
+
+// The field inspector's tooltip tells the cell's whole text, so a cell too
+// narrow for it is read there. With no file open, a cell too narrow for its
+// text shows the whole text as its tooltip.
 bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                              const QModelIndex& index)
 {
     if (event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    const QString text = index.data().toString();
-    if (QFontMetrics(option.font).horizontalAdvance(text) + kTextMargin > option.rect.width())
-        QToolTip::showText(event->globalPos(), text, view, option.rect);
-    else
+    QString tip = index.data(Qt::ToolTipRole).toString();
+    if (tip.isEmpty()) {
+        const QString text = index.data().toString();
+        if (QFontMetrics(option.font).horizontalAdvance(text) + kTextMargin > option.rect.width())
+            tip = text;
+    }
+    if (tip.isEmpty())
         QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), tip, view, option.rect);
     return true;
 }
 

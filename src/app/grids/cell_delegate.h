@@ -50,6 +50,7 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    static void paintDifferenceMark(QPainter& painter, const QRect& rect);
     bool holdsEditedCell() const;
     void store(const QString& text) const;
     void putBack() const;

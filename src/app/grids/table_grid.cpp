@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/grids/table_grid.h"
 
+#include "app/grids/caption_text.h"
 #include "app/grids/cell_delegate.h"
 #include "app/grids/table_grid_model.h"
 #include "app/look/window_font.h"
+#include "app/session/comparison_state.h"
 #include "app/session/editor_session.h"
 #include "tables/block_text.h"
 #include "tables/layouts.h"
@@ -231,6 +233,35 @@ void TableGrid::setUpMenu()
     connect(pasteAction_, &QAction::triggered, this, &TableGrid::pasteCell);
     connect(pasteBlockAction_, &QAction::triggered, this, &TableGrid::pasteBlock);
     connect(findAction_, &QAction::triggered, this, &TableGrid::askAndFindRow);
+}
+
+void TableGrid::setComparison(ComparisonState& comparison)
+{
+    comparison_ = &comparison;
+    model_->setComparison(comparison_);
+    takeFromOtherAction_ = new QAction(QStringLiteral("Take from other file"), this);
+    takeFromOtherAction_->setObjectName(QStringLiteral("TakeFromOtherFile"));
+    takeFromOtherAction_->setEnabled(comparison.isComparing());
+    menu_->insertAction(findAction_, takeFromOtherAction_);
+    menu_->insertSeparator(findAction_);
+    connect(takeFromOtherAction_, &QAction::triggered, this, &TableGrid::takeFromOther);
+    connect(comparison_, &ComparisonState::changed, this, [this] {
+        takeFromOtherAction_->setEnabled(comparison_->isComparing());
+        viewport()->update();
+        verticalHeader()->viewport()->update();
+    });
+}
+
+void TableGrid::takeFromOther()
+{
+    if (comparison_ == nullptr)
+        return;
+    std::vector<CellPosition> chosen;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        chosen.push_back(TableGridModel::cellOf(index));
+    if (chosen.empty() && currentIndex().isValid())
+        chosen.push_back(TableGridModel::cellOf(currentIndex()));
+    comparison_->takeFromOther(ref_, chosen);
 }
 
 void TableGrid::refresh()

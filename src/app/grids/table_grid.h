@@ -13,6 +13,7 @@ class QMenu;
 namespace quill::app {
 
 class CellDelegate;
+class ComparisonState;
 class EditorSession;
 class TableGridModel;
 
@@ -60,6 +61,14 @@ public:
     QAction* pasteAction() const { return pasteAction_; }
     QAction* pasteBlockAction() const { return pasteBlockAction_; }
     QAction* findAction() const { return findAction_; }
+    // "Take from other file": there only once a comparison is set.
+    QAction* takeFromOtherAction() const { return takeFromOtherAction_; }
+
+    // Marks the cells that differ in the compared file and offers "Take from
+    // other file" in the context menu, which gives the selected cells the
+    // other file's texts as one undo step.
+    void setComparison(ComparisonState& comparison);
+    void takeFromOther();
 
     // Puts the current cell's text on the clipboard, unchanged.
     void copyCell();
@@ -142,6 +151,8 @@ private:
     QAction* pasteAction_ = nullptr;
     QAction* pasteBlockAction_ = nullptr;
     QAction* findAction_ = nullptr;
+    QAction* takeFromOtherAction_ = nullptr;
+    ComparisonState* comparison_ = nullptr;
     QWidget* corner_ = nullptr;
     QString lastFind_;
     // Set while the view applies the Grid's widths, so that they are not written back.

@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/grids/table_grid_model.h"
 
+#include "app/grids/caption_text.h"
+#include "app/grids/cell_tooltip.h"
 #include "app/look/colours.h"
+#include "app/session/comparison_state.h"
 #include "app/session/editor_session.h"
+#include "document/table_tools.h"
 #include "tables/editable_cells.h"
+#include "tables/field_info.h"
 #include "tables/layouts.h"
 
 namespace quill::app {
 
 using tables::CellPosition;
-
-QString captionText(const std::string& text)
-{
-    QString shown = QString::fromStdString(text);
-    shown.remove(QChar(u'\0'));
-    return shown;
-}
 
 TableGridModel::TableGridModel(EditorSession& session, GridRef grid, QObject* parent)
     : QAbstractTableModel(parent), session_(session), ref_(grid)
@@ -46,6 +44,43 @@ void TableGridModel::showChangedCells(CellPosition topLeft, CellPosition bottomR
         emit dataChanged(first, last, {Qt::DisplayRole, Qt::EditRole, Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
+const std::string* TableGridModel::otherText(CellPosition cell) const
+{
+    const document::CellChange* difference = comparison_ != nullptr ? comparison_->difference(ref_, cell) : nullptr;
+    return difference != nullptr ? &difference->newText : nullptr;
+}
+
+// A changed cell keeps the changed-cell colours also where it differs in the
+// compared file: the delegate marks its corner then.
+QVariant TableGridModel::cellColour(CellPosition cell, int role) const
+{
+    const bool background = role == Qt::BackgroundRole;
+    if (cell.column > 0 && grid().isChanged(cell.column, cell.row))
+        return background ? changedCellBackground() : changedCellText();
+    if (otherText(cell) != nullptr)
+        return background ? comparedCellBackground() : comparedCellText();
+    return {};
+}
+
+QString TableGridModel::cellToolTip(CellPosition cell) const
+{
+    const document::Document& document = session_.document();
+    if (!document.isOpen() || tables::gameOf(document.workMode()) != ref_.game)
+        return {};
+    const auto info = document::cellInfo(document, ref_.kind, cell);
+    if (!info)
+        return {};
+    const std::string* other = otherText(cell);
+    const QString otherShown = other != nullptr ? captionText(*other) : QString();
+    return inspectorToolTip(cellLines(*info, other != nullptr ? &otherShown : nullptr));
+}
+
+QString TableGridModel::columnToolTip(int column) const
+{
+    const auto info = tables::fieldInfo(tables::tableLayout(ref_.kind, ref_.game), grid(), column);
+    return info ? inspectorToolTip(columnLines(*info)) : QString();
+}
+
 int TableGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : grid().rowCount() - 1;
@@ -66,9 +101,12 @@ QVariant TableGridModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         return cellText(cell);
     case Qt::BackgroundRole:
-        return grid().isChanged(cell.column, cell.row) ? QVariant(changedCellBackground()) : QVariant();
     case Qt::ForegroundRole:
-        return grid().isChanged(cell.column, cell.row) ? QVariant(changedCellText()) : QVariant();
+        return cellColour(cell, role);
+    case Qt::ToolTipRole:
+        return cellToolTip(cell);
+    case kDiffersInOtherFileRole:
+        return otherText(cell) != nullptr;
     default:
         return {};
     }
@@ -87,12 +125,25 @@ void TableGridModel::setGridText(CellPosition cell, const std::string& text)
     session_.setTypedText(ref_, cell, text);
 }
 
+// Row captions that are records' names may differ in a compared file, and
+// are coloured so; captions tell what they stand for in their tooltips.
 QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+    const bool columns = orientation == Qt::Horizontal;
+    const CellPosition caption = columns ? CellPosition{section + 1, 0} : CellPosition{0, section + 1};
+    switch (role) {
+    case Qt::DisplayRole:
+        return captionText(grid().text(caption.column, caption.row));
+    case Qt::ToolTipRole: {
+        const QString inspected = columns ? columnToolTip(caption.column) : cellToolTip(caption);
+        return inspected.isEmpty() ? captionText(grid().text(caption.column, caption.row)) : inspected;
+    }
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+        return columns ? QVariant() : cellColour(caption, role);
+    default:
         return {};
-    return orientation == Qt::Horizontal ? captionText(grid().text(section + 1, 0))
-                                         : captionText(grid().text(0, section + 1));
+    }
 }
 
 Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const

@@ -9,12 +9,17 @@
 
 namespace quill::app {
 
+class ComparisonState;
 class EditorSession;
+
+// Set on a cell that differs in the compared file: the delegate marks its corner.
+inline constexpr int kDiffersInOtherFileRole = Qt::UserRole + 1;
 
 // The item model behind a TableGrid: one grid of the session's document,
 // read in place; the model keeps no copy of its cells. A cell whose text
 // differs from what was read gets the changed-cell colours, asked of the Grid
-// at every paint. The grid's caption row (row 0) becomes the horizontal
+// at every paint; one that differs in a compared file the compared-cell
+// colours. Cells and captions tell what they stand for in their tooltips. The grid's caption row (row 0) becomes the horizontal
 // header, its caption column (column 0) the vertical header and cell (0, 0)
 // the corner text, so that model cell (r, c) is grid cell (c + 1, r + 1) and
 // the captions stay in view and out of reach of editing and the clipboard.
@@ -24,6 +29,9 @@ public:
     TableGridModel(EditorSession& session, GridRef grid, QObject* parent);
 
     const tables::Grid& grid() const;
+    // The comparison whose differing cells get the compared-cell colours and
+    // the other file's text in their tooltip; none until set.
+    void setComparison(const ComparisonState* comparison) { comparison_ = comparison; }
     // Shows the grid again after it changed as a whole (a read, a reset).
     void reload();
 
@@ -48,13 +56,16 @@ public:
 
 private:
     void showChangedCells(tables::CellPosition topLeft, tables::CellPosition bottomRight);
+    // The other file's text where it differs; nullptr where the files agree.
+    const std::string* otherText(tables::CellPosition cell) const;
+    QVariant cellColour(tables::CellPosition cell, int role) const;
+    // The field inspector's tooltip; empty with no file open or for the other game's grid.
+    QString cellToolTip(tables::CellPosition cell) const;
+    QString columnToolTip(int column) const;
 
     EditorSession& session_;
     GridRef ref_;
+    const ComparisonState* comparison_ = nullptr;
 };
-
-// A caption as drawn: record names are stored with the zero bytes that pad
-// them (as U+0000 characters, kept for the writer), which are left out here.
-QString captionText(const std::string& text);
 
 } // namespace quill::app

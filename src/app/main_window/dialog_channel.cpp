@@ -16,10 +16,27 @@ QString fileFilter(FilePurpose purpose)
 {
     switch (purpose) {
     case FilePurpose::OpenPatch: return QStringLiteral("Patches (*.json);;All files (*)");
+    case FilePurpose::CompareGame: return QStringLiteral("LCS and VCS game data (*.dtz);;All files (*)");
+    case FilePurpose::ExportTable: return QStringLiteral("CSV for spreadsheets (*.csv);;JSON (*.json)");
+    case FilePurpose::ImportTable: return QStringLiteral("Tables (*.csv *.json);;All files (*)");
     case FilePurpose::OpenGame:
     case FilePurpose::SavePicture: break;
     }
     return {};
+}
+
+// A table's save dialog: a name typed without an extension gets the one of the chosen filter.
+QString askTableFileName(QWidget* parent, const QString& proposedName)
+{
+    QFileDialog dialog(parent, QString(), proposedName, fileFilter(FilePurpose::ExportTable));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.contains(QStringLiteral("*.json")) ? QStringLiteral("json")
+                                                                           : QStringLiteral("csv"));
+    });
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
 }
 
 } // namespace
@@ -59,6 +76,8 @@ QString DialogChannel::askOpenFile(FilePurpose purpose)
 
 QString DialogChannel::askSaveFile(FilePurpose purpose, const QString& proposedName)
 {
+    if (purpose == FilePurpose::ExportTable)
+        return askTableFileName(dialogParent(), proposedName);
     return QFileDialog::getSaveFileName(dialogParent(), QString(), proposedName, fileFilter(purpose));
 }
 

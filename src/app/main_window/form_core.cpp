@@ -9,9 +9,11 @@
 #include "app/look/window_font.h"
 #include "app/main_window/edit_menu.h"
 #include "app/main_window/recent_files_menu.h"
+#include "app/main_window/table_commands.h"
 #include "app/main_window/window_caption.h"
 #include "app/preferences/recent_files.h"
 #include "app/session/app_paths.h"
+#include "app/session/comparison_state.h"
 #include "app/session/editor_session.h"
 #include "app/startup/info_windows.h"
 #include "app/texture_page/texture_page.h"
@@ -75,6 +77,7 @@ TFormCore::TFormCore(EditorSession& session, QWidget* parent)
     centreOnScreen();
 
     createPages();
+    createTableCommands();
     createMenus();
     createHiddenMenus();
     createEditMenu();
@@ -125,6 +128,7 @@ void TFormCore::createMenus()
     Close1_->setObjectName(QStringLiteral("Close1"));
     ApplyPatch1_ = file->addAction(QString::fromUtf8("Apply patch\u2026"), this, &TFormCore::ApplyPatch1Click);
     ApplyPatch1_->setObjectName(QStringLiteral("ApplyPatch1"));
+    tableCommands_->addFileCommands(*file);
     file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("Exit1"));
@@ -181,6 +185,7 @@ void TFormCore::createHiddenMenus()
 void TFormCore::createEditMenu()
 {
     QMenu* edit = app::createEditMenu(&session_.undoStack(), this);
+    tableCommands_->addEditCommands(*edit);
     const QList<QAction*> menus = menuBar()->actions();
     menuBar()->insertMenu(menus.size() > 1 ? menus[1] : nullptr, edit);
     addActions(edit->actions());
@@ -370,6 +375,41 @@ TableGrid* TFormCore::gridOf(GridRef ref) const
         if (grid->gridRef() == ref)
             return grid;
     return nullptr;
+}
+
+void TFormCore::createTableCommands()
+{
+    comparison_ = new ComparisonState(session_, this);
+    for (TableGrid* grid : grids_)
+        grid->setComparison(*comparison_);
+    texturePage_->setComparison(*comparison_);
+    tableCommands_ = new TableCommands(session_, *comparison_, [this] { return currentGrid(); }, this);
+    connect(tableCommands_, &TableCommands::gridChosen, this, &TFormCore::showGridPage);
+    connect(tableCommands_, &TableCommands::cellChosen, this, [this](GridRef ref, tables::CellPosition cell) {
+        showGridPage(ref);
+        if (TableGrid* grid = gridOf(ref))
+            grid->showCell(cell);
+    });
+}
+
+GridRef TFormCore::currentGrid() const
+{
+    const Game game = session_.isOpen() ? tables::gameOf(session_.document().workMode()) : Game::Lcs;
+    for (TableGrid* grid : grids_)
+        if (grid->parentWidget() == PageControl1_->currentWidget() && grid->gridRef().game == game)
+            return grid->gridRef();
+    return {TableKind::Weapons, game};
+}
+
+void TFormCore::showGridPage(GridRef ref)
+{
+    TableGrid* grid = gridOf(ref);
+    if (grid == nullptr)
+        return;
+    PageControlMain_->setCurrentIndex(PageControlMain_->indexOf(PageControl1_));
+    PageControl1_->setCurrentWidget(grid->parentWidget());
+    activateWindow();
+    grid->setFocus();
 }
 
 void TFormCore::ApplyPatch1Click()

@@ -17,8 +17,10 @@ class QTabWidget;
 
 namespace quill::app {
 
+class ComparisonState;
 class EditorSession;
 class RecentFiles;
+class TableCommands;
 class TableGrid;
 class TexturePage;
 struct SkinSet;
@@ -49,6 +51,9 @@ public:
     void setBackdrop(settings::Backdrop backdrop);
 
     TexturePage& texturePage() const { return *texturePage_; }
+    // The comparison with another file, and the commands on the tables as a whole.
+    ComparisonState& comparison() const { return *comparison_; }
+    TableCommands& tableCommands() const { return *tableCommands_; }
     QAction* saveAction() const { return Save1_; }
     QAction* closeAction() const { return Close1_; }
     QString workModeText() const;
@@ -87,6 +92,11 @@ private:
     void showSaveResult(const document::SaveResult& result);
     void showFailedCell(const document::TableFailure& failure);
     TableGrid* gridOf(GridRef grid) const;
+    void createTableCommands();
+    // The grid the "settings" page shows, of the open file's game.
+    GridRef currentGrid() const;
+    // Brings the page of `grid` forward, with the keyboard focus in it.
+    void showGridPage(GridRef grid);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     EditorSession& session_;
@@ -96,6 +106,8 @@ private:
     QTabWidget* PageControlMain_ = nullptr;
     QTabWidget* PageControl1_ = nullptr;
     TexturePage* texturePage_ = nullptr;
+    ComparisonState* comparison_ = nullptr;
+    TableCommands* tableCommands_ = nullptr;
     std::array<TableGrid*, 8> grids_{};
     QPushButton* btnSave_ = nullptr;
     QPushButton* btnClose_ = nullptr;

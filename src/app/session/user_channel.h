@@ -16,6 +16,9 @@ enum class FilePurpose {
     OpenGame,    // File > Open
     OpenPatch,   // File > "Apply patch…"
     SavePicture, // a double-clicked texture, saved as shown
+    CompareGame, // File > "Compare with…"
+    ExportTable, // File > "Export table…": CSV or JSON, the name's extension says which
+    ImportTable, // File > "Import table…"
 };
 
 // What the texture import asks about besides the file.

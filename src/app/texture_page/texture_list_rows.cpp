@@ -8,13 +8,30 @@
 
 namespace quill::app {
 
-void markTextureRows(QListWidget& list, const std::set<int>& rows)
+namespace {
+
+void markRows(QListWidget& list, const std::set<int>& rows, int role)
 {
     for (int row = 0; row < list.count(); ++row) {
         const bool marked = rows.contains(row);
-        if (list.item(row)->data(kUnsavedImportRole).toBool() != marked)
-            list.item(row)->setData(kUnsavedImportRole, marked);
+        if (list.item(row)->data(role).toBool() != marked)
+            list.item(row)->setData(role, marked);
     }
+}
+
+// Room at a row's right end for the bullet and the "≠".
+constexpr int kMarkWidth = 12;
+
+} // namespace
+
+void markTextureRows(QListWidget& list, const std::set<int>& rows)
+{
+    markRows(list, rows, kUnsavedImportRole);
+}
+
+void markDifferingTextureRows(QListWidget& list, const std::set<int>& rows)
+{
+    markRows(list, rows, kTextureDiffersRole);
 }
 
 void filterTextureRows(QListWidget& list, const QString& part)
@@ -35,24 +52,33 @@ void filterTextureRows(QListWidget& list, const QString& part)
 
 void drawTextureRowText(QPainter& painter, const QRect& rect, const QModelIndex& index, bool selected)
 {
-    const QRect textRect = rect.adjusted(2, 0, 0, 0);
-    const QString name = index.data().toString();
-    if (!index.data(kUnsavedImportRole).toBool()) {
-        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, name);
-        return;
-    }
+    const bool unsaved = index.data(kUnsavedImportRole).toBool();
+    const bool differs = index.data(kTextureDiffersRole).toBool();
     painter.save();
-    QFont italic = painter.font();
-    italic.setItalic(true);
-    painter.setFont(italic);
-    if (!selected)
+    if (differs && !selected) {
+        painter.fillRect(rect, comparedCellBackground());
+        painter.setPen(comparedCellText());
+    }
+    if (unsaved && !selected)
         painter.setPen(changedCellText());
-    painter.drawText(textRect.adjusted(0, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
     QFont bold = painter.font();
-    bold.setItalic(false);
     bold.setBold(true);
+    QFont name = painter.font();
+    name.setItalic(unsaved);
+    // The marks from the right end: the bullet, then the "≠".
+    QRect marks = rect.adjusted(0, 0, -4, 0);
     painter.setFont(bold);
-    painter.drawText(rect.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, QString(QChar(0x2022)));
+    if (unsaved) {
+        painter.drawText(marks, Qt::AlignRight | Qt::AlignVCenter, QString(QChar(0x2022)));
+        marks.adjust(0, 0, -kMarkWidth, 0);
+    }
+    if (differs) {
+        painter.drawText(marks, Qt::AlignRight | Qt::AlignVCenter, QString(QChar(0x2260)));
+        marks.adjust(0, 0, -kMarkWidth, 0);
+    }
+    painter.setFont(name);
+    const int markRoom = rect.right() - 4 - marks.right();
+    painter.drawText(rect.adjusted(2, 0, -markRoom, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
     painter.restore();
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/look/skins.h"
 #include "app/session/app_paths.h"
+#include "app/session/comparison_state.h"
 #include "app/session/editor_session.h"
 #include "app/texture_page/palette_view.h"
 #include "app/texture_page/preview_files.h"
@@ -472,6 +473,23 @@ void TexturePage::setViewActions(QAction* alphaMode, QAction* swizzled)
     Swizzled1_->setChecked(ToolButton8_->isChecked());
 }
 
+void TexturePage::setComparison(const ComparisonState& comparison)
+{
+    comparison_ = &comparison;
+    connect(comparison_, &ComparisonState::changed, this, &TexturePage::showComparedMarks);
+}
+
+void TexturePage::showComparedMarks()
+{
+    std::set<int> rows;
+    const textures::Dictionary shown = session_.document().textures().dictionary;
+    if (comparison_ != nullptr && !session_.document().textures().refused)
+        for (int row = 0; row < Textures_->count(); ++row)
+            if (comparison_->textureDiffers(shown, static_cast<std::uint32_t>(row)))
+                rows.insert(row);
+    markDifferingTextureRows(*Textures_, rows);
+}
+
 void TexturePage::setSkins(std::shared_ptr<const SkinSet> skins)
 {
     AeroPageManager_->setSkins(std::move(skins));
@@ -563,6 +581,7 @@ void TexturePage::showShownDictionaryInList()
     if (usable)
         Textures_->setCurrentRow(0);
     showUnsavedMarks();
+    showComparedMarks();
     filterTextureRows(*Textures_, TextureFilter_->text());
 }
 

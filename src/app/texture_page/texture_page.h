@@ -23,6 +23,7 @@ class QToolButton;
 
 namespace quill::app {
 
+class ComparisonState;
 class EditorSession;
 class PaletteView;
 class PreviewPanel;
@@ -42,6 +43,9 @@ public:
 
     // The hidden "View" menu's commands live in the main window's menu; the page drives them.
     void setViewActions(QAction* alphaMode, QAction* swizzled);
+
+    // Marks the textures that differ in the compared file.
+    void setComparison(const ComparisonState& comparison);
 
     // The pictures the page selector draws its ends with.
     void setSkins(std::shared_ptr<const SkinSet> skins);
@@ -84,6 +88,7 @@ private:
     void showShownDictionaryInList();
     // Marks the rows with unsaved imports again (after an undo step or a save).
     void showUnsavedMarks();
+    void showComparedMarks();
     // After the shown stream changed (an import, undo, redo): the marks and the preview again.
     void showTextureEdits();
     void TexturesClick();
@@ -124,6 +129,7 @@ private:
     void guarded(const std::function<void()>& command);
 
     EditorSession& session_;
+    const ComparisonState* comparison_ = nullptr;
     settings::DisplayMode displayMode_ = settings::DisplayMode::Colours;
     int redrawCount_ = 0;
     // What the last redraw decoded, for saving the shown picture.

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/main_window/table_commands.h"
+
+#include "app/main_window/find_in_tables_dialog.h"
+#include "app/main_window/table_files.h"
+#include "app/session/comparison_state.h"
+#include "app/session/editor_session.h"
+#include "textures/dictionary.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <map>
+
+namespace quill::app {
+
+namespace {
+
+QString nameOf(tables::TableKind kind)
+{
+    const std::string_view name = tables::tableKindText(kind);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString nameOf(textures::Dictionary dictionary)
+{
+    const std::string_view name = textures::dictionaryName(dictionary);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// "handling 1, weapons 2": each key's name and count.
+template <typename Key> QString countsText(const std::map<Key, int>& counts)
+{
+    QStringList parts;
+    for (const auto& [key, count] : counts)
+        parts << QStringLiteral("%1 %2").arg(nameOf(key)).arg(count);
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+TableCommands::TableCommands(EditorSession& session, ComparisonState& comparison, CurrentGrid currentGrid,
+                             QWidget* window)
+    : QObject(window), session_(session), comparison_(comparison), currentGrid_(std::move(currentGrid)),
+      findDialog_(new FindInTablesDialog(session, window))
+{
+    findInTables_ = command(QString::fromUtf8("Find in tables\u2026"), "FindInTables1", &TableCommands::FindInTables1Click);
+    findInTables_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    compareWith_ = command(QString::fromUtf8("Compare with\u2026"), "CompareWith1", &TableCommands::CompareWith1Click);
+    stopComparing_ = command(QStringLiteral("Stop comparing"), "StopComparing1", &TableCommands::StopComparing1Click);
+    exportTable_ = command(QString::fromUtf8("Export table\u2026"), "ExportTable1", &TableCommands::ExportTable1Click);
+    importTable_ = command(QString::fromUtf8("Import table\u2026"), "ImportTable1", &TableCommands::ImportTable1Click);
+
+    connect(findDialog_, &FindInTablesDialog::cellChosen, this, &TableCommands::cellChosen);
+    connect(&session_, &EditorSession::opened, this, &TableCommands::setCommandsEnabled);
+    connect(&session_, &EditorSession::closed, this, &TableCommands::setCommandsEnabled);
+    connect(&comparison_, &ComparisonState::changed, this, &TableCommands::setCommandsEnabled);
+    setCommandsEnabled();
+}
+
+QAction* TableCommands::command(const QString& text, const char* name, void (TableCommands::*run)())
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [this, run] { guarded(session_.channel(), [&] { (this->*run)(); }); });
+    return action;
+}
+
+void TableCommands::addFileCommands(QMenu& file)
+{
+    file.addSeparator();
+    file.addActions({compareWith_, stopComparing_});
+    file.addSeparator();
+    file.addActions({exportTable_, importTable_});
+}
+
+void TableCommands::addEditCommands(QMenu& edit)
+{
+    edit.addSeparator();
+    edit.addAction(findInTables_);
+}
+
+void TableCommands::setCommandsEnabled()
+{
+    const bool open = session_.isOpen();
+    for (QAction* action : {findInTables_, compareWith_, exportTable_, importTable_})
+        action->setEnabled(open);
+    stopComparing_->setEnabled(comparison_.isComparing());
+}
+
+void TableCommands::FindInTables1Click()
+{
+    if (session_.isOpen())
+        findDialog_->showReady();
+}
+
+void TableCommands::CompareWith1Click()
+{
+    if (!session_.isOpen() || session_.isSaving())
+        return;
+    const QString path = session_.channel().askOpenFile(FilePurpose::CompareGame);
+    if (!path.isEmpty() && comparison_.compareWith(path))
+        session_.channel().showMessage(comparisonSummary());
+}
+
+void TableCommands::StopComparing1Click()
+{
+    comparison_.stop();
+}
+
+void TableCommands::ExportTable1Click()
+{
+    if (!session_.isSaving())
+        exportTable(session_, currentGrid_());
+}
+
+void TableCommands::ImportTable1Click()
+{
+    if (session_.isSaving())
+        return;
+    const GridRef grid = currentGrid_();
+    const TableImport imported = importTable(session_, grid);
+    if (imported.badCell)
+        emit cellChosen(grid, *imported.badCell);
+    else if (imported.changed)
+        emit gridChosen(grid);
+}
+
+QString TableCommands::comparisonSummary() const
+{
+    const document::Comparison& differences = comparison_.comparison();
+    const QString name = QFileInfo(comparison_.otherPath()).fileName();
+    if (differences.cells().empty() && differences.levels().empty())
+        return QStringLiteral("%1 holds the same tables and textures as the open file. Changes made now are marked "
+                              "as they differ from it; File > \"Stop comparing\" ends the comparison.")
+            .arg(name);
+    std::map<tables::TableKind, int> cells;
+    for (const document::CellChange& cell : differences.cells())
+        ++cells[cell.kind];
+    std::map<textures::Dictionary, int> levels;
+    for (const document::LevelChange& level : differences.levels())
+        ++levels[level.dictionary];
+    QString text = QStringLiteral("Comparing with %1:\n\n%2 cell(s) differ").arg(name).arg(differences.cells().size());
+    if (!cells.empty())
+        text += QStringLiteral(" (%1)").arg(countsText(cells));
+    text += QStringLiteral(", %1 texture level(s)").arg(differences.levels().size());
+    if (!levels.empty())
+        text += QStringLiteral(" (%1)").arg(countsText(levels));
+    return text + QStringLiteral(".\n\nThey are drawn in blue. A cell's tooltip shows the other file's text, and "
+                                 "\"Take from other file\" in a grid's context menu copies it into the selected cells. "
+                                 "File > \"Stop comparing\" ends the comparison.");
+}
+
+} // namespace quill::app

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/session/comparison_state.h"
+
+#include "app/session/app_paths.h"
+#include "app/session/editor_session.h"
+#include "document/patch.h"
+
+#include <QFileInfo>
+#include <QUndoStack>
+
+namespace quill::app {
+
+namespace {
+
+QString cannotCompareText(const QString& path, const QString& why)
+{
+    return QStringLiteral("Cannot compare with %1:\n\n%2").arg(QFileInfo(path).fileName(), why);
+}
+
+QString loadFailureText(const document::LoadResult& result)
+{
+    return result.detail.empty() ? fromUtf8(result.message)
+                                 : fromUtf8(result.message) + QStringLiteral("\n\n") + fromUtf8(result.detail);
+}
+
+} // namespace
+
+ComparisonState::ComparisonState(EditorSession& session, QObject* parent) : QObject(parent), session_(session)
+{
+    connect(&session_, &EditorSession::opened, this, &ComparisonState::stop);
+    connect(&session_, &EditorSession::closed, this, &ComparisonState::stop);
+    // Every step pushed, undone or redone; typing counts once its edit ends.
+    connect(&session_.undoStack(), &QUndoStack::indexChanged, this, &ComparisonState::refresh);
+    for (auto change : {&EditorSession::tablesReset, &EditorSession::texturesChanged, &EditorSession::texturesReset})
+        connect(&session_, change, this, &ComparisonState::refresh);
+    connect(&session_, &EditorSession::saved, this, &ComparisonState::refresh);
+}
+
+ComparisonState::~ComparisonState() = default;
+
+bool ComparisonState::compareWith(const QString& path)
+{
+    if (!session_.isOpen())
+        return false;
+    auto other = std::make_unique<document::Document>(session_.document().settingsPath());
+    const document::LoadResult loaded = other->LoadFile(toPath(path));
+    if (!loaded.ok()) {
+        session_.channel().showMessage(cannotCompareText(path, loadFailureText(loaded)));
+        return false;
+    }
+    try {
+        comparison_ = document::compareWith(session_.document(), *other);
+    } catch (const document::PatchError& error) {
+        session_.channel().showMessage(cannotCompareText(path, QString::fromUtf8(error.what())));
+        return false;
+    }
+    other_ = std::move(other);
+    otherPath_ = path;
+    emit changed();
+    return true;
+}
+
+void ComparisonState::stop()
+{
+    if (!isComparing())
+        return;
+    other_.reset();
+    otherPath_.clear();
+    comparison_ = document::Comparison();
+    emit changed();
+}
+
+void ComparisonState::refresh()
+{
+    if (!isComparing())
+        return;
+    if (!session_.isOpen()) {
+        stop();
+        return;
+    }
+    try {
+        comparison_ = document::compareWith(session_.document(), *other_);
+    } catch (const std::exception& error) {
+        const QString text = QStringLiteral("The comparison with %1 has ended:\n\n%2")
+                                 .arg(QFileInfo(otherPath_).fileName(), QString::fromUtf8(error.what()));
+        stop();
+        session_.channel().showMessage(text);
+        return;
+    }
+    emit changed();
+}
+
+bool ComparisonState::isOpenGame(GridRef grid) const
+{
+    return isComparing() && session_.isOpen() && tables::gameOf(session_.document().workMode()) == grid.game;
+}
+
+const document::CellChange* ComparisonState::difference(GridRef grid, tables::CellPosition cell) const
+{
+    return isOpenGame(grid) ? comparison_.cell(grid.kind, cell) : nullptr;
+}
+
+bool ComparisonState::textureDiffers(textures::Dictionary dictionary, std::uint32_t index) const
+{
+    return isComparing() && comparison_.textureDiffers(dictionary, index);
+}
+
+bool ComparisonState::takeFromOther(GridRef grid, std::span<const tables::CellPosition> chosen)
+{
+    if (!isOpenGame(grid))
+        return false;
+    std::vector<CellChange> changes;
+    for (tables::CellEdit& edit : comparison_.takeFromOther(session_.document(), grid.kind, chosen))
+        changes.push_back({edit.cell, std::move(edit.oldText), std::move(edit.newText)});
+    if (changes.empty())
+        return false;
+    session_.changeCells(grid, std::move(changes), QStringLiteral("Take from other file"));
+    return true;
+}
+
+} // namespace quill::app
