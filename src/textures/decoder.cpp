@@ -173,7 +173,11 @@ RgbaPicture mixedView(const DecodedLevel& level, dtz::WorkMode mode)
 TexturePreview renderPreview(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
                              MipPage iMipMap, bool SwizzleMode)
 {
-    const DecodedLevel level = decodeLevel(stream, mode, entry, iMipMap, SwizzleMode);
+    return renderPreview(decodeLevel(stream, mode, entry, iMipMap, SwizzleMode), mode);
+}
+
+TexturePreview renderPreview(const DecodedLevel& level, dtz::WorkMode mode)
+{
     const RgbaPicture colour = viewPicture(level, mode, View::Colour);
     const RgbaPicture alpha = viewPicture(level, mode, View::Alpha);
     TransparentFiles transparent = makebmp(colour, alpha);

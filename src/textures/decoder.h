@@ -86,4 +86,6 @@ struct TexturePreview {
 };
 TexturePreview renderPreview(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
                              MipPage iMipMap, bool SwizzleMode);
+// The same for a level decoded already (the window keeps it for its pixel readout).
+TexturePreview renderPreview(const DecodedLevel& level, dtz::WorkMode mode);
 } // namespace quill::textures

@@ -208,6 +208,13 @@ void TStatusBox::paintEvent(QPaintEvent* event)
             paintPlainStatusBox(painter, rect(), palette());
         else
             paintStatusBox(painter, rect(), skins_ ? *skins_ : SkinSet{});
+        if (elided_) {
+            const QRect room = contentsRect();
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                             fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+            return;
+        }
     }
     QLabel::paintEvent(event);
 }
@@ -224,7 +231,9 @@ void TPageSelector::paintEvent(QPaintEvent* event)
 {
     if (skins_ && !isDarkPalette(palette())) {
         QPainter painter(this);
-        paintPageSelectorEnds(painter, rect(), *skins_);
+        // The ends frame the pages, not the bar's whole width.
+        const QRect pages = count() > 0 ? tabRect(0).united(tabRect(count() - 1)) : rect();
+        paintPageSelectorEnds(painter, QRect(pages.left(), 0, pages.width(), height()), *skins_);
     }
     QTabBar::paintEvent(event);
 }

@@ -73,11 +73,15 @@ class TStatusBox : public QLabel {
 public:
     explicit TStatusBox(std::shared_ptr<const SkinSet> skins, QWidget* parent = nullptr);
 
+    // A text too long for the box then loses its end to "…" instead of being cut off.
+    void setElided(bool elided) { elided_ = elided; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::shared_ptr<const SkinSet> skins_;
+    bool elided_ = false;
 };
 
 // The mip-level page selector: its numbered tabs between the two end pictures.

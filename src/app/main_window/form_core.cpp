@@ -286,6 +286,7 @@ void TFormCore::createStatusBar()
     SizeStatus_ = statusBox(QStringLiteral("SizeStatus"), 145, skins_, bar);
     PackedSizeStatus_ = statusBox(QStringLiteral("PackedSizeStatus"), 145, skins_, bar);
     lblFileName_ = statusBox(QStringLiteral("lblFileName"), 153, skins_, bar);
+    static_cast<TStatusBox*>(lblFileName_)->setElided(true);
     for (QLabel* box : {WorkPlatform_, SizeStatus_, PackedSizeStatus_, lblFileName_})
         bar->addWidget(box);
     // A point smaller than the boxes, so that the address fits beside them at the smallest width.
@@ -317,6 +318,8 @@ void TFormCore::showStatus(const document::StatusTexts& status)
     SizeStatus_->setText(fromUtf8(status.unpackedSize));
     PackedSizeStatus_->setText(fromUtf8(status.packedSize));
     lblFileName_->setText(fromUtf8(status.fileName));
+    // The box shows the name; its tooltip the whole path.
+    lblFileName_->setToolTip(session_.isOpen() ? fromPath(session_.document().filePath()) : QString());
 }
 
 void TFormCore::setFileCommandsEnabled(bool enabled)

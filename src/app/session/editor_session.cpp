@@ -9,6 +9,7 @@
 #include "document/patch.h"
 #include "tables/editable_cells.h"
 #include "tables/layouts.h"
+#include "textures/inspection.h"
 #include "textures/texture_error.h"
 
 #include <QCursor>
@@ -364,6 +365,21 @@ void EditorSession::putTextureBytes(const TextureBytesChange& change, ChangeSide
 std::set<int> EditorSession::unsavedImportRows(textures::Dictionary dictionary) const
 {
     return app::unsavedImportRows(*undoStack_, dictionary);
+}
+
+std::vector<std::uint8_t> EditorSession::textureBytesAsRead(int row)
+{
+    const auto& browser = document_.textures();
+    const auto& entries = browser.index.entries;
+    if (browser.refused || row < 0 || row >= static_cast<int>(entries.size()))
+        throw textures::TextureError("No such texture.");
+    const std::span<const std::uint8_t> stream = document_.textureStream().bytes();
+    const textures::TextureBytes range =
+        textures::textureBytes(entries[static_cast<std::size_t>(row)], document_.workMode(), stream.size());
+    const auto first = stream.subspan(range.offset, range.size);
+    std::vector<std::uint8_t> bytes(first.begin(), first.end());
+    putBackSavedBytes(*undoStack_, browser.dictionary, range.offset, bytes);
+    return bytes;
 }
 
 PatchApplication EditorSession::applyPatchFile(const QString& path)

@@ -115,6 +115,11 @@ public:
                                               const textures::PictureImportOptions& options);
     // The rows of `dictionary` whose textures hold unsaved imports.
     std::set<int> unsavedImportRows(textures::Dictionary dictionary) const;
+    // The bytes of the shown dictionary's texture at `row` (textureBytes) as
+    // the file holds them, without its unsaved imports. They decode as the
+    // texture did with an entry whose dataOffset is made 0. Throws
+    // TextureError as decodeLevel does.
+    std::vector<std::uint8_t> textureBytesAsRead(int row);
 
     // Reads a patch file and applies it with the command-line tool's checks,
     // without forcing. An applied patch is no undo step: the steps before it

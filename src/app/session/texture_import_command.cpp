@@ -68,4 +68,35 @@ std::set<int> unsavedImportRows(const QUndoStack& stack, textures::Dictionary di
     return rows;
 }
 
+namespace {
+
+// Copies the part of `change`'s side that lies in `bytes` (which start at `offset` of the same stream).
+void putSide(const TextureBytesChange& change, ChangeSide side, std::uint64_t offset, std::span<std::uint8_t> bytes)
+{
+    const std::vector<std::uint8_t>& from = side == ChangeSide::Before ? change.before : change.after;
+    const std::uint64_t begin = std::max(offset, change.offset);
+    const std::uint64_t end = std::min(offset + bytes.size(), change.offset + from.size());
+    for (std::uint64_t at = begin; at < end; ++at)
+        bytes[at - offset] = from[at - change.offset];
+}
+
+} // namespace
+
+void putBackSavedBytes(const QUndoStack& stack, textures::Dictionary dictionary, std::uint64_t offset,
+                       std::span<std::uint8_t> bytes)
+{
+    const auto importAt = [&](int i) {
+        const auto* import = dynamic_cast<const TextureImportCommand*>(stack.command(i));
+        return import != nullptr && import->dictionary() == dictionary ? import : nullptr;
+    };
+    const int clean = stack.cleanIndex();
+    const int current = stack.index();
+    for (int i = current - 1; i >= std::max(clean, 0); --i)
+        if (const auto* import = importAt(i))
+            putSide(import->change(), ChangeSide::Before, offset, bytes);
+    for (int i = current; i < clean; ++i)
+        if (const auto* import = importAt(i))
+            putSide(import->change(), ChangeSide::After, offset, bytes);
+}
+
 } // namespace quill::app

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <span>
 
 class QUndoStack;
 
@@ -31,6 +32,7 @@ public:
     void redo() override;
 
     textures::Dictionary dictionary() const { return change_.dictionary; }
+    const TextureBytesChange& change() const { return change_; }
     // The texture's row in its dictionary's list.
     int row() const { return row_; }
 
@@ -45,5 +47,13 @@ private:
 // made since it, or undone since it. With no reachable clean state every
 // import on the stack counts.
 std::set<int> unsavedImportRows(const QUndoStack& stack, textures::Dictionary dictionary);
+
+// Turns `bytes`, the bytes of `dictionary`'s stream from `offset` on as they
+// are now, into those bytes as the last save left them: the imports made
+// since it are taken back newest first, those undone since it put back
+// oldest first. With no reachable clean state every import on the stack is
+// taken back.
+void putBackSavedBytes(const QUndoStack& stack, textures::Dictionary dictionary, std::uint64_t offset,
+                       std::span<std::uint8_t> bytes);
 
 } // namespace quill::app

@@ -2,15 +2,21 @@
 #include "app/texture_page/preview_panel.h"
 
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace quill::app {
 
 namespace {
 
 constexpr int kBackdropListWidth = 167;
+constexpr int kZoomListWidth = 110;
 constexpr int kCheckerSquare = 8;
 const QColor kCheckerLight{255, 255, 255};
 const QColor kCheckerDark{204, 204, 204};
@@ -31,12 +37,29 @@ QBrush checkerboard()
     return QBrush(tile);
 }
 
+// One scroll bar's range for a picture side of `picture` screen pixels in a viewport side of `room`.
+void setScrollRange(QScrollBar& bar, double picture, int room)
+{
+    bar.setRange(0, std::max(0, static_cast<int>(std::ceil(picture)) - room));
+    bar.setPageStep(std::max(1, room));
+    bar.setSingleStep(20);
+}
+
+// Where a picture side of `picture` screen pixels starts: centred while it fits, scrolled when it does not.
+double pictureStart(double picture, int room, int scrolled)
+{
+    return picture <= room ? std::floor((room - picture) / 2) : -scrolled;
+}
+
 } // namespace
 
-PreviewPanel::PreviewPanel(QWidget* parent) : QWidget(parent), cbxBackgroundMode_(new QComboBox(this))
+PreviewPanel::PreviewPanel(QWidget* parent)
+    : QAbstractScrollArea(parent), cbxBackgroundMode_(new QComboBox(viewport())), cbxZoom_(new QComboBox(viewport()))
 {
     setObjectName(QStringLiteral("ViewPanel"));
     setMinimumSize(120, 80);
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setMouseTracking(true);
     cbxBackgroundMode_->setObjectName(QStringLiteral("cbxBackgroundMode"));
     cbxBackgroundMode_->addItems(backdropNames());
     cbxBackgroundMode_->setFixedWidth(kBackdropListWidth);
@@ -44,6 +67,14 @@ PreviewPanel::PreviewPanel(QWidget* parent) : QWidget(parent), cbxBackgroundMode
         if (const auto chosen = settings::backdropFromNumber(row))
             setBackdrop(*chosen);
     });
+    cbxZoom_->setObjectName(QStringLiteral("cbxZoom"));
+    cbxZoom_->setToolTip(QStringLiteral("Ctrl+wheel, Ctrl++ and Ctrl+- zoom; Ctrl+0 fits"));
+    cbxZoom_->addItem(zoomCaption(kFit), kFit);
+    for (const int factor : kZoomFactors)
+        cbxZoom_->addItem(zoomCaption(factor), factor);
+    cbxZoom_->setFixedWidth(kZoomListWidth);
+    connect(cbxZoom_, &QComboBox::activated, this,
+            [this](int row) { setZoom(cbxZoom_->itemData(row).toInt()); });
 }
 
 QStringList PreviewPanel::backdropNames()
@@ -54,6 +85,11 @@ QStringList PreviewPanel::backdropNames()
             QStringLiteral("Background: Pink"),        QStringLiteral("Background: Gray")};
 }
 
+QString PreviewPanel::zoomCaption(int factor)
+{
+    return factor == kFit ? QStringLiteral("Zoom: Fit") : QStringLiteral("Zoom: %1%").arg(factor * 100);
+}
+
 void PreviewPanel::setBackdrop(settings::Backdrop backdrop)
 {
     const int row = settings::numberOf(backdrop);
@@ -62,64 +98,270 @@ void PreviewPanel::setBackdrop(settings::Backdrop backdrop)
     panelColour_ = checkerboard_ ? kCheckerLight : kBackdropColours[static_cast<std::size_t>(row - 1)];
     if (cbxBackgroundMode_->currentIndex() != row)
         cbxBackgroundMode_->setCurrentIndex(row);
-    update();
+    viewport()->update();
 }
 
 void PreviewPanel::showPicture(const QImage& picture)
 {
     picture_ = picture;
+    drawn_ = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     failure_.clear();
-    update();
+    if (marks_.size() != picture_.size())
+        marks_ = QImage();
+    updateScrollBars();
+    viewport()->update();
 }
 
 void PreviewPanel::showFailure(const QString& reason)
 {
     picture_ = QImage();
+    drawn_ = QImage();
+    marks_ = QImage();
     failure_ = reason;
-    update();
+    updateScrollBars();
+    viewport()->update();
 }
 
 void PreviewPanel::setPreviewVisible(bool visible)
 {
     previewVisible_ = visible;
-    update();
+    viewport()->update();
 }
 
-QRect PreviewPanel::pictureRect() const
+void PreviewPanel::setMarkedPixels(const std::vector<std::uint8_t>& mask, int width)
 {
-    QSize size = picture_.size();
-    if (size.width() > width() || size.height() > height())
-        size.scale(this->size(), Qt::KeepAspectRatio);
-    QRect placed(QPoint(0, 0), size);
-    placed.moveCenter(rect().center());
-    return placed;
+    marks_ = QImage();
+    if (!mask.empty() && width > 0) {
+        const int height = static_cast<int>(mask.size()) / width;
+        marks_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+        marks_.fill(Qt::transparent);
+        QColor mark = palette().color(QPalette::Highlight);
+        mark.setAlpha(210);
+        const QRgb markPixel = qPremultiply(mark.rgba());
+        for (int y = 0; y < height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(marks_.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                if (mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)])
+                    line[x] = markPixel;
+        }
+    }
+    viewport()->update();
+}
+
+double PreviewPanel::fitScale() const
+{
+    if (picture_.isNull())
+        return 1;
+    const QSize room = viewport()->size();
+    return std::min({1.0, double(room.width()) / picture_.width(), double(room.height()) / picture_.height()});
+}
+
+QRectF PreviewPanel::pictureArea() const
+{
+    const QSize room = viewport()->size();
+    if (zoom_ == kFit) {
+        QSize size = picture_.size();
+        if (size.width() > room.width() || size.height() > room.height())
+            size.scale(room, Qt::KeepAspectRatio);
+        QRect placed(QPoint(0, 0), size);
+        placed.moveCenter(viewport()->rect().center());
+        return placed;
+    }
+    const double width = double(picture_.width()) * zoom_;
+    const double height = double(picture_.height()) * zoom_;
+    return {pictureStart(width, room.width(), horizontalScrollBar()->value()),
+            pictureStart(height, room.height(), verticalScrollBar()->value()), width, height};
+}
+
+void PreviewPanel::updateScrollBars()
+{
+    const Qt::ScrollBarPolicy policy = zoom_ == kFit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
+    const double scale = zoom_ == kFit ? 0 : zoom_;
+    setScrollRange(*horizontalScrollBar(), picture_.width() * scale, viewport()->width());
+    setScrollRange(*verticalScrollBar(), picture_.height() * scale, viewport()->height());
+}
+
+std::optional<QPoint> PreviewPanel::pixelAt(QPointF point) const
+{
+    if (picture_.isNull() || !previewVisible_)
+        return std::nullopt;
+    const QRectF area = pictureArea();
+    const double scale = area.width() / picture_.width();
+    const int x = static_cast<int>(std::floor((point.x() - area.left()) / scale));
+    const int y = static_cast<int>(std::floor((point.y() - area.top()) / (area.height() / picture_.height())));
+    if (x < 0 || y < 0 || x >= picture_.width() || y >= picture_.height())
+        return std::nullopt;
+    return QPoint(x, y);
+}
+
+QPointF PreviewPanel::pointOfPixel(int x, int y) const
+{
+    const QRectF area = pictureArea();
+    return {area.left() + (x + 0.5) * area.width() / picture_.width(),
+            area.top() + (y + 0.5) * area.height() / picture_.height()};
+}
+
+void PreviewPanel::setZoom(int factor)
+{
+    zoomAround(factor, QRectF(viewport()->rect()).center());
+}
+
+void PreviewPanel::zoomAround(int factor, QPointF point)
+{
+    const QRectF before = pictureArea();
+    // The picture's position under the point, in pixels of the level.
+    const double scale = picture_.isNull() ? 1 : before.width() / picture_.width();
+    const QPointF pixel = (point - before.topLeft()) / scale;
+    const bool changed = factor != zoom_;
+    zoom_ = factor;
+    updateScrollBars();
+    if (zoom_ != kFit) {
+        horizontalScrollBar()->setValue(static_cast<int>(std::lround(pixel.x() * zoom_ - point.x())));
+        verticalScrollBar()->setValue(static_cast<int>(std::lround(pixel.y() * zoom_ - point.y())));
+    }
+    const int row = cbxZoom_->findData(zoom_);
+    if (cbxZoom_->currentIndex() != row)
+        cbxZoom_->setCurrentIndex(row);
+    viewport()->update();
+    if (changed)
+        emit zoomChanged(zoom_);
+}
+
+int PreviewPanel::zoomedIn() const
+{
+    const double shown = zoom_ == kFit ? fitScale() : zoom_;
+    for (const int factor : kZoomFactors)
+        if (factor > shown)
+            return factor;
+    return kZoomFactors.back();
+}
+
+int PreviewPanel::zoomedOut() const
+{
+    if (zoom_ == kFit || zoom_ == kZoomFactors.front())
+        return kFit;
+    return *(std::ranges::find(kZoomFactors, zoom_) - 1);
+}
+
+// Only the pixels of the picture that reach into the viewport are drawn, each a square of whole screen pixels.
+void PreviewPanel::paintPicture(QPainter& painter, const QImage& image) const
+{
+    const QRectF area = pictureArea();
+    const QRectF shown = area.intersected(QRectF(viewport()->rect()));
+    if (shown.isEmpty())
+        return;
+    const double scaleX = area.width() / picture_.width();
+    const double scaleY = area.height() / picture_.height();
+    const int left = static_cast<int>(std::floor((shown.left() - area.left()) / scaleX));
+    const int top = static_cast<int>(std::floor((shown.top() - area.top()) / scaleY));
+    const int right = std::min(picture_.width(), static_cast<int>(std::ceil((shown.right() - area.left()) / scaleX)));
+    const int bottom =
+        std::min(picture_.height(), static_cast<int>(std::ceil((shown.bottom() - area.top()) / scaleY)));
+    const QRectF target(area.left() + left * scaleX, area.top() + top * scaleY, (right - left) * scaleX,
+                        (bottom - top) * scaleY);
+    painter.drawImage(target, image, QRect(left, top, right - left, bottom - top));
 }
 
 void PreviewPanel::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), panelColour_);
+    QPainter painter(viewport());
+    const QRect all = viewport()->rect();
+    painter.fillRect(all, panelColour_);
     if (checkerboard_)
-        painter.fillRect(rect(), checkerboard());
+        painter.fillRect(all, checkerboard());
     painter.setPen(QPen(palette().color(QPalette::Mid)));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(all.adjusted(0, 0, -1, -1));
     if (!previewVisible_)
         return;
     if (!failure_.isEmpty()) {
         painter.setPen(Qt::black);
-        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, failure_);
+        painter.drawText(all.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, failure_);
         return;
     }
-    if (!picture_.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(pictureRect(), picture_);
-    }
+    if (drawn_.isNull())
+        return;
+    // A picture shrunk to fit is smoothed; an enlarged one keeps its pixels square.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ == kFit && fitScale() < 1);
+    paintPicture(painter, drawn_);
+    if (!marks_.isNull())
+        paintPicture(painter, marks_);
 }
 
 void PreviewPanel::resizeEvent(QResizeEvent* event)
 {
-    cbxBackgroundMode_->move(width() - cbxBackgroundMode_->width() - 4, 4);
-    QWidget::resizeEvent(event);
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+    const int right = viewport()->width() - 4;
+    cbxBackgroundMode_->move(right - cbxBackgroundMode_->width(), 4);
+    cbxZoom_->move(cbxBackgroundMode_->x() - 4 - cbxZoom_->width(), 4);
+}
+
+void PreviewPanel::wheelEvent(QWheelEvent* event)
+{
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const int steps = event->angleDelta().y();
+    if (steps != 0)
+        zoomAround(steps > 0 ? zoomedIn() : zoomedOut(), event->position());
+    event->accept();
+}
+
+void PreviewPanel::mousePressEvent(QMouseEvent* event)
+{
+    const bool pans = event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && zoom_ != kFit);
+    if (!pans) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    dragStart_ = event->position().toPoint();
+    scrollAtDragStart_ = {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+    viewport()->setCursor(Qt::ClosedHandCursor);
+    event->accept();
+}
+
+void PreviewPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragStart_) {
+        const QPoint moved = event->position().toPoint() - *dragStart_;
+        horizontalScrollBar()->setValue(scrollAtDragStart_.x() - moved.x());
+        verticalScrollBar()->setValue(scrollAtDragStart_.y() - moved.y());
+    }
+    tellPointer(event->position());
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void PreviewPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (dragStart_) {
+        dragStart_.reset();
+        viewport()->unsetCursor();
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void PreviewPanel::leaveEvent(QEvent* event)
+{
+    emit pointerLeftPicture();
+    QAbstractScrollArea::leaveEvent(event);
+}
+
+void PreviewPanel::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void PreviewPanel::tellPointer(QPointF point)
+{
+    if (const auto pixel = pixelAt(point))
+        emit pixelHovered(*pixel);
+    else
+        emit pointerLeftPicture();
 }
 
 } // namespace quill::app

@@ -3,20 +3,30 @@
 
 #include "settings/window_settings.h"
 
+#include <QAbstractScrollArea>
 #include <QImage>
-#include <QWidget>
+
+#include <array>
+#include <optional>
 
 class QComboBox;
 
 namespace quill::app {
 
 // The preview area: a backdrop (a checkerboard or a plain colour) with the
-// preview picture centred on it, shrunk proportionally when larger than the
-// panel. When a texture cannot be shown it says why instead.
-class PreviewPanel : public QWidget {
+// preview picture on it. At "Fit" the picture is centred and shrunk
+// proportionally when larger than the panel; at a fixed zoom every pixel of
+// the level is a sharp square of 1 to 32 screen pixels, centred while it fits
+// and scrolled and dragged when it does not. When a texture cannot be shown it
+// says why instead.
+class PreviewPanel : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
+    // The zoom factors after "Fit", which is 0.
+    static constexpr int kFit = 0;
+    static constexpr std::array<int, 6> kZoomFactors{1, 2, 4, 8, 16, 32};
+
     explicit PreviewPanel(QWidget* parent);
 
     // The eight backdrops in the order of the backdrop list.
@@ -27,6 +37,7 @@ public:
     QColor panelColour() const { return panelColour_; }
     bool checkerboardShown() const { return checkerboard_; }
 
+    // A new picture keeps the zoom and, as far as it reaches, the scrolled position.
     void showPicture(const QImage& picture);
     void showFailure(const QString& reason);
     void setPreviewVisible(bool visible);
@@ -34,22 +45,72 @@ public:
     const QImage& picture() const { return picture_; }
     const QString& failure() const { return failure_; }
 
+    // The pixels marked over the picture (those using a chosen palette entry):
+    // one byte per pixel of a level `width` pixels wide, nonzero for marked.
+    // An empty mask marks none.
+    void setMarkedPixels(const std::vector<std::uint8_t>& mask, int width);
+    const QImage& markedPixels() const { return marks_; }
+
+    // kFit or one of kZoomFactors.
+    int zoom() const { return zoom_; }
+    // Sets the zoom keeping the picture's pixel at the panel's centre in place.
+    void setZoom(int factor);
+    // Sets the zoom keeping the picture's pixel under `point` (viewport coordinates) in place.
+    void zoomAround(int factor, QPointF point);
+    // The next larger and smaller level; from "Fit" the steps go on from the size it shows.
+    int zoomedIn() const;
+    int zoomedOut() const;
+    // "Zoom: Fit", "Zoom: 400%".
+    static QString zoomCaption(int factor);
+
+    // The pixel of the picture under `point` (viewport coordinates), if any.
+    std::optional<QPoint> pixelAt(QPointF point) const;
+    // The centre of the picture's pixel (x, y) in viewport coordinates.
+    QPointF pointOfPixel(int x, int y) const;
+
     QComboBox* backdropList() const { return cbxBackgroundMode_; }
+    QComboBox* zoomList() const { return cbxZoom_; }
+
+signals:
+    // The pointer is over the picture's pixel `pixel`.
+    void pixelHovered(QPoint pixel);
+    // The pointer left the picture.
+    void pointerLeftPicture();
+    void zoomChanged(int factor);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
-    QRect pictureRect() const;
+    // Where the whole picture lies in viewport coordinates (it may reach far outside).
+    QRectF pictureArea() const;
+    double fitScale() const;
+    void updateScrollBars();
+    void paintPicture(QPainter& painter, const QImage& image) const;
+    void tellPointer(QPointF point);
 
     QComboBox* cbxBackgroundMode_;
+    QComboBox* cbxZoom_;
     settings::Backdrop backdrop_ = settings::Backdrop::LightGreen;
     QColor panelColour_{53, 218, 57};
     bool checkerboard_ = false;
     bool previewVisible_ = false;
     QImage picture_;
+    // The picture in the format drawn fastest, converted once per picture.
+    QImage drawn_;
+    QImage marks_;
     QString failure_;
+    int zoom_ = kFit;
+    // A drag that pans: where it started and the scroll bars' values then.
+    std::optional<QPoint> dragStart_;
+    QPoint scrollAtDragStart_;
 };
 
 } // namespace quill::app

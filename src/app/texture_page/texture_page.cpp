@@ -5,11 +5,14 @@
 #include "app/session/app_paths.h"
 #include "app/session/comparison_state.h"
 #include "app/session/editor_session.h"
+#include "app/texture_page/palette_view.h"
 #include "app/texture_page/preview_files.h"
 #include "app/texture_page/preview_panel.h"
 #include "app/texture_page/texture_file_dialogs.h"
+#include "app/texture_page/texture_gallery.h"
 #include "app/texture_page/texture_list_rows.h"
 #include "dtz/file_io.h"
+#include "textures/inspection.h"
 #include "textures/texture_error.h"
 #include "textures/texture_files.h"
 #include "textures/texture_level.h"
@@ -18,18 +21,21 @@
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCursor>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QStyledItemDelegate>
+#include <QShortcut>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstring>
 #include <filesystem>
 
 namespace quill::app {
@@ -43,33 +49,12 @@ using textures::TexturePreview;
 namespace {
 
 constexpr int kListWidth = 183;
-constexpr int kRowHeight = 15;
 const QSize kToolButtonSize{32, 23};
 
 QImage imageOf(const std::vector<std::uint8_t>& bytes, const char* format)
 {
     return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), format);
 }
-
-// Texture list rows: a selected row is filled with the highlight colour and
-// written in white, the others keep the list's colours.
-class TextureRowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const bool selected = option.state.testFlag(QStyle::State_Selected);
-        painter->fillRect(option.rect, selected ? option.palette.color(QPalette::Highlight)
-                                                : option.palette.color(QPalette::Base));
-        painter->setPen(selected ? QColor(Qt::white) : option.palette.color(QPalette::Text));
-        drawTextureRowText(*painter, option.rect, index, selected);
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
-    }
-};
 
 // A one-line label that never widens its window: a text too long for it loses its middle to "…".
 class ElidingLabel : public QLabel {
@@ -140,12 +125,25 @@ QString alphaModeCaption(DisplayMode mode)
     return QStringLiteral("Alpha Mode: disabled");
 }
 
+// A thumbnail as the gallery draws it.
+QImage imageOf(const textures::RgbaPicture& picture)
+{
+    QImage image(static_cast<int>(picture.width), static_cast<int>(picture.height), QImage::Format_RGBA8888);
+    for (std::uint32_t y = 0; y < picture.height; ++y)
+        std::memcpy(image.scanLine(static_cast<int>(y)), &picture.pixels[std::size_t{y} * picture.width],
+                    std::size_t{picture.width} * sizeof(textures::Rgba));
+    return image;
+}
+
 } // namespace
 
 TexturePage::TexturePage(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session)
 {
     setObjectName(QStringLiteral("TexturesPage"));
+    thumbnails_ = new ThumbnailCache([this](int row) { return makeThumbnail(row); }, this);
     createControls();
+    createInspectionControls();
+    createShortcuts();
     listenToSession();
     reset();
 }
@@ -175,7 +173,8 @@ void TexturePage::createControls()
     Textures_ = new QListWidget(this);
     Textures_->setObjectName(QStringLiteral("Textures"));
     Textures_->setFixedWidth(kListWidth);
-    Textures_->setItemDelegate(new TextureRowDelegate(Textures_));
+    Textures_->setItemDelegate(new TextureItemDelegate(*thumbnails_, *Textures_));
+    connect(thumbnails_, &ThumbnailCache::made, Textures_->viewport(), qOverload<>(&QWidget::update));
     Textures_->setUniformItemSizes(true);
     connect(Textures_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
@@ -185,7 +184,7 @@ void TexturePage::createControls()
 
     TextureFilter_ = new QLineEdit(this);
     TextureFilter_->setObjectName(QStringLiteral("TextureFilter"));
-    TextureFilter_->setFixedWidth(kListWidth);
+    TextureFilter_->setFixedWidth(kListWidth - kToolButtonSize.width() - 2);
     TextureFilter_->setPlaceholderText(QStringLiteral("Find texture"));
     TextureFilter_->setClearButtonEnabled(true);
     connect(TextureFilter_, &QLineEdit::textChanged, this,
@@ -254,6 +253,16 @@ void TexturePage::createControls()
     tools->addSpacing(8);
     for (QToolButton* button : {ToolButton3_, ToolButton4_, ToolButton7_, ToolButton8_})
         tools->addWidget(button);
+    tools->addSpacing(8);
+    tbtnShowAsRead_ = new QToolButton(this);
+    tbtnShowAsRead_->setObjectName(QStringLiteral("tbtnShowAsRead"));
+    tbtnShowAsRead_->setText(QStringLiteral("Show as read"));
+    tbtnShowAsRead_->setToolTip(
+        QStringLiteral("Show the texture as the file holds it, without its unsaved import (or hold Space over the preview)"));
+    tbtnShowAsRead_->setCheckable(true);
+    tbtnShowAsRead_->setAutoRaise(true);
+    tbtnShowAsRead_->setFixedHeight(kToolButtonSize.height());
+    tools->addWidget(tbtnShowAsRead_);
     tools->addStretch();
 
     auto* values = new QHBoxLayout;
@@ -272,10 +281,19 @@ void TexturePage::createControls()
     pageRow->setSpacing(12);
     pageRow->addWidget(AeroPageManager_);
     pageRow->addWidget(lblImportResult_, 1);
+    palette_ = new PaletteView(this);
+    auto* paletteColumn = new QVBoxLayout;
+    paletteColumn->setContentsMargins(0, 0, 0, 0);
+    paletteColumn->addWidget(palette_);
+    paletteColumn->addStretch();
+    auto* previewRow = new QHBoxLayout;
+    previewRow->setSpacing(4);
+    previewRow->addWidget(ViewPanel_, 1);
+    previewRow->addLayout(paletteColumn);
     auto* pagedPreview = new QVBoxLayout;
     pagedPreview->setSpacing(0);
     pagedPreview->addLayout(pageRow);
-    pagedPreview->addWidget(ViewPanel_, 1);
+    pagedPreview->addLayout(previewRow, 1);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -283,17 +301,168 @@ void TexturePage::createControls()
     layout->setVerticalSpacing(4);
     layout->addWidget(Dictionary_, 0, 0);
     layout->addLayout(tools, 0, 1);
+    tbtnGallery_ = toolButton(QStringLiteral("tbtnGallery"), QStringLiteral("Show the textures as thumbnails"),
+                              style()->standardIcon(QStyle::SP_FileDialogContentsView), this);
+    tbtnGallery_->setCheckable(true);
+    connect(tbtnGallery_, &QToolButton::toggled, this, [this](bool on) { showAsGallery(*Textures_, on); });
+    auto* filterRow = new QHBoxLayout;
+    filterRow->setSpacing(2);
+    filterRow->addWidget(TextureFilter_);
+    filterRow->addWidget(tbtnGallery_);
     auto* list = new QVBoxLayout;
     list->setSpacing(2);
-    list->addWidget(TextureFilter_);
+    list->addLayout(filterRow);
     list->addWidget(Textures_);
     layout->addLayout(list, 1, 0, 2, 1);
     layout->addLayout(pagedPreview, 1, 1);
     layout->addLayout(values, 2, 1);
+    lblPixel_ = new QLabel(this);
+    lblPixel_->setObjectName(QStringLiteral("lblPixel"));
+    lblPixel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(lblPixel_, 3, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
 
     setDisplayMode(DisplayMode::Colours);
+}
+
+void TexturePage::createInspectionControls()
+{
+    connect(ViewPanel_, &PreviewPanel::pixelHovered, this, &TexturePage::showPixelReadout);
+    connect(ViewPanel_, &PreviewPanel::pointerLeftPicture, lblPixel_, &QLabel::clear);
+    connect(palette_, &PaletteView::chosenChanged, this, &TexturePage::markChosenPixels);
+    connect(tbtnShowAsRead_, &QToolButton::toggled, this, [this] { guarded([this] { showAsReadIfWanted(); }); });
+    ViewPanel_->installEventFilter(this);
+    ViewPanel_->viewport()->installEventFilter(this);
+    Textures_->installEventFilter(this);
+}
+
+void TexturePage::createShortcuts()
+{
+    const auto shortcut = [this](const QKeySequence& keys, auto action) {
+        auto* made = new QShortcut(keys, this);
+        made->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(made, &QShortcut::activated, this, action);
+    };
+    const auto zoomIn = [this] { ViewPanel_->setZoom(ViewPanel_->zoomedIn()); };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), zoomIn);
+    // Ctrl+= is Ctrl++ without Shift on most keyboards.
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), zoomIn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { ViewPanel_->setZoom(ViewPanel_->zoomedOut()); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ViewPanel_->setZoom(PreviewPanel::kFit); });
+    shortcut(QKeySequence(Qt::Key_Escape), [this] { palette_->choose(std::nullopt); });
+}
+
+// Space held over the preview shows the texture as read until it is let go.
+bool TexturePage::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press = event->type() == QEvent::KeyPress;
+    if (press || event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && !key->isAutoRepeat() && (!press || pointerOverPreview())) {
+            if (press || spaceHeld_)
+                setAsReadHeld(press);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TexturePage::pointerOverPreview() const
+{
+    return ViewPanel_->isVisible() && ViewPanel_->rect().contains(ViewPanel_->mapFromGlobal(QCursor::pos()));
+}
+
+void TexturePage::setAsReadHeld(bool held)
+{
+    if (held == spaceHeld_)
+        return;
+    spaceHeld_ = held;
+    guarded([this] { showAsReadIfWanted(); });
+}
+
+bool TexturePage::selectedHasUnsavedImport() const
+{
+    const int row = Textures_->currentRow();
+    return selectedEntry() != nullptr &&
+           session_.unsavedImportRows(session_.document().textures().dictionary).contains(row);
+}
+
+bool TexturePage::asReadWanted() const
+{
+    return (tbtnShowAsRead_->isChecked() || spaceHeld_) && selectedHasUnsavedImport();
+}
+
+void TexturePage::showAsReadIfWanted()
+{
+    const bool wanted = asReadWanted();
+    if (wanted != asReadShown_) {
+        asReadShown_ = wanted;
+        Redraw();
+    }
+}
+
+QImage TexturePage::makeThumbnail(int row) const
+{
+    const auto& entries = session_.document().textures().index.entries;
+    if (row < 0 || row >= static_cast<int>(entries.size()))
+        return {};
+    try {
+        return imageOf(textures::textureThumbnail(session_.document().textureStream().bytes(),
+                                                  session_.document().workMode(),
+                                                  entries[static_cast<std::size_t>(row)]));
+    } catch (const textures::TextureError&) {
+        return {};
+    }
+}
+
+textures::DecodedLevel TexturePage::decodeShownLevel(const TextureEntry& entry, MipPage page) const
+{
+    const dtz::WorkMode mode = session_.document().workMode();
+    const bool swizzled = ToolButton8_->isChecked();
+    if (!asReadShown_)
+        return textures::decodeLevel(session_.document().textureStream().bytes(), mode, entry, page, swizzled);
+    const std::vector<std::uint8_t> asRead = session_.textureBytesAsRead(Textures_->currentRow());
+    TextureEntry copied = entry;
+    copied.dataOffset = 0;
+    return textures::decodeLevel(asRead, mode, copied, page, swizzled);
+}
+
+QString TexturePage::pixelReadout() const
+{
+    return lblPixel_->text();
+}
+
+void TexturePage::showPixelReadout(QPoint pixel)
+{
+    std::optional<textures::PixelReadout> readout;
+    if (shownLevel_)
+        readout = textures::readPixel(*shownLevel_, static_cast<std::uint32_t>(pixel.x()),
+                                      static_cast<std::uint32_t>(pixel.y()));
+    lblPixel_->setText(readout ? QString::fromStdString(textures::readoutText(*readout)) : QString());
+}
+
+// The readout of a new level (as read, another page) tells the pixel the pointer rests on now.
+void TexturePage::showReadoutUnderPointer()
+{
+    const QWidget* view = ViewPanel_->viewport();
+    const QPoint point = view->mapFromGlobal(QCursor::pos());
+    const auto pixel = view->rect().contains(point) ? ViewPanel_->pixelAt(point) : std::nullopt;
+    if (pixel)
+        showPixelReadout(*pixel);
+    else
+        lblPixel_->clear();
+}
+
+void TexturePage::markChosenPixels()
+{
+    const auto chosen = palette_->chosen();
+    if (!chosen || !shownLevel_) {
+        ViewPanel_->setMarkedPixels({}, 0);
+        return;
+    }
+    ViewPanel_->setMarkedPixels(textures::pixelsUsingIndex(*shownLevel_, *chosen),
+                                static_cast<int>(shownLevel_->width));
 }
 
 void TexturePage::setViewActions(QAction* alphaMode, QAction* swizzled)
@@ -344,6 +513,9 @@ void TexturePage::reset()
     ViewPanel_->setPreviewVisible(false);
     ViewPanel_->showPicture(QImage());
     shown_.reset();
+    forgetShownLevel();
+    thumbnails_->clear();
+    AeroPageManager_->hide();
 }
 
 void TexturePage::ReadTextures()
@@ -356,6 +528,7 @@ void TexturePage::ReadTextures()
         Dictionary_->setCurrentIndex(0);
     }
     Dictionary_->setEnabled(true);
+    AeroPageManager_->show();
     showShownDictionaryInList();
 }
 
@@ -388,6 +561,7 @@ void TexturePage::selectShownDictionaryRow()
 void TexturePage::showShownDictionaryInList()
 {
     const auto& browser = session_.document().textures();
+    thumbnails_->clear();
     {
         const QSignalBlocker block(Textures_);
         Textures_->clear();
@@ -401,6 +575,7 @@ void TexturePage::showShownDictionaryInList()
     ViewPanel_->setPreviewVisible(!browser.refused);
     ViewPanel_->showPicture(QImage());
     shown_.reset();
+    forgetShownLevel();
     setValueLabels({}, {}, {}, {});
     resetPages();
     if (usable)
@@ -413,12 +588,19 @@ void TexturePage::showShownDictionaryInList()
 void TexturePage::showUnsavedMarks()
 {
     markTextureRows(*Textures_, session_.unsavedImportRows(session_.document().textures().dictionary));
+    tbtnShowAsRead_->setEnabled(selectedHasUnsavedImport());
+    // A save leaves nothing to show as read.
+    guarded([this] { showAsReadIfWanted(); });
 }
 
 void TexturePage::showTextureEdits()
 {
     // What the last import did no longer describes a texture an undo or redo has changed.
     showImportOutcome(QString());
+    // The changed texture's thumbnail is made again when it is next shown.
+    thumbnails_->clear();
+    Textures_->viewport()->update();
+    asReadShown_ = asReadWanted();
     showUnsavedMarks();
     Redraw();
 }
@@ -456,6 +638,8 @@ void TexturePage::TexturesClick()
     ToolButton8_->setChecked(entry->swizzled);
     if (Swizzled1_ != nullptr)
         Swizzled1_->setChecked(entry->swizzled);
+    tbtnShowAsRead_->setEnabled(selectedHasUnsavedImport());
+    asReadShown_ = asReadWanted();
     Redraw();
 }
 
@@ -509,15 +693,27 @@ void TexturePage::Redraw()
                    QStringLiteral("0x") + QString::fromStdString(textures::dataOffsetText(*entry)));
 
     shown_.reset();
+    shownLevel_.reset();
     try {
-        shown_ = textures::renderPreview(session_.document().textureStream().bytes(), mode, *entry, page,
-                                         ToolButton8_->isChecked());
+        shownLevel_ = decodeShownLevel(*entry, page);
+        shown_ = textures::renderPreview(*shownLevel_, mode);
     } catch (const textures::TextureError& error) {
+        forgetShownLevel();
         ViewPanel_->showFailure(QStringLiteral("This texture cannot be shown:\n") + QString::fromUtf8(error.what()));
         return;
     }
     showPreviewOf(*shown_);
+    palette_->showSwatches(textures::paletteSwatches(shownLevel_->palette, mode));
+    markChosenPixels();
+    showReadoutUnderPointer();
     writePreviewFiles(*shown_);
+}
+
+void TexturePage::forgetShownLevel()
+{
+    shownLevel_.reset();
+    palette_->showSwatches({});
+    lblPixel_->clear();
 }
 
 void TexturePage::showPreviewOf(const TexturePreview& preview)

@@ -6,6 +6,8 @@
 #include "textures/dictionary.h"
 #include "textures/texture_files.h"
 
+#include <QImage>
+
 #include <QWidget>
 
 #include <functional>
@@ -23,7 +25,9 @@ namespace quill::app {
 
 class ComparisonState;
 class EditorSession;
+class PaletteView;
 class PreviewPanel;
+class ThumbnailCache;
 class TPageSelector;
 struct SkinSet;
 
@@ -61,6 +65,16 @@ public:
     // How many times the preview was decoded, for checking what redraws.
     int redrawCount() const { return redrawCount_; }
     const PreviewPanel& preview() const { return *ViewPanel_; }
+    PreviewPanel& preview() { return *ViewPanel_; }
+    // The line under the preview telling the pixel under the pointer, empty elsewhere.
+    QString pixelReadout() const;
+    // Whether the preview shows the selected texture as the file holds it, without its unsaved imports.
+    bool showsAsRead() const { return asReadShown_; }
+    // The thumbnails of the shown dictionary, made on demand.
+    ThumbnailCache& thumbnails() const { return *thumbnails_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -92,6 +106,22 @@ private:
     void showImportOutcome(const QString& outcome);
     void rememberFile(const QString& path, textures::TextureFileKind kind);
     void setTextureCommandsEnabled(bool enabled);
+    void createInspectionControls();
+    void createShortcuts();
+    QImage makeThumbnail(int row) const;
+    // The level shown now: from the stream, or from the bytes as read while "Show as read" is on.
+    textures::DecodedLevel decodeShownLevel(const textures::TextureEntry& entry, textures::MipPage page) const;
+    void showPixelReadout(QPoint pixel);
+    void showReadoutUnderPointer();
+    // No level shown: no palette, no readout.
+    void forgetShownLevel();
+    void markChosenPixels();
+    // Shows the level as read while the toggle is on or Space is held over the preview.
+    void setAsReadHeld(bool held);
+    bool pointerOverPreview() const;
+    void showAsReadIfWanted();
+    bool asReadWanted() const;
+    bool selectedHasUnsavedImport() const;
     void setValueLabels(const QString& width, const QString& height, const QString& bpp, const QString& offset);
     const textures::TextureEntry* selectedEntry() const;
     textures::MipPage currentPage() const;
@@ -104,6 +134,10 @@ private:
     int redrawCount_ = 0;
     // What the last redraw decoded, for saving the shown picture.
     std::optional<textures::TexturePreview> shown_;
+    // The level the preview shows, for its pixel readout and marks.
+    std::optional<textures::DecodedLevel> shownLevel_;
+    bool asReadShown_ = false;
+    bool spaceHeld_ = false;
     // The folder and kind of the last exported or imported file, offered again by the next dialog.
     QString lastFolder_;
     textures::TextureFileKind lastKind_ = textures::TextureFileKind::Tm2;
@@ -123,6 +157,11 @@ private:
     QLabel* BPPValueLabel_ = nullptr;
     QLabel* lblOffsetParam_ = nullptr;
     QLabel* lblImportResult_ = nullptr;
+    QLabel* lblPixel_ = nullptr;
+    PaletteView* palette_ = nullptr;
+    QToolButton* tbtnGallery_ = nullptr;
+    QToolButton* tbtnShowAsRead_ = nullptr;
+    ThumbnailCache* thumbnails_ = nullptr;
     TPageSelector* AeroPageManager_ = nullptr;
     QAction* Alphamode1_ = nullptr;
     QAction* Swizzled1_ = nullptr;
