@@ -4,9 +4,9 @@
 // Goal: at most 1.5 times zlib's inflate, measured in the same run. Then the
 // memory the window holds with a 5.25 MB image open, more than when empty
 // (goal: at most 3 times the image).
+#include "shown_editor.h"
 #include "timing.h"
 
-#include "app/support/editor.h"
 #include "app/texture_page/preview_panel.h"
 #include "app/texture_page/texture_page.h"
 #include "support/synth.h"
@@ -19,8 +19,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <string>
+#include <string_view>
 #include <memory>
 #include <stdexcept>
 
@@ -36,32 +35,18 @@ std::vector<std::uint8_t> sixMebibyteGame(dtz::WorkMode mode)
     return testsupport::zlibCompress(testsupport::makeFilledImage(mode, kImageSize));
 }
 
-// The process's resident memory now, in MiB.
-double residentMib()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6)) / 1024.0;
-    return -1;
-}
-
 // What a window holds with a 5.25 MB image open, beyond what it holds empty.
 void windowMemory(const std::filesystem::path& folder)
 {
     constexpr std::size_t kSize = 5'250'000;
     const auto path = folder / "quillmore_bench_memory.dtz";
     testsupport::writeFile(path, testsupport::zlibCompress(testsupport::makeFilledImage(dtz::WorkMode::LcsPs2, kSize)));
-    apptest::RecordingChannel channel;
-    channel.onMessage = [](const QString& text) { throw std::runtime_error(text.toStdString()); };
-    apptest::Editor editor(channel);
+    const bench::ShownEditor editor;
     app::TFormCore& form = editor.window();
-    form.show();
-    QApplication::processEvents();
-    const double empty = residentMib();
+    const double empty = bench::residentMib();
     form.openFile(QString::fromStdString(path.string()));
     QApplication::processEvents();
-    const double open = residentMib();
+    const double open = bench::residentMib();
     std::filesystem::remove(path);
     const double image = kSize / (1024.0 * 1024.0);
     std::printf("memory: window empty %.1f MiB, with the %.2f MiB image open %.1f MiB: %.1f times the image more "
@@ -94,12 +79,8 @@ int main(int argc, char** argv)
             throw std::runtime_error("uncompress failed");
     });
 
-    apptest::RecordingChannel channel;
-    channel.onMessage = [](const QString& text) { throw std::runtime_error(text.toStdString()); };
-    apptest::Editor editor(channel);
+    const bench::ShownEditor editor;
     app::TFormCore& form = editor.window();
-    form.show();
-    QApplication::processEvents();
     const double open = bench::medianMilliseconds(kRuns, [&] {
         form.openFile(QString::fromStdString(path.string()));
         // Let the window lay out and paint the preview and the shown grid.

@@ -3,9 +3,9 @@
 // window: at 3200 %, where only the part in view is drawn, against "Fit",
 // where the whole level is shrunk into the panel.
 // Goal: the zoomed paint costs at most as much as the fitted one.
+#include "shown_editor.h"
 #include "timing.h"
 
-#include "app/support/editor.h"
 #include "app/texture_page/preview_panel.h"
 #include "app/texture_page/texture_page.h"
 #include "textures/decoder.h"
@@ -51,11 +51,8 @@ int main(int argc, char** argv)
     constexpr int kRuns = 15;
     constexpr int kPaints = 20;
 
-    apptest::RecordingChannel channel;
-    apptest::Editor editor(channel);
+    const bench::ShownEditor editor;
     app::TFormCore& form = editor.window();
-    form.show();
-    QApplication::processEvents();
     app::PreviewPanel& panel = form.texturePage().preview();
     panel.setPreviewVisible(true);
     panel.showPicture(noiseLevelPicture());

@@ -3,9 +3,9 @@
 // back, the image deflated at level 9 over the file, the file replaced), against
 // zlib deflating the same image at level 9 in memory.
 // Goal: at most 1.1 times zlib's deflate, measured in the same run.
+#include "shown_editor.h"
 #include "timing.h"
 
-#include "app/support/editor.h"
 #include "dtz/compression.h"
 #include "dtz/file_io.h"
 #include "support/synth.h"
@@ -16,7 +16,6 @@
 
 #include <zlib.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -34,12 +33,6 @@ std::vector<std::uint8_t> sixMebibyteGame(dtz::WorkMode mode)
     return testsupport::zlibCompress(testsupport::makeFilledImage(mode, kImageSize));
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,11 +45,8 @@ int main(int argc, char** argv)
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "quillmore_bench_save.dtz";
     testsupport::writeFile(path, sixMebibyteGame(dtz::WorkMode::LcsPs2));
 
-    apptest::RecordingChannel channel;
-    channel.onMessage = [](const QString& text) { throw std::runtime_error(text.toStdString()); };
-    apptest::Editor editor(channel);
+    const bench::ShownEditor editor;
     app::TFormCore& form = editor.window();
-    form.show();
     form.openFile(QString::fromStdString(path.string()));
     // What Save deflates: the image as the window holds it.
     const std::vector<std::uint8_t> image = editor.session().document().memory().vector();
@@ -91,7 +81,7 @@ int main(int argc, char** argv)
 
     std::printf("image: %zu bytes, saved file %zu bytes\n", image.size(), file.size());
     std::printf("save: editor %.2f ms, zlib deflate %.2f ms (medians), median ratio %.3f (goal <= 1.1)\n",
-                median(saveTimes), median(zlibTimes), median(ratios));
+                bench::median(saveTimes), bench::median(zlibTimes), bench::median(ratios));
     std::printf("  of which: our deflate %.2f ms, replacing the file %.2f ms\n", deflate, replace);
     return 0;
 }

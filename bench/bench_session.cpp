@@ -3,6 +3,8 @@
 // cell, a "hud" and a "fonts" texel) and save over the same synthesised 6 MiB
 // game.dtz. Prints the resident memory after the first ten rounds and after
 // the last; goal: it grows by less than 2 MiB in between.
+#include "timing.h"
+
 #include "document/document.h"
 #include "dtz/work_mode.h"
 #include "support/session.h"
@@ -11,8 +13,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 using namespace quill;
 
@@ -20,16 +20,6 @@ namespace {
 
 constexpr int kRounds = 200;
 constexpr int kSettlingRounds = 10;
-
-// The process's resident memory now, in MiB, from /proc/self/status.
-double residentMib()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6)) / 1024.0;
-    return -1;
-}
 
 } // namespace
 
@@ -44,13 +34,13 @@ int main()
     double highest = 0;
     for (int round = 0; round < kRounds; ++round) {
         testsupport::openEditAndSave(document, path, round);
-        const double resident = residentMib();
+        const double resident = bench::residentMib();
         if (round + 1 == kSettlingRounds)
             settled = resident;
         if (round + 1 >= kSettlingRounds)
             highest = std::max(highest, resident);
     }
-    const double last = residentMib();
+    const double last = bench::residentMib();
     std::printf("Long session: %d rounds of open, edit, save (LCS PS2, 6.0 MiB image)\n\n", kRounds);
     std::printf("| resident MiB after round %-3d | after round %-3d | highest after %-3d | growth | goal    |\n",
                 kSettlingRounds, kRounds, kSettlingRounds);

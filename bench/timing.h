@@ -7,6 +7,12 @@
 
 namespace quill::bench {
 
+// The middle value (the mean of the two middle ones for an even count).
+double median(std::vector<double> values);
+
+// The process's resident memory now, in MiB, from /proc/self/status (-1 where there is none).
+double residentMib();
+
 // Median wall-clock time of `runs` calls of `work`, in milliseconds.
 double medianMilliseconds(int runs, const std::function<void()>& work);
 

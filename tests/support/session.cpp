@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/session.h"
 
+#include "support/synth.h"
+
 #include "textures/tm2.h"
 
 #include <stdexcept>
@@ -26,6 +28,26 @@ void changeFirstTexel(document::Document& document, textures::Dictionary diction
 }
 
 } // namespace
+
+std::string weaponsTextOnDisk(const std::filesystem::path& path, tables::CellPosition cell)
+{
+    document::Document reread;
+    if (!reread.LoadFile(path).ok())
+        throw std::runtime_error(path.string() + " did not open");
+    return reread.grid(tables::TableKind::Weapons).text(cell.column, cell.row);
+}
+
+std::vector<std::uint8_t> changeWeaponsCellOnDisk(const std::filesystem::path& path, tables::CellPosition cell,
+                                                  const std::string& text)
+{
+    document::Document other;
+    if (!other.LoadFile(path).ok())
+        throw std::runtime_error(path.string() + " did not open");
+    other.grid(tables::TableKind::Weapons).setText(cell.column, cell.row, text);
+    if (!other.save({}, {.keepBackup = false}).fileWritten)
+        throw std::runtime_error(path.string() + " was not saved");
+    return readFile(path);
+}
 
 void openEditAndSave(document::Document& document, const std::filesystem::path& path, int round)
 {

@@ -14,6 +14,7 @@
 
 #include "document/document.h"
 #include "document/recovery.h"
+#include "support/session.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,18 +63,9 @@ protected:
     }
     std::vector<std::uint8_t> changeOnDisk(const std::string& cellText)
     {
-        quill::document::Document other;
-        EXPECT_TRUE(other.LoadFile(game).ok());
-        other.grid(TableKind::Weapons).setText(kCell.column, kCell.row, cellText);
-        EXPECT_TRUE(other.save({}, {.keepBackup = false}).fileWritten);
-        return readFile(game);
+        return changeWeaponsCellOnDisk(game, kCell, cellText);
     }
-    std::string textOnDisk() const
-    {
-        quill::document::Document reread;
-        EXPECT_TRUE(reread.LoadFile(game).ok());
-        return reread.grid(TableKind::Weapons).text(kCell.column, kCell.row);
-    }
+    std::string textOnDisk() const { return weaponsTextOnDisk(game, kCell); }
 
     app::FileBar* bar() const { return child<app::FileBar>("FileBar"); }
     bool barShown() const { return !bar()->isHidden(); }

@@ -10,6 +10,7 @@
 
 #include "document/document.h"
 #include "document/recovery.h"
+#include "support/session.h"
 #include "support/synth.h"
 #include "support/temp_dir.h"
 
@@ -81,18 +82,9 @@ protected:
     // The file as another program leaves it: `cellText` in the cell, saved with no backup.
     std::vector<std::uint8_t> changeOnDisk(const std::string& cellText)
     {
-        quill::document::Document other;
-        EXPECT_TRUE(other.LoadFile(game).ok());
-        other.grid(TableKind::Weapons).setText(kCell.column, kCell.row, cellText);
-        EXPECT_TRUE(other.save({}, {.keepBackup = false}).fileWritten);
-        return readFile(game);
+        return changeWeaponsCellOnDisk(game, kCell, cellText);
     }
-    std::string textOnDisk() const
-    {
-        quill::document::Document reread;
-        EXPECT_TRUE(reread.LoadFile(game).ok());
-        return reread.grid(TableKind::Weapons).text(kCell.column, kCell.row);
-    }
+    std::string textOnDisk() const { return weaponsTextOnDisk(game, kCell); }
     std::filesystem::path recoveryFile() const { return quill::document::recoveryFilePath(dir / "data", game); }
 
     TempDir dir;
