@@ -74,9 +74,12 @@ void applyTheme(Theme theme)
     const DesktopLook& desktop = desktopLook();
     switch (theme) {
     case Theme::System:
+        // At start nothing has changed the desktop's look; leaving the palette
+        // unset there keeps it following the desktop.
         if (QApplication::style()->name() != desktop.styleName)
             QApplication::setStyle(QStyleFactory::create(desktop.styleName));
-        QApplication::setPalette(desktop.palette);
+        if (QApplication::palette() != desktop.palette)
+            QApplication::setPalette(desktop.palette);
         break;
     case Theme::Light:
         useFusion(std::nullopt);
