@@ -128,8 +128,11 @@ PatchFile patchFileFromJson(std::string_view text);
 // The same, for the patch alone.
 Patch patchFromJson(std::string_view text);
 
-// A patch file is read whole; one beyond this is refused before reading.
-inline constexpr std::uint64_t kMaxPatchFileSize = 256ull * 1024 * 1024;
+// A patch file is read whole, and its parsed form takes about ten times its
+// size, so one larger than any game.dtz needs is refused before it is read.
+// The games' images inflate to under 8 MiB: every byte of one replaced as
+// base64 TM2 files, and every cell of its tables changed, stays under 24 MiB.
+inline constexpr std::uint64_t kMaxPatchFileSize = 32ull * 1024 * 1024;
 
 // Reads and checks a patch file. Throws PatchError, with the file layer's text
 // when the file cannot be read.

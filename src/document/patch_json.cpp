@@ -9,6 +9,7 @@
 #include "textures/texture_level.h"
 #include "textures/tm2.h"
 #include "tables/editable_cells.h"
+#include "tables/json_fault.h"
 #include "tables/layouts.h"
 
 #include <nlohmann/json.hpp>
@@ -346,9 +347,9 @@ PatchFile patchFileFromJson(std::string_view text)
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
+    } catch (const nlohmann::json::exception&) {
         // A syntax error, or a number beyond the range of a double (out_of_range).
-        throw PatchError("The patch is not valid JSON: " + parseErrorText(error));
+        throw PatchError("The patch is not valid JSON: " + tables::jsonFaultText(text) + ".");
     }
     // The format and version first: another kind of file, or a later version
     // with members of its own, is named as such.
@@ -380,7 +381,8 @@ PatchFile loadPatchFile(const std::filesystem::path& path)
     const std::uint64_t size = std::filesystem::file_size(path, error);
     if (!error && size > kMaxPatchFileSize)
         throw PatchError("The patch file " + dtz::utf8Path(path) + " holds " + std::to_string(size) +
-                         " bytes; patches are read up to " + std::to_string(kMaxPatchFileSize) + ".");
+                         " bytes, more than any game.dtz needs (" + std::to_string(kMaxPatchFileSize) +
+                         " at most); it was not read.");
     std::vector<std::uint8_t> bytes;
     try {
         bytes = dtz::readWholeFile(path);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/grid_json.h"
 
+#include "tables/json_fault.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -9,40 +11,12 @@
 namespace quill::tables {
 namespace {
 
-// 1-based line and column of the byte at `offset`, as an editor counts them
-// (a byte-order mark counts in the columns of line 1).
-std::string positionText(std::string_view text, std::size_t offset)
-{
-    const std::string_view before = text.substr(0, std::min(offset, text.size()));
-    const std::size_t lineStart = before.rfind('\n') + 1; // 0 when there is no line break
-    return "line " + std::to_string(std::count(before.begin(), before.end(), '\n') + 1) + ", column " +
-           std::to_string(offset - lineStart + 1);
-}
-
-// nlohmann's reason without its own position and without its echo of the text
-// read, which may hold the very bytes that are wrong.
-std::string_view parseErrorReason(const nlohmann::json::parse_error& error)
-{
-    std::string_view what = error.what();
-    if (const std::size_t dash = what.find(" - "); dash != std::string_view::npos)
-        what.remove_prefix(dash + 3);
-    return what.substr(0, what.find("; last read: "));
-}
-
 nlohmann::json parseJson(std::string_view json)
 {
     try {
         return nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& error) {
-        // `byte` counts from 1 and names the last byte read, the one that made the text wrong.
-        const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
-        throw GridFormatError("JSON, " + positionText(json, offset) + ": " + std::string(parseErrorReason(error)));
-    } catch (const nlohmann::json::exception& error) {
-        // A number beyond a double's range; nlohmann names no position for it.
-        std::string_view what = error.what();
-        if (const std::size_t idEnd = what.find("] "); idEnd != std::string_view::npos)
-            what.remove_prefix(idEnd + 2);
-        throw GridFormatError("JSON: " + std::string(what));
+    } catch (const nlohmann::json::exception&) {
+        throw GridFormatError("JSON, " + jsonFaultText(json));
     }
 }
 

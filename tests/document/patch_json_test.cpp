@@ -90,21 +90,32 @@ TEST(PatchJson, MalformedTextIsRefusedWithItsFault)
         const char* message;
     };
     const Case kCases[] = {
-        {"", "The patch is not valid JSON: parse error at line 1, column 1: syntax error while parsing value - "
-             "unexpected end of input"},
-        {"{\"format\": ", "The patch is not valid JSON: parse error at line 1, column 12:"},
-        {"{} trailing", "The patch is not valid JSON: parse error at line 1, column 6:"},
-        {"\"\xC3\x28\"", "The patch is not valid JSON: parse error at line 1, column 3: syntax error while parsing "
-                         "value - invalid string: ill-formed UTF-8 byte"},
-        {"{\"version\": 1e999}", "The patch is not valid JSON: number overflow parsing '1e999'"},
+        {"", "The patch is not valid JSON: line 1, column 1: unexpected end of "
+             "input; expected '[', '{', or a literal."},
+        {"{\"format\": ", "The patch is not valid JSON: line 1, column 12: "
+                        "unexpected end of input; expected '[', '{', or a literal."},
+        {"{} trailing", "The patch is not valid JSON: line 1, column 6: invalid "
+                        "literal."},
+        {"{\n  \"a\": 1,\n  \"b\": x\n}", "The patch is not valid JSON: line 3, column 8: "
+                                          "invalid literal."},
+        {"\"\xC3\x28\"", "The patch is not valid JSON: line 1, column 3: invalid "
+                         "string: ill-formed UTF-8 byte."},
+        {"{\"version\": 1e999}", "The patch is not valid JSON: line 1, column 17: a number beyond the range of a "
+                               "double."},
         {"[]", "The patch is not valid: the whole text must be an object, not a list."},
         {"null", "The patch is not valid: the whole text must be an object, not null."},
         {"{}", "The patch is not valid: format is missing."},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(readingFault(c.text).substr(0, std::string_view(c.message).size()), c.message);
+        EXPECT_EQ(readingFault(c.text), c.message);
     }
+    // A fault after kilobytes of base64 and bytes that are no UTF-8 is told in
+    // a few words, echoing none of them.
+    const std::string damaged = "{\"tm2\": \"" + std::string(4700, 'Q') + "\xFF\xFE\x01\"}";
+    const std::string fault = readingFault(damaged);
+    EXPECT_EQ(fault, "The patch is not valid JSON: line 1, column 4710: invalid "
+                     "string: ill-formed UTF-8 byte.");
     // Deep nesting is read without recursion and refused as any other list.
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     EXPECT_EQ(readingFault(deep), "The patch is not valid: the whole text must be an object, not a list.");
@@ -226,7 +237,8 @@ TEST(PatchJson, PatchFiles)
         readPatchFile(dir / "bad.json");
         FAIL() << "an oversized file was read";
     } catch (const PatchError& error) {
-        EXPECT_NE(std::string(error.what()).find("patches are read up to 268435456."), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("holds 33554433 bytes, more than any game.dtz needs (33554432 at most)"),
+                  std::string::npos)
             << error.what();
     }
 }

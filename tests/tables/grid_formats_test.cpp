@@ -86,7 +86,7 @@ TEST(JsonRows, SayWhichRowHasTheWrongShape)
         {"[[\"a\"], [\"b\", null]]", "JSON: row 1 is not an array of strings"},
         {"[[], [[\"c\"]]]", "JSON: row 1 is not an array of strings"},
         // nlohmann reports a number too large for a double apart from its syntax errors.
-        {"[[1e400]]", "JSON: number overflow parsing '1e400'"},
+        {"[[1e400]]", "JSON, line 1, column 7: a number beyond the range of a double"},
     });
 }
 
