@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the dev preset (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test headless, then runs every
-# fuzz target for about 20 seconds (a finding fails the run).
+# fuzz target over a fixed number of inputs from a fixed seed (a finding fails
+# the run; the same inputs every time, so a run never fails by chance).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -10,4 +11,4 @@ export QT_QPA_PLATFORM=offscreen
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 ctest --preset dev "$@"
-./fuzz.sh "${QUILLMORE_FUZZ_SMOKE_SECONDS:-20}"
+./fuzz.sh --smoke

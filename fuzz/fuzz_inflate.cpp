@@ -2,7 +2,9 @@
 // A game.dtz's stream itself: inflating (libdeflate, zlib when it refuses)
 // must give what zlib's inflate alone gives, content or refusal, word for word,
 // at any size limit: the same bytes, the same end of the stream, the same
-// message for a damaged, cut short or too large stream.
+// message for a damaged, cut short or too large stream. The one exception, a
+// malformed stream libdeflate reads and zlib refuses, must be told by
+// refusalByZlib in zlib's words, as it is whenever zlib refuses.
 // Input: a limit byte ((byte + 1) x 4 KiB), then the file.
 #include "fuzz_support.h"
 
@@ -12,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 using namespace quill;
 
@@ -40,19 +41,6 @@ Verdict verdict(std::span<const std::uint8_t> file, std::uint64_t limit, Inflate
     return result;
 }
 
-// What libdeflate reads and zlib refuses: an alphabet the format leaves
-// undefined, used in a stream whose Adler-32 still holds (see InflateStreamWithZlib).
-bool undefinedCode(std::string_view zlibRefusal)
-{
-    for (const std::string_view message :
-         {"invalid code lengths set", "invalid literal/lengths set", "invalid distances set",
-          "invalid literal/length code", "invalid distance code", "too many length or distance symbols",
-          "invalid code -- missing end-of-block"})
-        if (zlibRefusal == message)
-            return true;
-    return false;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -62,8 +50,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = input.rest();
     const Verdict ours = verdict(file, limit, [](auto& s, auto& d, auto l) { dtz::InflateStream(s, d, l); });
     const Verdict zlib = verdict(file, limit, [](auto& s, auto& d, auto l) { dtz::InflateStreamWithZlib(s, d, l); });
-    if (ours.refusal.empty() && !zlib.refusal.empty() && undefinedCode(zlib.refusal))
+    // A malformed stream libdeflate reads and zlib refuses opens with a
+    // warning that carries zlib's words, which refusalByZlib finds.
+    if (ours.refusal.empty() && !zlib.refusal.empty()) {
+        if (dtz::refusalByZlib(file, limit) != zlib.refusal) {
+            std::fprintf(stderr, "refusalByZlib does not tell zlib's refusal \"%s\"\n", zlib.refusal.c_str());
+            std::abort();
+        }
         return 0;
+    }
+    if (dtz::refusalByZlib(file, limit).value_or("") != zlib.refusal) {
+        std::fprintf(stderr, "refusalByZlib differs from zlib's verdict \"%s\"\n", zlib.refusal.c_str());
+        std::abort();
+    }
     if (ours.refusal != zlib.refusal || ours.content != zlib.content || ours.streamEnd != zlib.streamEnd) {
         std::fprintf(stderr, "inflate differs from zlib's: ours \"%s\" %zu bytes to %llu, zlib \"%s\" %zu bytes to %llu\n",
                      ours.refusal.c_str(), ours.content.size(), static_cast<unsigned long long>(ours.streamEnd),

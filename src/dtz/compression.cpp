@@ -165,6 +165,36 @@ void InflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uin
     source.seek(inPos - stream.avail_in);
 }
 
+std::optional<std::string> refusalByZlib(std::span<const std::uint8_t> stream, std::uint64_t limit)
+{
+    z_stream inflater{};
+    if (inflateInit(&inflater) != Z_OK)
+        return "cannot start the inflater";
+    ZStreamGuard<inflateEnd> guard{inflater};
+    // zlib keeps its own window of what it wrote, so one scratch block serves
+    // the whole stream.
+    constexpr std::size_t kScratchSize = 64 * 1024;
+    const auto scratch = std::make_unique_for_overwrite<std::uint8_t[]>(kScratchSize);
+    std::uint64_t inPos = 0;
+    std::uint64_t inflated = 0;
+    for (;;) {
+        if (inflater.avail_in == 0)
+            offerInput(inflater, stream, inPos);
+        inflater.next_out = scratch.get();
+        inflater.avail_out = static_cast<uInt>(kScratchSize);
+        const int code = inflate(&inflater, Z_NO_FLUSH);
+        inflated += kScratchSize - inflater.avail_out;
+        if (inflated > limit)
+            return "the unpacked data would exceed " + std::to_string(limit / (1024 * 1024)) + " MiB";
+        if (code == Z_STREAM_END)
+            return std::nullopt;
+        if (code == Z_BUF_ERROR && inflater.avail_in == 0 && inPos == stream.size())
+            return "the compressed data ends before the end of its stream";
+        if (code != Z_OK && code != Z_BUF_ERROR)
+            return zlibMessage(inflater, code);
+    }
+}
+
 namespace {
 
 struct DecompressorFree {

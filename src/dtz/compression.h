@@ -4,7 +4,10 @@
 #include "dtz/byte_stream.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <stdexcept>
+#include <string>
 
 namespace quill::dtz {
 
@@ -35,13 +38,22 @@ void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t li
                    std::uint64_t expectedStreamSize = 0);
 
 // The same with zlib's inflate alone, which is slower but names exactly why a
-// stream fails. InflateStream gives its verdict on every stream, but for one:
-// a stream that uses a Huffman code the format leaves undefined (a single-code
-// alphabet read through its unused half, reserved symbols) and still carries
-// the right Adler-32 of what it then yields is read by libdeflate where zlib
-// refuses it. Damage does not make such a stream.
+// stream fails. InflateStream gives zlib's verdict on every stream but a few
+// malformed ones that libdeflate reads and zlib refuses: a Huffman code the
+// format leaves undefined (a single-code alphabet read through its unused
+// half, reserved symbols) or a run of code lengths repeated past the end of
+// the table, in a stream whose Adler-32 still holds. Damage does not make such
+// a stream, but the games inflate with zlib and would refuse it:
+// refusalByZlib tells them.
 void InflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize,
                            std::uint64_t expectedStreamSize = 0);
+
+// What zlib's inflate says of the stream at the start of `stream`: nothing
+// when it reads the stream whole within `limit` bytes, else its refusal, word
+// for word as InflateStreamWithZlib throws it. The content is not kept, so it
+// needs no room beyond zlib's own window and is safe to run on another thread.
+std::optional<std::string> refusalByZlib(std::span<const std::uint8_t> stream,
+                                         std::uint64_t limit = kMaxInflatedSize);
 
 // Deflates `source` from its position to its end at level 9 (default window,
 // memory level and strategy) and writes the zlib stream at `destination`'s

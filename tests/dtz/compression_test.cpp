@@ -293,3 +293,47 @@ TEST(Compression, DeflateOverAFileKeepsItsLaterBytes)
     CompressFileFromMemory(image, shortFile);
     EXPECT_EQ(shortFile.vector(), stream);
 }
+
+TEST(Compression, RefusalByZlibTellsWhatTheGameWouldRefuse)
+{
+    const std::vector<std::uint8_t> content = mixedData(300000, 5);
+    const std::vector<std::uint8_t> good = zlibCompress(content);
+    std::vector<std::uint8_t> cutShort(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+    std::vector<std::uint8_t> trailerBroken = good;
+    trailerBroken.back() ^= 1;
+    // A run of code lengths repeated past the end of the table: libdeflate
+    // reads it, zlib does not.
+    const std::vector<std::uint8_t> repeatPastTheEnd = {
+        0xff, 0x78, 0xda, 0xed, 0xc1, 0x31, 0x11, 0x00, 0x30, 0x08, 0x04, 0xb0, 0xd7, 0x80, 0x96, 0x6a, 0x41, 0x0b,
+        0xf2, 0x19, 0xeb, 0x81, 0xcb, 0x92, 0x7c, 0xd3, 0xaf, 0x02, 0x00, 0x00, 0x00, 0x9c, 0xb3, 0x43, 0x1b, 0x01, 0x15};
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> stream;
+        std::uint64_t limit;
+        std::optional<std::string> refusal;
+    };
+    const Case cases[] = {
+        {"whole", good, kMaxInflatedSize, std::nullopt},
+        {"cut short", cutShort, kMaxInflatedSize, "the compressed data ends before the end of its stream"},
+        {"wrong check value", trailerBroken, kMaxInflatedSize, "incorrect data check"},
+        {"too large", good, 1024 * 1024 / 4, "the unpacked data would exceed 0 MiB"},
+        {"repeat past the end", {repeatPastTheEnd.begin() + 1, repeatPastTheEnd.end()}, kMaxInflatedSize,
+         "invalid bit length repeat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(refusalByZlib(c.stream, c.limit), c.refusal);
+        // refusalByZlib agrees with zlib's inflate word for word.
+        ByteStream source(c.stream);
+        ByteStream memory;
+        std::optional<std::string> thrown;
+        try {
+            InflateStreamWithZlib(source, memory, c.limit);
+        } catch (const CompressionError& error) {
+            thrown = error.what();
+        }
+        EXPECT_EQ(thrown, c.refusal);
+    }
+    // libdeflate reads the malformed stream, so only refusalByZlib tells it.
+    EXPECT_EQ(refusal({repeatPastTheEnd.begin() + 1, repeatPastTheEnd.end()}), "");
+}
