@@ -24,9 +24,9 @@ cmake --build --preset fuzz
 
 # Inputs per target in the smoke run: about ten seconds each on the build machine.
 declare -A smoke_runs=(
-  [fuzz_cells]=200000
-  [fuzz_grid_apply]=3000
-  [fuzz_inflate]=12000
+  [fuzz_cells]=2000000
+  [fuzz_grid_apply]=1500
+  [fuzz_inflate]=60000
   [fuzz_open]=4000
   [fuzz_settings]=800
   [fuzz_tm2_import]=50000
