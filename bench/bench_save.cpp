@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     app::TFormCore& form = editor.window();
     form.openFile(QString::fromStdString(path.string()));
     // What Save deflates: the image as the window holds it.
-    const std::vector<std::uint8_t> image = editor.session().document().memory().vector();
+    const std::vector<std::uint8_t> image = editor.session().document().image().vector();
 
     std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(image.size())));
     const auto zlibDeflate = [&] {
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     const double deflate = bench::medianMilliseconds(kRuns, [&] {
         source.seek(0);
         file.seek(0);
-        dtz::CompressFileFromMemory(source, file);
+        dtz::deflateImage(source, file);
     });
     const double replace = bench::medianMilliseconds(kRuns, [&] { dtz::replaceFileAtomically(path, file.bytes()); });
     std::filesystem::remove(path);

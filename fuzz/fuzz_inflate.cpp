@@ -41,7 +41,7 @@ Verdict verdict(std::span<const std::uint8_t> file, std::uint64_t limit, Inflate
 }
 
 // What libdeflate reads and zlib refuses: an alphabet the format leaves
-// undefined, used in a stream whose Adler-32 still holds (see InflateStreamWithZlib).
+// undefined, used in a stream whose Adler-32 still holds (see inflateStreamWithZlib).
 bool undefinedCode(std::string_view zlibRefusal)
 {
     for (const std::string_view message :
@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Input input(data, size);
     const std::uint64_t limit = (std::uint64_t{input.byte()} + 1) * 4096;
     const auto file = input.rest();
-    const Verdict ours = verdict(file, limit, [](auto& s, auto& d, auto l) { dtz::InflateStream(s, d, l); });
-    const Verdict zlib = verdict(file, limit, [](auto& s, auto& d, auto l) { dtz::InflateStreamWithZlib(s, d, l); });
+    const Verdict ours = verdict(file, limit, [](auto& s, auto& d, auto l) { dtz::inflateStream(s, d, l); });
+    const Verdict zlib = verdict(file, limit, [](auto& s, auto& d, auto l) { dtz::inflateStreamWithZlib(s, d, l); });
     if (ours.refusal.empty() && !zlib.refusal.empty() && undefinedCode(zlib.refusal))
         return 0;
     if (ours.refusal != zlib.refusal || ours.content != zlib.content || ours.streamEnd != zlib.streamEnd) {

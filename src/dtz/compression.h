@@ -24,38 +24,38 @@ inline constexpr std::uint64_t kMaxInflatedSize = 256ull * 1024 * 1024;
 // its trailer, or would write more than `limit` bytes; the destination is then
 // left as it was, and no more than `limit` bytes were ever held. The stream is
 // read by libdeflate; a stream it refuses is read again by zlib, whose words
-// the error carries (InflateStreamWithZlib).
+// the error carries (inflateStreamWithZlib).
 //
 // The first try makes room for four times `expectedStreamSize`, then more.
 // 0 means the stream runs to the end of the source, as a whole game.dtz does;
 // a stream inside a larger buffer (a packed dictionary in the image) passes its
 // own likely size, so that a few KiB of content do not cost room sized from
 // megabytes of bytes that follow it.
-void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize,
+void inflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize,
                    std::uint64_t expectedStreamSize = 0);
 
 // The same with zlib's inflate alone, which is slower but names exactly why a
-// stream fails. InflateStream gives its verdict on every stream, but for one:
+// stream fails. inflateStream gives its verdict on every stream, but for one:
 // a stream that uses a Huffman code the format leaves undefined (a single-code
 // alphabet read through its unused half, reserved symbols) and still carries
 // the right Adler-32 of what it then yields is read by libdeflate where zlib
 // refuses it. Damage does not make such a stream.
-void InflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize,
+void inflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize,
                            std::uint64_t expectedStreamSize = 0);
 
 // Deflates `source` from its position to its end at level 9 (default window,
 // memory level and strategy) and writes the zlib stream at `destination`'s
 // position, without truncating it. Throws CompressionError if zlib fails.
-void DeflateStream(ByteStream& source, ByteStream& destination);
+void deflateStream(ByteStream& source, ByteStream& destination);
 
-// The most bytes DeflateStream can make of `size` bytes (zlib's bound).
-std::uint64_t DeflateBound(std::uint64_t size);
+// The most bytes deflateStream can make of `size` bytes (zlib's bound).
+std::uint64_t deflateBound(std::uint64_t size);
 
 // Inflates a whole game.dtz (its bytes in `source`, at its position) into `memory` from position 0.
-void DecompressFileToMemory(ByteStream& source, ByteStream& memory);
+void inflateImage(ByteStream& source, ByteStream& memory);
 // Deflates the image from its position over the file's bytes from the file's position.
-void CompressFileFromMemory(ByteStream& source, ByteStream& file);
+void deflateImage(ByteStream& source, ByteStream& file);
 // Deflates all of `source` into `memory` from position 0.
-void CompressMemoryFromMemory(ByteStream& source, ByteStream& memory);
+void deflateWhole(ByteStream& source, ByteStream& memory);
 
 } // namespace quill::dtz

@@ -150,7 +150,7 @@ TexturePage::TexturePage(EditorSession& session, QWidget* parent) : QWidget(pare
 
 void TexturePage::listenToSession()
 {
-    connect(&session_, &EditorSession::opened, this, [this] { guarded([this] { ReadTextures(); }); });
+    connect(&session_, &EditorSession::opened, this, [this] { guarded([this] { listDictionaries(); }); });
     connect(&session_, &EditorSession::closed, this, &TexturePage::reset);
     connect(&session_, &EditorSession::texturesChanged, this, [this] { guarded([this] { showTextureEdits(); }); });
     connect(&session_, &EditorSession::texturesReset, this,
@@ -168,7 +168,7 @@ void TexturePage::createControls()
     Dictionary_->setMaxVisibleItems(30);
     // Rows set by the program itself are set with the signals blocked.
     connect(Dictionary_, &QComboBox::currentIndexChanged, this,
-            [this](int row) { guarded([&] { DictionaryChange(row); }); });
+            [this](int row) { guarded([&] { chooseDictionaryRow(row); }); });
 
     Textures_ = new QListWidget(this);
     Textures_->setObjectName(QStringLiteral("Textures"));
@@ -234,7 +234,7 @@ void TexturePage::createControls()
     // Pages filled by the program itself are filled with the signals blocked.
     connect(AeroPageManager_, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0)
-            guarded([this] { Redraw(); });
+            guarded([this] { redraw(); });
     });
 
     WidthValueLabel_ = valueLabel(QStringLiteral("WidthValueLabel"), this);
@@ -398,7 +398,7 @@ void TexturePage::showAsReadIfWanted()
     const bool wanted = asReadWanted();
     if (wanted != asReadShown_) {
         asReadShown_ = wanted;
-        Redraw();
+        redraw();
     }
 }
 
@@ -518,7 +518,7 @@ void TexturePage::reset()
     AeroPageManager_->hide();
 }
 
-void TexturePage::ReadTextures()
+void TexturePage::listDictionaries()
 {
     {
         const QSignalBlocker block(Dictionary_);
@@ -532,7 +532,7 @@ void TexturePage::ReadTextures()
     showShownDictionaryInList();
 }
 
-void TexturePage::DictionaryChange(int row)
+void TexturePage::chooseDictionaryRow(int row)
 {
     if (row < 0 || row >= static_cast<int>(std::size(textures::kDictionaries)) || !session_.isOpen())
         return;
@@ -602,7 +602,7 @@ void TexturePage::showTextureEdits()
     Textures_->viewport()->update();
     asReadShown_ = asReadWanted();
     showUnsavedMarks();
-    Redraw();
+    redraw();
 }
 
 // One page with an empty caption, disabled: no texture, no levels.
@@ -640,7 +640,7 @@ void TexturePage::TexturesClick()
         Swizzled1_->setChecked(entry->swizzled);
     tbtnShowAsRead_->setEnabled(selectedHasUnsavedImport());
     asReadShown_ = asReadWanted();
-    Redraw();
+    redraw();
 }
 
 const TextureEntry* TexturePage::selectedEntry() const
@@ -674,7 +674,7 @@ void TexturePage::setTextureCommandsEnabled(bool enabled)
     tbtnImport_->setEnabled(enabled);
 }
 
-void TexturePage::Redraw()
+void TexturePage::redraw()
 {
     const TextureEntry* entry = selectedEntry();
     if (entry == nullptr)
@@ -742,7 +742,7 @@ void TexturePage::setDisplayMode(DisplayMode mode)
     ToolButton4_->setChecked(mode == DisplayMode::Alpha);
     ToolButton7_->setChecked(mode == DisplayMode::Mixed);
     if (selectedEntry() != nullptr)
-        Redraw();
+        redraw();
     if (Alphamode1_ != nullptr)
         Alphamode1_->setText(alphaModeCaption(mode));
 }
@@ -766,7 +766,7 @@ void TexturePage::ToolButton8Click()
 {
     if (Swizzled1_ != nullptr)
         Swizzled1_->setChecked(ToolButton8_->isChecked());
-    Redraw();
+    redraw();
 }
 
 void TexturePage::Swizzled1Click()

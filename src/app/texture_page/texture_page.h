@@ -82,8 +82,8 @@ private:
     // Back to the inert state of no open file.
     void reset();
     // Fills the lists after a file was opened and shows the first "hud" texture.
-    void ReadTextures();
-    void DictionaryChange(int row);
+    void listDictionaries();
+    void chooseDictionaryRow(int row);
     void selectShownDictionaryRow();
     void showShownDictionaryInList();
     // Marks the rows with unsaved imports again (after an undo step or a save).
@@ -96,7 +96,7 @@ private:
     void tbtnExportClick();
     void tbtnImportClick();
     void ToolButton8Click();
-    void Redraw();
+    void redraw();
     void showPreviewOf(const textures::TexturePreview& preview);
     void writePreviewFiles(const textures::TexturePreview& preview) const;
     void fillPages(const textures::TextureEntry& entry);

@@ -33,7 +33,7 @@ namespace {
 
 void open(document::Document& document, const std::filesystem::path& path)
 {
-    const document::LoadResult loaded = document.LoadFile(path);
+    const document::LoadResult loaded = document.open(path);
     ASSERT_TRUE(loaded.ok()) << loaded.message;
 }
 
@@ -61,9 +61,9 @@ void editCells(document::Document& document, bool rename)
 void editTexture(document::Document& document, std::uint32_t index)
 {
     const textures::TextureEntry entry = document.textures().index.entries.at(index);
-    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(), entry, textures::kFullSizeLevel, entry.swizzled);
+    auto tm2 = textures::exportTm2(document.textureStream().bytes(), document.workMode(), entry, textures::kFullSizeLevel, entry.swizzled);
     tm2[textures::kTm2HeaderSize] ^= 0x05;
-    textures::ImportTM2(document.textureStream().bytes(), tm2, document.workMode(), entry, textures::kFullSizeLevel, entry.swizzled);
+    textures::importTm2(document.textureStream().bytes(), tm2, document.workMode(), entry, textures::kFullSizeLevel, entry.swizzled);
 }
 
 class Compare : public WindowTest {

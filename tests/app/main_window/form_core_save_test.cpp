@@ -83,7 +83,7 @@ protected:
     static quill::document::Document reopened(const std::filesystem::path& path)
     {
         quill::document::Document document;
-        EXPECT_TRUE(document.LoadFile(path).ok());
+        EXPECT_TRUE(document.open(path).ok());
         return document;
     }
 
@@ -107,7 +107,7 @@ std::vector<std::uint8_t> contentPackingTo(std::uint32_t size, bool over, unsign
     auto packedSizeOf = [&](std::size_t count) {
         quill::dtz::ByteStream content(std::vector<std::uint8_t>(noise.begin(), noise.begin() + count));
         quill::dtz::ByteStream packed;
-        quill::dtz::CompressMemoryFromMemory(content, packed);
+        quill::dtz::deflateWhole(content, packed);
         return packed.size();
     };
     std::size_t count = size - 64;
@@ -288,7 +288,7 @@ TEST_F(WindowSaveTest, APackedDictionaryOneByteTooLargeIsReportedAndTheTablesAre
     open(path);
     showDictionary(Dictionary::Menu);
     const auto place = quill::dtz::packedPlace(WorkMode::LcsPs2, quill::dtz::PackedDictionary::Menu);
-    const auto oldImage = form.session().document().memory().vector();
+    const auto oldImage = form.session().document().image().vector();
     form.session().document().textureStream() = quill::dtz::ByteStream(contentPackingTo(place.maxPackedSize, true, 5));
     table(TableKind::Weapons).setText(2, 1, "8.5");
     save();

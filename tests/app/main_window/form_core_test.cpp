@@ -172,7 +172,7 @@ TEST_F(FormCoreTest, OpeningShowsStatusDictionariesTexturesAndTables)
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(form.workModeText(), "Work Mode: LCS PS2");
     EXPECT_EQ(form.packedSizeText(), QString("Packed size: %1").arg(fileSize));
-    EXPECT_EQ(form.unpackedSizeText(), QString("Unpacked size: %1").arg(session.document().memory().size()));
+    EXPECT_EQ(form.unpackedSizeText(), QString("Unpacked size: %1").arg(session.document().image().size()));
     EXPECT_EQ(form.fileNameText(), "   game.dtz");
     EXPECT_TRUE(form.saveAction()->isEnabled());
     EXPECT_TRUE(form.closeAction()->isEnabled());
@@ -538,7 +538,7 @@ TEST_F(FormCoreTest, ATextureThatCannotBeDecodedEmptiesThePreviewAndSaysWhy)
     ASSERT_FALSE(preview().picture().isNull());
 
     // The texels now lie beyond the end of the image.
-    session.document().memory() = quill::dtz::ByteStream(std::vector<std::uint8_t>(64));
+    session.document().image() = quill::dtz::ByteStream(std::vector<std::uint8_t>(64));
     form.setDisplayMode(DisplayMode::Alpha);
     EXPECT_TRUE(preview().picture().isNull());
     EXPECT_TRUE(preview().failure().startsWith("This texture cannot be shown"));

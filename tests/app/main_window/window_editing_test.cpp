@@ -189,14 +189,14 @@ TEST_F(WindowEditing, AnUndoneImportRestoresTheExactBytes)
         child<QComboBox>("Dictionary")->setCurrentIndex(c.dictionaryRow);
         ASSERT_GT(textures()->count(), 1);
         textures()->setCurrentRow(1);
-        const auto image = bytesOf(form.session().document().memory().bytes());
-        const auto stream = bytesOf(form.session().document().textures().FileMemory.bytes());
+        const auto image = bytesOf(form.session().document().image().bytes());
+        const auto stream = bytesOf(form.session().document().textures().inflatedDictionary.bytes());
         const QImage shown = page().preview().picture();
 
         importChangedTexture();
         EXPECT_FALSE(page().importOutcome().isEmpty());
-        const auto imported = bytesOf(form.session().document().memory().bytes());
-        const auto importedStream = bytesOf(form.session().document().textures().FileMemory.bytes());
+        const auto imported = bytesOf(form.session().document().image().bytes());
+        const auto importedStream = bytesOf(form.session().document().textures().inflatedDictionary.bytes());
         EXPECT_TRUE(imported != image || importedStream != stream);
         const std::string name = form.session().document().textures().index.entries.at(1).name;
         EXPECT_EQ(action("Undo1")->text().toStdString(), "Undo Import texture " + name);
@@ -206,8 +206,8 @@ TEST_F(WindowEditing, AnUndoneImportRestoresTheExactBytes)
         EXPECT_EQ(form->windowTitle(), kProgramCaption + " *");
 
         action("Undo1")->trigger();
-        EXPECT_EQ(bytesOf(form.session().document().memory().bytes()), image);
-        EXPECT_EQ(bytesOf(form.session().document().textures().FileMemory.bytes()), stream);
+        EXPECT_EQ(bytesOf(form.session().document().image().bytes()), image);
+        EXPECT_EQ(bytesOf(form.session().document().textures().inflatedDictionary.bytes()), stream);
         EXPECT_FALSE(form.session().document().textures().packedEdited);
         EXPECT_EQ(page().preview().picture(), shown);
         EXPECT_TRUE(page().importOutcome().isEmpty()); // it no longer describes the texture shown
@@ -215,8 +215,8 @@ TEST_F(WindowEditing, AnUndoneImportRestoresTheExactBytes)
         EXPECT_FALSE(form.session().hasUnsavedChanges());
 
         action("Redo1")->trigger();
-        EXPECT_EQ(bytesOf(form.session().document().memory().bytes()), imported);
-        EXPECT_EQ(bytesOf(form.session().document().textures().FileMemory.bytes()), importedStream);
+        EXPECT_EQ(bytesOf(form.session().document().image().bytes()), imported);
+        EXPECT_EQ(bytesOf(form.session().document().textures().inflatedDictionary.bytes()), importedStream);
         EXPECT_TRUE(rowMarked(1));
         answer(UnsavedAnswer::Discard);
         form->closeAction()->trigger();
@@ -229,7 +229,7 @@ TEST_F(WindowEditing, UndoingAFontsImportAfterChoosingAnotherDictionaryShowsFont
     openGame(WorkMode::LcsPsp);
     child<QComboBox>("Dictionary")->setCurrentIndex(3);
     textures()->setCurrentRow(0);
-    const auto stream = bytesOf(form.session().document().textures().FileMemory.bytes());
+    const auto stream = bytesOf(form.session().document().textures().inflatedDictionary.bytes());
     importChangedTexture();
     child<QComboBox>("Dictionary")->setCurrentIndex(0); // packs the import into the image
     EXPECT_FALSE(form.session().document().textures().packedEdited);
@@ -238,7 +238,7 @@ TEST_F(WindowEditing, UndoingAFontsImportAfterChoosingAnotherDictionaryShowsFont
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_EQ(form.session().document().textures().dictionary, quill::textures::Dictionary::Fonts);
     EXPECT_EQ(child<QComboBox>("Dictionary")->currentIndex(), 3);
-    EXPECT_EQ(bytesOf(form.session().document().textures().FileMemory.bytes()), stream);
+    EXPECT_EQ(bytesOf(form.session().document().textures().inflatedDictionary.bytes()), stream);
     // The image still holds the import packed: the next save must pack the old bytes again.
     EXPECT_TRUE(form.session().document().textures().packedEdited);
 }
