@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/look/theme.h"
 #include "app/main_window/dialog_channel.h"
-#include "app/main_window/form_core.h"
+#include "app/main_window/main_window.h"
 #include "app/main_window/window_settings_io.h"
 #include "app/preferences/preferences.h"
 #include "app/preferences/user_store.h"
 #include "app/session/app_paths.h"
 #include "app/session/editor_session.h"
 #include "app/startup/command_line.h"
-#include "app/startup/intro_form.h"
+#include "app/startup/greeting_window.h"
 #include "app/startup/startup.h"
 #include "settings/settings_file.h"
 

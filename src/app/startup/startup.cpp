@@ -3,7 +3,7 @@
 
 #include "app/look/skins.h"
 #include "app/preferences/user_store.h"
-#include "app/startup/intro_form.h"
+#include "app/startup/greeting_window.h"
 
 #include <QDir>
 #include <QGuiApplication>

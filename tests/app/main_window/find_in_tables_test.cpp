@@ -2,7 +2,7 @@
 // Edit > "Find in tables…": a text or a number by value across the tables of
 // the open game, and a found cell brought forward.
 #include "app/main_window/find_in_tables_dialog.h"
-#include "app/main_window/table_commands.h"
+#include "app/main_window/table_menu.h"
 #include "app/main_window/window_test_support.h"
 
 #include "document/table_tools.h"

@@ -4,7 +4,7 @@
 // filter and Apply patch.
 #include "app/grids/grid_fixture.h"
 #include "app/grids/table_grid.h"
-#include "app/main_window/form_core.h"
+#include "app/main_window/main_window.h"
 #include "app/support/editor.h"
 #include "app/texture_page/preview_panel.h"
 #include "app/texture_page/texture_list_rows.h"

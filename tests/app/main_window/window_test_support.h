@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/grids/table_grid.h"
-#include "app/main_window/form_core.h"
+#include "app/main_window/main_window.h"
 #include "app/support/editor.h"
 #include "app/support/test_application.h"
 

@@ -3,7 +3,7 @@
 #include "app/look/skins.h"
 #include "app/main_window/window_settings_io.h"
 #include "app/preferences/user_store.h"
-#include "app/startup/intro_form.h"
+#include "app/startup/greeting_window.h"
 #include "app/startup/startup.h"
 #include "app/support/test_application.h"
 

@@ -4,7 +4,7 @@
 // a test can close the editor and start it again.
 #pragma once
 
-#include "app/main_window/form_core.h"
+#include "app/main_window/main_window.h"
 #include "app/session/editor_session.h"
 #include "app/support/recording_channel.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/main_window/table_commands.h"
+#include "app/main_window/table_menu.h"
 
 #include "app/main_window/find_in_tables_dialog.h"
 #include "app/main_window/table_files.h"

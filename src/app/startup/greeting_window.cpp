@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/startup/intro_form.h"
+#include "app/startup/greeting_window.h"
 
 #include "app/look/link_label.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/main_window/form_core.h"
+#include "app/main_window/main_window.h"
 
 #include "app/grids/table_grid.h"
 #include "app/look/fixed_tabs.h"
@@ -12,7 +12,7 @@
 #include "app/main_window/file_bar.h"
 #include "app/main_window/preferences_dialog.h"
 #include "app/main_window/recent_files_menu.h"
-#include "app/main_window/table_commands.h"
+#include "app/main_window/table_menu.h"
 #include "app/main_window/window_caption.h"
 #include "app/preferences/preferences.h"
 #include "app/preferences/recent_files.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: keys, clicks and dialog answers.
-#include "app/main_window/form_core.h"
+#include "app/main_window/main_window.h"
 #include "app/session/app_paths.h"
 #include "app/session/editor_session.h"
 #include "app/support/recording_channel.h"
