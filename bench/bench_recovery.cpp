@@ -86,7 +86,7 @@ int main()
         if (outcome.kept != document::RecoveryKept::Written)
             throw std::runtime_error("no recovery file: " + outcome.message);
     };
-    // Memory first, while no earlier run has left freed memory in the allocator's hands.
+    // The resident memory first, while no earlier run has left freed memory in the allocator's hands.
     const double before = statusBytes("VmRSS");
     resetPeak();
     keep();

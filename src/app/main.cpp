@@ -40,8 +40,8 @@ int main(int argc, char** argv)
     // skin pictures and shows only the greeting; its "Continue" starts a fresh
     // process and this one ends here.
     if (takeFirstRunMarker(*openUserStore())) {
-        TIntroForm intro;
-        if (runFirstStart(GetTempDir(), intro, [&channel](const QString& text) { channel.showMessage(text); }))
+        GreetingWindow intro;
+        if (runFirstStart(appDataFolder(), intro, [&channel](const QString& text) { channel.showMessage(text); }))
             return EXIT_SUCCESS;
     }
 
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     // Settings.ini, which receives them again whenever the window closes.
     const auto settingsPath = quill::settings::defaultSettingsPath();
     EditorSession session(channel, settingsPath);
-    TFormCore window(session);
+    MainWindow window(session);
     channel.setWindow(&window);
     keepWindowSettings(window, settingsPath, [&channel](const QString& text) { channel.showMessage(text); });
     window.centreOnScreen();

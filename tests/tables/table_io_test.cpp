@@ -245,7 +245,7 @@ TEST(TableWriters, StoreEditedCellsByTheirForms)
     OpenTables open(WorkMode::LcsPsp);
     Grid& weapons = open.grid(TableKind::Weapons);
     weapons.setText(2, 4, "1.2350"); // fRange, shown "1.235" or whatever it held
-    weapons.setText(6, 4, "-5");     // iDamage
+    weapons.setText(6, 4, "-5");     // "iDamage"
     Grid& handling = open.grid(TableKind::Handling);
     handling.setText(5, 1, "4294967295"); // uint, as shown for FFFFFFFF
     handling.setText(5, 2, "-1");

@@ -17,29 +17,31 @@ class ComparisonState;
 class EditorSession;
 class FindInTablesDialog;
 
-// The window's commands on the tables as a whole: Edit > "Find in tables…"
-// and File > "Compare with…", "Stop comparing", "Export table…" and "Import
-// table…". Export and import act on the grid the "settings" page shows (the
-// one it would show when the "textures" page is in front). The commands are
-// enabled while a file is open, "Stop comparing" while comparing.
-class TableCommands : public QObject {
+// The window's menu items on the tables as a whole, and the find dialog they
+// open: Edit > "Find in tables…" and File > "Compare with…", "Stop comparing",
+// "Export table…" and "Import table…". Export and import act on the grid the
+// "settings" page shows (the one it would show when the "textures" page is in
+// front). The items are enabled while a file is open, "Stop comparing" while
+// comparing.
+class TableMenu : public QObject {
     Q_OBJECT
 
 public:
     using CurrentGrid = std::function<GridRef()>;
 
-    TableCommands(EditorSession& session, ComparisonState& comparison, CurrentGrid currentGrid, QWidget* window);
+    TableMenu(EditorSession& session, ComparisonState& comparison, CurrentGrid currentGrid, QWidget* window);
 
-    void addFileCommands(QMenu& file);
-    void addEditCommands(QMenu& edit);
+    // Puts the items into the window's File and Edit menus.
+    void addFileItems(QMenu& file);
+    void addEditItems(QMenu& edit);
 
     FindInTablesDialog& findDialog() const { return *findDialog_; }
 
-    void FindInTables1Click();
-    void CompareWith1Click();
-    void StopComparing1Click();
-    void ExportTable1Click();
-    void ImportTable1Click();
+    void findInTables();
+    void chooseAndCompare();
+    void stopComparing();
+    void exportShownTable();
+    void importShownTable();
 
 signals:
     // The page of `grid` is to be brought forward.
@@ -48,8 +50,8 @@ signals:
     void cellChosen(quill::app::GridRef grid, quill::tables::CellPosition cell);
 
 private:
-    QAction* command(const QString& text, const char* name, void (TableCommands::*run)());
-    void setCommandsEnabled();
+    QAction* makeAction(const QString& text, const char* name, void (TableMenu::*run)());
+    void setActionsEnabled();
     // After "Compare with…": what differs, and how to see it.
     QString comparisonSummary() const;
 
@@ -57,11 +59,11 @@ private:
     ComparisonState& comparison_;
     CurrentGrid currentGrid_;
     FindInTablesDialog* findDialog_;
-    QAction* findInTables_ = nullptr;
-    QAction* compareWith_ = nullptr;
-    QAction* stopComparing_ = nullptr;
-    QAction* exportTable_ = nullptr;
-    QAction* importTable_ = nullptr;
+    QAction* findInTablesAction_ = nullptr;
+    QAction* compareWithAction_ = nullptr;
+    QAction* stopComparingAction_ = nullptr;
+    QAction* exportTableAction_ = nullptr;
+    QAction* importTableAction_ = nullptr;
 };
 
 } // namespace quill::app

@@ -46,7 +46,7 @@ bool takeFirstRunMarker(QSettings& store)
     return store.status() == QSettings::NoError;
 }
 
-bool runFirstStart(const QString& dataFolder, TIntroForm& intro,
+bool runFirstStart(const QString& dataFolder, GreetingWindow& intro,
                    const std::function<void(const QString&)>& showMessage)
 {
     const QString failed = writeSkinPictures(dataFolder);
