@@ -42,7 +42,7 @@ int main()
         kRuns,
         [&] {
             dtz::ByteStream packed;
-            dtz::CompressMemoryFromMemory(source, packed);
+            dtz::deflateWhole(source, packed);
         },
         [&] {
             uLongf length = static_cast<uLongf>(scratch.size());
@@ -58,7 +58,7 @@ int main()
         [&] {
             file.seek(0);
             dtz::ByteStream memory;
-            dtz::DecompressFileToMemory(file, memory);
+            dtz::inflateImage(file, memory);
         },
         [&] {
             const auto unpacked = std::make_unique_for_overwrite<std::uint8_t[]>(image.size());

@@ -42,9 +42,9 @@ void windowMemory(const std::filesystem::path& folder)
     const auto path = folder / "quillmore_bench_memory.dtz";
     testsupport::writeFile(path, testsupport::zlibCompress(testsupport::makeFilledImage(dtz::WorkMode::LcsPs2, kSize)));
     const bench::ShownEditor editor;
-    app::TFormCore& form = editor.window();
+    app::MainWindow& window = editor.window();
     const double empty = bench::residentMib();
-    form.openFile(QString::fromStdString(path.string()));
+    window.openFile(QString::fromStdString(path.string()));
     QApplication::processEvents();
     const double open = bench::residentMib();
     std::filesystem::remove(path);
@@ -80,12 +80,12 @@ int main(int argc, char** argv)
     });
 
     const bench::ShownEditor editor;
-    app::TFormCore& form = editor.window();
+    app::MainWindow& window = editor.window();
     const double open = bench::medianMilliseconds(kRuns, [&] {
-        form.openFile(QString::fromStdString(path.string()));
+        window.openFile(QString::fromStdString(path.string()));
         // Let the window lay out and paint the preview and the shown grid.
         QApplication::processEvents();
-        if (form.texturePage().preview().picture().isNull())
+        if (window.texturePage().preview().picture().isNull())
             throw std::runtime_error("no texture shown");
     });
     std::filesystem::remove(path);

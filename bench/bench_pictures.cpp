@@ -56,7 +56,7 @@ int main()
 {
     const dtz::WorkMode mode = dtz::WorkMode::LcsPs2;
     textures::TextureEntry entry{"big", kSide, kSide, 8, 5, 0, true, true};
-    const textures::LevelPlace last = textures::LocateLevel(entry, mode, textures::MipPage::fromLevel(5));
+    const textures::LevelPlace last = textures::locateLevel(entry, mode, textures::MipPage::fromLevel(5));
     std::vector<std::uint8_t> stream(static_cast<std::size_t>(last.paletteOffset) + last.paletteSize, 0);
     const auto png = textures::encodePng(manyColours());
 

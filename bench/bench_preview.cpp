@@ -52,8 +52,8 @@ int main(int argc, char** argv)
     constexpr int kPaints = 20;
 
     const bench::ShownEditor editor;
-    app::TFormCore& form = editor.window();
-    app::PreviewPanel& panel = form.texturePage().preview();
+    app::MainWindow& window = editor.window();
+    app::PreviewPanel& panel = window.texturePage().preview();
     panel.setPreviewVisible(true);
     panel.showPicture(noiseLevelPicture());
     QImage target(panel.viewport()->size(), QImage::Format_ARGB32_Premultiplied);

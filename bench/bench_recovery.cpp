@@ -55,9 +55,9 @@ void editCellAndPicture(document::Document& document)
     tables::Grid& weapons = document.grid(tables::TableKind::Weapons);
     weapons.setText(4, 3, weapons.text(4, 1) == "1" ? "2" : "1");
     const textures::TextureEntry& entry = document.textures().index.entries.front();
-    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(), entry, textures::kFullSizeLevel, entry.swizzled);
+    auto tm2 = textures::exportTm2(document.textureStream().bytes(), document.workMode(), entry, textures::kFullSizeLevel, entry.swizzled);
     tm2[textures::kTm2HeaderSize] ^= 0x05;
-    textures::ImportTM2(document.textureStream().bytes(), tm2, document.workMode(), entry, textures::kFullSizeLevel, entry.swizzled);
+    textures::importTm2(document.textureStream().bytes(), tm2, document.workMode(), entry, textures::kFullSizeLevel, entry.swizzled);
 }
 
 } // namespace
@@ -71,7 +71,7 @@ int main()
     testsupport::writeFile(file, packed);
 
     document::Document document;
-    if (!document.LoadFile(file).ok())
+    if (!document.open(file).ok())
         throw std::runtime_error("the benchmark image does not open");
     editCellAndPicture(document);
 
@@ -86,7 +86,7 @@ int main()
         if (outcome.kept != document::RecoveryKept::Written)
             throw std::runtime_error("no recovery file: " + outcome.message);
     };
-    // Memory first, while no earlier run has left freed memory in the allocator's hands.
+    // The resident memory first, while no earlier run has left freed memory in the allocator's hands.
     const double before = statusBytes("VmRSS");
     resetPeak();
     keep();

@@ -46,10 +46,10 @@ int main(int argc, char** argv)
     testsupport::writeFile(path, sixMebibyteGame(dtz::WorkMode::LcsPs2));
 
     const bench::ShownEditor editor;
-    app::TFormCore& form = editor.window();
-    form.openFile(QString::fromStdString(path.string()));
+    app::MainWindow& window = editor.window();
+    window.openFile(QString::fromStdString(path.string()));
     // What Save deflates: the image as the window holds it.
-    const std::vector<std::uint8_t> image = editor.session().document().memory().vector();
+    const std::vector<std::uint8_t> image = editor.session().document().image().vector();
 
     std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(image.size())));
     const auto zlibDeflate = [&] {
@@ -57,7 +57,7 @@ int main(int argc, char** argv)
         if (compress2(packed.data(), &length, image.data(), static_cast<uLong>(image.size()), 9) != Z_OK)
             throw std::runtime_error("compress2 failed");
     };
-    const auto save = [&] { form.saveAction()->trigger(); };
+    const auto save = [&] { window.saveAction()->trigger(); };
     // The two take turns, so that a busy moment of the machine weighs on both alike.
     std::vector<double> zlibTimes, saveTimes, ratios;
     for (int run = 0; run < kRuns; ++run) {
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     const double deflate = bench::medianMilliseconds(kRuns, [&] {
         source.seek(0);
         file.seek(0);
-        dtz::CompressFileFromMemory(source, file);
+        dtz::deflateImage(source, file);
     });
     const double replace = bench::medianMilliseconds(kRuns, [&] { dtz::replaceFileAtomically(path, file.bytes()); });
     std::filesystem::remove(path);

@@ -40,7 +40,7 @@ double inflateMilliseconds(const std::vector<std::uint8_t>& image)
     return bench::medianMilliseconds(kRuns, [&] {
         file.seek(0);
         dtz::ByteStream memory;
-        dtz::DecompressFileToMemory(file, memory);
+        dtz::inflateImage(file, memory);
     });
 }
 
@@ -74,7 +74,7 @@ int main()
             tables::WriteCheck check;
             tables::WriterContext context{memory, mode, check};
             tables::writeGameTables(set, context, {});
-            if (!check.Check)
+            if (!check.allWritten)
                 throw std::runtime_error("a table did not parse");
         };
         const double write = bench::medianMilliseconds(kRuns, writeAll);

@@ -29,9 +29,9 @@ Largest largestTexture(dtz::ByteStream& image, dtz::WorkMode mode)
     Largest largest;
     textures::TextureBrowser browser;
     for (textures::Dictionary dictionary : textures::kDictionaries) {
-        textures::DictionaryChange(browser, image, mode, dictionary);
+        textures::showDictionary(browser, image, mode, dictionary);
         for (const textures::TextureEntry& entry : browser.index.entries) {
-            const std::uint64_t bytes = textures::LocateLevel(entry, mode, textures::kFullSizeLevel).size;
+            const std::uint64_t bytes = textures::locateLevel(entry, mode, textures::kFullSizeLevel).size;
             if (bytes > largest.bytes)
                 largest = {dictionary, entry, bytes};
         }
@@ -56,7 +56,7 @@ int main()
 
     const Largest largest = largestTexture(image, mode);
     textures::TextureBrowser browser;
-    textures::DictionaryChange(browser, image, mode, largest.dictionary);
+    textures::showDictionary(browser, image, mode, largest.dictionary);
     const auto stream = textures::textureStream(browser, image).bytes();
     const double views = bench::medianMilliseconds(kRuns, [&] {
         textures::renderPreview(stream, mode, largest.entry, textures::kFullSizeLevel, largest.entry.swizzled);
@@ -69,10 +69,10 @@ int main()
     std::vector<std::uint8_t> swizzled(kSide * kSide), linear(kSide * kSide);
     for (std::size_t i = 0; i < swizzled.size(); ++i)
         swizzled[i] = static_cast<std::uint8_t>(i * 7 + i / 512);
-    report("PS2 UnSwizzle8 512 x 512",
-           bench::medianMilliseconds(kRuns, [&] { textures::ps2::UnSwizzle8(swizzled, linear, kSide, kSide); }), 5);
-    report("PSP Unswizzle8 512 x 512",
-           bench::medianMilliseconds(kRuns, [&] { textures::psp::Unswizzle8(swizzled, linear, kSide, kSide); }), 5);
+    report("PS2 unswizzle8 512 x 512",
+           bench::medianMilliseconds(kRuns, [&] { textures::ps2::unswizzle8(swizzled, linear, kSide, kSide); }), 5);
+    report("PSP unswizzle8 512 x 512",
+           bench::medianMilliseconds(kRuns, [&] { textures::psp::unswizzle8(swizzled, linear, kSide, kSide); }), 5);
 
     // For scale: the three views of a 512 x 512 8-bit level, larger than any synthesised one.
     textures::TextureEntry big{"big", kSide, kSide, 8, 1, 0, true, true};

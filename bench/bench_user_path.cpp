@@ -129,7 +129,7 @@ void benchThumbnails(dtz::WorkMode mode)
     std::vector<std::uint8_t> stream(textures::kPackedDictionaryStart, 0);
     testsupport::writeDictionary(stream, mode, textures::kPackedDictionaryStart, textures::kPackedDictionaryStart + 16,
                                  testsupport::galleryTextures(mode, kGalleryTextures));
-    const auto entries = textures::LoadStream(stream, mode, textures::kPackedDictionaryStart).entries;
+    const auto entries = textures::readTextureIndex(stream, mode, textures::kPackedDictionaryStart).entries;
     std::size_t made = 0; // read afterwards, so that no pixel is left unmade
     const std::function<void()> decodeAll = [&] {
         for (const textures::TextureEntry& entry : entries)
@@ -160,20 +160,20 @@ void benchMode(dtz::WorkMode mode, const std::vector<std::uint8_t>& image, const
     const auto inflate = bench::compareAlternately(kRuns, [&] {
         file.seek(0);
         dtz::ByteStream memory;
-        dtz::DecompressFileToMemory(file, memory);
+        dtz::inflateImage(file, memory);
     }, zlib.inflate);
     row(name, "inflate (ours: libdeflate)", inflate, "inflate", "-");
     dtz::ByteStream source(image);
     const auto deflate = bench::compareAlternately(kRuns, [&] {
         source.seek(0);
         dtz::ByteStream out;
-        dtz::CompressFileFromMemory(source, out);
+        dtz::deflateImage(source, out);
     }, zlib.deflate);
     row(name, "deflate (our zlib loop)", deflate, "deflate -9", "<= 1.05");
 
     const auto open = bench::compareAlternately(kRuns, [&] {
         document::Document document;
-        if (!document.LoadFile(path).ok())
+        if (!document.open(path).ok())
             throw std::runtime_error("the image did not open");
         const auto& entry = document.textures().index.entries.at(0);
         const auto stream = document.textureStream().bytes();
@@ -182,7 +182,7 @@ void benchMode(dtz::WorkMode mode, const std::vector<std::uint8_t>& image, const
     row(name, "open to first texture", open, "inflate", "<= 0.6");
 
     document::Document document;
-    document.LoadFile(path);
+    document.open(path);
     int textureCount = 0;
     const std::function<void()> redrawAll = [&] {
         textureCount = forEveryTexture(document, [&](auto stream, const textures::TextureEntry& entry) {
@@ -196,8 +196,8 @@ void benchMode(dtz::WorkMode mode, const std::vector<std::uint8_t>& image, const
 
     const std::function<void()> exchangeAll = [&] {
         forEveryTexture(document, [&](auto stream, const textures::TextureEntry& entry) {
-            const auto tm2 = textures::ExportTM2(stream, mode, entry, textures::kFullSizeLevel, entry.swizzled);
-            textures::ImportTM2(stream, tm2, mode, entry, textures::kFullSizeLevel, entry.swizzled);
+            const auto tm2 = textures::exportTm2(stream, mode, entry, textures::kFullSizeLevel, entry.swizzled);
+            textures::importTm2(stream, tm2, mode, entry, textures::kFullSizeLevel, entry.swizzled);
         });
     };
     const int exchangePasses = passesToFill(exchangeAll);

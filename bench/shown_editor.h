@@ -20,7 +20,7 @@ public:
         QApplication::processEvents();
     }
 
-    app::TFormCore& window() const { return editor_.window(); }
+    app::MainWindow& window() const { return editor_.window(); }
     app::EditorSession& session() const { return editor_.session(); }
 
 private:

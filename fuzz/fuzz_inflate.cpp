@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Input input(data, size);
     const std::uint64_t limit = (std::uint64_t{input.byte()} + 1) * 4096;
     const auto file = input.rest();
-    const Verdict ours = verdict(file, limit, [](auto& s, auto& d, auto l) { dtz::InflateStream(s, d, l); });
-    const Verdict zlib = verdict(file, limit, [](auto& s, auto& d, auto l) { dtz::InflateStreamWithZlib(s, d, l); });
+    const Verdict ours = verdict(file, limit, [](auto& s, auto& d, auto l) { dtz::inflateStream(s, d, l); });
+    const Verdict zlib = verdict(file, limit, [](auto& s, auto& d, auto l) { dtz::inflateStreamWithZlib(s, d, l); });
     // A malformed stream libdeflate reads and zlib refuses opens with a
     // warning that carries zlib's words, which refusalByZlib finds.
     if (ours.refusal.empty() && !zlib.refusal.empty()) {

@@ -63,7 +63,7 @@ void redrawAndExport(std::span<const std::uint8_t> stream, dtz::WorkMode mode, c
                                          : textures::MipPage::fromPage(levelChoice % 16u);
     try {
         textures::renderPreview(stream, mode, entry, page, entry.swizzled);
-        textures::ExportTM2(stream, mode, entry, page, entry.swizzled);
+        textures::exportTm2(stream, mode, entry, page, entry.swizzled);
     } catch (const textures::TextureError&) {
     }
 }
@@ -83,14 +83,14 @@ void browseTextures(const fuzz::ImagePatches& patches, dtz::ByteStream& image, d
                     std::uint8_t view, std::uint8_t level)
 {
     textures::TextureBrowser browser;
-    textures::ReadTextures(browser, image, mode);
+    textures::showFirstDictionary(browser, image, mode);
     const auto shown = textures::kDictionaries[view % std::size(textures::kDictionaries)];
     for (const textures::Dictionary dictionary : textures::kDictionaries) {
         if (textures::isPacked(dictionary) && dictionary != shown &&
             !patchReachesPackedDictionary(patches, mode, dictionary))
             continue;
         try {
-            textures::DictionaryChange(browser, image, mode, dictionary);
+            textures::showDictionary(browser, image, mode, dictionary);
         } catch (const textures::TextureError&) {
             continue;
         }
@@ -113,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ImagePatches patches;
     patches.apply(game.image.bytes(), mode, input);
 
-    if (dtz::RecogniseWorkMode(game.image.bytes()) == mode) {
-        dtz::ClearFixedRuns(game.image, mode);
+    if (dtz::recogniseWorkMode(game.image.bytes()) == mode) {
+        dtz::clearZeroRuns(game.image, mode);
         browseTextures(patches, game.image, mode, view, level);
         readPatchedTables(patches, game.image.bytes(), mode);
     }

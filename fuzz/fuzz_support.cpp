@@ -101,7 +101,7 @@ document::Document& openedGame(dtz::WorkMode mode)
         const auto path = scratchFile("base.dtz");
         writeScratch(path, testsupport::makeGameDtz(mode));
         document = std::make_unique<document::Document>();
-        document->LoadFile(path);
+        document->open(path);
         std::filesystem::remove(path);
     }
     return *document;
@@ -135,7 +135,7 @@ std::vector<std::uint8_t> patchedPackedDictionary(std::span<const std::uint8_t> 
     dtz::ByteStream whole(std::vector<std::uint8_t>(image.begin() + place.offset,
                                                     image.begin() + place.offset + place.maxPackedSize));
     dtz::ByteStream inflated;
-    dtz::InflateStream(whole, inflated);
+    dtz::inflateStream(whole, inflated);
     dtz::ByteStream content(inflated.release());
     content.seek(offset);
     content.write(bytes);
@@ -211,7 +211,7 @@ SplicedGame& splicedGame(dtz::WorkMode mode)
     if (!game) {
         game = std::make_unique<SplicedGame>();
         dtz::ByteStream image(testsupport::makeImage(mode));
-        dtz::ClearFixedRuns(image, mode);
+        dtz::clearZeroRuns(image, mode);
         game->pristine = image.vector();
         game->image = std::move(image);
     }

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (original.empty())
         original.assign(stream.begin(), stream.end());
     try {
-        textures::ImportTM2(stream, input.rest(), mode, entry, textures::MipPage::fromPage(level % 8), entry.swizzled);
+        textures::importTm2(stream, input.rest(), mode, entry, textures::MipPage::fromPage(level % 8), entry.swizzled);
         std::copy(original.begin(), original.end(), stream.begin());
     } catch (const textures::TextureError&) {
     }

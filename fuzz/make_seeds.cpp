@@ -96,7 +96,7 @@ void tm2Seeds(const std::filesystem::path& corpus)
             const auto& entries = document.textures().index.entries;
             for (std::uint8_t t = 0; t < std::min<std::size_t>(entries.size(), 3); ++t) {
                 try {
-                    const auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(),
+                    const auto tm2 = textures::exportTm2(document.textureStream().bytes(), document.workMode(),
                                                          entries[t], textures::kFullSizeLevel, entries[t].swizzled);
                     seeds.add({m, d, t, 0}, tm2);
                 } catch (const textures::TextureError&) {

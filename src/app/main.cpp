@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/look/theme.h"
 #include "app/main_window/dialog_channel.h"
-#include "app/main_window/form_core.h"
+#include "app/main_window/main_window.h"
 #include "app/main_window/window_settings_io.h"
 #include "app/preferences/preferences.h"
 #include "app/preferences/user_store.h"
 #include "app/session/app_paths.h"
 #include "app/session/editor_session.h"
 #include "app/startup/command_line.h"
-#include "app/startup/intro_form.h"
+#include "app/startup/greeting_window.h"
 #include "app/startup/startup.h"
 #include "settings/settings_file.h"
 
@@ -40,8 +40,8 @@ int main(int argc, char** argv)
     // skin pictures and shows only the greeting; its "Continue" starts a fresh
     // process and this one ends here.
     if (takeFirstRunMarker(*openUserStore())) {
-        TIntroForm intro;
-        if (runFirstStart(GetTempDir(), intro, [&channel](const QString& text) { channel.showMessage(text); }))
+        GreetingWindow intro;
+        if (runFirstStart(appDataFolder(), intro, [&channel](const QString& text) { channel.showMessage(text); }))
             return EXIT_SUCCESS;
     }
 
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     // Settings.ini, which receives them again whenever the window closes.
     const auto settingsPath = quill::settings::defaultSettingsPath();
     EditorSession session(channel, settingsPath);
-    TFormCore window(session);
+    MainWindow window(session);
     channel.setWindow(&window);
     keepWindowSettings(window, settingsPath, [&channel](const QString& text) { channel.showMessage(text); });
     window.centreOnScreen();

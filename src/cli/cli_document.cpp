@@ -43,7 +43,7 @@ std::filesystem::path settingsPath(const Arguments& arguments)
 
 bool openDocument(document::Document& document, const std::string& path, Io io, document::LoadResult* loaded)
 {
-    document::LoadResult result = document.LoadFile(path);
+    document::LoadResult result = document.open(path);
     if (!result.ok()) {
         io.err << result.message << '\n';
         if (!result.detail.empty())

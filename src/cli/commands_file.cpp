@@ -27,7 +27,7 @@ int runInfo(const Arguments& arguments, Io io)
     const document::StatusTexts& status = loaded.status;
     if (arguments.has("--json")) {
         io.out << "{\"workMode\":" << tables::jsonString(status.workMode)
-               << ",\"unpackedSize\":" << document.memory().size()
+               << ",\"unpackedSize\":" << document.image().size()
                << ",\"packedSize\":" << loaded.fileSize
                << ",\"fileName\":" << tables::jsonString(withoutLeadingSpaces(status.fileName)) << "}\n";
     } else {

@@ -208,7 +208,7 @@ std::vector<std::uint8_t> exportBytes(TextureFileKind kind, bool alpha, document
     const auto stream = document.textureStream().bytes();
     const dtz::WorkMode mode = document.workMode();
     if (alpha)
-        return textures::DrawImage(textures::decodeLevel(stream, mode, entry, page, entry.swizzled), mode, true);
+        return textures::viewBmp(textures::decodeLevel(stream, mode, entry, page, entry.swizzled), mode, true);
     return textures::exportTextureFile(kind, stream, mode, entry, page, entry.swizzled);
 }
 

@@ -152,7 +152,7 @@ bool openDictionary(const Document& document, Dictionary dictionary, BatchImport
         return true;
     }
     try {
-        textures::DictionaryChange(browser, batch.image, document.workMode(), dictionary);
+        textures::showDictionary(browser, batch.image, document.workMode(), dictionary);
     } catch (const textures::TextureError& error) {
         batch.problems.emplace_back(error.what());
         return false;
@@ -206,7 +206,7 @@ void prepareDictionary(const Document& document, const DictionaryFolder& folder,
     }
     textures::storePackedDictionary(packed, batch.image);
     if (document.textures().dictionary == folder.dictionary)
-        batch.shownPacked = std::move(browser.FileMemory);
+        batch.shownPacked = std::move(browser.inflatedDictionary);
 }
 
 } // namespace
@@ -234,7 +234,7 @@ BatchImport prepareBatchImport(const Document& document, const BatchRequest& req
         return batch;
     }
     const std::vector<DictionaryFolder> folders = dictionaryFolders(request, batch.problems);
-    batch.image = dtz::ByteStream(document.memory().bytes());
+    batch.image = dtz::ByteStream(document.image().bytes());
     for (const DictionaryFolder& folder : folders)
         prepareDictionary(document, folder, request, batch);
     if (batch.problems.empty() && batch.imported.empty())

@@ -26,7 +26,7 @@ std::uint64_t Document::requiredImageSize(WorkMode mode)
     return std::max({dtzPlacesEnd(mode), textures::texturePlacesEnd(mode), tables::tablesEnd(mode)});
 }
 
-LoadResult Document::LoadFile(const std::filesystem::path& path)
+LoadResult Document::open(const std::filesystem::path& path)
 {
     close();
     LoadResult result;
@@ -47,8 +47,8 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
     try {
         result.fileSize = file.size();
         result.status.packedSize = "Packed size: " + std::to_string(file.size());
-        DecompressFileToMemory(file, memory_);
-        result.status.unpackedSize = "Unpacked size: " + std::to_string(memory_.size());
+        inflateImage(file, image_);
+        result.status.unpackedSize = "Unpacked size: " + std::to_string(image_.size());
     } catch (const std::exception& error) {
         result.status.packedSize = "-1";
         result.status.unpackedSize = "-1";
@@ -68,7 +68,7 @@ LoadResult Document::LoadFile(const std::filesystem::path& path)
 
 LoadResult Document::readImage(const std::filesystem::path& path, LoadResult result)
 {
-    const WorkMode mode = RecogniseWorkMode(memory_.bytes());
+    const WorkMode mode = recogniseWorkMode(image_.bytes());
     if (mode == WorkMode::None) {
         result.outcome = LoadOutcome::UnknownVersion;
         result.message = "Unknown version";
@@ -76,10 +76,10 @@ LoadResult Document::readImage(const std::filesystem::path& path, LoadResult res
         return result;
     }
     const std::uint64_t needed = requiredImageSize(mode);
-    if (memory_.size() < needed) {
+    if (image_.size() < needed) {
         result.outcome = LoadOutcome::TooShort;
         result.message = "The image is too short for " + std::string(workModeName(mode)) + ": it holds " +
-                         std::to_string(memory_.size()) + " bytes, the game's data needs " + std::to_string(needed) +
+                         std::to_string(image_.size()) + " bytes, the game's data needs " + std::to_string(needed) +
                          ".";
         close();
         return result;
@@ -88,8 +88,8 @@ LoadResult Document::readImage(const std::filesystem::path& path, LoadResult res
     mode_ = mode;
     filePath_ = path;
     result.status.workMode = std::string(workModeText(mode));
-    ClearFixedRuns(memory_, mode_);
-    textures::ReadTextures(textures_, memory_, mode_);
+    clearZeroRuns(image_, mode_);
+    textures::showFirstDictionary(textures_, image_, mode_);
     readTables();
     result.outcome = LoadOutcome::Opened;
     return result;
@@ -99,7 +99,7 @@ void Document::readTables()
 {
     // Read afresh at every open, so that new row names show without a restart.
     const settings::SettingsFile settings(settingsPath_);
-    tables::readGameTables(tables_, {memory_.bytes(), mode_, settings});
+    tables::readGameTables(tables_, {image_.bytes(), mode_, settings});
 }
 
 bool Document::anyCellChanged() const
@@ -122,7 +122,7 @@ void Document::takeSavedTablesAsRead()
         return;
     const settings::SettingsFile settings(settingsPath_);
     tables::TableSet saved(settings);
-    tables::readGameTables(saved, {memory_.bytes(), mode_, settings});
+    tables::readGameTables(saved, {image_.bytes(), mode_, settings});
     const tables::Game game = tables::gameOf(mode_);
     for (const tables::TableKind kind : tables::kTableKinds) {
         tables::Grid& shown = tables_.grid(kind, game);
@@ -147,7 +147,7 @@ const tables::TableLayout& Document::layout(tables::TableKind kind) const
 
 void Document::close()
 {
-    memory_ = ByteStream();
+    image_ = ByteStream();
     mode_ = WorkMode::None;
     filePath_.clear();
     onDisk_.reset();
@@ -157,47 +157,47 @@ void Document::close()
 
 std::optional<std::string> Document::selectDictionary(textures::Dictionary dictionary)
 {
-    if (auto tooLarge = textures::packBackEditedDictionary(textures_, memory_, mode_))
+    if (auto tooLarge = textures::packBackEditedDictionary(textures_, image_, mode_))
         return tooLarge;
-    textures::DictionaryChange(textures_, memory_, mode_, dictionary);
+    textures::showDictionary(textures_, image_, mode_, dictionary);
     return std::nullopt;
 }
 
-textures::TextureFileImport Document::importTexture(const textures::TextureEntry& entry, textures::MipPage iMipMap,
-                                                    bool SwizzleMode, textures::TextureFileKind kind,
+textures::TextureFileImport Document::importTexture(const textures::TextureEntry& entry, textures::MipPage mipPage,
+                                                    bool swizzled, textures::TextureFileKind kind,
                                                     std::span<const std::uint8_t> file,
                                                     const textures::PictureImportOptions& options)
 {
-    return textures::importTexture(textures_, memory_, mode_, entry, iMipMap, SwizzleMode, kind, file, options);
+    return textures::importTexture(textures_, image_, mode_, entry, mipPage, swizzled, kind, file, options);
 }
 
 void Document::putTextureBytes(textures::Dictionary dictionary, std::uint64_t offset,
                                std::span<const std::uint8_t> bytes)
 {
     if (!textures::isPacked(dictionary)) {
-        memory_.seek(offset);
-        memory_.write(bytes);
+        image_.seek(offset);
+        image_.write(bytes);
         return;
     }
     if (textures_.dictionary != dictionary || textures_.refused)
         throw textures::TextureError("The texture's dictionary is not shown.");
-    textures_.FileMemory.seek(offset);
-    textures_.FileMemory.write(bytes);
+    textures_.inflatedDictionary.seek(offset);
+    textures_.inflatedDictionary.write(bytes);
     // Packing an unchanged stream again could give other bytes than the game's own.
     textures::TextureBrowser stored;
     try {
-        textures::DictionaryChange(stored, memory_, mode_, dictionary);
+        textures::showDictionary(stored, image_, mode_, dictionary);
     } catch (const textures::TextureError&) {
         stored.refused = true;
     }
-    textures_.packedEdited = stored.refused || !std::ranges::equal(stored.FileMemory.bytes(), textures_.FileMemory.bytes());
+    textures_.packedEdited = stored.refused || !std::ranges::equal(stored.inflatedDictionary.bytes(), textures_.inflatedDictionary.bytes());
 }
 
 void Document::adoptTextureEdits(ByteStream image, std::optional<ByteStream> shownPacked)
 {
-    memory_ = std::move(image);
+    image_ = std::move(image);
     if (shownPacked && textures::isPacked(textures_.dictionary)) {
-        textures_.FileMemory = std::move(*shownPacked);
+        textures_.inflatedDictionary = std::move(*shownPacked);
         textures_.packedEdited = false; // the image already holds it packed
     }
 }
@@ -280,7 +280,7 @@ bool Document::storeShownDictionary(SaveResult& result, OversizedDictionary over
     if (!packed.applies)
         return true;
     if (packed.fits()) {
-        textures::storePackedDictionary(packed, memory_);
+        textures::storePackedDictionary(packed, image_);
         textures_.packedEdited = false;
         return true;
     }
@@ -292,7 +292,7 @@ SaveResult Document::saveTo(const std::filesystem::path& target, OversizedDictio
                             const WriteOptions& options)
 {
     SaveResult result = putEditsIntoImage(oversized);
-    if (result.check)
+    if (result.tablesWritten)
         writeImageTo(target, result, options);
     return result;
 }
@@ -306,15 +306,15 @@ SaveResult Document::putEditsIntoImage(OversizedDictionary oversized)
     }
     if (!storeShownDictionary(result, oversized))
         return result;
-    result.check = writeTables(result);
-    ClearFixedRuns(memory_, mode_);
-    memory_.seek(0);
+    result.tablesWritten = writeTables(result);
+    clearZeroRuns(image_, mode_);
+    image_.seek(0);
     return result;
 }
 
 void Document::writeImageTo(const std::filesystem::path& target, SaveResult& result, const WriteOptions& options)
 {
-    if (!isOpen() || !result.check)
+    if (!isOpen() || !result.tablesWritten)
         return;
     try {
         if (target == filePath_)
@@ -325,14 +325,14 @@ void Document::writeImageTo(const std::filesystem::path& target, SaveResult& res
     } catch (const std::exception& error) {
         result.events.emplace_back(SaveFileError{error.what()});
     }
-    memory_.seek(0);
+    image_.seek(0);
 }
 
 void Document::deflateOver(ByteStream& file)
 {
     file.seek(0);
-    memory_.seek(0);
-    CompressFileFromMemory(memory_, file);
+    image_.seek(0);
+    deflateImage(image_, file);
 }
 
 void Document::writeOverOpenFile(SaveResult& result, const WriteOptions& options)
@@ -344,7 +344,7 @@ void Document::writeOverOpenFile(SaveResult& result, const WriteOptions& options
             throw FileError("Cannot write " + utf8Path(filePath_) + ": " + std::generic_category().message(ENOENT) +
                             " (it was deleted or moved away after it was opened)");
         ByteStream file;
-        file.reserve(DeflateBound(memory_.size()));
+        file.reserve(deflateBound(image_.size()));
         deflateOver(file);
         const ReplacedFile written = replaceFileAtomically(filePath_, file.bytes());
         onDisk_ = identityOf(written.stamp, file.bytes());
@@ -354,7 +354,7 @@ void Document::writeOverOpenFile(SaveResult& result, const WriteOptions& options
     requireWritableFile(filePath_);
     // The new stream goes over the file's own bytes, which stay beyond its end;
     // the room it may need is taken at once, the same every save.
-    ByteStream file = readWholeFileStream(filePath_, DeflateBound(memory_.size()));
+    ByteStream file = readWholeFileStream(filePath_, deflateBound(image_.size()));
     const bool inPlace = linkCount(filePath_) > 1;
     if (inPlace && !options.keepBackup && !options.writeLinkedFileInPlace)
         throw FileError(name + " has other names (hard links), so it is written in place; without a backup that "
@@ -385,7 +385,7 @@ void Document::writeCopy(const std::filesystem::path& target, SaveResult& result
     std::error_code ec;
     ByteStream file;
     if (std::filesystem::exists(filePath_, ec) || ec)
-        file = readWholeFileStream(filePath_, DeflateBound(memory_.size()));
+        file = readWholeFileStream(filePath_, deflateBound(image_.size()));
     deflateOver(file);
     const ReplacedFile written = replaceFileAtomically(target, file.bytes());
     if (!written.ownerNote.empty())
@@ -395,7 +395,7 @@ void Document::writeCopy(const std::filesystem::path& target, SaveResult& result
 bool Document::writeTables(SaveResult& result)
 {
     tables::WriteCheck check;
-    tables::WriterContext context{memory_, mode_, check};
+    tables::WriterContext context{image_, mode_, check};
     tables::writeGameTables(tables_, context, saveSwitches_);
     for (const tables::WriterFailure& failure : check.failures) {
         const tables::Grid& failedGrid = tables_.grid(failure.kind, failure.game);
@@ -404,7 +404,7 @@ bool Document::writeTables(SaveResult& result)
                                                 failedGrid.text(0, row), failedGrid.text(column, 0),
                                                 failedGrid.text(column, row)});
     }
-    return check.Check;
+    return check.allWritten;
 }
 
 } // namespace quill::document

@@ -100,8 +100,8 @@ using SaveEvent = std::variant<SaveMessage, TableFailure, SaveFileError>;
 std::string saveEventText(const SaveEvent& event);
 
 struct SaveResult {
-    // Check after the table writers: every table parsed, so the file is to be written.
-    bool check = false;
+    // Every table parsed and went into the image, so the file is to be written.
+    bool tablesWritten = false;
     bool fileWritten = false;
     // What the save tells, in the order it arose.
     std::vector<SaveEvent> events;
@@ -124,7 +124,7 @@ public:
     // Reads and inflates the file, recognises its work mode, clears the zero
     // runs, shows the "hud" textures and reads the four tables of its game. On
     // failure the document is left closed.
-    LoadResult LoadFile(const std::filesystem::path& path);
+    LoadResult open(const std::filesystem::path& path);
     void close();
 
     // Writes the edits back into the image (a shown "fonts" or "menu" packed
@@ -144,7 +144,7 @@ public:
 
     // save() in its two halves, for a window that stays painted while the file
     // is written. putEditsIntoImage() runs the steps inside the image (packed
-    // dictionary, table writers, zero runs); when its result's `check` holds,
+    // dictionary, table writers, zero runs); when its result's `tablesWritten` holds,
     // writeImageToFile() deflates the image over the open file. The second half
     // uses only the image and the file, so it may run on another thread as long
     // as nothing else touches the document until it returns.
@@ -170,8 +170,8 @@ public:
     const std::filesystem::path& filePath() const { return filePath_; }
     // The Settings.ini the captions come from.
     const std::filesystem::path& settingsPath() const { return settingsPath_; }
-    dtz::ByteStream& memory() { return memory_; }
-    const dtz::ByteStream& memory() const { return memory_; }
+    dtz::ByteStream& image() { return image_; }
+    const dtz::ByteStream& image() const { return image_; }
 
     // The eight grids; those of the open file's game hold its tables.
     tables::TableSet& tables() { return tables_; }
@@ -191,16 +191,16 @@ public:
     // it stays shown.
     const textures::TextureBrowser& textures() const { return textures_; }
     std::optional<std::string> selectDictionary(textures::Dictionary dictionary);
-    // Imports a TM2, PNG or BMP file over level `iMipMap` of a texture of the
+    // Imports a TM2, PNG or BMP file over level `mipPage` of a texture of the
     // shown dictionary (throws textures::TextureError, with nothing written,
     // when the file does not fit the texture).
-    textures::TextureFileImport importTexture(const textures::TextureEntry& entry, textures::MipPage iMipMap,
-                                              bool SwizzleMode, textures::TextureFileKind kind,
+    textures::TextureFileImport importTexture(const textures::TextureEntry& entry, textures::MipPage mipPage,
+                                              bool swizzled, textures::TextureFileKind kind,
                                               std::span<const std::uint8_t> file,
                                               const textures::PictureImportOptions& options = {});
     // The stream the shown dictionary's textures live in: the inflated packed
     // dictionary for "fonts" and "menu", the image otherwise.
-    dtz::ByteStream& textureStream() { return textures::textureStream(textures_, memory_); }
+    dtz::ByteStream& textureStream() { return textures::textureStream(textures_, image_); }
 
     // After a save over the open file: cells that the readers now show as they
     // stand count as read, so only later edits show as changed. Run it where
@@ -225,7 +225,7 @@ public:
     static std::uint64_t requiredImageSize(dtz::WorkMode mode);
 
 private:
-    // LoadFile's steps after the inflate: work mode, zero runs, textures, tables.
+    // open()'s steps after the inflate: work mode, zero runs, textures, tables.
     LoadResult readImage(const std::filesystem::path& path, LoadResult result);
     SaveResult saveTo(const std::filesystem::path& target, OversizedDictionary oversized, const WriteOptions& options);
     // The new stream over a copy of the open file's bytes, written to `target`.
@@ -238,7 +238,7 @@ private:
     // when it fits. False when the save must stop here.
     bool storeShownDictionary(SaveResult& result, OversizedDictionary oversized);
     void readTables();
-    // Runs the table writers; false when one of them met a bad cell (Check false).
+    // Runs the table writers; false when one of them met a bad cell.
     bool writeTables(SaveResult& result);
 
     std::filesystem::path settingsPath_;
@@ -247,7 +247,7 @@ private:
     std::filesystem::path filePath_;
     // The open file as it was opened or last saved.
     std::optional<dtz::FileIdentity> onDisk_;
-    dtz::ByteStream memory_;
+    dtz::ByteStream image_;
     dtz::WorkMode mode_ = dtz::WorkMode::None;
     textures::TextureBrowser textures_;
 };

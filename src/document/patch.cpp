@@ -125,13 +125,13 @@ TextureBrowser readDictionary(Document& document, Dictionary dictionary)
     if (document.textures().dictionary == dictionary)
         return document.textures();
     TextureBrowser browser;
-    textures::DictionaryChange(browser, document.memory(), document.workMode(), dictionary);
+    textures::showDictionary(browser, document.image(), document.workMode(), dictionary);
     return browser;
 }
 
 std::span<const std::uint8_t> streamOf(const TextureBrowser& browser, const Document& document)
 {
-    return textures::isPacked(browser.dictionary) ? browser.FileMemory.bytes() : document.memory().bytes();
+    return textures::isPacked(browser.dictionary) ? browser.inflatedDictionary.bytes() : document.image().bytes();
 }
 
 struct StoredLevel {
@@ -174,7 +174,7 @@ LevelChange carriedLevel(Dictionary dictionary, std::uint32_t index, MipPage pag
 {
     LevelChange level{dictionary, after.name, index, page, levelCrc32(beforeStream, before, mode, page), {}};
     if (detail == LevelDetail::Tm2File)
-        level.tm2 = textures::ExportTM2(afterStream, mode, after, page, after.swizzled);
+        level.tm2 = textures::exportTm2(afterStream, mode, after, page, after.swizzled);
     return level;
 }
 
@@ -337,7 +337,7 @@ void importLevels(const Document& document, DictionaryPlan& plan, dtz::ByteStrea
         const LevelChange& level = *change;
         const TextureEntry& entry = plan.browser.index.entries[level.index];
         try {
-            textures::ImportTM2(stream.bytes(), level.tm2, document.workMode(), entry, level.page, entry.swizzled);
+            textures::importTm2(stream.bytes(), level.tm2, document.workMode(), entry, level.page, entry.swizzled);
         } catch (const textures::TextureError& error) {
             problems.faults.push_back("The TM2 file for the " + levelText(level.dictionary, level.texture, level.page) +
                                       " does not fit: " + error.what());
@@ -351,11 +351,11 @@ PreparedTextures prepareTextures(const Document& document, std::vector<Dictionar
     for (DictionaryPlan& plan : plans) {
         if (!textures::isPacked(plan.dictionary)) {
             if (!prepared.image)
-                prepared.image.emplace(document.memory().bytes());
+                prepared.image.emplace(document.image().bytes());
             importLevels(document, plan, *prepared.image, problems);
             continue;
         }
-        importLevels(document, plan, plan.browser.FileMemory, problems);
+        importLevels(document, plan, plan.browser.inflatedDictionary, problems);
         textures::PackedSave packed = textures::packShownDictionary(plan.browser, document.workMode());
         if (packed.fits())
             prepared.packed.emplace_back(plan.dictionary, std::move(packed));
@@ -369,16 +369,16 @@ void commitTextures(Document& document, PreparedTextures& prepared)
 {
     const Dictionary shown = document.textures().dictionary;
     if (prepared.image)
-        document.memory() = std::move(*prepared.image);
+        document.image() = std::move(*prepared.image);
     bool shownRepacked = false;
     for (const auto& [dictionary, packed] : prepared.packed) {
-        textures::storePackedDictionary(packed, document.memory());
+        textures::storePackedDictionary(packed, document.image());
         shownRepacked |= dictionary == shown;
     }
     // The shown packed dictionary is read again, so that it shows the patch.
     if (shownRepacked)
         document.selectDictionary(shown);
-    document.memory().seek(0);
+    document.image().seek(0);
 }
 
 std::string summaryOf(const Patch& patch)
@@ -460,7 +460,7 @@ Patch differences(Document& original, Document& edited, LevelDetail detail)
 {
     Patch patch = comparable(original, edited);
     {
-        dtz::ByteStream image(original.memory().bytes());
+        dtz::ByteStream image(original.image().bytes());
         tables::TableSet written = original.tables();
         diffCells(original, edited, savedTables(original, image, written), patch);
     }
@@ -473,7 +473,7 @@ Patch diffAgainstScratch(Document& original, Document& edited)
     Patch patch = comparable(original, edited);
     // The pictures first: the tables a save gives are then written into the original's own image.
     diffLevels(original, edited, LevelDetail::Tm2File, patch);
-    const tables::TableSet saved = savedTables(original, original.memory(), original.tables());
+    const tables::TableSet saved = savedTables(original, original.image(), original.tables());
     diffCells(original, edited, saved, patch);
     return patch;
 }

@@ -119,7 +119,7 @@ Patch unsavedEditsPatch(Document& document)
         throw PatchError("No file is open.");
     const std::string name = fileName(document.filePath());
     Document original(document.settingsPath());
-    const LoadResult loaded = original.LoadFile(document.filePath());
+    const LoadResult loaded = original.open(document.filePath());
     const auto& known = *document.fileIdentity();
     const auto& found = original.fileIdentity();
     if (!loaded.ok() || !found || found->crc32 != known.crc32 || found->stamp.size != known.stamp.size)

@@ -10,7 +10,7 @@ std::vector<tables::FieldInfo> fieldInfos(const Document& document, tables::Tabl
 
 std::optional<tables::CellInfo> cellInfo(const Document& document, tables::TableKind kind, tables::CellPosition cell)
 {
-    return tables::cellInfo(document.layout(kind), document.grid(kind), document.memory().bytes(),
+    return tables::cellInfo(document.layout(kind), document.grid(kind), document.image().bytes(),
                             document.workMode(), cell);
 }
 

@@ -126,7 +126,7 @@ private:
 
 } // namespace
 
-void InflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uint64_t limit,
+void inflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uint64_t limit,
                            std::uint64_t expectedStreamSize)
 {
     z_stream stream{};
@@ -294,13 +294,13 @@ bool inflateWithLibdeflate(ByteStream& source, ByteStream& destination, std::uin
 
 } // namespace
 
-void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit, std::uint64_t expectedStreamSize)
+void inflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit, std::uint64_t expectedStreamSize)
 {
     if (!inflateWithLibdeflate(source, destination, limit, expectedStreamSize))
-        InflateStreamWithZlib(source, destination, limit, expectedStreamSize);
+        inflateStreamWithZlib(source, destination, limit, expectedStreamSize);
 }
 
-void DeflateStream(ByteStream& source, ByteStream& destination)
+void deflateStream(ByteStream& source, ByteStream& destination)
 {
     z_stream stream{};
     if (deflateInit(&stream, kLevel) != Z_OK)
@@ -349,27 +349,27 @@ void DeflateStream(ByteStream& source, ByteStream& destination)
     source.seek(inPos);
 }
 
-std::uint64_t DeflateBound(std::uint64_t size)
+std::uint64_t deflateBound(std::uint64_t size)
 {
     return compressBound(static_cast<uLong>(std::min<std::uint64_t>(size, std::numeric_limits<uLong>::max())));
 }
 
-void DecompressFileToMemory(ByteStream& source, ByteStream& memory)
+void inflateImage(ByteStream& source, ByteStream& memory)
 {
     memory.seek(0);
-    InflateStream(source, memory);
+    inflateStream(source, memory);
 }
 
-void CompressFileFromMemory(ByteStream& source, ByteStream& file)
+void deflateImage(ByteStream& source, ByteStream& file)
 {
-    DeflateStream(source, file);
+    deflateStream(source, file);
 }
 
-void CompressMemoryFromMemory(ByteStream& source, ByteStream& memory)
+void deflateWhole(ByteStream& source, ByteStream& memory)
 {
     memory.seek(0);
     source.seek(0);
-    DeflateStream(source, memory);
+    deflateStream(source, memory);
 }
 
 } // namespace quill::dtz

@@ -27,30 +27,30 @@ inline constexpr std::uint64_t kMaxInflatedSize = 256ull * 1024 * 1024;
 // its trailer, or would write more than `limit` bytes; the destination is then
 // left as it was, and no more than `limit` bytes were ever held. The stream is
 // read by libdeflate; a stream it refuses is read again by zlib, whose words
-// the error carries (InflateStreamWithZlib).
+// the error carries (inflateStreamWithZlib).
 //
 // The first try makes room for four times `expectedStreamSize`, then more.
 // 0 means the stream runs to the end of the source, as a whole game.dtz does;
 // a stream inside a larger buffer (a packed dictionary in the image) passes its
 // own likely size, so that a few KiB of content do not cost room sized from
 // megabytes of bytes that follow it.
-void InflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize,
+void inflateStream(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize,
                    std::uint64_t expectedStreamSize = 0);
 
 // The same with zlib's inflate alone, which is slower but names exactly why a
-// stream fails. InflateStream gives zlib's verdict on every stream but a few
+// stream fails. inflateStream gives zlib's verdict on every stream but a few
 // malformed ones that libdeflate reads and zlib refuses: a Huffman code the
 // format leaves undefined (a single-code alphabet read through its unused
 // half, reserved symbols) or a run of code lengths repeated past the end of
 // the table, in a stream whose Adler-32 still holds. Damage does not make such
 // a stream, but the games inflate with zlib and would refuse it:
 // refusalByZlib tells them.
-void InflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize,
+void inflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uint64_t limit = kMaxInflatedSize,
                            std::uint64_t expectedStreamSize = 0);
 
 // What zlib's inflate says of the stream at the start of `stream`: nothing
 // when it reads the stream whole within `limit` bytes, else its refusal, word
-// for word as InflateStreamWithZlib throws it. The content is not kept, so it
+// for word as inflateStreamWithZlib throws it. The content is not kept, so it
 // needs no room beyond zlib's own window and is safe to run on another thread.
 std::optional<std::string> refusalByZlib(std::span<const std::uint8_t> stream,
                                          std::uint64_t limit = kMaxInflatedSize);
@@ -58,16 +58,16 @@ std::optional<std::string> refusalByZlib(std::span<const std::uint8_t> stream,
 // Deflates `source` from its position to its end at level 9 (default window,
 // memory level and strategy) and writes the zlib stream at `destination`'s
 // position, without truncating it. Throws CompressionError if zlib fails.
-void DeflateStream(ByteStream& source, ByteStream& destination);
+void deflateStream(ByteStream& source, ByteStream& destination);
 
-// The most bytes DeflateStream can make of `size` bytes (zlib's bound).
-std::uint64_t DeflateBound(std::uint64_t size);
+// The most bytes deflateStream can make of `size` bytes (zlib's bound).
+std::uint64_t deflateBound(std::uint64_t size);
 
 // Inflates a whole game.dtz (its bytes in `source`, at its position) into `memory` from position 0.
-void DecompressFileToMemory(ByteStream& source, ByteStream& memory);
+void inflateImage(ByteStream& source, ByteStream& memory);
 // Deflates the image from its position over the file's bytes from the file's position.
-void CompressFileFromMemory(ByteStream& source, ByteStream& file);
+void deflateImage(ByteStream& source, ByteStream& file);
 // Deflates all of `source` into `memory` from position 0.
-void CompressMemoryFromMemory(ByteStream& source, ByteStream& memory);
+void deflateWhole(ByteStream& source, ByteStream& memory);
 
 } // namespace quill::dtz

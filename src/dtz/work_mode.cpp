@@ -92,7 +92,7 @@ std::uint32_t identifyingValue(WorkMode mode)
     return facts(mode).identifyingValue;
 }
 
-WorkMode RecogniseWorkMode(std::span<const std::uint8_t> image)
+WorkMode recogniseWorkMode(std::span<const std::uint8_t> image)
 {
     constexpr std::size_t kOffset = 12;
     if (image.size() < kOffset + 4)
@@ -116,7 +116,7 @@ std::span<const ByteRun> zeroRuns(WorkMode mode)
     return {};
 }
 
-void ClearFixedRuns(ByteStream& image, WorkMode mode)
+void clearZeroRuns(ByteStream& image, WorkMode mode)
 {
     auto bytes = image.bytes();
     for (const ByteRun& run : zeroRuns(mode)) {

@@ -33,7 +33,7 @@ std::uint32_t identifyingValue(WorkMode mode);
 
 // Reads the identifying value at offset 12; None when it is unknown or the image
 // is shorter than 16 bytes.
-WorkMode RecogniseWorkMode(std::span<const std::uint8_t> image);
+WorkMode recogniseWorkMode(std::span<const std::uint8_t> image);
 
 struct ByteRun {
     std::uint32_t offset;
@@ -45,7 +45,7 @@ std::span<const ByteRun> zeroRuns(WorkMode mode);
 
 // Zeroes the runs of `mode`; nothing for None. The image must be long enough
 // (see requiredImageSize); it is never enlarged.
-void ClearFixedRuns(ByteStream& image, WorkMode mode);
+void clearZeroRuns(ByteStream& image, WorkMode mode);
 
 enum class PackedDictionary { Fonts, Menu };
 

@@ -2,7 +2,6 @@
 // Handling tables: one record per handling entry, lcs_handling_item and
 // vcs_handling_item. Rows are named in Settings.ini.
 #include "tables/layouts.h"
-#include "tables/table_io.h"
 
 namespace quill::tables {
 namespace {
@@ -174,10 +173,5 @@ constexpr TableLayout kHandlingVcs{
     .cornerCaption = "[vehicle]",
     .captionSection = "handling_vcs_definitions",
 };
-
-void ReadHandlingLCS(const ReaderContext& context, Grid& grid) { readTable(kHandlingLcs, context, grid); }
-void ReadHandlingVCS(const ReaderContext& context, Grid& grid) { readTable(kHandlingVcs, context, grid); }
-void WriteHandlingLCS(WriterContext& context, Grid& grid) { writeTable(kHandlingLcs, context, grid); }
-void WriteHandlingVCS(WriterContext& context, Grid& grid) { writeTable(kHandlingVcs, context, grid); }
 
 } // namespace quill::tables

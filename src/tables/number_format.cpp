@@ -172,7 +172,7 @@ std::optional<float> nearestFloat(const FloatText& t)
 
 } // namespace
 
-double RoundEx(double x, int precision)
+double roundForDisplay(double x, int precision)
 {
     const double integerPart = std::trunc(x);
     double scaledFractPart = (x - integerPart) * precision;

@@ -9,9 +9,9 @@
 namespace quill::tables {
 
 // Rounds the fraction of `x` to steps of 1/precision, half away from zero, the
-// half being judged on the 64-bit product Frac(x) * precision. The tables use
-// precision 1000, so a float cell shows at most three decimals.
-double RoundEx(double x, int precision);
+// half being judged on the 64-bit product of that fraction and precision. The
+// tables use precision 1000, so a float cell shows at most three decimals.
+double roundForDisplay(double x, int precision);
 
 // The general number format of the grids: 15 significant digits (half up on the
 // exact decimal expansion), fixed notation for 0.0001 <= |value| < 1E15 and

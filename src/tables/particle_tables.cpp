@@ -3,7 +3,6 @@
 // vcs_particle_item. Each row is named by the record's 20-byte Name (offset 4),
 // shown with all its bytes, zeros included, so it comes back byte for byte.
 #include "tables/layouts.h"
-#include "tables/table_io.h"
 
 namespace quill::tables {
 namespace {
@@ -134,10 +133,5 @@ constexpr TableLayout kParticleVcs{
     .captionSection = "particle_vcs_definitions",
     .name = kParticleName,
 };
-
-void ReadParticleLCS(const ReaderContext& context, Grid& grid) { readTable(kParticleLcs, context, grid); }
-void ReadParticleVCS(const ReaderContext& context, Grid& grid) { readTable(kParticleVcs, context, grid); }
-void WriteParticleLCS(WriterContext& context, Grid& grid) { writeTable(kParticleLcs, context, grid); }
-void WriteParticleVCS(WriterContext& context, Grid& grid) { writeTable(kParticleVcs, context, grid); }
 
 } // namespace quill::tables

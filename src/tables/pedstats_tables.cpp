@@ -6,7 +6,6 @@
 // always stored as 5. The spare bytes (LCS padding at 50, VCS btZero at 21) have
 // no column and are written as zero.
 #include "tables/layouts.h"
-#include "tables/table_io.h"
 
 namespace quill::tables {
 namespace {
@@ -75,10 +74,5 @@ constexpr TableLayout kPedstatsVcs{
     .name = NameField{.field = "name", .offset = 26, .length = 26, .storedLength = 21, .endsAtZero = true},
     .fixedName = FixedNameRow{.record = 16, .caption = "STAT_WOM", .storedName = "STAT_PROSTITUTE"},
 };
-
-void ReadPedstatsLCS(const ReaderContext& context, Grid& grid) { readTable(kPedstatsLcs, context, grid); }
-void ReadPedstatsVCS(const ReaderContext& context, Grid& grid) { readTable(kPedstatsVcs, context, grid); }
-void WritePedstatsLCS(WriterContext& context, Grid& grid) { writeTable(kPedstatsLcs, context, grid); }
-void WritePedstatsVCS(WriterContext& context, Grid& grid) { writeTable(kPedstatsVcs, context, grid); }
 
 } // namespace quill::tables

@@ -129,7 +129,7 @@ std::optional<CellPosition> buildRecord(const TableLayout& layout, const Grid& g
 
 void reportFailure(const TableLayout& layout, WriteCheck& check, Grid& grid, CellPosition cell, bool cellIsBad)
 {
-    check.Check = false;
+    check.allWritten = false;
     grid.setCurrentCell(cell);
     check.failures.push_back({layout.kind, layout.game, cell, cellIsBad});
 }
@@ -189,7 +189,7 @@ std::string savedRecordName(const TableLayout& layout, std::uint32_t record, std
 
 void writeTable(const TableLayout& layout, WriterContext& context, Grid& grid)
 {
-    if (!context.check.Check) {
+    if (!context.check.allWritten) {
         reportFailure(layout, context.check, grid, {1, 1}, false);
         return;
     }

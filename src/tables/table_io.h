@@ -38,7 +38,7 @@ struct WriterFailure {
 
 // The save's validity flag and the failures behind a false one.
 struct WriteCheck {
-    bool Check = true;
+    bool allWritten = true;
     std::vector<WriterFailure> failures;
 };
 
@@ -55,7 +55,7 @@ struct WriterContext {
 void readTable(const TableLayout& layout, const ReaderContext& context, Grid& grid);
 
 // The generic writer: parses rows 1 to recordsWritten into records and, when
-// every cell parsed, copies them to the table's place. A bad cell, or a Check
+// every cell parsed, copies them to the table's place. A bad cell, or allWritten
 // already false on entry, makes a cell current and records a WriterFailure.
 void writeTable(const TableLayout& layout, WriterContext& context, Grid& grid);
 
@@ -70,23 +70,5 @@ bool writerTakes(const TableLayout& layout, const Grid& grid, CellPosition cell,
 // once `text` was saved as its name: cut to the stored length, the rest of the
 // field zero, and a fixed name row as fixed.
 std::string savedRecordName(const TableLayout& layout, std::uint32_t record, std::string_view text);
-
-void ReadHandlingLCS(const ReaderContext& context, Grid& grid);
-void ReadHandlingVCS(const ReaderContext& context, Grid& grid);
-void ReadWeaponsLCS(const ReaderContext& context, Grid& grid);
-void ReadWeaponsVCS(const ReaderContext& context, Grid& grid);
-void ReadParticleLCS(const ReaderContext& context, Grid& grid);
-void ReadParticleVCS(const ReaderContext& context, Grid& grid);
-void ReadPedstatsLCS(const ReaderContext& context, Grid& grid);
-void ReadPedstatsVCS(const ReaderContext& context, Grid& grid);
-
-void WriteHandlingLCS(WriterContext& context, Grid& grid);
-void WriteHandlingVCS(WriterContext& context, Grid& grid);
-void WriteWeaponsLCS(WriterContext& context, Grid& grid);
-void WriteWeaponsVCS(WriterContext& context, Grid& grid);
-void WriteParticleLCS(WriterContext& context, Grid& grid);
-void WriteParticleVCS(WriterContext& context, Grid& grid);
-void WritePedstatsLCS(WriterContext& context, Grid& grid);
-void WritePedstatsVCS(WriterContext& context, Grid& grid);
 
 } // namespace quill::tables

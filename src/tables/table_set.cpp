@@ -7,15 +7,6 @@
 namespace quill::tables {
 namespace {
 
-using Reader = void (*)(const ReaderContext&, Grid&);
-using Writer = void (*)(WriterContext&, Grid&);
-
-// Indexed by TableKind.
-constexpr Reader kLcsReaders[] = {ReadHandlingLCS, ReadWeaponsLCS, ReadParticleLCS, ReadPedstatsLCS};
-constexpr Reader kVcsReaders[] = {ReadHandlingVCS, ReadWeaponsVCS, ReadParticleVCS, ReadPedstatsVCS};
-constexpr Writer kLcsWriters[] = {WriteHandlingLCS, WriteWeaponsLCS, WriteParticleLCS, WritePedstatsLCS};
-constexpr Writer kVcsWriters[] = {WriteHandlingVCS, WriteWeaponsVCS, WriteParticleVCS, WritePedstatsVCS};
-
 std::size_t kindIndex(TableKind kind)
 {
     return static_cast<std::size_t>(kind);
@@ -65,18 +56,16 @@ void TableSet::clearRecords()
 void readGameTables(TableSet& tables, const ReaderContext& context)
 {
     const Game game = gameOf(context.mode);
-    const auto& readers = game == Game::Lcs ? kLcsReaders : kVcsReaders;
     for (const TableKind kind : kTableKinds)
-        readers[kindIndex(kind)](context, tables.grid(kind, game));
+        readTable(tableLayout(kind, game), context, tables.grid(kind, game));
 }
 
 void writeGameTables(TableSet& tables, WriterContext& context, const SaveSwitches& switches)
 {
     const Game game = gameOf(context.mode);
-    const auto& writers = game == Game::Lcs ? kLcsWriters : kVcsWriters;
     for (const TableKind kind : kTableKinds)
         if (!switches.skips(kind))
-            writers[kindIndex(kind)](context, tables.grid(kind, game));
+            writeTable(tableLayout(kind, game), context, tables.grid(kind, game));
 }
 
 } // namespace quill::tables

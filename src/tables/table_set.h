@@ -45,7 +45,7 @@ private:
 void readGameTables(TableSet& tables, const ReaderContext& context);
 
 // Runs the four writers of the mode's game in the same order, leaving out the
-// switched-off ones; Check is not looked at between them.
+// switched-off ones; allWritten is not looked at between them.
 void writeGameTables(TableSet& tables, WriterContext& context, const SaveSwitches& switches);
 
 } // namespace quill::tables

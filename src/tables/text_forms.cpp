@@ -16,7 +16,7 @@ constexpr int kPrecision = 1000;
 std::string floatText(double value)
 {
     // NaN and the infinities have no rounded value; they are shown as they are.
-    return formatGeneral(std::isfinite(value) ? RoundEx(value, kPrecision) : value);
+    return formatGeneral(std::isfinite(value) ? roundForDisplay(value, kPrecision) : value);
 }
 
 std::string hexText(std::uint32_t value, bool eightDigits)

@@ -2,7 +2,6 @@
 // Weapon tables: one 112-byte record per weapon, lcs_weapon_item and
 // vcs_weapon_item. Rows are named in Settings.ini.
 #include "tables/layouts.h"
-#include "tables/table_io.h"
 
 namespace quill::tables {
 namespace {
@@ -110,10 +109,5 @@ constexpr TableLayout kWeaponsVcs{
     .cornerCaption = "[weapon]",
     .captionSection = "weapons_vcs_definitions",
 };
-
-void ReadWeaponsLCS(const ReaderContext& context, Grid& grid) { readTable(kWeaponsLcs, context, grid); }
-void ReadWeaponsVCS(const ReaderContext& context, Grid& grid) { readTable(kWeaponsVcs, context, grid); }
-void WriteWeaponsLCS(WriterContext& context, Grid& grid) { writeTable(kWeaponsLcs, context, grid); }
-void WriteWeaponsVCS(WriterContext& context, Grid& grid) { writeTable(kWeaponsVcs, context, grid); }
 
 } // namespace quill::tables

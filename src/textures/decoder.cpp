@@ -51,10 +51,10 @@ std::vector<Rgba> viewPalette(const DecodedLevel& level, dtz::WorkMode mode, Vie
 } // namespace
 
 DecodedLevel decodeLevel(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
-                         MipPage iMipMap, bool SwizzleMode)
+                         MipPage mipPage, bool swizzled)
 {
-    const LevelPlace place = checkedLevel(entry, mode, iMipMap, stream.size());
-    const auto texels = linearTexels(stream, place, entry.bitsPerPixel, mode, SwizzleMode);
+    const LevelPlace place = checkedLevel(entry, mode, mipPage, stream.size());
+    const auto texels = linearTexels(stream, place, entry.bitsPerPixel, mode, swizzled);
     DecodedLevel level;
     level.width = place.width;
     level.height = place.height;
@@ -113,9 +113,9 @@ std::vector<Rgba> shownPalette(std::span<const Rgba> stored, dtz::WorkMode mode)
     return shown;
 }
 
-std::vector<std::uint8_t> DrawImage(const DecodedLevel& level, dtz::WorkMode mode, bool AlphaMode)
+std::vector<std::uint8_t> viewBmp(const DecodedLevel& level, dtz::WorkMode mode, bool alphaView)
 {
-    const auto palette = viewPalette(level, mode, AlphaMode ? View::Alpha : View::Colour);
+    const auto palette = viewPalette(level, mode, alphaView ? View::Alpha : View::Colour);
     return encodeIndexedBmp(level.width, level.height, level.bitsPerPixel, palette, level.indices);
 }
 
@@ -129,19 +129,19 @@ RgbaPicture viewPicture(const DecodedLevel& level, dtz::WorkMode mode, View view
     return picture;
 }
 
-RgbaPicture Build32(const RgbaPicture& _B_in, const RgbaPicture& _B_inM)
+RgbaPicture mergeAlpha(const RgbaPicture& colour, const RgbaPicture& alphaView)
 {
-    if (_B_in.width != _B_inM.width || _B_in.height != _B_inM.height)
-        throw std::invalid_argument("Build32 needs two pictures of one size");
-    RgbaPicture out = _B_in;
+    if (colour.width != alphaView.width || colour.height != alphaView.height)
+        throw std::invalid_argument("mergeAlpha needs two pictures of one size");
+    RgbaPicture out = colour;
     for (std::size_t i = 0; i < out.pixels.size(); ++i)
-        out.pixels[i].a = _B_inM.pixels[i].r;
+        out.pixels[i].a = alphaView.pixels[i].r;
     return out;
 }
 
-TransparentFiles makebmp(const RgbaPicture& colour, const RgbaPicture& alpha)
+TransparentFiles makeTransparentFiles(const RgbaPicture& colour, const RgbaPicture& alpha)
 {
-    const RgbaPicture merged = Build32(colour, alpha);
+    const RgbaPicture merged = mergeAlpha(colour, alpha);
     return {encodeBmp32(merged), encodePng(merged)};
 }
 
@@ -165,26 +165,26 @@ bool cutPspMixedView(RgbaPicture& picture, dtz::WorkMode mode)
 
 RgbaPicture mixedView(const DecodedLevel& level, dtz::WorkMode mode)
 {
-    RgbaPicture mixed = Build32(viewPicture(level, mode, View::Colour), viewPicture(level, mode, View::Alpha));
+    RgbaPicture mixed = mergeAlpha(viewPicture(level, mode, View::Colour), viewPicture(level, mode, View::Alpha));
     cutPspMixedView(mixed, mode);
     return mixed;
 }
 
 TexturePreview renderPreview(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
-                             MipPage iMipMap, bool SwizzleMode)
+                             MipPage mipPage, bool swizzled)
 {
-    return renderPreview(decodeLevel(stream, mode, entry, iMipMap, SwizzleMode), mode);
+    return renderPreview(decodeLevel(stream, mode, entry, mipPage, swizzled), mode);
 }
 
 TexturePreview renderPreview(const DecodedLevel& level, dtz::WorkMode mode)
 {
     const RgbaPicture colour = viewPicture(level, mode, View::Colour);
     const RgbaPicture alpha = viewPicture(level, mode, View::Alpha);
-    TransparentFiles transparent = makebmp(colour, alpha);
+    TransparentFiles transparent = makeTransparentFiles(colour, alpha);
 
-    TexturePreview preview{DrawImage(level, mode, false), DrawImage(level, mode, true), std::move(transparent.bmp),
+    TexturePreview preview{viewBmp(level, mode, false), viewBmp(level, mode, true), std::move(transparent.bmp),
                            std::move(transparent.png)};
-    RgbaPicture mixed = Build32(colour, alpha);
+    RgbaPicture mixed = mergeAlpha(colour, alpha);
     if (cutPspMixedView(mixed, mode))
         preview.mixedPng = encodePng(mixed);
     return preview;

@@ -21,12 +21,12 @@ struct DecodedLevel {
     std::vector<Rgba> palette;         // 16 or 256 entries as the game stores them
 };
 
-// Decodes level `iMipMap` of `entry` from `stream`, unswizzling when
-// `SwizzleMode` is set. Any stream holding the texture at the entry's offset
+// Decodes level `mipPage` of `entry` from `stream`, unswizzling when
+// `swizzled` is set. Any stream holding the texture at the entry's offset
 // will do: the image, an inflated packed dictionary or a copy of either. Throws
 // TextureError when the texture cannot be decoded (see checkedLevel).
 DecodedLevel decodeLevel(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
-                         MipPage iMipMap, bool SwizzleMode);
+                         MipPage mipPage, bool swizzled);
 // The texture's palette in plain order, the order pixel indices use: 16 or
 // 256 entries as the game stores them, PS2 256-entry palettes taken out of
 // their block order. No pixel is decoded. Throws TextureError as decodeLevel does.
@@ -48,21 +48,21 @@ Rgba viewColour(Rgba stored, dtz::WorkMode mode, View view);
 Rgba shownColour(Rgba stored, dtz::WorkMode mode);
 std::vector<Rgba> shownPalette(std::span<const Rgba> stored, dtz::WorkMode mode);
 
-// The indexed BMP of the level in the colour view or, with `AlphaMode`, the alpha view.
-std::vector<std::uint8_t> DrawImage(const DecodedLevel& level, dtz::WorkMode mode, bool AlphaMode);
+// The indexed BMP of the level in the colour view or, with `alphaView`, the alpha view.
+std::vector<std::uint8_t> viewBmp(const DecodedLevel& level, dtz::WorkMode mode, bool alphaView);
 
 // The level in a view, as 32-bit pixels.
 RgbaPicture viewPicture(const DecodedLevel& level, dtz::WorkMode mode, View view);
 
-// Colours of `_B_in` with the red component of `_B_inM` as alpha; both pictures have the same size.
-RgbaPicture Build32(const RgbaPicture& _B_in, const RgbaPicture& _B_inM);
+// Colours of `colour` with the red component of `alphaView` as alpha; both pictures have the same size.
+RgbaPicture mergeAlpha(const RgbaPicture& colour, const RgbaPicture& alphaView);
 
 struct TransparentFiles {
     std::vector<std::uint8_t> bmp; // 32-bit BMP
     std::vector<std::uint8_t> png; // PNG with the merged alpha
 };
-// Merges the colour and the alpha view (Build32) into a 32-bit BMP and a PNG.
-TransparentFiles makebmp(const RgbaPicture& colour, const RgbaPicture& alpha);
+// Merges the colour and the alpha view (mergeAlpha) into a 32-bit BMP and a PNG.
+TransparentFiles makeTransparentFiles(const RgbaPicture& colour, const RgbaPicture& alpha);
 
 // The PSP mixed view shows a level 32 pixels wide and at most 16 high with its
 // left 16 columns only, whatever its depth (16 x 16 4-bit textures are listed
@@ -85,7 +85,7 @@ struct TexturePreview {
     std::vector<std::uint8_t> mixedPng;
 };
 TexturePreview renderPreview(std::span<const std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
-                             MipPage iMipMap, bool SwizzleMode);
+                             MipPage mipPage, bool swizzled);
 // The same for a level decoded already (the window keeps it for its pixel readout).
 TexturePreview renderPreview(const DecodedLevel& level, dtz::WorkMode mode);
 } // namespace quill::textures

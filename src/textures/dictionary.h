@@ -27,8 +27,8 @@ constexpr bool isPacked(Dictionary dictionary)
 dtz::PackedDictionary packedDictionary(Dictionary dictionary);
 
 // Game pointers are stream positions shifted by this base: a pointer P means
-// position P + addoffset - 32. Every dictionary is read with 32.
-inline constexpr std::uint32_t kAddOffset = 32;
+// position P + pointerBase - 32. Every dictionary is read with 32.
+inline constexpr std::uint32_t kPointerBase = 32;
 
 // Where an inflated packed dictionary starts in its stream.
 inline constexpr std::uint32_t kPackedDictionaryStart = 0x20;

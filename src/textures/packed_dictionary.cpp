@@ -14,11 +14,11 @@ bool positionWordMatches(std::span<const std::uint8_t> image, dtz::WorkMode mode
     return dtz::readU32(image, place) == dtz::packedPlace(mode, packedDictionary(dictionary)).offset;
 }
 
-void UnpackInclude(std::uint64_t Offset, dtz::ByteStream& Stream, dtz::ByteStream& Dest, std::uint64_t packedRoom)
+void inflateAt(std::uint64_t offset, dtz::ByteStream& source, dtz::ByteStream& destination, std::uint64_t packedRoom)
 {
-    Stream.seek(Offset);
-    Dest.seek(Dest.size());
-    dtz::InflateStream(Stream, Dest, kMaxUnpackedDictionarySize, packedRoom);
+    source.seek(offset);
+    destination.seek(destination.size());
+    dtz::inflateStream(source, destination, kMaxUnpackedDictionarySize, packedRoom);
 }
 
 } // namespace quill::textures

@@ -18,13 +18,13 @@ inline constexpr std::uint64_t kMaxUnpackedDictionarySize = 32ull * 1024 * 1024;
 // word place holds the dictionary's known packed position.
 bool positionWordMatches(std::span<const std::uint8_t> image, dtz::WorkMode mode, Dictionary dictionary);
 
-// Inflates the zlib stream at `Offset` of `Stream` and appends the content to
-// `Dest`; `Stream`'s position ends after the zlib stream. `packedRoom`, the
+// Inflates the zlib stream at `offset` of `source` and appends the content to
+// `destination`; `source`'s position ends after the zlib stream. `packedRoom`, the
 // room the stream was saved into, sizes the buffers the content is gathered in
-// (0: the stream may run to the end of `Stream`); a stream longer than its room
+// (0: the stream may run to the end of `source`); a stream longer than its room
 // is still read whole. Throws dtz::CompressionError when the stream is damaged,
 // cut short or larger than kMaxUnpackedDictionarySize.
-void UnpackInclude(std::uint64_t Offset, dtz::ByteStream& Stream, dtz::ByteStream& Dest,
-                   std::uint64_t packedRoom = 0);
+void inflateAt(std::uint64_t offset, dtz::ByteStream& source, dtz::ByteStream& destination,
+               std::uint64_t packedRoom = 0);
 
 } // namespace quill::textures

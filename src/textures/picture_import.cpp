@@ -49,7 +49,7 @@ RgbaPicture fitToLevel(const PictureFile& file, const DecodedLevel& level, dtz::
         return picture;
     const bool cut = isPspMixedViewCut(level.width, level.height, mode);
     if (cut && picture.width == kPspMixedViewColumns && picture.height == level.height) {
-        RgbaPicture full = Build32(viewPicture(level, mode, View::Colour), viewPicture(level, mode, View::Alpha));
+        RgbaPicture full = mergeAlpha(viewPicture(level, mode, View::Colour), viewPicture(level, mode, View::Alpha));
         for (std::uint32_t y = 0; y < picture.height; ++y)
             for (std::uint32_t x = 0; x < picture.width; ++x)
                 full.at(x, y) = picture.at(x, y);
@@ -203,7 +203,7 @@ struct LevelWrite {
 std::optional<LevelPlace> otherLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage page,
                                      std::uint64_t streamSize)
 {
-    if (LocateLevel(entry, mode, page).size == 0)
+    if (locateLevel(entry, mode, page).size == 0)
         return std::nullopt;
     return checkedLevel(entry, mode, page, streamSize);
 }
@@ -254,16 +254,16 @@ void storeLevels(std::span<std::uint8_t> stream, const std::vector<LevelWrite>& 
 
 } // namespace
 
-std::uint32_t rebuildMipLevels(std::span<std::uint8_t> WorkFile, dtz::WorkMode mode, const TextureEntry& entry,
-                               MipPage iMipMap, bool SwizzleMode)
+std::uint32_t rebuildMipLevels(std::span<std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
+                               MipPage mipPage, bool swizzled)
 {
-    const LevelPlace place = checkedLevel(entry, mode, iMipMap, WorkFile.size());
-    const DecodedLevel level = decodeLevel(WorkFile, mode, entry, iMipMap, SwizzleMode);
+    const LevelPlace place = checkedLevel(entry, mode, mipPage, stream.size());
+    const DecodedLevel level = decodeLevel(stream, mode, entry, mipPage, swizzled);
     const std::vector<Rgba> shown = shownPalette(level.palette, mode);
     std::vector<LevelWrite> writes;
-    planRebuiltLevels(writes, pictureOf(level.indices, shown, {place.width, place.height}), shown, WorkFile, mode,
-                      entry, iMipMap);
-    storeLevels(WorkFile, writes, mode, entry, SwizzleMode);
+    planRebuiltLevels(writes, pictureOf(level.indices, shown, {place.width, place.height}), shown, stream, mode,
+                      entry, mipPage);
+    storeLevels(stream, writes, mode, entry, swizzled);
     return static_cast<std::uint32_t>(writes.size());
 }
 
@@ -309,12 +309,12 @@ RgbaPicture boxFilter(const RgbaPicture& source, std::uint32_t width, std::uint3
     return target;
 }
 
-PictureImportResult importPicture(std::span<std::uint8_t> WorkFile, const PictureFile& picture, dtz::WorkMode mode,
-                                  const TextureEntry& entry, MipPage iMipMap, bool SwizzleMode,
+PictureImportResult importPicture(std::span<std::uint8_t> stream, const PictureFile& picture, dtz::WorkMode mode,
+                                  const TextureEntry& entry, MipPage mipPage, bool swizzled,
                                   const PictureImportOptions& options)
 {
-    const LevelPlace place = checkedLevel(entry, mode, iMipMap, WorkFile.size());
-    const DecodedLevel current = decodeLevel(WorkFile, mode, entry, iMipMap, SwizzleMode);
+    const LevelPlace place = checkedLevel(entry, mode, mipPage, stream.size());
+    const DecodedLevel current = decodeLevel(stream, mode, entry, mipPage, swizzled);
     RgbaPicture fitted = fitToLevel(picture, current, mode);
     if (!picture.hasAlpha)
         keepShownAlpha(fitted, current, mode);
@@ -340,7 +340,7 @@ PictureImportResult importPicture(std::span<std::uint8_t> WorkFile, const Pictur
     // Every write is worked out, and every level checked, before the first byte changes.
     std::vector<LevelWrite> writes{{place, packIndices(indices, entry.bitsPerPixel, place)}};
     if (options.rebuildMips) {
-        planRebuiltLevels(writes, mipSource, shown, WorkFile, mode, entry, iMipMap);
+        planRebuiltLevels(writes, mipSource, shown, stream, mode, entry, mipPage);
         result.levelsRebuilt = static_cast<std::uint32_t>(writes.size() - 1);
     }
     if (!result.paletteKept) {
@@ -349,15 +349,15 @@ PictureImportResult importPicture(std::span<std::uint8_t> WorkFile, const Pictur
         for (const Rgba& old : shownPalette(current.palette, mode))
             moved.push_back(nearestEntry(old, shown));
         // Rebuilt levels follow the imported one; the levels above it are moved in any case.
-        const std::uint32_t keptEnd = options.rebuildMips ? iMipMap.page() : pageCount(entry);
+        const std::uint32_t keptEnd = options.rebuildMips ? mipPage.page() : pageCount(entry);
         for (std::uint32_t page = 0; page < keptEnd; ++page) {
             const MipPage kept = MipPage::fromPage(page);
-            if (kept == iMipMap)
+            if (kept == mipPage)
                 continue;
-            const auto other = otherLevel(entry, mode, kept, WorkFile.size());
+            const auto other = otherLevel(entry, mode, kept, stream.size());
             if (!other)
                 continue;
-            DecodedLevel old = decodeLevel(WorkFile, mode, entry, kept, SwizzleMode);
+            DecodedLevel old = decodeLevel(stream, mode, entry, kept, swizzled);
             for (std::uint8_t& index : old.indices)
                 index = moved[index];
             writes.push_back({*other, packIndices(old.indices, entry.bitsPerPixel, *other)});
@@ -365,10 +365,10 @@ PictureImportResult importPicture(std::span<std::uint8_t> WorkFile, const Pictur
         }
     }
 
-    storeLevels(WorkFile, writes, mode, entry, SwizzleMode);
+    storeLevels(stream, writes, mode, entry, swizzled);
     if (!result.paletteKept) {
         const auto bytes = storedPaletteBytes(palette, entry.bitsPerPixel, mode);
-        std::copy(bytes.begin(), bytes.end(), WorkFile.begin() + place.paletteOffset);
+        std::copy(bytes.begin(), bytes.end(), stream.begin() + place.paletteOffset);
     }
     return result;
 }

@@ -28,11 +28,11 @@ struct PictureImportResult {
     std::uint32_t levelsRemapped = 0;
 };
 
-// Writes a picture over level `iMipMap` of `entry` in
-// `WorkFile`, swizzled when `SwizzleMode` is set, exactly where ImportTM2
+// Writes a picture over level `mipPage` of `entry` in
+// `stream`, swizzled when `swizzled` is set, exactly where importTm2
 // writes. Everything is checked before the first byte is written; a picture of
 // another size than the level throws TextureError ("The picture is 64 x 32; the
-// texture level is 128 x 64.") and `WorkFile` is untouched.
+// texture level is 128 x 64.") and `stream` is untouched.
 //
 // Colours are compared as the exported PNG shows them (the mixed view). When
 // every pixel shows a palette entry the palette stays and only indices change;
@@ -42,14 +42,14 @@ struct PictureImportResult {
 // its pixels keep the alpha the level has. Otherwise the picture is quantised
 // to 16 or 256 colours, the new palette is written in the platform's order, and
 // the other levels are moved to it (or rebuilt) so they keep their look.
-PictureImportResult importPicture(std::span<std::uint8_t> WorkFile, const PictureFile& picture, dtz::WorkMode mode,
-                                  const TextureEntry& entry, MipPage iMipMap, bool SwizzleMode,
+PictureImportResult importPicture(std::span<std::uint8_t> stream, const PictureFile& picture, dtz::WorkMode mode,
+                                  const TextureEntry& entry, MipPage mipPage, bool swizzled,
                                   const PictureImportOptions& options = {});
 
-// Rebuilds every level after `iMipMap` from that level as it now stands (after
+// Rebuilds every level after `mipPage` from that level as it now stands (after
 // a TM2 import, say), as importPicture does; returns how many were written.
-std::uint32_t rebuildMipLevels(std::span<std::uint8_t> WorkFile, dtz::WorkMode mode, const TextureEntry& entry,
-                               MipPage iMipMap, bool SwizzleMode);
+std::uint32_t rebuildMipLevels(std::span<std::uint8_t> stream, dtz::WorkMode mode, const TextureEntry& entry,
+                               MipPage mipPage, bool swizzled);
 
 // Alpha as the game stores it from alpha as a picture shows it: PSP alpha is
 // stored as it is; PS2 alpha runs to 128 and is shown as alpha x 1.9 (see

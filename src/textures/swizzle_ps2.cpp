@@ -80,33 +80,33 @@ void convert4(std::span<const std::uint8_t> source, std::span<std::uint8_t> dest
 
 } // namespace
 
-bool onSwizzleGrid(std::int32_t dwWidth, std::int32_t dwHeight)
+bool onSwizzleGrid(std::int32_t width, std::int32_t height)
 {
-    return dwWidth > 0 && dwHeight > 0 && dwWidth % 32 == 0 && dwHeight % 16 == 0;
+    return width > 0 && height > 0 && width % 32 == 0 && height % 16 == 0;
 }
 
-void UnSwizzle8(std::span<const std::uint8_t> Source, std::span<std::uint8_t> Dest, std::int32_t dwWidth,
-                std::int32_t dwHeight)
+void unswizzle8(std::span<const std::uint8_t> source, std::span<std::uint8_t> destination, std::int32_t width,
+                std::int32_t height)
 {
-    convert8(Source, Dest, dwWidth, dwHeight, Direction::Unswizzle);
+    convert8(source, destination, width, height, Direction::Unswizzle);
 }
 
-void Swizzle8(std::span<const std::uint8_t> Source, std::span<std::uint8_t> Dest, std::int32_t dwWidth,
-              std::int32_t dwHeight)
+void swizzle8(std::span<const std::uint8_t> source, std::span<std::uint8_t> destination, std::int32_t width,
+              std::int32_t height)
 {
-    convert8(Source, Dest, dwWidth, dwHeight, Direction::Swizzle);
+    convert8(source, destination, width, height, Direction::Swizzle);
 }
 
-void UnSwizzle4X(std::span<const std::uint8_t> Source, std::span<std::uint8_t> Dest, std::int32_t dwWidth,
-                 std::int32_t dwHeight, bool bInverted)
+void unswizzle4(std::span<const std::uint8_t> source, std::span<std::uint8_t> destination, std::int32_t width,
+                std::int32_t height, bool highNibbleFirst)
 {
-    convert4(Source, Dest, dwWidth, dwHeight, bInverted, Direction::Unswizzle);
+    convert4(source, destination, width, height, highNibbleFirst, Direction::Unswizzle);
 }
 
-void Swizzle4X(std::span<const std::uint8_t> Source, std::span<std::uint8_t> Dest, std::int32_t dwWidth,
-               std::int32_t dwHeight, bool bInverted)
+void swizzle4(std::span<const std::uint8_t> source, std::span<std::uint8_t> destination, std::int32_t width,
+              std::int32_t height, bool highNibbleFirst)
 {
-    convert4(Source, Dest, dwWidth, dwHeight, bInverted, Direction::Swizzle);
+    convert4(source, destination, width, height, highNibbleFirst, Direction::Swizzle);
 }
 
 } // namespace quill::textures::ps2

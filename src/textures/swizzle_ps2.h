@@ -13,21 +13,21 @@ namespace quill::textures::ps2 {
 // Levels off the 32 x 16 grid are copied unchanged, in both directions: the
 // address formula reaches beyond the level's bytes there (for 16 x 16 up to
 // byte 479 of 256), and copying keeps an export followed by an import exact.
-bool onSwizzleGrid(std::int32_t dwWidth, std::int32_t dwHeight);
+bool onSwizzleGrid(std::int32_t width, std::int32_t height);
 
-// Swizzled `Source` -> linear `Dest`, one byte per pixel.
-void UnSwizzle8(std::span<const std::uint8_t> Source, std::span<std::uint8_t> Dest, std::int32_t dwWidth,
-                std::int32_t dwHeight);
-// Linear `Source` -> swizzled `Dest`, one byte per pixel.
-void Swizzle8(std::span<const std::uint8_t> Source, std::span<std::uint8_t> Dest, std::int32_t dwWidth,
-              std::int32_t dwHeight);
+// Swizzled `source` -> linear `destination`, one byte per pixel.
+void unswizzle8(std::span<const std::uint8_t> source, std::span<std::uint8_t> destination, std::int32_t width,
+                std::int32_t height);
+// Linear `source` -> swizzled `destination`, one byte per pixel.
+void swizzle8(std::span<const std::uint8_t> source, std::span<std::uint8_t> destination, std::int32_t width,
+              std::int32_t height);
 
 // Two pixels per byte: the pixels are spread to one byte each, moved like an
-// 8-bit level of the same size and packed again. `bInverted` false means the
+// 8-bit level of the same size and packed again. `highNibbleFirst` false means the
 // first pixel of a pair is in the low nibble.
-void UnSwizzle4X(std::span<const std::uint8_t> Source, std::span<std::uint8_t> Dest, std::int32_t dwWidth,
-                 std::int32_t dwHeight, bool bInverted);
-void Swizzle4X(std::span<const std::uint8_t> Source, std::span<std::uint8_t> Dest, std::int32_t dwWidth,
-               std::int32_t dwHeight, bool bInverted);
+void unswizzle4(std::span<const std::uint8_t> source, std::span<std::uint8_t> destination, std::int32_t width,
+                std::int32_t height, bool highNibbleFirst);
+void swizzle4(std::span<const std::uint8_t> source, std::span<std::uint8_t> destination, std::int32_t width,
+              std::int32_t height, bool highNibbleFirst);
 
 } // namespace quill::textures::ps2

@@ -53,7 +53,7 @@ void unswizzle(std::span<const std::uint8_t> swizzled, std::span<std::uint8_t> l
     });
 }
 
-void swizzle(std::span<std::uint8_t> swizzled, std::span<const std::uint8_t> linear, std::int32_t width,
+void swizzle(std::span<const std::uint8_t> linear, std::span<std::uint8_t> swizzled, std::int32_t width,
              std::int32_t height, std::uint32_t bitsPerPixel)
 {
     if (!needsBlockMoves(linear, swizzled, width, height, bitsPerPixel))
@@ -70,28 +70,28 @@ bool onSwizzleGrid(std::int32_t rowBytes, std::int32_t height)
     return rowBytes > 0 && height > 0 && rowBytes % kBlockBytes == 0 && height % kBlockRows == 0;
 }
 
-void Unswizzle8(std::span<const std::uint8_t> swizzled, std::span<std::uint8_t> linear, std::int32_t width,
+void unswizzle8(std::span<const std::uint8_t> swizzled, std::span<std::uint8_t> linear, std::int32_t width,
                 std::int32_t height)
 {
     unswizzle(swizzled, linear, width, height, 8);
 }
 
-void Swizzle8(std::span<std::uint8_t> swizzled, std::span<const std::uint8_t> linear, std::int32_t width,
+void swizzle8(std::span<const std::uint8_t> linear, std::span<std::uint8_t> swizzled, std::int32_t width,
               std::int32_t height)
 {
-    swizzle(swizzled, linear, width, height, 8);
+    swizzle(linear, swizzled, width, height, 8);
 }
 
-void Unswizzle4(std::span<const std::uint8_t> swizzled, std::span<std::uint8_t> linear, std::int32_t width,
+void unswizzle4(std::span<const std::uint8_t> swizzled, std::span<std::uint8_t> linear, std::int32_t width,
                 std::int32_t height)
 {
     unswizzle(swizzled, linear, width, height, 4);
 }
 
-void Swizzle4(std::span<std::uint8_t> swizzled, std::span<const std::uint8_t> linear, std::int32_t width,
+void swizzle4(std::span<const std::uint8_t> linear, std::span<std::uint8_t> swizzled, std::int32_t width,
               std::int32_t height)
 {
-    swizzle(swizzled, linear, width, height, 4);
+    swizzle(linear, swizzled, width, height, 4);
 }
 
 } // namespace quill::textures::psp

@@ -6,7 +6,7 @@
 
 // The PSP builds store indexed texels in blocks of 16 bytes x 8 rows, 128 bytes
 // each, the blocks of one band of 8 rows left to right before the next band.
-// Every routine takes the swizzled buffer first, whichever way the data flow.
+// Every routine takes its source first and its destination second, as the PS2 ones do.
 // Both buffers hold (bytes per row x height) bytes and must not overlap; a
 // buffer that is too small throws std::invalid_argument.
 namespace quill::textures::psp {
@@ -19,14 +19,14 @@ namespace quill::textures::psp {
 // exactly one block the formula is the identity anyway.
 bool onSwizzleGrid(std::int32_t rowBytes, std::int32_t height);
 
-void Unswizzle8(std::span<const std::uint8_t> swizzled, std::span<std::uint8_t> linear, std::int32_t width,
+void unswizzle8(std::span<const std::uint8_t> swizzled, std::span<std::uint8_t> linear, std::int32_t width,
                 std::int32_t height);
-void Swizzle8(std::span<std::uint8_t> swizzled, std::span<const std::uint8_t> linear, std::int32_t width,
+void swizzle8(std::span<const std::uint8_t> linear, std::span<std::uint8_t> swizzled, std::int32_t width,
               std::int32_t height);
 // Two pixels per byte: whole bytes move, nibbles are never reordered.
-void Unswizzle4(std::span<const std::uint8_t> swizzled, std::span<std::uint8_t> linear, std::int32_t width,
+void unswizzle4(std::span<const std::uint8_t> swizzled, std::span<std::uint8_t> linear, std::int32_t width,
                 std::int32_t height);
-void Swizzle4(std::span<std::uint8_t> swizzled, std::span<const std::uint8_t> linear, std::int32_t width,
+void swizzle4(std::span<const std::uint8_t> linear, std::span<std::uint8_t> swizzled, std::int32_t width,
               std::int32_t height);
 
 } // namespace quill::textures::psp

@@ -22,14 +22,14 @@ void unswizzle(std::span<const std::uint8_t> swizzled, std::span<std::uint8_t> l
     const auto height = static_cast<std::int32_t>(place.height);
     if (dtz::isPs2(mode)) {
         if (bitsPerPixel == 4)
-            ps2::UnSwizzle4X(swizzled, linear, width, height, false);
+            ps2::unswizzle4(swizzled, linear, width, height, false);
         else
-            ps2::UnSwizzle8(swizzled, linear, width, height);
+            ps2::unswizzle8(swizzled, linear, width, height);
     } else {
         if (bitsPerPixel == 4)
-            psp::Unswizzle4(swizzled, linear, width, height);
+            psp::unswizzle4(swizzled, linear, width, height);
         else
-            psp::Unswizzle8(swizzled, linear, width, height);
+            psp::unswizzle8(swizzled, linear, width, height);
     }
 }
 
@@ -40,14 +40,14 @@ void swizzle(std::span<const std::uint8_t> linear, std::span<std::uint8_t> swizz
     const auto height = static_cast<std::int32_t>(place.height);
     if (dtz::isPs2(mode)) {
         if (bitsPerPixel == 4)
-            ps2::Swizzle4X(linear, swizzled, width, height, false);
+            ps2::swizzle4(linear, swizzled, width, height, false);
         else
-            ps2::Swizzle8(linear, swizzled, width, height);
+            ps2::swizzle8(linear, swizzled, width, height);
     } else {
         if (bitsPerPixel == 4)
-            psp::Swizzle4(swizzled, linear, width, height);
+            psp::swizzle4(linear, swizzled, width, height);
         else
-            psp::Swizzle8(swizzled, linear, width, height);
+            psp::swizzle8(linear, swizzled, width, height);
     }
 }
 

@@ -11,25 +11,25 @@
 namespace quill::textures {
 namespace {
 
-void showPackedDictionary(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode,
+void showPackedDictionary(TextureBrowser& browser, dtz::ByteStream& image, dtz::WorkMode mode,
                           Dictionary dictionary)
 {
-    if (!positionWordMatches(Memory.bytes(), mode, dictionary)) {
-        browser = TextureBrowser{.dictionary = dictionary, .index = {}, .FileMemory = {}, .refused = true};
+    if (!positionWordMatches(image.bytes(), mode, dictionary)) {
+        browser = TextureBrowser{.dictionary = dictionary, .index = {}, .inflatedDictionary = {}, .refused = true};
         return;
     }
-    dtz::ByteStream DTZPackedMemory;
+    dtz::ByteStream inflated;
     const dtz::PackedPlace place = dtz::packedPlace(mode, packedDictionary(dictionary));
     try {
         // Sized from the dictionary's room, not from the rest of the image behind it.
-        UnpackInclude(place.offset, Memory, DTZPackedMemory, place.maxPackedSize);
+        inflateAt(place.offset, image, inflated, place.maxPackedSize);
     } catch (const dtz::CompressionError& error) {
         throw TextureError("The " + std::string(dictionaryName(dictionary)) +
                            " dictionary cannot be unpacked: " + error.what() + ".");
     }
-    TextureIndex index = LoadStream(DTZPackedMemory.bytes(), mode, kPackedDictionaryStart);
+    TextureIndex index = readTextureIndex(inflated.bytes(), mode, kPackedDictionaryStart);
     browser = TextureBrowser{
-        .dictionary = dictionary, .index = std::move(index), .FileMemory = std::move(DTZPackedMemory)};
+        .dictionary = dictionary, .index = std::move(index), .inflatedDictionary = std::move(inflated)};
 }
 
 } // namespace
@@ -45,37 +45,37 @@ std::vector<std::string> textureRows(const TextureBrowser& browser)
     return rows;
 }
 
-void ReadTextures(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode)
+void showFirstDictionary(TextureBrowser& browser, dtz::ByteStream& image, dtz::WorkMode mode)
 {
     browser = TextureBrowser{};
-    DictionaryChange(browser, Memory, mode, Dictionary::Hud);
+    showDictionary(browser, image, mode, Dictionary::Hud);
 }
 
-void DictionaryChange(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode, Dictionary dictionary)
+void showDictionary(TextureBrowser& browser, dtz::ByteStream& image, dtz::WorkMode mode, Dictionary dictionary)
 {
     if (mode == dtz::WorkMode::None)
         return;
     if (isPacked(dictionary)) {
-        showPackedDictionary(browser, Memory, mode, dictionary);
+        showPackedDictionary(browser, image, mode, dictionary);
         return;
     }
     browser = TextureBrowser{.dictionary = dictionary,
-                             .index = LoadStream(Memory.bytes(), mode, dictionaryStart(mode, dictionary)),
-                             .FileMemory = {}};
+                             .index = readTextureIndex(image.bytes(), mode, dictionaryStart(mode, dictionary)),
+                             .inflatedDictionary = {}};
 }
 
-dtz::ByteStream& textureStream(TextureBrowser& browser, dtz::ByteStream& Memory)
+dtz::ByteStream& textureStream(TextureBrowser& browser, dtz::ByteStream& image)
 {
-    return isPacked(browser.dictionary) ? browser.FileMemory : Memory;
+    return isPacked(browser.dictionary) ? browser.inflatedDictionary : image;
 }
 
-TextureFileImport importTexture(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode,
-                                const TextureEntry& entry, MipPage iMipMap, bool SwizzleMode,
+TextureFileImport importTexture(TextureBrowser& browser, dtz::ByteStream& image, dtz::WorkMode mode,
+                                const TextureEntry& entry, MipPage mipPage, bool swizzled,
                                 TextureFileKind kind, std::span<const std::uint8_t> file,
                                 const PictureImportOptions& options)
 {
-    TextureFileImport result = importTextureFile(textureStream(browser, Memory).bytes(), kind, file, mode, entry,
-                                                 iMipMap, SwizzleMode, options);
+    TextureFileImport result = importTextureFile(textureStream(browser, image).bytes(), kind, file, mode, entry,
+                                                 mipPage, swizzled, options);
     if (isPacked(browser.dictionary))
         browser.packedEdited = true;
     return result;
@@ -84,7 +84,7 @@ TextureFileImport importTexture(TextureBrowser& browser, dtz::ByteStream& Memory
 std::string PackedSave::tooLargeMessage() const
 {
     return "Compressed size is large then possible, impossible to save: " +
-           std::to_string(PackedImageSegments.size()) + ">" + std::to_string(place.maxPackedSize);
+           std::to_string(deflated.size()) + ">" + std::to_string(place.maxPackedSize);
 }
 
 PackedSave packShownDictionary(TextureBrowser& browser, dtz::WorkMode mode)
@@ -94,19 +94,19 @@ PackedSave packShownDictionary(TextureBrowser& browser, dtz::WorkMode mode)
         return packed;
     packed.applies = true;
     packed.place = dtz::packedPlace(mode, packedDictionary(browser.dictionary));
-    dtz::CompressMemoryFromMemory(browser.FileMemory, packed.PackedImageSegments);
+    dtz::deflateWhole(browser.inflatedDictionary, packed.deflated);
     return packed;
 }
 
-void storePackedDictionary(const PackedSave& packed, dtz::ByteStream& Memory)
+void storePackedDictionary(const PackedSave& packed, dtz::ByteStream& image)
 {
     if (!packed.applies || !packed.fits())
         throw std::logic_error("only a packed dictionary that fits is stored");
-    Memory.seek(packed.place.offset);
-    Memory.write(packed.PackedImageSegments.bytes());
+    image.seek(packed.place.offset);
+    image.write(packed.deflated.bytes());
 }
 
-std::optional<std::string> packBackEditedDictionary(TextureBrowser& browser, dtz::ByteStream& Memory,
+std::optional<std::string> packBackEditedDictionary(TextureBrowser& browser, dtz::ByteStream& image,
                                                     dtz::WorkMode mode)
 {
     if (!browser.packedEdited)
@@ -114,7 +114,7 @@ std::optional<std::string> packBackEditedDictionary(TextureBrowser& browser, dtz
     const PackedSave packed = packShownDictionary(browser, mode);
     if (!packed.fits())
         return packed.tooLargeMessage();
-    storePackedDictionary(packed, Memory);
+    storePackedDictionary(packed, image);
     browser.packedEdited = false;
     return std::nullopt;
 }

@@ -27,7 +27,7 @@ struct TextureBrowser {
     // The inflated "fonts" or "menu" dictionary while one of them is shown:
     // its textures are decoded from here and imports land here until Save
     // packs it back. "hud", "generic" and "particle" live in the image itself.
-    dtz::ByteStream FileMemory;
+    dtz::ByteStream inflatedDictionary;
     // The shown packed dictionary was refused because its position word did not
     // hold its position. The index is then empty, so no texture command can act
     // on the entries of a dictionary shown before.
@@ -40,22 +40,22 @@ struct TextureBrowser {
 std::vector<std::string> textureRows(const TextureBrowser& browser);
 
 // Shows "hud", as opening a file does. Nothing is read in "Work Mode: none".
-void ReadTextures(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode);
+void showFirstDictionary(TextureBrowser& browser, dtz::ByteStream& image, dtz::WorkMode mode);
 
 // Shows another dictionary: "hud", "generic" and "particle" are read from the
 // image at the mode's start position; "fonts" and "menu" are inflated from the
 // image, when their position word checks out, and read at 0x20 of the inflated
 // stream. A damaged packed stream throws TextureError and leaves the browser as it was.
-void DictionaryChange(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode, Dictionary dictionary);
+void showDictionary(TextureBrowser& browser, dtz::ByteStream& image, dtz::WorkMode mode, Dictionary dictionary);
 
 // The stream the shown dictionary's textures are decoded from, exported from and imported into.
-dtz::ByteStream& textureStream(TextureBrowser& browser, dtz::ByteStream& Memory);
+dtz::ByteStream& textureStream(TextureBrowser& browser, dtz::ByteStream& image);
 
-// Imports a TM2, PNG or BMP file over level `iMipMap` of `entry` in the shown
+// Imports a TM2, PNG or BMP file over level `mipPage` of `entry` in the shown
 // dictionary's stream (see importTextureFile); an import into "fonts" or "menu"
 // marks it edited. Throws TextureError, with nothing written, when the file does not fit.
-TextureFileImport importTexture(TextureBrowser& browser, dtz::ByteStream& Memory, dtz::WorkMode mode,
-                                const TextureEntry& entry, MipPage iMipMap, bool SwizzleMode,
+TextureFileImport importTexture(TextureBrowser& browser, dtz::ByteStream& image, dtz::WorkMode mode,
+                                const TextureEntry& entry, MipPage mipPage, bool swizzled,
                                 TextureFileKind kind, std::span<const std::uint8_t> file,
                                 const PictureImportOptions& options = {});
 
@@ -64,21 +64,21 @@ TextureFileImport importTexture(TextureBrowser& browser, dtz::ByteStream& Memory
 struct PackedSave {
     bool applies = false;
     dtz::PackedPlace place{};
-    dtz::ByteStream PackedImageSegments;
+    dtz::ByteStream deflated;
 
-    bool fits() const { return PackedImageSegments.size() <= place.maxPackedSize; }
+    bool fits() const { return deflated.size() <= place.maxPackedSize; }
     // "Compressed size is large then possible, impossible to save: " + size + ">" + maximum.
     std::string tooLargeMessage() const;
 };
 PackedSave packShownDictionary(TextureBrowser& browser, dtz::WorkMode mode);
 // Writes a packed dictionary that fits at its place; the reserved bytes after it keep their content.
-void storePackedDictionary(const PackedSave& packed, dtz::ByteStream& Memory);
+void storePackedDictionary(const PackedSave& packed, dtz::ByteStream& image);
 
 // Before another dictionary is shown: a "fonts" or "menu" holding unsaved
 // imports is packed back into the image, as Save does, so that the choice does
 // not drop them. Returns Save's "too large" message, with nothing changed, when
 // it no longer fits; the dictionary must then stay shown.
-std::optional<std::string> packBackEditedDictionary(TextureBrowser& browser, dtz::ByteStream& Memory,
+std::optional<std::string> packBackEditedDictionary(TextureBrowser& browser, dtz::ByteStream& image,
                                                     dtz::WorkMode mode);
 
 } // namespace quill::textures

@@ -63,34 +63,34 @@ std::string textureFileName(std::string_view textureName, MipPage page, TextureF
     return pagedFileName(textureFileStem(textureName), page.page(), extensionOf(kind));
 }
 
-std::vector<std::uint8_t> exportTextureFile(TextureFileKind kind, std::span<const std::uint8_t> WorkFile,
-                                            dtz::WorkMode mode, const TextureEntry& entry, MipPage iMipMap,
-                                            bool SwizzleMode)
+std::vector<std::uint8_t> exportTextureFile(TextureFileKind kind, std::span<const std::uint8_t> stream,
+                                            dtz::WorkMode mode, const TextureEntry& entry, MipPage mipPage,
+                                            bool swizzled)
 {
     if (kind == TextureFileKind::Tm2)
-        return ExportTM2(WorkFile, mode, entry, iMipMap, SwizzleMode);
-    const DecodedLevel level = decodeLevel(WorkFile, mode, entry, iMipMap, SwizzleMode);
+        return exportTm2(stream, mode, entry, mipPage, swizzled);
+    const DecodedLevel level = decodeLevel(stream, mode, entry, mipPage, swizzled);
     if (kind == TextureFileKind::Png)
         return encodePng(mixedView(level, mode));
-    return DrawImage(level, mode, false);
+    return viewBmp(level, mode, false);
 }
 
-TextureFileImport importTextureFile(std::span<std::uint8_t> WorkFile, TextureFileKind kind,
+TextureFileImport importTextureFile(std::span<std::uint8_t> stream, TextureFileKind kind,
                                     std::span<const std::uint8_t> file, dtz::WorkMode mode, const TextureEntry& entry,
-                                    MipPage iMipMap, bool SwizzleMode, const PictureImportOptions& options)
+                                    MipPage mipPage, bool swizzled, const PictureImportOptions& options)
 {
     TextureFileImport import{kind, {}};
     if (kind != TextureFileKind::Tm2) {
-        import.result = importPicture(WorkFile, readPicture(file), mode, entry, iMipMap, SwizzleMode, options);
+        import.result = importPicture(stream, readPicture(file), mode, entry, mipPage, swizzled, options);
         return import;
     }
-    const LevelPlace place = checkedLevel(entry, mode, iMipMap, WorkFile.size());
-    const auto palette = WorkFile.subspan(static_cast<std::size_t>(place.paletteOffset), place.paletteSize);
+    const LevelPlace place = checkedLevel(entry, mode, mipPage, stream.size());
+    const auto palette = stream.subspan(static_cast<std::size_t>(place.paletteOffset), place.paletteSize);
     const std::vector<std::uint8_t> before(palette.begin(), palette.end());
-    ImportTM2(WorkFile, file, mode, entry, iMipMap, SwizzleMode);
+    importTm2(stream, file, mode, entry, mipPage, swizzled);
     import.result.paletteKept = std::equal(before.begin(), before.end(), palette.begin());
     if (options.rebuildMips)
-        import.result.levelsRebuilt = rebuildMipLevels(WorkFile, mode, entry, iMipMap, SwizzleMode);
+        import.result.levelsRebuilt = rebuildMipLevels(stream, mode, entry, mipPage, swizzled);
     return import;
 }
 

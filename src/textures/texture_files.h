@@ -40,22 +40,22 @@ std::string pagedFileName(std::string_view stem, std::uint32_t page, std::string
 // A texture level as a file: the TM2 file, the PNG of the mixed view (colours
 // with their alpha, as the preview shows them) or the indexed BMP of the colour
 // view. Throws TextureError when the texture cannot be decoded.
-std::vector<std::uint8_t> exportTextureFile(TextureFileKind kind, std::span<const std::uint8_t> WorkFile,
-                                            dtz::WorkMode mode, const TextureEntry& entry, MipPage iMipMap,
-                                            bool SwizzleMode);
+std::vector<std::uint8_t> exportTextureFile(TextureFileKind kind, std::span<const std::uint8_t> stream,
+                                            dtz::WorkMode mode, const TextureEntry& entry, MipPage mipPage,
+                                            bool swizzled);
 struct TextureFileImport {
     TextureFileKind kind = TextureFileKind::Tm2;
     // For a TM2 file the palette counts as kept when the file's palette equals it.
     PictureImportResult result;
 };
 
-// Imports a TM2, PNG or BMP file over level `iMipMap`: ImportTM2 for a TM2
+// Imports a TM2, PNG or BMP file over level `mipPage`: importTm2 for a TM2
 // file (its own palette, and the smaller levels rebuilt from it when asked),
 // importPicture for a picture. Throws TextureError, with nothing written, when
 // the file does not fit.
-TextureFileImport importTextureFile(std::span<std::uint8_t> WorkFile, TextureFileKind kind,
+TextureFileImport importTextureFile(std::span<std::uint8_t> stream, TextureFileKind kind,
                                     std::span<const std::uint8_t> file, dtz::WorkMode mode, const TextureEntry& entry,
-                                    MipPage iMipMap, bool SwizzleMode, const PictureImportOptions& options = {});
+                                    MipPage mipPage, bool swizzled, const PictureImportOptions& options = {});
 
 // What an import did, for a summary: "palette kept", "quantised to 256 colours",
 // "TM2 file", each with ", 3 smaller levels rebuilt" when some were.

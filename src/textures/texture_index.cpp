@@ -42,9 +42,9 @@ std::optional<std::uint32_t> u32At(std::span<const std::uint8_t> stream, std::in
     return dtz::readU32(*bytes, 0);
 }
 
-std::int64_t positionOf(std::uint32_t pointer, std::uint32_t addoffset)
+std::int64_t positionOf(std::uint32_t pointer, std::uint32_t pointerBase)
 {
-    return std::int64_t{pointer} + addoffset - 32;
+    return std::int64_t{pointer} + pointerBase - 32;
 }
 
 // 8-bit characters up to the first zero byte, the 80th byte or the end of the stream.
@@ -64,22 +64,22 @@ std::uint32_t powerOfTwo(std::uint32_t exponent)
     return exponent < 32 ? (1u << exponent) : 0;
 }
 
-// PS2 raster: offsData, then either InfoBlock_1/2 at once or, when offsData is
-// 0, Unknown_1 and iDataOffset before them.
-void readPs2Raster(std::span<const std::uint8_t> raster, std::uint32_t addoffset, TextureEntry& entry)
+// PS2 raster: the texel pointer, then the two info words at once or, when that
+// first word is 0, an unknown word and the texel pointer before them.
+void readPs2Raster(std::span<const std::uint8_t> raster, std::uint32_t pointerBase, TextureEntry& entry)
 {
-    const std::uint32_t offsData = dtz::readU32(raster, 0);
-    const std::size_t info = offsData == 0 ? 12 : 4;
-    const std::uint32_t dataPointer = offsData == 0 ? dtz::readU32(raster, 8) : offsData;
-    const std::uint16_t infoBlock1 = dtz::readU16(raster, info);
-    const std::uint16_t infoBlock2 = dtz::readU16(raster, info + 2);
-    entry.width = powerOfTwo(infoBlock1 & 0xF);
-    entry.height = powerOfTwo((infoBlock1 >> 6) & 0xF);
-    entry.bitsPerPixel = infoBlock1 >> 12;
+    const std::uint32_t firstWord = dtz::readU32(raster, 0);
+    const std::size_t info = firstWord == 0 ? 12 : 4;
+    const std::uint32_t dataPointer = firstWord == 0 ? dtz::readU32(raster, 8) : firstWord;
+    const std::uint16_t sizeInfo = dtz::readU16(raster, info);
+    const std::uint16_t mipInfo = dtz::readU16(raster, info + 2);
+    entry.width = powerOfTwo(sizeInfo & 0xF);
+    entry.height = powerOfTwo((sizeInfo >> 6) & 0xF);
+    entry.bitsPerPixel = sizeInfo >> 12;
     if (entry.bitsPerPixel != 4 && entry.bitsPerPixel != 8)
         entry.bitsPerPixel = 4;
-    entry.mipMaps = (infoBlock2 >> 4) & 0xF;
-    entry.dataOffset = positionOf(dataPointer, addoffset);
+    entry.mipMaps = (mipInfo >> 4) & 0xF;
+    entry.dataOffset = positionOf(dataPointer, pointerBase);
 }
 
 constexpr std::uint8_t kLog2Of512 = 9;
@@ -91,9 +91,9 @@ std::uint32_t pspMipCount(std::uint8_t value)
     return value > 7 ? 8 : value;
 }
 
-// PSP raster, TextureInfo_PSP: offsData at 4, log2 width and height at 10 and
+// PSP raster: the texel pointer at 4, log2 width and height at 10 and
 // 11, bits per pixel at 12, mip count at 13.
-void readPspRaster(std::span<const std::uint8_t> raster, std::uint32_t addoffset, TextureEntry& entry)
+void readPspRaster(std::span<const std::uint8_t> raster, std::uint32_t pointerBase, TextureEntry& entry)
 {
     const std::uint8_t widthLog2 = raster[10];
     const std::uint8_t heightLog2 = raster[11];
@@ -110,17 +110,17 @@ void readPspRaster(std::span<const std::uint8_t> raster, std::uint32_t addoffset
     // A 16 x 16 4-bit texture has 16-byte rows in the swizzled layout, like a 32-wide one.
     if (entry.width == 16 && entry.height == 16 && entry.bitsPerPixel == 4)
         entry.width = 32;
-    entry.dataOffset = positionOf(dtz::readU32(raster, 4), addoffset);
+    entry.dataOffset = positionOf(dtz::readU32(raster, 4), pointerBase);
 }
 
 TextureEntry readRecord(std::span<const std::uint8_t> stream, dtz::WorkMode mode, std::int64_t record,
-                        std::uint32_t rasterPointer, std::uint32_t addoffset)
+                        std::uint32_t rasterPointer, std::uint32_t pointerBase)
 {
     TextureEntry entry;
     entry.name = readName(stream, record + kNameField);
     entry.swizzled = isSwizzled(mode, entry.name);
     // A PS2 raster is 8 bytes when its first field is set and 16 when it is 0.
-    const std::int64_t raster = positionOf(rasterPointer, addoffset);
+    const std::int64_t raster = positionOf(rasterPointer, pointerBase);
     const bool shortPs2 = dtz::isPs2(mode) && u32At(stream, raster).value_or(0) != 0;
     const auto bytes = bytesAt(stream, raster, shortPs2 ? 8 : kRasterSize);
     if (!bytes) {
@@ -128,9 +128,9 @@ TextureEntry readRecord(std::span<const std::uint8_t> stream, dtz::WorkMode mode
         return entry;
     }
     if (dtz::isPs2(mode))
-        readPs2Raster(*bytes, addoffset, entry);
+        readPs2Raster(*bytes, pointerBase, entry);
     else
-        readPspRaster(*bytes, addoffset, entry);
+        readPspRaster(*bytes, pointerBase, entry);
     return entry;
 }
 
@@ -176,31 +176,31 @@ bool isSwizzled(dtz::WorkMode mode, std::string_view name)
     return false;
 }
 
-TextureIndex LoadStream(std::span<const std::uint8_t> WorkFile, dtz::WorkMode mode, std::uint64_t Offset,
-                        std::uint32_t addoffset)
+TextureIndex readTextureIndex(std::span<const std::uint8_t> stream, dtz::WorkMode mode, std::uint64_t start,
+                              std::uint32_t pointerBase)
 {
     TextureIndex index;
-    const auto head = u32At(WorkFile, static_cast<std::int64_t>(Offset) + kLinkField);
+    const auto head = u32At(stream, static_cast<std::int64_t>(start) + kLinkField);
     if (!head) {
         index.end = WalkEnd::OutsideStream;
         return index;
     }
     // The head links to the first record's link field; the last record links
     // back to the head, whose own link equals that first pointer again.
-    const std::uint32_t iMainOffset = *head;
-    std::uint32_t iCurrentOffset = 0;
-    std::int64_t linkField = positionOf(iMainOffset, addoffset);
+    const std::uint32_t firstLink = *head;
+    std::uint32_t currentLink = 0;
+    std::int64_t linkField = positionOf(firstLink, pointerBase);
     std::unordered_set<std::int64_t> visited;
-    while (iCurrentOffset != iMainOffset) {
-        const auto link = u32At(WorkFile, linkField);
+    while (currentLink != firstLink) {
+        const auto link = u32At(stream, linkField);
         if (!link) {
             index.end = WalkEnd::OutsideStream;
             break;
         }
-        iCurrentOffset = *link;
-        if (iCurrentOffset == iMainOffset)
+        currentLink = *link;
+        if (currentLink == firstLink)
             break;
-        const auto rasterPointer = u32At(WorkFile, linkField - kLinkField);
+        const auto rasterPointer = u32At(stream, linkField - kLinkField);
         if (!rasterPointer) {
             index.end = WalkEnd::OutsideStream;
             break;
@@ -213,10 +213,10 @@ TextureIndex LoadStream(std::span<const std::uint8_t> WorkFile, dtz::WorkMode mo
             index.end = WalkEnd::RecordMetTwice;
             break;
         }
-        TextureEntry entry = readRecord(WorkFile, mode, linkField - kLinkField, *rasterPointer, addoffset);
+        TextureEntry entry = readRecord(stream, mode, linkField - kLinkField, *rasterPointer, pointerBase);
         if (!isExcludedName(entry.name))
             index.entries.push_back(std::move(entry));
-        linkField = positionOf(iCurrentOffset, addoffset);
+        linkField = positionOf(currentLink, pointerBase);
     }
     return index;
 }

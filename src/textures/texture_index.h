@@ -49,11 +49,11 @@ struct TextureIndex {
     WalkEnd end = WalkEnd::Head;
 };
 
-// Walks the dictionary that starts at `Offset` of `WorkFile` in the record
+// Walks the dictionary that starts at `start` of `stream` in the record
 // layout of `mode` (PS2 or PSP). A damaged list never makes it read outside the
 // stream or loop: the walk stops and what was read so far stays listed.
-TextureIndex LoadStream(std::span<const std::uint8_t> WorkFile, dtz::WorkMode mode, std::uint64_t Offset,
-                        std::uint32_t addoffset = kAddOffset);
+TextureIndex readTextureIndex(std::span<const std::uint8_t> stream, dtz::WorkMode mode, std::uint64_t start,
+                              std::uint32_t pointerBase = kPointerBase);
 
 // Whether the bytes [position, position + count) lie inside a stream of
 // `streamSize` bytes. Positions come from game pointers and may be negative.

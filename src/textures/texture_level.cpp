@@ -46,20 +46,20 @@ LevelSize nextLevelSize(LevelSize size, std::uint32_t bitsPerPixel, dtz::WorkMod
     return next;
 }
 
-LevelSize levelSize(const TextureEntry& entry, dtz::WorkMode mode, MipPage iMipMap)
+LevelSize levelSize(const TextureEntry& entry, dtz::WorkMode mode, MipPage mipPage)
 {
     LevelSize size{entry.width, entry.height};
-    for (std::uint32_t page = 0; page < iMipMap.page(); ++page)
+    for (std::uint32_t page = 0; page < mipPage.page(); ++page)
         size = nextLevelSize(size, entry.bitsPerPixel, mode);
     return size;
 }
 
-LevelPlace LocateLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage iMipMap)
+LevelPlace locateLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage mipPage)
 {
     LevelPlace place;
     LevelSize size{entry.width, entry.height};
     std::int64_t position = entry.dataOffset;
-    for (std::uint32_t page = 0; page < iMipMap.page(); ++page) {
+    for (std::uint32_t page = 0; page < mipPage.page(); ++page) {
         position += static_cast<std::int64_t>(levelBytes(size.width, size.height, entry.bitsPerPixel));
         size = nextLevelSize(size, entry.bitsPerPixel, mode);
     }
@@ -70,7 +70,7 @@ LevelPlace LocateLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage iM
 
     position += static_cast<std::int64_t>(place.size);
     // The levels after the chosen one up to the mip count, counted from 1 as the count is.
-    for (std::uint64_t level = iMipMap.level() + 1; level <= entry.mipMaps; ++level) {
+    for (std::uint64_t level = mipPage.level() + 1; level <= entry.mipMaps; ++level) {
         size = nextLevelSize(size, entry.bitsPerPixel, mode);
         position += static_cast<std::int64_t>(levelBytes(size.width, size.height, entry.bitsPerPixel));
     }
@@ -84,15 +84,15 @@ std::uint32_t pageCount(const TextureEntry& entry)
     return std::max<std::uint32_t>(entry.mipMaps, 1);
 }
 
-LevelPlace checkedLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage iMipMap, std::uint64_t streamSize)
+LevelPlace checkedLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage mipPage, std::uint64_t streamSize)
 {
     checkEntry(entry);
-    const std::uint32_t page = iMipMap.page();
+    const std::uint32_t page = mipPage.page();
     if (page >= pageCount(entry))
         throw TextureError("The texture \"" + entry.name + "\" has " + std::to_string(pageCount(entry)) +
                            " page(s), 0 to " + std::to_string(pageCount(entry) - 1) + ": page " +
                            std::to_string(page) + " does not exist.");
-    const LevelPlace place = LocateLevel(entry, mode, iMipMap);
+    const LevelPlace place = locateLevel(entry, mode, mipPage);
     if (place.size == 0)
         throw TextureError("Page " + std::to_string(page) + " of the texture \"" + entry.name + "\" is " +
                            sizeText(place.width, place.height) + " pixels: it holds no pixels.");

@@ -30,22 +30,22 @@ struct LevelSize {
 // row is then held at 16 bytes or more (width 32 at 4 bits, 16 at 8 bits).
 LevelSize nextLevelSize(LevelSize size, std::uint32_t bitsPerPixel, dtz::WorkMode mode);
 
-// Size of level `iMipMap` of the entry.
-LevelSize levelSize(const TextureEntry& entry, dtz::WorkMode mode, MipPage iMipMap);
-// The level rule: level `iMipMap` and the palette, which follows the chosen
+// Size of level `mipPage` of the entry.
+LevelSize levelSize(const TextureEntry& entry, dtz::WorkMode mode, MipPage mipPage);
+// The level rule: level `mipPage` and the palette, which follows the chosen
 // level and every later one up to the mip count (directly the chosen level when
 // the count is below it). Nothing is checked here.
-LevelPlace LocateLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage iMipMap);
+LevelPlace locateLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage mipPage);
 
 // The pages a texture offers: one per mip level, and one for a count of 0.
 std::uint32_t pageCount(const TextureEntry& entry);
 
-// LocateLevel for a texture that is to be decoded, exported or imported.
+// locateLevel for a texture that is to be decoded, exported or imported.
 // Throws TextureError, naming the texture and the fault, when its raster lies
 // outside the stream, a side is outside 1 to 4096 pixels, its depth is not 4
 // or 8, the level does not exist or holds no pixels, or the level or the
 // palette reaches outside a stream of `streamSize` bytes.
-LevelPlace checkedLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage iMipMap, std::uint64_t streamSize);
+LevelPlace checkedLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage mipPage, std::uint64_t streamSize);
 
 // The largest side the editor decodes.
 inline constexpr std::uint32_t kMaxTextureSide = 4096;

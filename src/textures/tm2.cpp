@@ -105,9 +105,9 @@ void checkTm2(std::span<const std::uint8_t> tm2, const LevelPlace& place, std::u
 
 } // namespace
 
-std::array<std::uint8_t, kTm2HeaderSize> WriteTM2Header(std::uint32_t iPaletteSize, std::uint32_t iTextureSize,
-                                                        std::uint32_t dwWidth, std::uint32_t dwHeight,
-                                                        std::uint32_t iBPP)
+std::array<std::uint8_t, kTm2HeaderSize> makeTm2Header(std::uint32_t paletteBytes, std::uint32_t pixelBytes,
+                                                       std::uint32_t width, std::uint32_t height,
+                                                       std::uint32_t bitsPerPixel)
 {
     std::array<std::uint8_t, kTm2HeaderSize> header{};
     // File header: "TIM2", format version 4, 16-byte alignment, one picture.
@@ -118,17 +118,17 @@ std::array<std::uint8_t, kTm2HeaderSize> WriteTM2Header(std::uint32_t iPaletteSi
     dtz::writeU16(header, 4, 4);
     dtz::writeU16(header, 6, 1);
     // Picture header: total, palette and pixel sizes, the header's own size.
-    dtz::writeU32(header, 16, iPaletteSize + iTextureSize + kPictureHeaderSize);
-    dtz::writeU32(header, 20, iPaletteSize);
-    dtz::writeU32(header, 24, iTextureSize);
+    dtz::writeU32(header, 16, paletteBytes + pixelBytes + kPictureHeaderSize);
+    dtz::writeU32(header, 20, paletteBytes);
+    dtz::writeU32(header, 24, pixelBytes);
     dtz::writeU16(header, kHeaderSizeField, kPictureHeaderSize);
-    dtz::writeU16(header, kClutColoursField, static_cast<std::uint16_t>(iPaletteSize / 4));
+    dtz::writeU16(header, kClutColoursField, static_cast<std::uint16_t>(paletteBytes / 4));
     header[32] = 0;
     header[33] = 1; // one mip level
     header[kClutTypeField] = kClut32;
-    header[kImageTypeField] = imageTypeOf(iBPP);
-    dtz::writeU16(header, kWidthField, static_cast<std::uint16_t>(dwWidth));
-    dtz::writeU16(header, kHeightField, static_cast<std::uint16_t>(dwHeight));
+    header[kImageTypeField] = imageTypeOf(bitsPerPixel);
+    dtz::writeU16(header, kWidthField, static_cast<std::uint16_t>(width));
+    dtz::writeU16(header, kHeightField, static_cast<std::uint16_t>(height));
     // GS register values the games' own files carry.
     dtz::writeU32(header, 40, 0x11300000);
     dtz::writeU32(header, 44, 1);
@@ -136,34 +136,34 @@ std::array<std::uint8_t, kTm2HeaderSize> WriteTM2Header(std::uint32_t iPaletteSi
     return header;
 }
 
-std::vector<std::uint8_t> ExportTM2(std::span<const std::uint8_t> WorkFile, dtz::WorkMode mode,
-                                    const TextureEntry& entry, MipPage iMipMap, bool SwizzleMode)
+std::vector<std::uint8_t> exportTm2(std::span<const std::uint8_t> stream, dtz::WorkMode mode,
+                                    const TextureEntry& entry, MipPage mipPage, bool swizzled)
 {
-    const LevelPlace place = checkedLevel(entry, mode, iMipMap, WorkFile.size());
-    const auto header = WriteTM2Header(place.paletteSize, static_cast<std::uint32_t>(place.size), place.width,
-                                       place.height, entry.bitsPerPixel);
+    const LevelPlace place = checkedLevel(entry, mode, mipPage, stream.size());
+    const auto header = makeTm2Header(place.paletteSize, static_cast<std::uint32_t>(place.size), place.width,
+                                      place.height, entry.bitsPerPixel);
     std::vector<std::uint8_t> file(header.begin(), header.end());
-    const auto pixels = linearTexels(WorkFile, place, entry.bitsPerPixel, mode, SwizzleMode);
+    const auto pixels = linearTexels(stream, place, entry.bitsPerPixel, mode, swizzled);
     file.insert(file.end(), pixels.begin(), pixels.end());
 
-    const auto palette = WorkFile.subspan(static_cast<std::size_t>(place.paletteOffset), place.paletteSize);
+    const auto palette = stream.subspan(static_cast<std::size_t>(place.paletteOffset), place.paletteSize);
     file.insert(file.end(), palette.begin(), palette.end());
     if (paletteNeedsReorder(entry.bitsPerPixel, mode, header[kClutTypeField]))
         exchangePaletteBlocks(std::span(file).last(place.paletteSize));
     return file;
 }
 
-void ImportTM2(std::span<std::uint8_t> WorkFile, std::span<const std::uint8_t> tm2, dtz::WorkMode mode,
-               const TextureEntry& entry, MipPage iMipMap, bool SwizzleMode)
+void importTm2(std::span<std::uint8_t> stream, std::span<const std::uint8_t> tm2, dtz::WorkMode mode,
+               const TextureEntry& entry, MipPage mipPage, bool swizzled)
 {
-    const LevelPlace place = checkedLevel(entry, mode, iMipMap, WorkFile.size());
+    const LevelPlace place = checkedLevel(entry, mode, mipPage, stream.size());
     checkTm2(tm2, place, entry.bitsPerPixel);
 
     const auto pixels = tm2.subspan(kTm2HeaderSize, static_cast<std::size_t>(place.size));
-    storeTexels(WorkFile, place, entry.bitsPerPixel, mode, SwizzleMode, pixels);
+    storeTexels(stream, place, entry.bitsPerPixel, mode, swizzled, pixels);
 
     const auto source = tm2.subspan(kTm2HeaderSize + pixels.size(), place.paletteSize);
-    const auto target = WorkFile.subspan(static_cast<std::size_t>(place.paletteOffset), place.paletteSize);
+    const auto target = stream.subspan(static_cast<std::size_t>(place.paletteOffset), place.paletteSize);
     std::copy(source.begin(), source.end(), target.begin());
     if (paletteNeedsReorder(entry.bitsPerPixel, mode, tm2[kClutTypeField]))
         exchangePaletteBlocks(target);

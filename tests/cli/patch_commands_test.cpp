@@ -39,7 +39,7 @@ struct EditedFiles {
     void typeCells()
     {
         quill::document::Document document;
-        ASSERT_TRUE(document.LoadFile(edited).ok());
+        ASSERT_TRUE(document.open(edited).ok());
         // Values another row of the column holds, so the column surely takes them.
         const struct {
             quill::tables::TableKind kind;

@@ -53,7 +53,7 @@ protected:
     static std::vector<std::uint8_t> savedImage()
     {
         quill::dtz::ByteStream image(makeImage(WorkMode::LcsPsp));
-        quill::dtz::ClearFixedRuns(image, WorkMode::LcsPsp);
+        quill::dtz::clearZeroRuns(image, WorkMode::LcsPsp);
         auto bytes = image.release();
         applyUneditedSave(bytes, WorkMode::LcsPsp);
         return bytes;

@@ -38,7 +38,7 @@ textures::DecodedLevel decoded(const std::vector<std::uint8_t>& demoImage, dtz::
 {
     dtz::ByteStream image(demoImage);
     textures::TextureBrowser browser;
-    textures::DictionaryChange(browser, image, mode, dictionary);
+    textures::showDictionary(browser, image, mode, dictionary);
     const auto& entries = browser.index.entries;
     const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.name == name; });
     if (entry == entries.end())

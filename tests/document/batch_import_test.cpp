@@ -26,7 +26,7 @@ namespace {
 void open(document::Document& document, const TempDir& dir, WorkMode mode)
 {
     writeFile(dir / "game.dtz", makeGameDtz(mode));
-    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "game.dtz").ok());
 }
 
 // What a full export writes: one folder per dictionary, every texture's page 0
@@ -77,11 +77,11 @@ TEST(BatchImport, AnUnchangedExportComesBackWithEveryByte)
             open(document, dir, mode);
             std::filesystem::remove_all(dir / "out");
             exportAll(document, dir / "out", kind);
-            const auto before = document.memory().vector();
+            const auto before = document.image().vector();
             const document::BatchImport batch = document::importFolder(document, {dir / "out", {}, {}});
             ASSERT_TRUE(batch.ok()) << batch.problems.front();
             EXPECT_GT(batch.imported.size(), 10u);
-            EXPECT_EQ(document.memory().vector(), before);
+            EXPECT_EQ(document.image().vector(), before);
         }
 }
 
@@ -113,7 +113,7 @@ TEST(BatchImport, PaintedFilesLandInTheImageAndThePackedDictionaries)
     ASSERT_TRUE(document.save().fileWritten);
 
     document::Document again;
-    ASSERT_TRUE(again.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(again.open(dir / "game.dtz").ok());
     EXPECT_EQ(levelPicture(again, "radar_disc").pixels, levelPicture(document, "radar_disc").pixels);
     again.selectDictionary(Dictionary::Fonts);
     EXPECT_EQ(levelPicture(again, "font3", textures::MipPage::fromPage(1)).pixels, font3.pixels);
@@ -131,7 +131,7 @@ TEST(BatchImport, OneBadFileNamesItselfAndNothingChanges)
     writeFile(dir / "out/hud/arrow.tm2", readFile(dir / "out/hud/radar_disc.png"));
     writeFile(dir / "out/hud/notes.txt", std::vector<std::uint8_t>{'x'}); // not a texture file: not looked at
     document.selectDictionary(Dictionary::Menu);
-    const auto image = document.memory().vector();
+    const auto image = document.image().vector();
     const auto menu = document.textureStream().vector();
     const auto file = readFile(dir / "game.dtz");
 
@@ -144,7 +144,7 @@ TEST(BatchImport, OneBadFileNamesItselfAndNothingChanges)
                                   out + "/generic/shadow.png: The picture is 16 x 16; the texture level is 32 x 32.",
                                   out + "/menu/cursor.png: The file is neither a PNG nor a BMP picture.",
                               }));
-    EXPECT_EQ(document.memory().vector(), image);
+    EXPECT_EQ(document.image().vector(), image);
     EXPECT_EQ(document.textureStream().vector(), menu);
     EXPECT_EQ(readFile(dir / "game.dtz"), file);
 }
@@ -176,7 +176,7 @@ TEST(BatchImport, OneDictionarysFolderAndTheShownDictionarysUnsavedEdits)
     EXPECT_EQ(levelPicture(document, "cursor").pixels, cursor.pixels);
     document::Document again;
     ASSERT_TRUE(document.saveCopyAs(dir / "copy.dtz").fileWritten);
-    ASSERT_TRUE(again.LoadFile(dir / "copy.dtz").ok());
+    ASSERT_TRUE(again.open(dir / "copy.dtz").ok());
     again.selectDictionary(Dictionary::Menu);
     EXPECT_EQ(levelPicture(again, "mainsc1").pixels, painted.pixels);
     EXPECT_EQ(levelPicture(again, "cursor").pixels, cursor.pixels);
@@ -212,7 +212,7 @@ TEST(BatchImport, FilesAreMatchedByTheExportNameRule)
     TempDir dir;
     writeFile(dir / "game.dtz", zlibCompress(image));
     document::Document document;
-    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "game.dtz").ok());
     const textures::TextureEntry& arrow = entryNamed(document, "ui/arrow");
     EXPECT_EQ(textures::textureFileName(arrow.name, textures::kFullSizeLevel, TextureFileKind::Png), "ui_arrow.png");
 

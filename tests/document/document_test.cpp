@@ -24,7 +24,7 @@ namespace {
 std::vector<std::uint8_t> clearedImage(WorkMode mode)
 {
     ByteStream image(makeImage(mode));
-    ClearFixedRuns(image, mode);
+    clearZeroRuns(image, mode);
     return image.release();
 }
 
@@ -59,14 +59,14 @@ TEST(Document, OpensEveryModeAndClearsItsRuns)
         writeFile(dir / "game.dtz", file);
 
         Document document;
-        const LoadResult result = document.LoadFile(dir / "game.dtz");
+        const LoadResult result = document.open(dir / "game.dtz");
         ASSERT_TRUE(result.ok()) << result.message;
         EXPECT_EQ(document.workMode(), mode);
         EXPECT_EQ(result.status.workMode, workModeText(mode));
         EXPECT_EQ(result.status.packedSize, "Packed size: " + std::to_string(file.size()));
         EXPECT_EQ(result.status.unpackedSize, "Unpacked size: " + std::to_string(makeImage(mode).size()));
         EXPECT_EQ(result.status.fileName, "   game.dtz");
-        EXPECT_EQ(document.memory().vector(), clearedImage(mode));
+        EXPECT_EQ(document.image().vector(), clearedImage(mode));
     }
 }
 
@@ -98,14 +98,14 @@ TEST(Document, FailedLoadsReportAndLeaveNothingOpen)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Document document;
-        const LoadResult result = document.LoadFile(dir / c.name);
+        const LoadResult result = document.open(dir / c.name);
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(result.message.substr(0, c.message.size()), c.message);
         EXPECT_EQ(result.status.packedSize.substr(0, c.packed.size()), c.packed);
         EXPECT_EQ(result.status.unpackedSize.substr(0, c.unpacked.size()), c.unpacked);
         EXPECT_EQ(result.status.workMode, "Work Mode: none");
         EXPECT_FALSE(document.isOpen());
-        EXPECT_EQ(document.memory().size(), 0u);
+        EXPECT_EQ(document.image().size(), 0u);
         if (c.outcome != LoadOutcome::CannotOpen) {
             EXPECT_EQ(result.status.fileName, std::string("   ") + c.name);
         }
@@ -118,11 +118,11 @@ TEST(Document, OpeningAnotherFileDropsTheFirst)
     writeFile(dir / "a.dtz", makeGameDtz(WorkMode::LcsPsp));
     writeFile(dir / "b.dtz", makeGameDtz(WorkMode::VcsPs2));
     Document document;
-    ASSERT_TRUE(document.LoadFile(dir / "a.dtz").ok());
-    ASSERT_TRUE(document.LoadFile(dir / "b.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "a.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "b.dtz").ok());
     EXPECT_EQ(document.workMode(), WorkMode::VcsPs2);
     EXPECT_EQ(document.filePath(), dir / "b.dtz");
-    EXPECT_FALSE(document.LoadFile(dir / "missing.dtz").ok());
+    EXPECT_FALSE(document.open(dir / "missing.dtz").ok());
     EXPECT_FALSE(document.isOpen());
 }
 
@@ -134,7 +134,7 @@ TEST(Document, SaveWithoutEditsChangesOnlyTheZeroRunsAndTheRewrittenTableBytes)
         const auto original = makeGameDtz(mode);
         writeFile(dir / "game.dtz", original);
         Document document;
-        ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+        ASSERT_TRUE(document.open(dir / "game.dtz").ok());
         const SaveResult saved = document.save();
         ASSERT_TRUE(saved.fileWritten);
         EXPECT_TRUE(saved.events.empty());
@@ -152,7 +152,7 @@ TEST(Document, SaveKeepsTheOldBytesBeyondAShorterStream)
     writeFile(dir / "game.dtz", original);
 
     Document document;
-    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "game.dtz").ok());
     ASSERT_TRUE(document.save().fileWritten);
     const auto saved = readFile(dir / "game.dtz");
     const auto stream = zlibCompress(savedImage(WorkMode::LcsPs2));
@@ -163,8 +163,8 @@ TEST(Document, SaveKeepsTheOldBytesBeyondAShorterStream)
 
     // The saved file opens again: reading stops at the end of the stream.
     Document again;
-    ASSERT_TRUE(again.LoadFile(dir / "game.dtz").ok());
-    EXPECT_EQ(again.memory().vector(), savedImage(WorkMode::LcsPs2));
+    ASSERT_TRUE(again.open(dir / "game.dtz").ok());
+    EXPECT_EQ(again.image().vector(), savedImage(WorkMode::LcsPs2));
 }
 
 TEST(Document, SaveCopyLeavesTheOpenFileAlone)
@@ -174,7 +174,7 @@ TEST(Document, SaveCopyLeavesTheOpenFileAlone)
     writeFile(dir / "game.dtz", original);
     writeFile(dir / "out.dtz", std::vector<std::uint8_t>(10, 1));
     Document document;
-    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "game.dtz").ok());
     ASSERT_TRUE(document.saveCopyAs(dir / "out.dtz").fileWritten);
     EXPECT_EQ(readFile(dir / "game.dtz"), original);
     EXPECT_EQ(readFile(dir / "out.dtz"), savedOver(original, savedImage(WorkMode::VcsPsp)));
@@ -186,7 +186,7 @@ TEST(Document, SaveFailuresAreReportedAndLeaveTheFileAsItWas)
     const auto original = makeGameDtz(WorkMode::LcsPsp);
     writeFile(dir / "game.dtz", original);
     Document document;
-    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "game.dtz").ok());
 
     // The file is gone: nothing is created in its place.
     std::filesystem::rename(dir / "game.dtz", dir / "moved.dtz");
@@ -214,7 +214,7 @@ TEST(Document, ReadOnlyFileIsRefused)
     const auto original = makeGameDtz(WorkMode::LcsPsp);
     writeFile(dir / "game.dtz", original);
     Document document;
-    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "game.dtz").ok());
     std::filesystem::permissions(dir / "game.dtz", std::filesystem::perms::owner_read);
     const SaveResult result = document.save();
     EXPECT_FALSE(result.fileWritten);
@@ -231,7 +231,7 @@ TEST(Document, SavedFileKeepsItsPermissions)
                        std::filesystem::perms::group_read;
     std::filesystem::permissions(dir / "game.dtz", perms);
     Document document;
-    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "game.dtz").ok());
     ASSERT_TRUE(document.save().fileWritten);
     EXPECT_EQ(std::filesystem::status(dir / "game.dtz").permissions(), perms);
 }
@@ -243,7 +243,7 @@ TEST(Document, OpenReadsTheTablesOfTheGameAndCloseEmptiesThem)
     const std::string ini = "[weapons_vcs_id]\n0=Fists\n";
     writeFile(dir / "Settings.ini", std::vector<std::uint8_t>(ini.begin(), ini.end()));
     Document document(dir / "Settings.ini");
-    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "game.dtz").ok());
     EXPECT_EQ(document.grid(quill::tables::TableKind::Weapons).rowCount(), 42);
     EXPECT_EQ(document.grid(quill::tables::TableKind::Weapons).text(0, 1), "Fists");
     EXPECT_EQ(document.grid(quill::tables::TableKind::Particle).rowCount(), 91);
@@ -269,7 +269,7 @@ TEST(Document, ABadCellStopsTheSaveAndSaysWhere)
     const auto original = makeGameDtz(WorkMode::LcsPsp);
     writeFile(dir / "game.dtz", original);
     Document document;
-    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "game.dtz").ok());
     document.grid(TableKind::Handling).setText(5, 3, "abc");
 
     const SaveResult result = document.save();
@@ -306,7 +306,7 @@ TEST(Document, WithEveryTableSwitchedOffOnlyTheZeroRunsChange)
     const auto original = makeGameDtz(WorkMode::VcsPs2);
     writeFile(dir / "game.dtz", original);
     Document document;
-    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "game.dtz").ok());
     document.grid(quill::tables::TableKind::Pedstats).setText(2, 2, "bad");
     document.saveSwitches() = {.dontSaveHandling = true, .dontSaveWeapons = true, .dontSaveParticle = true,
                                .dontSavePedstats = true};
@@ -322,7 +322,7 @@ TEST(Document, SavedCellsCanBeTakenAsRead)
     TempDir dir;
     writeFile(dir / "game.dtz", makeGameDtz(WorkMode::LcsPs2));
     Document document;
-    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "game.dtz").ok());
     auto& weapons = document.grid(quill::tables::TableKind::Weapons);
     int column = 1;
     while (column < weapons.columnCount() && weapons.text(column, 1) != "0")
@@ -346,7 +346,7 @@ TEST(Document, PutTextureBytesKeepsTheEditedMarkOfAPackedDictionaryTrue)
     TempDir dir;
     writeFile(dir / "game.dtz", makeGameDtz(WorkMode::LcsPsp));
     Document document;
-    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "game.dtz").ok());
     ASSERT_FALSE(document.selectDictionary(quill::textures::Dictionary::Fonts));
     const auto stream = document.textureStream().vector();
     ASSERT_GT(stream.size(), 0x40u);

@@ -22,7 +22,7 @@ namespace {
 
 std::vector<std::uint8_t> tm2Header()
 {
-    const auto header = textures::WriteTM2Header(64, 8, 4, 4, 4);
+    const auto header = textures::makeTm2Header(64, 8, 4, 4, 4);
     return {header.begin(), header.end()};
 }
 

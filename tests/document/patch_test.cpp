@@ -28,7 +28,7 @@ namespace {
 
 void open(Document& document, const std::filesystem::path& path)
 {
-    const LoadResult loaded = document.LoadFile(path);
+    const LoadResult loaded = document.open(path);
     ASSERT_TRUE(loaded.ok()) << loaded.message;
 }
 
@@ -63,12 +63,12 @@ void editTexture(Document& document, const TextureEdit& edit)
     document.selectDictionary(edit.dictionary);
     const textures::TextureEntry entry = entryNamed(document, edit.texture);
     const WorkMode mode = document.workMode();
-    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), mode, entry, edit.page, entry.swizzled);
+    auto tm2 = textures::exportTm2(document.textureStream().bytes(), mode, entry, edit.page, entry.swizzled);
     if (edit.paletteOnly)
         tm2.back() ^= 0x11; // the alpha of the last colour
     else
         tm2[textures::kTm2HeaderSize] ^= 0x05;
-    textures::ImportTM2(document.textureStream().bytes(), tm2, mode, entry, edit.page, entry.swizzled);
+    textures::importTm2(document.textureStream().bytes(), tm2, mode, entry, edit.page, entry.swizzled);
 }
 
 // Gives a cell the text another row shows in the same column, as a user might type it.
@@ -134,8 +134,8 @@ struct Snapshot {
     std::vector<std::uint8_t> shownPacked;
 
     explicit Snapshot(const Document& document)
-        : image(document.memory().vector()), shown(document.textures().dictionary),
-          shownPacked(document.textures().FileMemory.vector())
+        : image(document.image().vector()), shown(document.textures().dictionary),
+          shownPacked(document.textures().inflatedDictionary.vector())
     {
         for (TableKind kind : tables::kTableKinds) {
             const tables::Grid& grid = document.grid(kind);
@@ -267,14 +267,14 @@ TEST(Patch, DiffSeesAnUnsavedImportOfTheShownPackedDictionary)
     open(original, dir / "game.dtz");
     open(edited, dir / "game.dtz");
     editTexture(edited, {Dictionary::Menu, "mainsc1", textures::kFullSizeLevel, false});
-    const auto shownBefore = edited.textures().FileMemory.vector();
+    const auto shownBefore = edited.textures().inflatedDictionary.vector();
 
     const Patch patch = diff(original, edited);
     ASSERT_EQ(patch.levels.size(), 1u);
     EXPECT_EQ(patch.levels[0].texture, "mainsc1");
     // The shown dictionary keeps its import.
     EXPECT_EQ(edited.textures().dictionary, Dictionary::Menu);
-    EXPECT_EQ(edited.textures().FileMemory.vector(), shownBefore);
+    EXPECT_EQ(edited.textures().inflatedDictionary.vector(), shownBefore);
 }
 
 namespace {
@@ -479,7 +479,7 @@ TEST(Patch, APackedDictionaryThatWouldNoLongerFitRefusesThePatch)
     const auto stream = document.textureStream().bytes();
     const textures::MipPage fullSize = textures::kFullSizeLevel;
     LevelChange level{Dictionary::Menu, "big", 0, fullSize, levelCrc32(stream, entry, mode, fullSize),
-                      textures::ExportTM2(stream, mode, entry, fullSize, entry.swizzled)};
+                      textures::exportTm2(stream, mode, entry, fullSize, entry.swizzled)};
     const auto noise = randomBytes(256 * 256, 7);
     std::copy(noise.begin(), noise.end(), level.tm2.begin() + textures::kTm2HeaderSize);
     document.selectDictionary(Dictionary::Hud);

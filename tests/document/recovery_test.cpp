@@ -35,7 +35,7 @@ struct Editor {
     Editor()
     {
         writeFile(file, makeGameDtz(WorkMode::LcsPs2));
-        EXPECT_TRUE(document.LoadFile(file).ok());
+        EXPECT_TRUE(document.open(file).ok());
     }
     fs::path recoveryFile() const { return recoveryFilePath(data, file); }
 };
@@ -54,9 +54,9 @@ void changePicture(Document& document)
     const auto& entries = document.textures().index.entries;
     const auto entry = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.name == "radar_disc"; });
     ASSERT_NE(entry, entries.end());
-    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), WorkMode::LcsPs2, *entry, textures::kFullSizeLevel, entry->swizzled);
+    auto tm2 = textures::exportTm2(document.textureStream().bytes(), WorkMode::LcsPs2, *entry, textures::kFullSizeLevel, entry->swizzled);
     tm2[textures::kTm2HeaderSize] ^= 0x05;
-    textures::ImportTM2(document.textureStream().bytes(), tm2, WorkMode::LcsPs2, *entry, textures::kFullSizeLevel, entry->swizzled);
+    textures::importTm2(document.textureStream().bytes(), tm2, WorkMode::LcsPs2, *entry, textures::kFullSizeLevel, entry->swizzled);
 }
 
 std::chrono::sys_seconds now()
@@ -113,7 +113,7 @@ TEST(Recovery, UnsavedEditsAreKeptReadBackAndAppliedAfterACrash)
 
     // The editor ends without saving; the next one opens the file again.
     Document reopened;
-    ASSERT_TRUE(reopened.LoadFile(editor.file).ok());
+    ASSERT_TRUE(reopened.open(editor.file).ok());
     const ApplyResult applied = applyRecovery(reopened, *recovery);
     ASSERT_TRUE(applied.applied) << applied.summary;
     EXPECT_TRUE(reopened.anyCellChanged());
@@ -152,7 +152,7 @@ TEST(Recovery, AFileChangedMeanwhileIsNotComparedAndARecoveryNoLongerApplyingIsS
 
     // Another program writes the same cell otherwise.
     Document other;
-    ASSERT_TRUE(other.LoadFile(editor.file).ok());
+    ASSERT_TRUE(other.open(editor.file).ok());
     typeCell(other, 3, 2);
     ASSERT_TRUE(other.save(OversizedDictionary::SaveTheRest, {.keepBackup = false}).fileWritten);
 
@@ -164,7 +164,7 @@ TEST(Recovery, AFileChangedMeanwhileIsNotComparedAndARecoveryNoLongerApplyingIsS
 
     // After a crash the edits no longer apply to the file as it now is.
     Document reopened;
-    ASSERT_TRUE(reopened.LoadFile(editor.file).ok());
+    ASSERT_TRUE(reopened.open(editor.file).ok());
     const std::optional<Recovery> recovery = readRecoveryFile(editor.recoveryFile());
     ASSERT_TRUE(recovery);
     const ApplyResult result = applyRecovery(reopened, *recovery);

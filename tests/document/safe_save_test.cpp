@@ -32,15 +32,15 @@ struct OpenGame {
     OpenGame()
     {
         writeFile(file, original);
-        EXPECT_TRUE(document.LoadFile(file).ok());
+        EXPECT_TRUE(document.open(file).ok());
     }
     // An edit that reaches the file, different each time.
     void edit()
     {
-        document.memory().bytes()[16] ^= 0x01;
+        document.image().bytes()[16] ^= 0x01;
     }
     // The file a save of the document's image gives when nothing else was there.
-    std::vector<std::uint8_t> stream() const { return zlibCompress(document.memory().bytes()); }
+    std::vector<std::uint8_t> stream() const { return zlibCompress(document.image().bytes()); }
     std::size_t entries() const
     {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()));

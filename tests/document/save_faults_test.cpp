@@ -47,7 +47,7 @@ ChildSave saveInChild(const std::filesystem::path& file, Prepare prepare, const 
         Document document;
         char written = 0;
         std::string message = "the file did not open";
-        if (document.LoadFile(file).ok()) {
+        if (document.open(file).ok()) {
             const SaveResult result = document.save(OversizedDictionary::SaveTheRest, options);
             written = result.fileWritten ? 1 : 0;
             message = result.events.empty() ? "" : result.texts().front();
@@ -221,17 +221,17 @@ TEST(SaveFaults, ALinkedFileIsSavedThroughTheLink)
     std::filesystem::create_symlink(dir / "inner.dtz", dir / "link.dtz");
 
     Document document;
-    ASSERT_TRUE(document.LoadFile(dir / "link.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "link.dtz").ok());
     // An edit the save must carry to the real file.
-    document.memory().bytes()[16] ^= 0xFF;
-    const auto edited = document.memory().vector();
+    document.image().bytes()[16] ^= 0xFF;
+    const auto edited = document.image().vector();
     ASSERT_TRUE(document.save().fileWritten);
 
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.dtz"));
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "inner.dtz"));
     EXPECT_NE(readFile(dir / "real" / "game.dtz"), original);
     Document again;
-    ASSERT_TRUE(again.LoadFile(dir / "real" / "game.dtz").ok());
-    EXPECT_EQ(again.memory().bytes()[16], edited[16]);
+    ASSERT_TRUE(again.open(dir / "real" / "game.dtz").ok());
+    EXPECT_EQ(again.image().bytes()[16], edited[16]);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "real"), std::filesystem::directory_iterator()), 1);
 }

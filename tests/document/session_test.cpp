@@ -51,7 +51,7 @@ TEST(Session, RoundsOfOpenEditSaveLeakNothing)
 
     // Every round's edits reached the file: the last one opens with its weapons cell.
     document::Document reopened;
-    ASSERT_TRUE(reopened.LoadFile(path).ok());
+    ASSERT_TRUE(reopened.open(path).ok());
     const tables::Grid& weapons = reopened.grid(tables::TableKind::Weapons);
     const int last = rounds - 1;
     EXPECT_EQ(weapons.text(1, 1 + last % (weapons.rowCount() - 1)), std::to_string(last % 90));

@@ -27,7 +27,7 @@ std::vector<std::uint8_t> inflate(std::vector<std::uint8_t> file)
 {
     ByteStream source(std::move(file));
     ByteStream memory;
-    DecompressFileToMemory(source, memory);
+    inflateImage(source, memory);
     return memory.release();
 }
 
@@ -37,7 +37,7 @@ std::string refusal(std::vector<std::uint8_t> file, std::uint64_t limit = kMaxIn
     ByteStream source(std::move(file));
     ByteStream memory;
     try {
-        InflateStream(source, memory, limit);
+        inflateStream(source, memory, limit);
     } catch (const CompressionError& error) {
         return error.what();
     }
@@ -77,12 +77,12 @@ TEST(Compression, DeflateEqualsZlibLevel9ForAnySize)
         const auto data = mixedData(size, static_cast<unsigned>(size));
         ByteStream source(data);
         ByteStream packed;
-        CompressMemoryFromMemory(source, packed);
+        deflateWhole(source, packed);
         EXPECT_EQ(packed.vector(), zlibCompress(data)) << size;
 
         // Deflating again gives the same bytes.
         ByteStream again;
-        CompressMemoryFromMemory(source, again);
+        deflateWhole(source, again);
         EXPECT_EQ(again.vector(), packed.vector()) << size;
         EXPECT_EQ(inflate(packed.vector()), data) << size;
     }
@@ -97,7 +97,7 @@ TEST(Compression, DeflateOfIncompressibleDataEqualsZlibLevel9)
         byte = static_cast<std::uint8_t>(random());
     ByteStream source(data);
     ByteStream packed;
-    CompressMemoryFromMemory(source, packed);
+    deflateWhole(source, packed);
     EXPECT_GT(packed.size(), data.size());
     EXPECT_EQ(packed.vector(), zlibCompress(data));
     EXPECT_EQ(packed.position(), packed.size());
@@ -117,7 +117,7 @@ TEST(Compression, BytesAfterTheStreamAreIgnored)
     file.insert(file.end(), {'t', 'r', 'a', 'i', 'l', 0, 1, 2});
     ByteStream source(file);
     ByteStream memory;
-    DecompressFileToMemory(source, memory);
+    inflateImage(source, memory);
     EXPECT_EQ(memory.vector(), data);
     EXPECT_EQ(source.position(), streamLength);
 }
@@ -178,7 +178,7 @@ TEST(Compression, TheLimitHoldsToTheByte)
         const auto exact = noise ? quill::testsupport::randomBytes(limit, 3) : std::vector<std::uint8_t>(limit, 7);
         ByteStream source(zlibCompress(exact));
         ByteStream memory;
-        InflateStream(source, memory, limit);
+        inflateStream(source, memory, limit);
         EXPECT_EQ(memory.vector(), exact) << noise;
 
         auto over = exact;
@@ -199,14 +199,14 @@ TEST(Compression, AStreamInsideABufferIsReadFromItsPosition)
     ByteStream source(buffer);
     source.seek(5);
     ByteStream memory;
-    InflateStream(source, memory);
+    inflateStream(source, memory);
     EXPECT_EQ(memory.vector(), data);
     EXPECT_EQ(source.position(), 5 + stream.size());
 
     // A stream that ends exactly where the buffer does.
     ByteStream exact(stream);
     ByteStream again;
-    InflateStream(exact, again);
+    inflateStream(exact, again);
     EXPECT_EQ(again.vector(), data);
     EXPECT_EQ(exact.position(), stream.size());
 }
@@ -234,7 +234,7 @@ TEST(Compression, AStreamIsHeldToTheWindowItsHeaderAnnounces)
     const auto reachesTooFar = withAnnouncedWindow(zlibCompress(data), 2); // 1 KiB announced
     ByteStream source(reachesTooFar);
     ByteStream byZlib;
-    InflateStreamWithZlib(source, byZlib);
+    inflateStreamWithZlib(source, byZlib);
     EXPECT_EQ(inflate(reachesTooFar), byZlib.vector());
 }
 
@@ -243,7 +243,7 @@ TEST(Compression, InflatingStopsAtTheSizeLimit)
     const std::vector<std::uint8_t> zeros(300000, 0);
     ByteStream source(zlibCompress(zeros));
     ByteStream memory;
-    EXPECT_THROW(InflateStream(source, memory, 100000), CompressionError);
+    EXPECT_THROW(inflateStream(source, memory, 100000), CompressionError);
     EXPECT_LE(memory.size(), 100000u);
 }
 
@@ -256,7 +256,7 @@ TEST(Compression, AFailedInflateLeavesTheDestinationAsItWas)
         ByteStream source(file);
         ByteStream memory(before);
         memory.seek(1);
-        EXPECT_THROW(InflateStream(source, memory, 100000), CompressionError);
+        EXPECT_THROW(inflateStream(source, memory, 100000), CompressionError);
         EXPECT_EQ(memory.vector(), before);
     }
 }
@@ -267,7 +267,7 @@ TEST(Compression, InflatingAtAPositionKeepsTheBytesBefore)
     ByteStream source(zlibCompress(data));
     ByteStream memory(std::vector<std::uint8_t>{9, 9});
     memory.seek(2);
-    InflateStream(source, memory);
+    inflateStream(source, memory);
     ASSERT_EQ(memory.size(), data.size() + 2);
     EXPECT_EQ(memory.position(), memory.size());
     EXPECT_TRUE(std::equal(data.begin(), data.end(), memory.bytes().begin() + 2));
@@ -281,7 +281,7 @@ TEST(Compression, DeflateOverAFileKeepsItsLaterBytes)
     std::vector<std::uint8_t> oldFile(stream.size() + 100, 0xCC);
     ByteStream file(oldFile);
     ByteStream image(data);
-    CompressFileFromMemory(image, file);
+    deflateImage(image, file);
     ASSERT_EQ(file.size(), oldFile.size());
     EXPECT_TRUE(std::equal(stream.begin(), stream.end(), file.bytes().begin()));
     EXPECT_EQ(file.bytes()[stream.size()], 0xCC);
@@ -290,7 +290,7 @@ TEST(Compression, DeflateOverAFileKeepsItsLaterBytes)
     // A file shorter than the new stream grows to the stream's length.
     ByteStream shortFile(std::vector<std::uint8_t>(3, 0xCC));
     image.seek(0);
-    CompressFileFromMemory(image, shortFile);
+    deflateImage(image, shortFile);
     EXPECT_EQ(shortFile.vector(), stream);
 }
 
@@ -328,7 +328,7 @@ TEST(Compression, RefusalByZlibTellsWhatTheGameWouldRefuse)
         ByteStream memory;
         std::optional<std::string> thrown;
         try {
-            InflateStreamWithZlib(source, memory, c.limit);
+            inflateStreamWithZlib(source, memory, c.limit);
         } catch (const CompressionError& error) {
             thrown = error.what();
         }

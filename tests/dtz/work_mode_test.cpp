@@ -36,7 +36,7 @@ TEST(WorkMode, RecognisedByTheValueAtOffset12)
         {{0x00, 0x51, 0x5F, 0xBC}, WorkMode::None, "Work Mode: none"},  // big-endian order
     };
     for (const auto& c : cases) {
-        const WorkMode mode = RecogniseWorkMode(imageWithBytesAt12(c.bytes));
+        const WorkMode mode = recogniseWorkMode(imageWithBytesAt12(c.bytes));
         EXPECT_EQ(mode, c.mode) << c.text;
         EXPECT_EQ(workModeText(mode), c.text);
         EXPECT_EQ(workModeFromText(c.text), c.mode);
@@ -49,9 +49,9 @@ TEST(WorkMode, ShortImagesHaveNoMode)
     for (std::size_t size : {0u, 12u, 15u}) {
         auto image = imageWithBytesAt12({0x14, 0x35, 0x52, 0x00}, 16);
         image.resize(size);
-        EXPECT_EQ(RecogniseWorkMode(image), WorkMode::None) << size;
+        EXPECT_EQ(recogniseWorkMode(image), WorkMode::None) << size;
     }
-    EXPECT_EQ(RecogniseWorkMode(imageWithBytesAt12({0x14, 0x35, 0x52, 0x00}, 16)), WorkMode::LcsPs2);
+    EXPECT_EQ(recogniseWorkMode(imageWithBytesAt12({0x14, 0x35, 0x52, 0x00}, 16)), WorkMode::LcsPs2);
 }
 
 TEST(ZeroRuns, EachModeClearsItsRunsAndNothingElse)
@@ -71,7 +71,7 @@ TEST(ZeroRuns, EachModeClearsItsRunsAndNothingElse)
         ASSERT_EQ(zeroRuns(c.mode).size(), c.runs);
         std::vector<std::uint8_t> bytes(dtzPlacesEnd(c.mode), 0xFF);
         ByteStream image(bytes);
-        ClearFixedRuns(image, c.mode);
+        clearZeroRuns(image, c.mode);
         EXPECT_EQ(image.size(), bytes.size());
         const auto zeros = static_cast<std::size_t>(std::count(image.bytes().begin(), image.bytes().end(), 0));
         EXPECT_EQ(zeros, c.zeroedBytes);
@@ -87,7 +87,7 @@ TEST(ZeroRuns, EachModeClearsItsRunsAndNothingElse)
 TEST(ZeroRuns, VcsPs2LongRunCoversExactly77F10To7800F)
 {
     ByteStream image(quill::testsupport::makeImage(WorkMode::VcsPs2));
-    ClearFixedRuns(image, WorkMode::VcsPs2);
+    clearZeroRuns(image, WorkMode::VcsPs2);
     const auto bytes = image.bytes();
     for (std::size_t i = 0x77F10; i <= 0x7800F; ++i)
         ASSERT_EQ(bytes[i], 0) << std::hex << i;
@@ -101,9 +101,9 @@ TEST(ZeroRuns, VcsPs2LongRunCoversExactly77F10To7800F)
 TEST(ZeroRuns, NoneModeAndTooShortImage)
 {
     ByteStream small(std::vector<std::uint8_t>(64, 0xFF));
-    ClearFixedRuns(small, WorkMode::None);
+    clearZeroRuns(small, WorkMode::None);
     EXPECT_EQ(std::count(small.bytes().begin(), small.bytes().end(), 0xFF), 64);
-    EXPECT_THROW(ClearFixedRuns(small, WorkMode::LcsPs2), std::out_of_range);
+    EXPECT_THROW(clearZeroRuns(small, WorkMode::LcsPs2), std::out_of_range);
     EXPECT_EQ(small.size(), 64u);
 }
 

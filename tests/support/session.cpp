@@ -22,7 +22,7 @@ void changeFirstTexel(document::Document& document, textures::Dictionary diction
     if (entries.empty())
         throw std::runtime_error("no texture to edit");
     const textures::TextureEntry entry = entries.front();
-    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(), entry, textures::kFullSizeLevel, entry.swizzled);
+    auto tm2 = textures::exportTm2(document.textureStream().bytes(), document.workMode(), entry, textures::kFullSizeLevel, entry.swizzled);
     tm2.at(kTm2HeaderSize) ^= static_cast<std::uint8_t>(1 + round % 15);
     document.importTexture(entry, textures::kFullSizeLevel, entry.swizzled, textures::TextureFileKind::Tm2, tm2);
 }
@@ -32,7 +32,7 @@ void changeFirstTexel(document::Document& document, textures::Dictionary diction
 std::string weaponsTextOnDisk(const std::filesystem::path& path, tables::CellPosition cell)
 {
     document::Document reread;
-    if (!reread.LoadFile(path).ok())
+    if (!reread.open(path).ok())
         throw std::runtime_error(path.string() + " did not open");
     return reread.grid(tables::TableKind::Weapons).text(cell.column, cell.row);
 }
@@ -41,7 +41,7 @@ std::vector<std::uint8_t> changeWeaponsCellOnDisk(const std::filesystem::path& p
                                                   const std::string& text)
 {
     document::Document other;
-    if (!other.LoadFile(path).ok())
+    if (!other.open(path).ok())
         throw std::runtime_error(path.string() + " did not open");
     other.grid(tables::TableKind::Weapons).setText(cell.column, cell.row, text);
     if (!other.save({}, {.keepBackup = false}).fileWritten)
@@ -51,7 +51,7 @@ std::vector<std::uint8_t> changeWeaponsCellOnDisk(const std::filesystem::path& p
 
 void openEditAndSave(document::Document& document, const std::filesystem::path& path, int round)
 {
-    if (!document.LoadFile(path).ok())
+    if (!document.open(path).ok())
         throw std::runtime_error("round " + std::to_string(round) + ": the file did not open");
     tables::Grid& weapons = document.grid(tables::TableKind::Weapons);
     weapons.setText(1, 1 + round % (weapons.rowCount() - 1), std::to_string(round % 90));

@@ -56,7 +56,7 @@ void writeRaster(std::vector<std::uint8_t>& stream, dtz::WorkMode mode, std::uin
             put32(stream, at, texels);
         } else {
             put32(stream, at, 0);
-            put32(stream, at + 4, 0xDEADBEEF); // Unknown_1, not interpreted
+            put32(stream, at + 4, 0xDEADBEEF); // an unknown word, not interpreted
             put32(stream, at + 8, texels);
             info = at + 12;
         }
@@ -78,12 +78,12 @@ std::uint64_t writeTexels(std::vector<std::uint8_t>& stream, dtz::WorkMode mode,
     textures::TextureEntry entry = expectedEntry(texture, mode);
     entry.dataOffset = static_cast<std::int64_t>(at);
     const std::uint32_t pages = textures::pageCount(entry);
-    const textures::LevelPlace last = textures::LocateLevel(entry, mode, textures::MipPage::fromPage(pages - 1));
+    const textures::LevelPlace last = textures::locateLevel(entry, mode, textures::MipPage::fromPage(pages - 1));
     stream.resize(std::max<std::size_t>(stream.size(), static_cast<std::size_t>(last.paletteOffset) + last.paletteSize));
 
     for (std::uint32_t number = 0; number < pages; ++number) {
         const textures::MipPage page = textures::MipPage::fromPage(number);
-        const textures::LevelPlace place = textures::LocateLevel(entry, mode, page);
+        const textures::LevelPlace place = textures::locateLevel(entry, mode, page);
         const auto pixels = painting.pixels(texture, mode, page);
         if (pixels.size() * texture.bitsPerPixel > place.size * 8)
             throw std::logic_error("painted level larger than its texels");
@@ -274,7 +274,7 @@ void addTextures(std::vector<std::uint8_t>& image, dtz::WorkMode mode, const Dic
     for (Dictionary dictionary : {Dictionary::Fonts, Dictionary::Menu}) {
         dtz::ByteStream content(packedDictionaryContent(mode, texturesOf(mode, dictionary), painting));
         dtz::ByteStream packed;
-        dtz::CompressMemoryFromMemory(content, packed);
+        dtz::deflateWhole(content, packed);
         const dtz::PackedPlace place = dtz::packedPlace(mode, textures::packedDictionary(dictionary));
         if (packed.size() > place.maxPackedSize)
             throw std::logic_error("synthesised packed dictionary does not fit its room");

@@ -10,17 +10,17 @@
 
 using namespace quill::tables;
 
-TEST(RoundEx, KeepsThreeDecimalsHalfAwayFromZero)
+TEST(roundForDisplay, KeepsThreeDecimalsHalfAwayFromZero)
 {
-    EXPECT_EQ(RoundEx(0.0625, 1000), 0.063);
-    EXPECT_EQ(RoundEx(-0.0625, 1000), -0.063);
-    EXPECT_EQ(RoundEx(1234.567f, 1000), 1234.567);
-    EXPECT_EQ(RoundEx(0.0004f, 1000), 0.0);
-    EXPECT_EQ(RoundEx(2.5, 1), 3.0);
-    EXPECT_EQ(RoundEx(-2.5, 1), -3.0);
+    EXPECT_EQ(roundForDisplay(0.0625, 1000), 0.063);
+    EXPECT_EQ(roundForDisplay(-0.0625, 1000), -0.063);
+    EXPECT_EQ(roundForDisplay(1234.567f, 1000), 1234.567);
+    EXPECT_EQ(roundForDisplay(0.0004f, 1000), 0.0);
+    EXPECT_EQ(roundForDisplay(2.5, 1), 3.0);
+    EXPECT_EQ(roundForDisplay(-2.5, 1), -3.0);
     // The half is judged on the 64-bit product: 1.0005 is a little below it.
-    EXPECT_EQ(RoundEx(1.0005, 1000), 1.0);
-    EXPECT_EQ(RoundEx(1e20, 1000), 1e20);
+    EXPECT_EQ(roundForDisplay(1.0005, 1000), 1.0);
+    EXPECT_EQ(roundForDisplay(1e20, 1000), 1e20);
 }
 
 TEST(FormatGeneral, FollowsTheFixedAndScientificRules)

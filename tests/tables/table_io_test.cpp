@@ -169,10 +169,10 @@ TEST(TableReaders, LeaveExactlyOneRowPerRecordAndTheCaptionRow)
     ByteStream image(makeImage(WorkMode::LcsPs2));
     Grid grid(tableLayout(TableKind::Weapons, Game::Lcs).gridColumns());
     grid.setRowCount(100);
-    ReadWeaponsLCS({image.bytes(), WorkMode::LcsPs2, quill::settings::SettingsFile()}, grid);
+    readTable(kWeaponsLcs, {image.bytes(), WorkMode::LcsPs2, quill::settings::SettingsFile()}, grid);
     EXPECT_EQ(grid.rowCount(), 38);
     // A reader of the other game leaves the grid alone.
-    ReadWeaponsVCS({image.bytes(), WorkMode::LcsPs2, quill::settings::SettingsFile()}, grid);
+    readTable(kWeaponsVcs, {image.bytes(), WorkMode::LcsPs2, quill::settings::SettingsFile()}, grid);
     EXPECT_EQ(grid.rowCount(), 38);
 }
 
@@ -181,7 +181,8 @@ TEST(TableReaders, RefuseAnImageThatEndsInsideATable)
     auto bytes = makeImage(WorkMode::VcsPs2);
     bytes.resize(5014568 + 100);
     Grid grid(11);
-    EXPECT_THROW(ReadPedstatsVCS({bytes, WorkMode::VcsPs2, quill::settings::SettingsFile()}, grid), std::out_of_range);
+    EXPECT_THROW(readTable(kPedstatsVcs, {bytes, WorkMode::VcsPs2, quill::settings::SettingsFile()}, grid),
+                 std::out_of_range);
 }
 
 TEST(TableReaders, TakeRowCaptionsFromSettings)
@@ -232,7 +233,7 @@ TEST(TableWriters, UneditedSaveRewritesOnlyWhatTheyAlwaysRewrite)
         SCOPED_TRACE(modeName(mode));
         OpenTables open(mode);
         const WriteCheck check = open.save();
-        EXPECT_TRUE(check.Check);
+        EXPECT_TRUE(check.allWritten);
         EXPECT_TRUE(check.failures.empty());
         EXPECT_EQ(open.image.vector(), imageAfterUneditedSave(mode));
         EXPECT_EQ(open.image.position(), 0u);
@@ -244,7 +245,7 @@ TEST(TableWriters, StoreEditedCellsByTheirForms)
     OpenTables open(WorkMode::LcsPsp);
     Grid& weapons = open.grid(TableKind::Weapons);
     weapons.setText(2, 4, "1.2350"); // fRange, shown "1.235" or whatever it held
-    weapons.setText(6, 4, "-5");     // iDamage
+    weapons.setText(6, 4, "-5");     // "iDamage"
     Grid& handling = open.grid(TableKind::Handling);
     handling.setText(5, 1, "4294967295"); // uint, as shown for FFFFFFFF
     handling.setText(5, 2, "-1");
@@ -259,7 +260,7 @@ TEST(TableWriters, StoreEditedCellsByTheirForms)
     pedstats.setText(7, 1, "abc");    // btView is never parsed
 
     const WriteCheck check = open.save();
-    ASSERT_TRUE(check.Check);
+    ASSERT_TRUE(check.allWritten);
     EXPECT_EQ(open.u32(TableKind::Weapons, 3, 4), bitsOf(1.235f));
     EXPECT_EQ(open.u32(TableKind::Weapons, 3, 20), 0xFFFFFFFBu);
     EXPECT_EQ(open.u32(TableKind::Handling, 0, 16), 0xFFFFFFFFu);
@@ -286,7 +287,7 @@ TEST(TableWriters, KeepTheBitsOfUntouchedValuesNoTextCanHold)
     OpenTables open(WorkMode::VcsPsp, bytes);
     EXPECT_EQ(open.grid(TableKind::Weapons).text(3, 1), "NAN");
     EXPECT_EQ(open.grid(TableKind::Weapons).text(3, 2), "0");
-    ASSERT_TRUE(open.save().Check);
+    ASSERT_TRUE(open.save().allWritten);
     EXPECT_EQ(open.u32(TableKind::Weapons, 0, 8), 0x7FC00001u);
     EXPECT_EQ(open.u32(TableKind::Weapons, 1, 8), bitsOf(0.0001f));
 
@@ -294,7 +295,7 @@ TEST(TableWriters, KeepTheBitsOfUntouchedValuesNoTextCanHold)
     open.grid(TableKind::Weapons).setText(3, 2, "0 ");
     open.grid(TableKind::Weapons).setText(3, 3, "NAN");
     const WriteCheck check = open.save();
-    EXPECT_FALSE(check.Check);
+    EXPECT_FALSE(check.allWritten);
     EXPECT_EQ(open.grid(TableKind::Weapons).currentCell(), (CellPosition{3, 3}));
 }
 
@@ -306,7 +307,7 @@ TEST(TableWriters, ABadCellStopsItsTableAndEveryLaterOne)
             OpenTables open(mode);
             open.grid(bad).setText(2, 3, "1,5");
             const WriteCheck check = open.save();
-            EXPECT_FALSE(check.Check);
+            EXPECT_FALSE(check.allWritten);
 
             std::vector<WriterFailure> expected;
             const auto afterBad = std::find(std::begin(kTableKinds), std::end(kTableKinds), bad);
@@ -335,12 +336,12 @@ TEST(TableWriters, SwitchedOffWritersAreSkipped)
     open.grid(TableKind::Handling).setText(2, 1, "bad");
     const WriteCheck check = open.save({.dontSaveHandling = true, .dontSaveWeapons = true,
                                         .dontSaveParticle = true, .dontSavePedstats = true});
-    EXPECT_TRUE(check.Check);
+    EXPECT_TRUE(check.allWritten);
     EXPECT_EQ(open.image.vector(), open.original);
 
     const WriteCheck onlyPedstats = open.save({.dontSaveHandling = true, .dontSaveWeapons = true,
                                                .dontSaveParticle = true});
-    EXPECT_TRUE(onlyPedstats.Check);
+    EXPECT_TRUE(onlyPedstats.allWritten);
     EXPECT_FALSE(sameTable(open.image.bytes(), open.original, TableKind::Pedstats, WorkMode::LcsPs2));
     EXPECT_TRUE(sameTable(open.image.bytes(), open.original, TableKind::Handling, WorkMode::LcsPs2));
 }
@@ -351,9 +352,9 @@ TEST(TableWriters, AWriterEnteredAfterAFailureParsesNothing)
     open.grid(TableKind::Weapons).setText(2, 1, "2.5");
     open.grid(TableKind::Weapons).setCurrentCell({5, 5});
     WriteCheck check;
-    check.Check = false;
+    check.allWritten = false;
     WriterContext context{open.image, open.mode, check};
-    WriteWeaponsLCS(context, open.grid(TableKind::Weapons));
+    writeTable(kWeaponsLcs, context, open.grid(TableKind::Weapons));
     EXPECT_EQ(open.grid(TableKind::Weapons).currentCell(), (CellPosition{1, 1}));
     ASSERT_EQ(check.failures.size(), 1u);
     EXPECT_FALSE(check.failures[0].cellIsBad);
@@ -369,7 +370,7 @@ TEST(TableWriters, SplitTablesGoToTheirPiecesWholeOrNotAtAll)
     Grid& pedstats = open.grid(TableKind::Pedstats);
     pedstats.setText(1, 6, "66");
     pedstats.setText(1, 7, "77");
-    ASSERT_TRUE(open.save().Check);
+    ASSERT_TRUE(open.save().allWritten);
     const auto bytes = open.image.bytes();
     EXPECT_EQ(quill::dtz::readU32(bytes, 4991504 + 44 * 224 + 4), bitsOf(1.5f));
     EXPECT_EQ(quill::dtz::readU32(bytes, 5001888 + 4), bitsOf(2.5f));
@@ -384,7 +385,7 @@ TEST(TableWriters, SplitTablesGoToTheirPiecesWholeOrNotAtAll)
     const std::vector<std::uint8_t> before = open.image.vector();
     handling.setText(2, 1, "9");
     handling.setText(3, 50, "x");
-    EXPECT_FALSE(open.save().Check);
+    EXPECT_FALSE(open.save().allWritten);
     EXPECT_TRUE(sameTable(open.image.bytes(), before, TableKind::Handling, WorkMode::VcsPs2));
 }
 
@@ -393,7 +394,7 @@ TEST(TableWriters, LcsPedstatsPiecesInThePs2Image)
     OpenTables open(WorkMode::LcsPs2);
     open.grid(TableKind::Pedstats).setText(1, 16, "150");
     open.grid(TableKind::Pedstats).setText(1, 34, "330");
-    ASSERT_TRUE(open.save().Check);
+    ASSERT_TRUE(open.save().allWritten);
     EXPECT_EQ(quill::dtz::readU32(open.image.bytes(), 4844488), 150u);
     EXPECT_EQ(quill::dtz::readU32(open.image.bytes(), 4856336), 330u);
     EXPECT_EQ(open.image.vector(), [&] {
@@ -413,7 +414,7 @@ TEST(TableWriters, VcsWeaponsRow41IsShownButNeverWritten)
         weapons.setText(2, 41, "not a number");
         weapons.setText(3, 41, "5");
         const WriteCheck check = open.save();
-        EXPECT_TRUE(check.Check);
+        EXPECT_TRUE(check.allWritten);
         EXPECT_EQ(open.image.vector(), imageAfterUneditedSave(mode));
     }
 }
@@ -423,7 +424,7 @@ TEST(TableWriters, PedstatsStoreTheFixedNameAndCutTheOthers)
     OpenTables open(WorkMode::LcsPsp);
     Grid& pedstats = open.grid(TableKind::Pedstats);
     pedstats.setText(0, 5, "ANYTHING");
-    ASSERT_TRUE(open.save().Check);
+    ASSERT_TRUE(open.save().allWritten);
     const auto name = [&](std::uint32_t record) {
         const auto bytes = open.image.bytes().subspan(synthRecordOffset(TableKind::Pedstats, open.mode, record) + 4, 24);
         return std::string(bytes.begin(), bytes.end());

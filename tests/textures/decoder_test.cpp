@@ -24,7 +24,7 @@ struct LevelFixture {
     LevelFixture(std::uint32_t width, std::uint32_t height, std::uint32_t bpp)
         : entry(textureEntry(width, height, bpp, 1))
     {
-        const LevelPlace place = LocateLevel(entry, WorkMode::VcsPs2, kFullSizeLevel);
+        const LevelPlace place = locateLevel(entry, WorkMode::VcsPs2, kFullSizeLevel);
         stream.resize(static_cast<std::size_t>(place.paletteOffset) + place.paletteSize);
     }
     std::span<std::uint8_t> palette()
@@ -71,7 +71,7 @@ TEST(LevelRule, Ps2AndPspChains)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.entry.width << "x" << c.entry.height << " level " << c.level);
-        const LevelPlace place = LocateLevel(c.entry, c.mode, MipPage::fromLevel(c.level));
+        const LevelPlace place = locateLevel(c.entry, c.mode, MipPage::fromLevel(c.level));
         EXPECT_EQ(place.width, c.width);
         EXPECT_EQ(place.height, c.height);
         EXPECT_EQ(place.offset, c.offset);
@@ -142,7 +142,7 @@ TEST(Decoder, EightBitBmpOfAPs2Level)
     EXPECT_EQ(level.palette[8], (Rgba{10, 20, 30, 0x80}));
     EXPECT_EQ(level.palette[16], (Rgba{40, 50, 60, 0}));
 
-    const auto colour = DrawImage(level, WorkMode::LcsPs2, false);
+    const auto colour = viewBmp(level, WorkMode::LcsPs2, false);
     ASSERT_EQ(colour.size(), 54u + 1024 + 8);
     EXPECT_EQ(colour[0], 'B');
     EXPECT_EQ(colour[1], 'M');
@@ -162,7 +162,7 @@ TEST(Decoder, EightBitBmpOfAPs2Level)
     const std::vector<std::uint8_t> pixels(colour.begin() + 1078, colour.end());
     EXPECT_EQ(pixels, (std::vector<std::uint8_t>{2, 3, 4, 255, 8, 16, 0, 1}));
 
-    const auto alpha = DrawImage(level, WorkMode::LcsPs2, true);
+    const auto alpha = viewBmp(level, WorkMode::LcsPs2, true);
     const std::vector<std::uint8_t> alpha8(alpha.begin() + 54 + 32, alpha.begin() + 54 + 36);
     EXPECT_EQ(alpha8, (std::vector<std::uint8_t>{243, 243, 243, 0x80}));
     const std::vector<std::uint8_t> alpha0(alpha.begin() + 54, alpha.begin() + 58);
@@ -181,7 +181,7 @@ TEST(Decoder, FourBitBmpSwapsNibblesAndPadsRows)
 
     const DecodedLevel level = decodeLevel(fixture.stream, WorkMode::VcsPsp, fixture.entry, kFullSizeLevel, false);
     EXPECT_EQ(level.indices, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 15}));
-    const auto bmp = DrawImage(level, WorkMode::VcsPsp, false);
+    const auto bmp = viewBmp(level, WorkMode::VcsPsp, false);
     ASSERT_EQ(bmp.size(), 54u + 64 + 8);
     EXPECT_EQ(u32(bmp, 2), bmp.size());
     EXPECT_EQ(u32(bmp, 10), 118u);
@@ -194,7 +194,7 @@ TEST(Decoder, FourBitBmpSwapsNibblesAndPadsRows)
     EXPECT_EQ(entry1, (std::vector<std::uint8_t>{0x13, 0x12, 0x11, 0xFF}));
 
     // PSP alpha is shown as it is.
-    const auto alpha = DrawImage(level, WorkMode::VcsPsp, true);
+    const auto alpha = viewBmp(level, WorkMode::VcsPsp, true);
     const std::vector<std::uint8_t> alpha15(alpha.begin() + 54 + 60, alpha.begin() + 54 + 64);
     EXPECT_EQ(alpha15, (std::vector<std::uint8_t>{0x40, 0x40, 0x40, 0x40}));
 }
@@ -204,8 +204,8 @@ TEST(Decoder, EightBitRowsArePaddedAndTheLastTexelRowComesFirst)
     LevelFixture fixture(2, 32, 8);
     for (std::size_t i = 0; i < 64; ++i)
         fixture.stream[i] = static_cast<std::uint8_t>(i);
-    const auto bmp = DrawImage(decodeLevel(fixture.stream, WorkMode::VcsPs2, fixture.entry, kFullSizeLevel, false),
-                               WorkMode::VcsPs2, false);
+    const auto bmp = viewBmp(decodeLevel(fixture.stream, WorkMode::VcsPs2, fixture.entry, kFullSizeLevel, false),
+                             WorkMode::VcsPs2, false);
     ASSERT_EQ(bmp.size(), 1078u + 32 * 4);
     EXPECT_EQ(u32(bmp, 2), bmp.size());
     EXPECT_EQ(u32(bmp, 34), 128u);
@@ -248,12 +248,12 @@ TEST(Decoder, MixedViewMergesColourAndAlpha)
     const DecodedLevel level = decodeLevel(fixture.stream, WorkMode::VcsPs2, fixture.entry, kFullSizeLevel, false);
     const RgbaPicture colour = viewPicture(level, WorkMode::VcsPs2, View::Colour);
     const RgbaPicture alpha = viewPicture(level, WorkMode::VcsPs2, View::Alpha);
-    const RgbaPicture merged = Build32(colour, alpha);
+    const RgbaPicture merged = mergeAlpha(colour, alpha);
     EXPECT_EQ(merged.at(0, 0), (Rgba{200, 100, 50, 243}));
     EXPECT_EQ(merged.at(1, 0), (Rgba{1, 2, 3, 0}));
     EXPECT_EQ(merged.at(2, 0), (Rgba{9, 8, 7, alphaGrey(0xFF, WorkMode::VcsPs2)}));
 
-    const TransparentFiles files = makebmp(colour, alpha);
+    const TransparentFiles files = makeTransparentFiles(colour, alpha);
     ASSERT_EQ(files.bmp.size(), 54u + 32 * 16 * 4);
     EXPECT_EQ(dtz::readU16(files.bmp, 28), 32);
     // The bottom row comes first: pixel (0, 15) is index 480 % 3 = 0.

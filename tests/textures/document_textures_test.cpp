@@ -25,13 +25,13 @@ namespace {
 void open(document::Document& document, const TempDir& dir, WorkMode mode)
 {
     writeFile(dir / "game.dtz", makeGameDtz(mode));
-    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "game.dtz").ok());
 }
 
 // Replaces pixel 0 of the level through a TM2 round trip; returns the new index.
 std::uint8_t changeFirstPixel(document::Document& document, const textures::TextureEntry& entry)
 {
-    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(), entry,
+    auto tm2 = textures::exportTm2(document.textureStream().bytes(), document.workMode(), entry,
                                    textures::kFullSizeLevel, entry.swizzled);
     tm2[64] ^= 0x05;
     document.importTexture(entry, textures::kFullSizeLevel, entry.swizzled, textures::TextureFileKind::Tm2, tm2);
@@ -56,7 +56,7 @@ TEST(DocumentTextures, OpeningShowsHud)
         open(document, dir, mode);
         EXPECT_EQ(document.textures().dictionary, Dictionary::Hud);
         EXPECT_EQ(textures::textureRows(document.textures()).size(), listedSynthTextures(mode, Dictionary::Hud).size());
-        EXPECT_EQ(&document.textureStream(), &document.memory());
+        EXPECT_EQ(&document.textureStream(), &document.image());
         document.close();
         EXPECT_TRUE(document.textures().index.entries.empty());
     }
@@ -82,7 +82,7 @@ TEST(DocumentTextures, ImportedPackedTexturesArePackedBackOnSave)
     EXPECT_TRUE(std::equal(packed.begin(), packed.end(), image.begin() + place.offset));
 
     document::Document again;
-    ASSERT_TRUE(again.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(again.open(dir / "game.dtz").ok());
     again.selectDictionary(Dictionary::Fonts);
     EXPECT_EQ(firstPixel(again, again.textures().index.entries.at(1)), changed);
 }
@@ -96,7 +96,7 @@ TEST(DocumentTextures, ImportsIntoHudLandInTheImage)
     const std::uint8_t changed = changeFirstPixel(document, entry);
     ASSERT_TRUE(document.save().fileWritten);
     document::Document again;
-    ASSERT_TRUE(again.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(again.open(dir / "game.dtz").ok());
     EXPECT_EQ(firstPixel(again, again.textures().index.entries.at(0)), changed);
 }
 
@@ -108,15 +108,15 @@ TEST(DocumentTextures, PackedDictionaryThatDoesNotFitIsReported)
     document.selectDictionary(Dictionary::Menu);
     const auto place = dtz::packedPlace(WorkMode::LcsPs2, dtz::PackedDictionary::Menu);
     const auto original = readFile(dir / "game.dtz");
-    const auto oldPacked = std::vector<std::uint8_t>(document.memory().bytes().begin() + place.offset,
-                                                     document.memory().bytes().begin() + place.offset + place.maxPackedSize);
+    const auto oldPacked = std::vector<std::uint8_t>(document.image().bytes().begin() + place.offset,
+                                                     document.image().bytes().begin() + place.offset + place.maxPackedSize);
 
     // Random bytes do not compress: find how many make the stream exactly as large as its room.
     const auto noise = randomBytes(place.maxPackedSize, 7);
     auto packedSizeOf = [&](std::size_t count) {
         dtz::ByteStream content(std::vector<std::uint8_t>(noise.begin(), noise.begin() + static_cast<std::ptrdiff_t>(count)));
         dtz::ByteStream packed;
-        dtz::CompressMemoryFromMemory(content, packed);
+        dtz::deflateWhole(content, packed);
         return packed.size();
     };
     std::size_t count = place.maxPackedSize - 64;
@@ -162,9 +162,9 @@ TEST(DocumentTextures, RefusedOrUnpackedDictionariesAreNotPackedBack)
     dtz::writeU32(imageBytes, word, 0x12345678);
     writeFile(dir / "game.dtz", zlibCompress(imageBytes));
     document::Document document;
-    ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+    ASSERT_TRUE(document.open(dir / "game.dtz").ok());
     // Saving rewrites the tables, and nothing else may change.
-    auto saved = document.memory().vector();
+    auto saved = document.image().vector();
     applyUneditedSave(saved, WorkMode::VcsPsp);
 
     for (Dictionary dictionary : {Dictionary::Fonts, Dictionary::Particle}) {
@@ -208,7 +208,7 @@ TEST(DocumentTextures, AnEditedPackedDictionaryThatNoLongerFitsStaysShown)
     // Random bytes do not compress, so this is sure to outgrow the room.
     const auto noise = randomBytes(place.maxPackedSize + 1024, 11);
     document.textureStream() = dtz::ByteStream(noise);
-    const auto imageBefore = document.memory().vector();
+    const auto imageBefore = document.image().vector();
 
     const auto message = document.selectDictionary(Dictionary::Hud);
     ASSERT_TRUE(message.has_value());
@@ -216,7 +216,7 @@ TEST(DocumentTextures, AnEditedPackedDictionaryThatNoLongerFitsStaysShown)
     EXPECT_TRUE(message->ends_with(">43687"));
     EXPECT_EQ(document.textures().dictionary, Dictionary::Menu);
     EXPECT_EQ(document.textureStream().vector(), noise);
-    EXPECT_EQ(document.memory().vector(), imageBefore);
+    EXPECT_EQ(document.image().vector(), imageBefore);
 }
 
 TEST(DocumentTextures, UneditedPackedDictionaryIsLeftWithoutPacking)
@@ -227,7 +227,7 @@ TEST(DocumentTextures, UneditedPackedDictionaryIsLeftWithoutPacking)
     ASSERT_FALSE(document.selectDictionary(Dictionary::Fonts).has_value());
     // A change made outside an import is not an import and is dropped, as before.
     document.textureStream() = dtz::ByteStream(randomBytes(200000, 3));
-    const auto imageBefore = document.memory().vector();
+    const auto imageBefore = document.image().vector();
     EXPECT_FALSE(document.selectDictionary(Dictionary::Hud).has_value());
-    EXPECT_EQ(document.memory().vector(), imageBefore);
+    EXPECT_EQ(document.image().vector(), imageBefore);
 }

@@ -40,7 +40,7 @@ TEST(ImageReaders, ShowThePicturesOfEverySynthesisedLevel)
         dtz::ByteStream image(makeImage(mode));
         TextureBrowser browser;
         for (Dictionary dictionary : {Dictionary::Hud, Dictionary::Particle, Dictionary::Fonts}) {
-            DictionaryChange(browser, image, mode, dictionary);
+            showDictionary(browser, image, mode, dictionary);
             const auto stream = textureStream(browser, image).bytes();
             for (const TextureEntry& entry : browser.index.entries) {
                 for (std::uint32_t number = 0; number < pageCount(entry); ++number) {

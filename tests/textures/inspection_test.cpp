@@ -28,7 +28,7 @@ void forEverySynthTexture(WorkMode mode, Visit visit)
     dtz::ByteStream image(makeImage(mode));
     TextureBrowser browser;
     for (Dictionary dictionary : kDictionaries) {
-        DictionaryChange(browser, image, mode, dictionary);
+        showDictionary(browser, image, mode, dictionary);
         const auto listed = listedSynthTextures(mode, dictionary);
         for (std::size_t i = 0; i < listed.size(); ++i)
             visit(textureStream(browser, image).bytes(), browser.index.entries.at(i), listed[i]);
@@ -222,7 +222,7 @@ TEST(Thumbnails, ShrunkPixelsAreThePixelsUnderTheirCentres)
             SCOPED_TRACE(testing::Message() << workModeName(mode) << " " << c.texture.name);
             std::vector<std::uint8_t> stream(0x20, 0);
             writeDictionary(stream, mode, 0, 0x20, std::span(&c.texture, 1));
-            const TextureIndex index = LoadStream(stream, mode, 0);
+            const TextureIndex index = readTextureIndex(stream, mode, 0);
             ASSERT_EQ(index.entries.size(), 1u);
             const TextureEntry& entry = index.entries.front();
             const RgbaPicture mixed = mixedView(decodeLevel(stream, mode, entry, kFullSizeLevel, entry.swizzled), mode);
@@ -263,7 +263,7 @@ TEST(TextureBytes, ACopyOfThemDecodesAsTheTextureDidBeforeAnImport)
     for (WorkMode mode : {WorkMode::LcsPs2, WorkMode::VcsPsp}) {
         dtz::ByteStream image(makeImage(mode));
         TextureBrowser browser;
-        DictionaryChange(browser, image, mode, Dictionary::Hud);
+        showDictionary(browser, image, mode, Dictionary::Hud);
         const TextureEntry entry = browser.index.entries.front(); // radar_disc, 64 x 64, 8 bits, 3 levels
         ASSERT_EQ(entry.name, "radar_disc");
         const TextureBytes bytes = textureBytes(entry, mode, image.size());
@@ -297,7 +297,7 @@ TEST(Thumbnails, EveryTextureOfALargeDictionary)
     for (WorkMode mode : dtz::kGameModes) {
         std::vector<std::uint8_t> stream(kPackedDictionaryStart, 0);
         writeDictionary(stream, mode, kPackedDictionaryStart, kPackedDictionaryStart + 16, galleryTextures(mode, 200));
-        const TextureIndex index = LoadStream(stream, mode, kPackedDictionaryStart);
+        const TextureIndex index = readTextureIndex(stream, mode, kPackedDictionaryStart);
         ASSERT_EQ(index.entries.size(), 200u) << workModeName(mode);
         EXPECT_EQ(index.entries.back().name, "gallery199");
         for (const TextureEntry& entry : index.entries) {

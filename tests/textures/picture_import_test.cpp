@@ -30,21 +30,21 @@ namespace {
 // pseudo-random bytes (so PS2 alphas above 128 and repeated colours occur too).
 std::vector<std::uint8_t> randomTexture(const TextureEntry& entry, WorkMode mode, unsigned seed)
 {
-    const LevelPlace last = LocateLevel(entry, mode, MipPage::fromPage(pageCount(entry) - 1));
+    const LevelPlace last = locateLevel(entry, mode, MipPage::fromPage(pageCount(entry) - 1));
     return randomBytes(static_cast<std::size_t>(last.paletteOffset) + last.paletteSize, seed);
 }
 
 // Spreads the stored alphas of the texture's palette over 0 to 255, the PSP's range.
 void spreadAlphas(std::span<std::uint8_t> stream, const TextureEntry& entry, WorkMode mode)
 {
-    const LevelPlace place = LocateLevel(entry, mode, kFullSizeLevel);
+    const LevelPlace place = locateLevel(entry, mode, kFullSizeLevel);
     for (std::uint32_t i = 0; i < paletteEntries(entry.bitsPerPixel); ++i)
         stream[static_cast<std::size_t>(place.paletteOffset) + 4 * i + 3] = static_cast<std::uint8_t>(i * 37 + 200);
 }
 
 void makeOpaque(std::span<std::uint8_t> stream, const TextureEntry& entry, WorkMode mode)
 {
-    const LevelPlace place = LocateLevel(entry, mode, kFullSizeLevel);
+    const LevelPlace place = locateLevel(entry, mode, kFullSizeLevel);
     for (std::uint32_t i = 0; i < paletteEntries(entry.bitsPerPixel); ++i)
         stream[static_cast<std::size_t>(place.paletteOffset) + 4 * i + 3] = dtz::isPs2(mode) ? 128 : 255;
 }
@@ -91,7 +91,7 @@ TEST(PictureImport, ExportedPngsAndBmpsComeBackByteForByte)
     for (WorkMode mode : dtz::kGameModes) {
         writeFile(dir / "game.dtz", makeGameDtz(mode));
         document::Document document;
-        ASSERT_TRUE(document.LoadFile(dir / "game.dtz").ok());
+        ASSERT_TRUE(document.open(dir / "game.dtz").ok());
         for (Dictionary dictionary : kDictionaries) {
             document.selectDictionary(dictionary);
             std::span<std::uint8_t> stream = document.textureStream().bytes();
@@ -126,7 +126,7 @@ TEST(PictureImport, RepeatedColoursAndUnshowableAlphasKeepTheirIndices)
             TextureEntry entry = textureEntry(64, 32, bits, 2, 0, true);
             auto stream = randomTexture(entry, mode, bits);
             // Half the palette one colour: the indices alone tell those pixels apart.
-            const LevelPlace place = LocateLevel(entry, mode, kFullSizeLevel);
+            const LevelPlace place = locateLevel(entry, mode, kFullSizeLevel);
             for (std::uint32_t i = 0; i < paletteEntries(bits) / 2; ++i)
                 dtz::writeU32(stream, static_cast<std::size_t>(place.paletteOffset) + 4 * i, 0x80102030);
             const auto original = stream;
@@ -323,7 +323,7 @@ TEST(PictureImport, ANewPaletteMovesTheOtherLevelsToIt)
     const TextureEntry entry = textureEntry(32, 32, 8, 3, 0, false);
     auto stream = randomTexture(entry, WorkMode::LcsPsp, 12);
     // Page 1 in 256 shades of one colour, as the old palette shows them.
-    const LevelPlace page2 = LocateLevel(entry, WorkMode::LcsPsp, MipPage::fromPage(2));
+    const LevelPlace page2 = locateLevel(entry, WorkMode::LcsPsp, MipPage::fromPage(2));
     for (std::uint32_t i = 0; i < 256; ++i)
         dtz::writeU32(stream, static_cast<std::size_t>(page2.paletteOffset) + 4 * i, 0xFF000000u | i << 8);
     const RgbaPicture page1Before = shownLevel(stream, WorkMode::LcsPsp, entry, MipPage::fromPage(1));
@@ -361,14 +361,14 @@ TEST(PictureImport, Tm2ImportsRebuildTheSmallerLevelsWhenAsked)
         EXPECT_EQ(import.result.levelsRebuilt, 2u);
         EXPECT_EQ(describeImport(import, 4), "TM2 file, palette unchanged, 2 smaller level(s) rebuilt");
         // Page 0 and the palette as they were; page 1 the box-filtered page 0 in that palette.
-        const LevelPlace page1 = LocateLevel(entry, mode, MipPage::fromPage(1));
+        const LevelPlace page1 = locateLevel(entry, mode, MipPage::fromPage(1));
         EXPECT_TRUE(std::equal(stream.begin(), stream.begin() + page1.offset, rebuilt.begin()));
         EXPECT_TRUE(std::equal(stream.end() - 64, stream.end(), rebuilt.end() - 64));
         const DecodedLevel full = decodeLevel(rebuilt, mode, entry, kFullSizeLevel, true);
         const RgbaPicture expected = boxFilter(mixedView(full, mode), page1.width, page1.height);
         const DecodedLevel second = decodeLevel(rebuilt, mode, entry, MipPage::fromPage(1), true);
         const RgbaPicture shown =
-            Build32(viewPicture(second, mode, View::Colour), viewPicture(second, mode, View::Alpha));
+            mergeAlpha(viewPicture(second, mode, View::Colour), viewPicture(second, mode, View::Alpha));
         EXPECT_LT(meanColourError(shown, expected), 60.0) << workModeName(mode);
     }
 }

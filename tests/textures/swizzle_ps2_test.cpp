@@ -24,7 +24,7 @@ std::vector<std::uint32_t> unswizzledPositions(std::int32_t width, std::int32_t 
         for (std::size_t i = 0; i < size; ++i)
             swizzled[i] = static_cast<std::uint8_t>(i >> shift);
         std::vector<std::uint8_t> linear(size);
-        ps2::UnSwizzle8(swizzled, linear, width, height);
+        ps2::unswizzle8(swizzled, linear, width, height);
         for (std::size_t i = 0; i < size; ++i)
             positions[i] |= std::uint32_t{linear[i]} << shift;
     }
@@ -59,17 +59,17 @@ TEST(Ps2Swizzle, RoundTripsOnTheGrid)
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         const auto linear8 = randomBytes(static_cast<std::size_t>(w * h), 1);
         std::vector<std::uint8_t> swizzled(linear8.size()), back(linear8.size());
-        ps2::Swizzle8(linear8, swizzled, w, h);
+        ps2::swizzle8(linear8, swizzled, w, h);
         EXPECT_NE(swizzled, linear8);
-        ps2::UnSwizzle8(swizzled, back, w, h);
+        ps2::unswizzle8(swizzled, back, w, h);
         EXPECT_EQ(back, linear8);
 
         const auto linear4 = randomBytes(static_cast<std::size_t>(w * h / 2), 2);
         std::vector<std::uint8_t> swizzled4(linear4.size()), back4(linear4.size());
         for (bool inverted : {false, true}) {
-            ps2::Swizzle4X(linear4, swizzled4, w, h, inverted);
+            ps2::swizzle4(linear4, swizzled4, w, h, inverted);
             EXPECT_NE(swizzled4, linear4);
-            ps2::UnSwizzle4X(swizzled4, back4, w, h, inverted);
+            ps2::unswizzle4(swizzled4, back4, w, h, inverted);
             EXPECT_EQ(back4, linear4);
         }
     }
@@ -86,10 +86,10 @@ TEST(Ps2Swizzle, FourBitLevelsMovePixelsLikeEightBitOnes)
         spread[2 * i + 1] = packed[i] >> 4;
     }
     std::vector<std::uint8_t> spreadLinear(spread.size());
-    ps2::UnSwizzle8(spread, spreadLinear, w, h);
+    ps2::unswizzle8(spread, spreadLinear, w, h);
 
     std::vector<std::uint8_t> linear(packed.size()), inverted(packed.size());
-    ps2::UnSwizzle4X(packed, linear, w, h, false);
+    ps2::unswizzle4(packed, linear, w, h, false);
     for (std::size_t i = 0; i < linear.size(); ++i) {
         EXPECT_EQ(linear[i] & 0x0F, spreadLinear[2 * i]) << i;
         EXPECT_EQ(linear[i] >> 4, spreadLinear[2 * i + 1]) << i;
@@ -98,7 +98,7 @@ TEST(Ps2Swizzle, FourBitLevelsMovePixelsLikeEightBitOnes)
     std::vector<std::uint8_t> swapped(packed.size());
     for (std::size_t i = 0; i < packed.size(); ++i)
         swapped[i] = static_cast<std::uint8_t>(packed[i] << 4 | packed[i] >> 4);
-    ps2::UnSwizzle4X(swapped, inverted, w, h, true);
+    ps2::unswizzle4(swapped, inverted, w, h, true);
     for (std::size_t i = 0; i < inverted.size(); ++i)
         EXPECT_EQ(inverted[i], static_cast<std::uint8_t>(linear[i] << 4 | linear[i] >> 4)) << i;
 }
@@ -112,13 +112,13 @@ TEST(Ps2Swizzle, LevelsOffTheGridAreCopiedUnchanged)
         const auto bytes8 = randomBytes(static_cast<std::size_t>(w * h), 4);
         const auto bytes4 = randomBytes(static_cast<std::size_t>(w * h / 2), 5);
         std::vector<std::uint8_t> out8(bytes8.size()), out4(bytes4.size());
-        ps2::UnSwizzle8(bytes8, out8, w, h);
+        ps2::unswizzle8(bytes8, out8, w, h);
         EXPECT_EQ(out8, bytes8);
-        ps2::Swizzle8(bytes8, out8, w, h);
+        ps2::swizzle8(bytes8, out8, w, h);
         EXPECT_EQ(out8, bytes8);
-        ps2::UnSwizzle4X(bytes4, out4, w, h, false);
+        ps2::unswizzle4(bytes4, out4, w, h, false);
         EXPECT_EQ(out4, bytes4);
-        ps2::Swizzle4X(bytes4, out4, w, h, false);
+        ps2::swizzle4(bytes4, out4, w, h, false);
         EXPECT_EQ(out4, bytes4);
     }
 }
@@ -126,10 +126,10 @@ TEST(Ps2Swizzle, LevelsOffTheGridAreCopiedUnchanged)
 TEST(Ps2Swizzle, BuffersSmallerThanTheLevelAreRefused)
 {
     std::vector<std::uint8_t> small(511), level(512);
-    EXPECT_THROW(ps2::UnSwizzle8(small, level, 32, 16), std::invalid_argument);
-    EXPECT_THROW(ps2::Swizzle8(level, small, 32, 16), std::invalid_argument);
-    EXPECT_THROW(ps2::UnSwizzle4X(std::span(small).first(255), level, 32, 16, false), std::invalid_argument);
-    EXPECT_THROW(ps2::Swizzle4X(level, std::span(small).first(255), 32, 16, false), std::invalid_argument);
+    EXPECT_THROW(ps2::unswizzle8(small, level, 32, 16), std::invalid_argument);
+    EXPECT_THROW(ps2::swizzle8(level, small, 32, 16), std::invalid_argument);
+    EXPECT_THROW(ps2::unswizzle4(std::span(small).first(255), level, 32, 16, false), std::invalid_argument);
+    EXPECT_THROW(ps2::swizzle4(level, std::span(small).first(255), 32, 16, false), std::invalid_argument);
     // Off the grid the copy is guarded as well.
-    EXPECT_THROW(ps2::UnSwizzle8(std::span(small).first(10), level, 16, 1), std::invalid_argument);
+    EXPECT_THROW(ps2::unswizzle8(std::span(small).first(10), level, 16, 1), std::invalid_argument);
 }

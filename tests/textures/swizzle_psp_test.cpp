@@ -17,7 +17,7 @@ TEST(PspSwizzle, WorkedPositionsOf32By8)
     for (std::size_t i = 0; i < linear.size(); ++i)
         linear[i] = static_cast<std::uint8_t>(i);
     std::vector<std::uint8_t> swizzled(256);
-    psp::Swizzle8(swizzled, linear, 32, 8);
+    psp::swizzle8(linear, swizzled, 32, 8);
     const struct {
         std::size_t swizzled, row, column;
     } cases[] = {{128, 0, 16}, {16, 1, 0}, {255, 7, 31}, {0, 0, 0}, {15, 0, 15}, {127, 7, 15}, {144, 1, 16}};
@@ -25,7 +25,7 @@ TEST(PspSwizzle, WorkedPositionsOf32By8)
         EXPECT_EQ(swizzled[c.swizzled], c.row * 32 + c.column) << "swizzled " << c.swizzled;
 
     std::vector<std::uint8_t> back(256);
-    psp::Unswizzle8(swizzled, back, 32, 8);
+    psp::unswizzle8(swizzled, back, 32, 8);
     EXPECT_EQ(back, linear);
 }
 
@@ -35,15 +35,15 @@ TEST(PspSwizzle, RoundTripsOnTheGrid)
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         const auto linear8 = randomBytes(static_cast<std::size_t>(w * h), 1);
         std::vector<std::uint8_t> swizzled(linear8.size()), back(linear8.size());
-        psp::Swizzle8(swizzled, linear8, w, h);
+        psp::swizzle8(linear8, swizzled, w, h);
         EXPECT_NE(swizzled, linear8);
-        psp::Unswizzle8(swizzled, back, w, h);
+        psp::unswizzle8(swizzled, back, w, h);
         EXPECT_EQ(back, linear8);
 
         const auto linear4 = randomBytes(static_cast<std::size_t>(w * 2 * h / 2), 2);
         std::vector<std::uint8_t> swizzled4(linear4.size()), back4(linear4.size());
-        psp::Swizzle4(swizzled4, linear4, w * 2, h);
-        psp::Unswizzle4(swizzled4, back4, w * 2, h);
+        psp::swizzle4(linear4, swizzled4, w * 2, h);
+        psp::unswizzle4(swizzled4, back4, w * 2, h);
         EXPECT_EQ(back4, linear4);
     }
 }
@@ -52,8 +52,8 @@ TEST(PspSwizzle, FourBitLevelsMoveWholeBytesLikeHalfAsWideEightBitOnes)
 {
     const auto swizzled = randomBytes(64 * 16, 3);
     std::vector<std::uint8_t> as4(swizzled.size()), as8(swizzled.size());
-    psp::Unswizzle4(swizzled, as4, 128, 16);
-    psp::Unswizzle8(swizzled, as8, 64, 16);
+    psp::unswizzle4(swizzled, as4, 128, 16);
+    psp::unswizzle8(swizzled, as8, 64, 16);
     EXPECT_EQ(as4, as8);
     EXPECT_NE(as4, swizzled);
 }
@@ -64,11 +64,11 @@ TEST(PspSwizzle, OneBlockWideRowsAreInLinearOrderAlready)
     for (int h : {8, 16, 4, 1}) {
         const auto bytes = randomBytes(static_cast<std::size_t>(16 * h), 4);
         std::vector<std::uint8_t> out(bytes.size());
-        psp::Unswizzle8(bytes, out, 16, h);
+        psp::unswizzle8(bytes, out, 16, h);
         EXPECT_EQ(out, bytes);
-        psp::Swizzle8(out, bytes, 16, h);
+        psp::swizzle8(bytes, out, 16, h);
         EXPECT_EQ(out, bytes);
-        psp::Unswizzle4(bytes, out, 32, h);
+        psp::unswizzle4(bytes, out, 32, h);
         EXPECT_EQ(out, bytes);
     }
 }
@@ -80,13 +80,13 @@ TEST(PspSwizzle, LevelsOffTheGridAreCopiedUnchanged)
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         const auto bytes = randomBytes(static_cast<std::size_t>(w * h), 5);
         std::vector<std::uint8_t> out(bytes.size());
-        psp::Unswizzle8(bytes, out, w, h);
+        psp::unswizzle8(bytes, out, w, h);
         EXPECT_EQ(out, bytes);
-        psp::Swizzle8(out, bytes, w, h);
+        psp::swizzle8(bytes, out, w, h);
         EXPECT_EQ(out, bytes);
-        psp::Unswizzle4(bytes, out, w * 2, h);
+        psp::unswizzle4(bytes, out, w * 2, h);
         EXPECT_EQ(out, bytes);
-        psp::Swizzle4(out, bytes, w * 2, h);
+        psp::swizzle4(bytes, out, w * 2, h);
         EXPECT_EQ(out, bytes);
     }
 }
@@ -94,8 +94,8 @@ TEST(PspSwizzle, LevelsOffTheGridAreCopiedUnchanged)
 TEST(PspSwizzle, BuffersSmallerThanTheLevelAreRefused)
 {
     std::vector<std::uint8_t> small(255), level(256);
-    EXPECT_THROW(psp::Unswizzle8(small, level, 32, 8), std::invalid_argument);
-    EXPECT_THROW(psp::Swizzle8(small, level, 32, 8), std::invalid_argument);
-    EXPECT_THROW(psp::Unswizzle4(level, std::span(small).first(127), 32, 8), std::invalid_argument);
-    EXPECT_THROW(psp::Swizzle4(std::span(small).first(127), level, 32, 8), std::invalid_argument);
+    EXPECT_THROW(psp::unswizzle8(small, level, 32, 8), std::invalid_argument);
+    EXPECT_THROW(psp::swizzle8(level, small, 32, 8), std::invalid_argument);
+    EXPECT_THROW(psp::unswizzle4(level, std::span(small).first(127), 32, 8), std::invalid_argument);
+    EXPECT_THROW(psp::swizzle4(level, std::span(small).first(127), 32, 8), std::invalid_argument);
 }

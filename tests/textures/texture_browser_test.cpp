@@ -33,11 +33,11 @@ TEST(TextureBrowser, EveryDictionaryOfEveryModeDecodesAndRoundTrips)
     for (WorkMode mode : dtz::kGameModes) {
         dtz::ByteStream image(makeImage(mode));
         TextureBrowser browser;
-        ReadTextures(browser, image, mode);
+        showFirstDictionary(browser, image, mode);
         EXPECT_EQ(browser.dictionary, Dictionary::Hud);
         for (Dictionary dictionary : kDictionaries) {
             SCOPED_TRACE(trace(mode, dictionary));
-            DictionaryChange(browser, image, mode, dictionary);
+            showDictionary(browser, image, mode, dictionary);
             EXPECT_FALSE(browser.refused);
             EXPECT_EQ(browser.index.end, WalkEnd::Head);
             const auto listed = listedSynthTextures(mode, dictionary);
@@ -59,8 +59,8 @@ TEST(TextureBrowser, EveryDictionaryOfEveryModeDecodesAndRoundTrips)
 
                     // Export followed by import of the unchanged file rewrites identical bytes.
                     const auto before = stream.vector();
-                    const auto file = ExportTM2(stream.bytes(), mode, entry, page, entry.swizzled);
-                    ImportTM2(stream.bytes(), file, mode, entry, page, entry.swizzled);
+                    const auto file = exportTm2(stream.bytes(), mode, entry, page, entry.swizzled);
+                    importTm2(stream.bytes(), file, mode, entry, page, entry.swizzled);
                     EXPECT_EQ(stream.vector(), before);
                 }
             }
@@ -76,15 +76,15 @@ TEST(TextureBrowser, PackedDictionaryWithAWrongPositionWordIsRefused)
         const std::uint32_t word = positionWordPlace(mode, Dictionary::Fonts);
         dtz::writeU32(image.bytes(), word, dtz::readU32(image.bytes(), word) + 1);
         TextureBrowser browser;
-        ReadTextures(browser, image, mode);
-        DictionaryChange(browser, image, mode, Dictionary::Fonts);
+        showFirstDictionary(browser, image, mode);
+        showDictionary(browser, image, mode, Dictionary::Fonts);
         EXPECT_TRUE(browser.refused);
         EXPECT_EQ(textureRows(browser), std::vector<std::string>{"protected, prohibited to open"});
         EXPECT_TRUE(browser.index.entries.empty());
         EXPECT_FALSE(packShownDictionary(browser, mode).applies);
 
         // The menu's word is still right.
-        DictionaryChange(browser, image, mode, Dictionary::Menu);
+        showDictionary(browser, image, mode, Dictionary::Menu);
         EXPECT_FALSE(browser.refused);
         EXPECT_EQ(textureRows(browser).front(), "mainsc1");
     }
@@ -97,10 +97,10 @@ TEST(TextureBrowser, DamagedPackedDictionaryLeavesTheBrowserAsItWas)
     const auto place = dtz::packedPlace(mode, dtz::PackedDictionary::Menu);
     image.bytes()[place.offset + 40] ^= 0xFF;
     TextureBrowser browser;
-    ReadTextures(browser, image, mode);
+    showFirstDictionary(browser, image, mode);
     const auto hud = textureRows(browser);
     try {
-        DictionaryChange(browser, image, mode, Dictionary::Menu);
+        showDictionary(browser, image, mode, Dictionary::Menu);
         ADD_FAILURE() << "a damaged stream was opened";
     } catch (const TextureError& error) {
         EXPECT_EQ(std::string(error.what()).rfind("The menu dictionary cannot be unpacked: ", 0), 0u) << error.what();
@@ -109,7 +109,7 @@ TEST(TextureBrowser, DamagedPackedDictionaryLeavesTheBrowserAsItWas)
     EXPECT_EQ(textureRows(browser), hud);
 }
 
-TEST(TextureBrowser, UnpackIncludeAppendsTheWholeStream)
+TEST(TextureBrowser, InflateAtAppendsTheWholeStream)
 {
     // An inflated length that is an exact multiple of 1024 comes out whole.
     std::vector<std::uint8_t> content(2048);
@@ -121,7 +121,7 @@ TEST(TextureBrowser, UnpackIncludeAppendsTheWholeStream)
     image.insert(image.end(), 16, 0xDD);
     dtz::ByteStream stream(image);
     dtz::ByteStream dest(std::vector<std::uint8_t>{1, 2, 3});
-    UnpackInclude(100, stream, dest);
+    inflateAt(100, stream, dest);
     ASSERT_EQ(dest.size(), 3u + 2048);
     EXPECT_TRUE(std::equal(content.begin(), content.end(), dest.bytes().begin() + 3));
     EXPECT_EQ(dest.bytes()[0], 1);
@@ -136,28 +136,28 @@ TEST(TextureBrowser, PackedDictionaryIsGatheredInRoomSizedBuffers)
         image.resize(image.size() + 4 * 1024 * 1024);
         for (Dictionary dictionary : {Dictionary::Fonts, Dictionary::Menu}) {
             TextureBrowser browser;
-            DictionaryChange(browser, image, mode, dictionary);
+            showDictionary(browser, image, mode, dictionary);
             ASSERT_FALSE(browser.index.entries.empty()) << workModeName(mode);
-            EXPECT_LT(browser.FileMemory.vector().capacity(), 1024u * 1024) << workModeName(mode);
+            EXPECT_LT(browser.inflatedDictionary.vector().capacity(), 1024u * 1024) << workModeName(mode);
         }
     }
 }
 
-TEST(TextureBrowser, UnpackIncludeReadsAStreamLongerThanItsRoom)
+TEST(TextureBrowser, InflateAtReadsAStreamLongerThanItsRoom)
 {
     const auto content = randomBytes(50000, 3);
     dtz::ByteStream stream(zlibCompress(content));
     dtz::ByteStream dest;
-    UnpackInclude(0, stream, dest, 1000);
+    inflateAt(0, stream, dest, 1000);
     EXPECT_EQ(dest.vector(), content);
 }
 
-TEST(TextureBrowser, UnpackIncludeRefusesHugeStreams)
+TEST(TextureBrowser, InflateAtRefusesHugeStreams)
 {
     const std::vector<std::uint8_t> zeros(kMaxUnpackedDictionarySize + 1, 0);
     dtz::ByteStream stream(zlibCompress(zeros));
     dtz::ByteStream dest;
-    EXPECT_THROW(UnpackInclude(0, stream, dest), dtz::CompressionError);
+    EXPECT_THROW(inflateAt(0, stream, dest), dtz::CompressionError);
 }
 
 TEST(TextureBrowser, DictionaryPlacesOfEveryMode)

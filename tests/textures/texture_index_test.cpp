@@ -31,7 +31,7 @@ std::vector<std::uint8_t> oneRecord(std::span<const std::uint8_t> raster, std::s
 TextureEntry onlyEntry(std::span<const std::uint8_t> raster, WorkMode mode)
 {
     const auto stream = oneRecord(raster);
-    const TextureIndex index = LoadStream(stream, mode, kHead);
+    const TextureIndex index = readTextureIndex(stream, mode, kHead);
     EXPECT_EQ(index.end, WalkEnd::Head);
     EXPECT_EQ(index.entries.size(), 1u);
     return index.entries.empty() ? TextureEntry{} : index.entries[0];
@@ -127,7 +127,7 @@ TEST(TextureIndex, NamesAndSwizzleFlags)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto stream = dtz::isPs2(c.mode) ? oneRecord(ps2Raster, c.name) : oneRecord(raster, c.name);
-        const TextureIndex index = LoadStream(stream, c.mode, kHead);
+        const TextureIndex index = readTextureIndex(stream, c.mode, kHead);
         ASSERT_EQ(index.entries.size(), c.excluded ? 0u : 1u);
         if (!c.excluded) {
             EXPECT_EQ(index.entries[0].name, c.name);
@@ -159,7 +159,7 @@ TEST(TextureIndex, NameOfEightyCharactersIsTakenWhole)
     auto stream = oneRecord(pspRaster(5, 5, 8, 1));
     std::fill_n(stream.begin() + 0x50, 80, std::uint8_t{'n'});
     stream[0x50 + 80] = 'X'; // beyond the field
-    const TextureIndex index = LoadStream(stream, WorkMode::LcsPsp, kHead);
+    const TextureIndex index = readTextureIndex(stream, WorkMode::LcsPsp, kHead);
     ASSERT_EQ(index.entries.size(), 1u);
     EXPECT_EQ(index.entries[0].name, std::string(80, 'n'));
 }
@@ -171,7 +171,7 @@ TEST(TextureIndex, SynthesisedDictionariesListInOrder)
         std::vector<std::uint8_t> stream(0x40, 0);
         const auto textures = quill::testsupport::synthTextures(mode, Dictionary::Hud);
         quill::testsupport::writeDictionary(stream, mode, 0x10, 0x40, textures);
-        const TextureIndex index = LoadStream(stream, mode, 0x10);
+        const TextureIndex index = readTextureIndex(stream, mode, 0x10);
         EXPECT_EQ(index.end, WalkEnd::Head);
         const auto listed = quill::testsupport::listedSynthTextures(mode, Dictionary::Hud);
         ASSERT_EQ(index.entries.size(), listed.size());
@@ -206,39 +206,39 @@ TEST(TextureIndex, DamagedListsStopTheWalk)
         return stream;
     };
     auto sound = threeRecords();
-    EXPECT_EQ(LoadStream(sound, WorkMode::LcsPs2, kHead).entries.size(), 3u);
+    EXPECT_EQ(readTextureIndex(sound, WorkMode::LcsPs2, kHead).entries.size(), 3u);
 
     auto cycle = threeRecords();
     dtz::writeU32(cycle, 0x108, 0xA8); // the third links back to the second
-    TextureIndex index = LoadStream(cycle, WorkMode::LcsPs2, kHead);
+    TextureIndex index = readTextureIndex(cycle, WorkMode::LcsPs2, kHead);
     EXPECT_EQ(index.end, WalkEnd::RecordMetTwice);
     EXPECT_EQ(index.entries.size(), 3u);
 
     auto outside = threeRecords();
     dtz::writeU32(outside, 0xA8, 0xFFFFFFF0); // the second links beyond the stream
-    index = LoadStream(outside, WorkMode::LcsPs2, kHead);
+    index = readTextureIndex(outside, WorkMode::LcsPs2, kHead);
     EXPECT_EQ(index.end, WalkEnd::OutsideStream);
     EXPECT_EQ(index.entries.size(), 2u);
 
     auto self = threeRecords();
     dtz::writeU32(self, 0xA8, 0xA8); // the second links to itself
-    index = LoadStream(self, WorkMode::LcsPs2, kHead);
+    index = readTextureIndex(self, WorkMode::LcsPs2, kHead);
     EXPECT_EQ(index.end, WalkEnd::RecordMetTwice);
     EXPECT_EQ(index.entries.size(), 2u);
 
-    EXPECT_EQ(LoadStream(sound, WorkMode::LcsPs2, 0x1FC).end, WalkEnd::OutsideStream);
+    EXPECT_EQ(readTextureIndex(sound, WorkMode::LcsPs2, 0x1FC).end, WalkEnd::OutsideStream);
 }
 
 TEST(TextureIndex, EmptyListsAndRastersOutsideTheStream)
 {
     std::vector<std::uint8_t> stream(0x40, 0);
-    TextureIndex index = LoadStream(stream, WorkMode::VcsPsp, kHead); // head link 0
+    TextureIndex index = readTextureIndex(stream, WorkMode::VcsPsp, kHead); // head link 0
     EXPECT_TRUE(index.entries.empty());
     EXPECT_EQ(index.end, WalkEnd::Head);
 
     auto record = oneRecord(pspRaster(5, 5, 8, 1));
     dtz::writeU32(record, 0x40, 0x7FFFFFFF);
-    index = LoadStream(record, WorkMode::VcsPsp, kHead);
+    index = readTextureIndex(record, WorkMode::VcsPsp, kHead);
     ASSERT_EQ(index.entries.size(), 1u);
     EXPECT_FALSE(index.entries[0].rasterInStream);
 }
@@ -258,7 +258,7 @@ TEST(TextureIndex, WalkStopsAfter4096Records)
         dtz::writeU32(stream, record + 8, record + kSize + 8);
         stream[record + 16] = 'r';
     }
-    const TextureIndex index = LoadStream(stream, WorkMode::LcsPs2, kHead);
+    const TextureIndex index = readTextureIndex(stream, WorkMode::LcsPs2, kHead);
     EXPECT_EQ(index.end, WalkEnd::RecordLimit);
     EXPECT_EQ(index.entries.size(), kMaxDictionaryRecords);
 }

@@ -21,7 +21,7 @@ namespace {
 // A stream holding the level at 0 and its palette, every byte numbered.
 std::vector<std::uint8_t> numberedStream(const TextureEntry& entry, WorkMode mode)
 {
-    const LevelPlace place = LocateLevel(entry, mode, kFullSizeLevel);
+    const LevelPlace place = locateLevel(entry, mode, kFullSizeLevel);
     std::vector<std::uint8_t> stream(static_cast<std::size_t>(place.paletteOffset) + place.paletteSize);
     for (std::size_t i = 0; i < stream.size(); ++i)
         stream[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
@@ -81,7 +81,7 @@ std::string importError(std::span<std::uint8_t> stream, std::span<const std::uin
                         const TextureEntry& entry)
 {
     try {
-        ImportTM2(stream, tm2, mode, entry, kFullSizeLevel, entry.swizzled);
+        importTm2(stream, tm2, mode, entry, kFullSizeLevel, entry.swizzled);
     } catch (const TextureError& error) {
         return error.what();
     }
@@ -92,7 +92,7 @@ std::string importError(std::span<std::uint8_t> stream, std::span<const std::uin
 
 TEST(Tm2, HeaderBytes)
 {
-    const auto header = WriteTM2Header(1024, 4096, 64, 64, 8);
+    const auto header = makeTm2Header(1024, 4096, 64, 64, 8);
     const std::uint8_t expected[64] = {
         0x54, 0x49, 0x4D, 0x32, 0x04, 0x00, 0x01, 0x00, 0, 0, 0, 0, 0, 0, 0, 0,
         0x30, 0x14, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x30, 0x00, 0x00, 0x01,
@@ -120,7 +120,7 @@ TEST(Tm2, ExportSizesAndPaletteOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(dtz::workModeText(c.mode)) + " " + std::to_string(c.entry.bitsPerPixel));
         const auto stream = numberedStream(c.entry, c.mode);
-        const auto file = ExportTM2(stream, c.mode, c.entry, kFullSizeLevel, false);
+        const auto file = exportTm2(stream, c.mode, c.entry, kFullSizeLevel, false);
         ASSERT_EQ(file.size(), c.fileSize);
         EXPECT_EQ(dtz::readU32(file, 16), c.totalSize);
         EXPECT_EQ(dtz::readU32(file, 20), c.clutSize);
@@ -149,7 +149,7 @@ TEST(Tm2, ExportSizesAndPaletteOrder)
         // Import of the unchanged file rewrites the same bytes.
         auto copy = stream;
         std::fill(copy.begin(), copy.end(), std::uint8_t{0});
-        ImportTM2(copy, file, c.mode, c.entry, kFullSizeLevel, false);
+        importTm2(copy, file, c.mode, c.entry, kFullSizeLevel, false);
         EXPECT_EQ(copy, stream);
     }
 }
@@ -161,7 +161,7 @@ TEST(Tm2, ExportedFilesFollowThePublicTim2Layout)
             SCOPED_TRACE(std::string(dtz::workModeText(mode)) + " " + std::to_string(bpp));
             const TextureEntry entry = textureEntry(64, 32, bpp, 1, 0, true);
             const auto stream = numberedStream(entry, mode);
-            const Tim2Picture tim2 = readTim2(ExportTM2(stream, mode, entry, kFullSizeLevel, true));
+            const Tim2Picture tim2 = readTim2(exportTm2(stream, mode, entry, kFullSizeLevel, true));
             EXPECT_EQ(tim2.width, 64u);
             EXPECT_EQ(tim2.height, 32u);
             EXPECT_EQ(tim2.bitsPerPixel, bpp);
@@ -178,12 +178,12 @@ TEST(Tm2, ImportSwizzlesAgain)
         SCOPED_TRACE(std::string(dtz::workModeText(mode)));
         const TextureEntry entry = textureEntry(64, 32, 8, 1, 0, true);
         auto stream = numberedStream(entry, mode);
-        auto file = ExportTM2(stream, mode, entry, kFullSizeLevel, true);
+        auto file = exportTm2(stream, mode, entry, kFullSizeLevel, true);
         EXPECT_FALSE(std::equal(file.begin() + 64, file.begin() + 64 + 2048, stream.begin())); // unswizzled
         file[64 + 64 * 3 + 5] = 0xAB; // row 3, column 5
-        ImportTM2(stream, file, mode, entry, kFullSizeLevel, true);
+        importTm2(stream, file, mode, entry, kFullSizeLevel, true);
         EXPECT_EQ(decodeLevel(stream, mode, entry, kFullSizeLevel, true).indices[64 * 3 + 5], 0xAB);
-        EXPECT_EQ(ExportTM2(stream, mode, entry, kFullSizeLevel, true), file);
+        EXPECT_EQ(exportTm2(stream, mode, entry, kFullSizeLevel, true), file);
     }
 }
 
@@ -194,12 +194,12 @@ TEST(Tm2, PalettesMarkedAsPlainOrderAreImportedInTheStreamsOrder)
         const TextureEntry entry = textureEntry(32, 16, 8, 1);
         const auto original = numberedStream(entry, mode);
         // The same picture with CLUT type bit 7 set and the palette in plain order.
-        auto plain = ExportTM2(original, mode, entry, kFullSizeLevel, false);
+        auto plain = exportTm2(original, mode, entry, kFullSizeLevel, false);
         plain[34] |= 0x80;
         exchangePaletteBlocks(std::span(plain).last(1024));
         auto stream = original;
         std::fill(stream.begin(), stream.end(), std::uint8_t{0});
-        ImportTM2(stream, plain, mode, entry, kFullSizeLevel, false);
+        importTm2(stream, plain, mode, entry, kFullSizeLevel, false);
         EXPECT_EQ(stream, original);
     }
 }
@@ -208,13 +208,13 @@ TEST(Tm2, MismatchedFilesAreRefusedAndTheStreamIsUntouched)
 {
     const TextureEntry level128 = textureEntry(128, 64, 8, 1);
     const auto original = numberedStream(level128, WorkMode::LcsPs2);
-    const auto good = ExportTM2(original, WorkMode::LcsPs2, level128, kFullSizeLevel, false);
+    const auto good = exportTm2(original, WorkMode::LcsPs2, level128, kFullSizeLevel, false);
     const TextureEntry level64 = textureEntry(64, 32, 8, 1);
     const auto small =
-        ExportTM2(numberedStream(level64, WorkMode::LcsPs2), WorkMode::LcsPs2, level64, kFullSizeLevel, false);
+        exportTm2(numberedStream(level64, WorkMode::LcsPs2), WorkMode::LcsPs2, level64, kFullSizeLevel, false);
     const TextureEntry level4 = textureEntry(128, 64, 4, 1);
     const auto fourBit =
-        ExportTM2(numberedStream(level4, WorkMode::LcsPs2), WorkMode::LcsPs2, level4, kFullSizeLevel, false);
+        exportTm2(numberedStream(level4, WorkMode::LcsPs2), WorkMode::LcsPs2, level4, kFullSizeLevel, false);
 
     auto notTim2 = good;
     notTim2[3] = '3';
@@ -263,14 +263,14 @@ TEST(Tm2, UndecodableTexturesAreNeitherExportedNorImported)
 {
     TextureEntry entry = textureEntry(64, 64, 8, 1);
     auto stream = numberedStream(entry, WorkMode::VcsPs2);
-    const auto file = ExportTM2(stream, WorkMode::VcsPs2, entry, kFullSizeLevel, false);
+    const auto file = exportTm2(stream, WorkMode::VcsPs2, entry, kFullSizeLevel, false);
     stream.pop_back(); // the palette now reaches past the end
     const auto before = stream;
-    EXPECT_THROW(ExportTM2(stream, WorkMode::VcsPs2, entry, kFullSizeLevel, false), TextureError);
-    EXPECT_THROW(ImportTM2(stream, file, WorkMode::VcsPs2, entry, kFullSizeLevel, false), TextureError);
+    EXPECT_THROW(exportTm2(stream, WorkMode::VcsPs2, entry, kFullSizeLevel, false), TextureError);
+    EXPECT_THROW(importTm2(stream, file, WorkMode::VcsPs2, entry, kFullSizeLevel, false), TextureError);
     EXPECT_EQ(stream, before);
     entry.bitsPerPixel = 2;
-    EXPECT_THROW(ExportTM2(before, WorkMode::VcsPsp, entry, kFullSizeLevel, false), TextureError);
+    EXPECT_THROW(exportTm2(before, WorkMode::VcsPsp, entry, kFullSizeLevel, false), TextureError);
 }
 
 // The one name rule for exported levels, in the window's dialogs and the command line alike.

@@ -23,7 +23,7 @@ std::vector<std::uint8_t> makeDemoDtz(dtz::WorkMode mode)
 {
     dtz::ByteStream image(makeDemoImage(mode));
     dtz::ByteStream file;
-    dtz::CompressMemoryFromMemory(image, file);
+    dtz::deflateWhole(image, file);
     return file.release();
 }
 

@@ -223,7 +223,7 @@ void writeDemoTables(std::vector<std::uint8_t>& image, dtz::WorkMode mode)
     tables::WriterContext context{stream, mode, check};
     tables::writeGameTables(grids, context, {});
     image = stream.release();
-    if (!check.Check)
+    if (!check.allWritten)
         throw std::logic_error("a demo table cell does not parse");
 }
 

@@ -71,29 +71,6 @@ private:
     std::array<int, kLast - kFirst + 1> advances_{};
 };
 
-// The object names of each menu's Copy and Paste items.
-struct MenuItemNames {
-    const char* menu;
-    const char* copy;
-    const char* paste;
-};
-constexpr MenuItemNames kMenuItemNames[] = {
-    {"pmLCSHandling", "Copy1", "Paste1"},          {"pmVCSHandling", "MenuItem5", "MenuItem6"},
-    {"pmLCSWeapons", "MenuItem3", "MenuItem4"},    {"pmVCSWeapons", "MenuItem1", "MenuItem2"},
-    {"pmLCSParticle", "MenuItem7", "MenuItem8"},   {"pmVCSParticle", "MenuItem9", "MenuItem10"},
-    {"pmLCSPedstats", "MenuItem11", "MenuItem12"}, {"pmVCSPedstats", "MenuItem13", "MenuItem14"},
-};
-
-void nameMenuItems(const QMenu& menu, QAction& copy, QAction& paste)
-{
-    for (const MenuItemNames& names : kMenuItemNames) {
-        if (menu.objectName() == QLatin1String(names.menu)) {
-            copy.setObjectName(QLatin1String(names.copy));
-            paste.setObjectName(QLatin1String(names.paste));
-        }
-    }
-}
-
 QKeySequence ctrl(Qt::Key key)
 {
     return QKeySequence(Qt::CTRL | key);
@@ -117,10 +94,7 @@ QString gridName(GridRef grid)
 
 QString TableGrid::menuName(GridRef grid)
 {
-    // "Grid" + table + game ("GridWeaponsLCS") gives "pm" + game + table ("pmLCSWeapons").
-    const QString name = gridName(grid);
-    const QString game = QString::fromLatin1(tables::gameText(grid.game).data());
-    return QLatin1String("pm") + game + name.mid(4, name.size() - 4 - game.size());
+    return gridName(grid) + QStringLiteral("Menu");
 }
 
 TableGrid::TableGrid(EditorSession& session, GridRef grid, QWidget* parent)
@@ -212,16 +186,17 @@ void TableGrid::setUpMenu()
     menu_ = new QMenu(this);
     menu_->setObjectName(menuName(ref_));
     copyAction_ = menu_->addAction(QStringLiteral("Copy"));
+    copyAction_->setObjectName(QStringLiteral("copyAction"));
     pasteAction_ = menu_->addAction(QStringLiteral("Paste"));
-    nameMenuItems(*menu_, *copyAction_, *pasteAction_);
+    pasteAction_->setObjectName(QStringLiteral("pasteAction"));
     copyAction_->setShortcut(ctrl(Qt::Key_C));
     pasteAction_->setShortcut(ctrl(Qt::Key_V));
     pasteBlockAction_ = menu_->addAction(QStringLiteral("Paste as block"));
-    pasteBlockAction_->setObjectName(QStringLiteral("PasteAsBlock"));
+    pasteBlockAction_->setObjectName(QStringLiteral("pasteBlockAction"));
     pasteBlockAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     menu_->addSeparator();
     findAction_ = menu_->addAction(QStringLiteral("Find row\u2026"));
-    findAction_->setObjectName(QStringLiteral("FindRow"));
+    findAction_->setObjectName(QStringLiteral("findRowAction"));
     findAction_->setShortcut(QKeySequence::Find);
     // The shortcuts work when the grid itself has the focus; while a cell is
     // edited in place, Ctrl+C and Ctrl+V copy and paste in the cell's editor.
@@ -240,7 +215,7 @@ void TableGrid::setComparison(ComparisonState& comparison)
     comparison_ = &comparison;
     model_->setComparison(comparison_);
     takeFromOtherAction_ = new QAction(QStringLiteral("Take from other file"), this);
-    takeFromOtherAction_->setObjectName(QStringLiteral("TakeFromOtherFile"));
+    takeFromOtherAction_->setObjectName(QStringLiteral("takeFromOtherAction"));
     takeFromOtherAction_->setEnabled(comparison.isComparing());
     menu_->insertAction(findAction_, takeFromOtherAction_);
     menu_->insertSeparator(findAction_);

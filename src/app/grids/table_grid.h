@@ -55,7 +55,7 @@ public:
     // Makes `cell` the current cell and scrolls it into view.
     void showCell(tables::CellPosition cell);
 
-    // The grid's context menu ("pmLCSWeapons" for "GridWeaponsLCS") and its commands.
+    // The grid's context menu ("GridWeaponsLCSMenu" for "GridWeaponsLCS") and its commands.
     QMenu* contextMenu() const { return menu_; }
     QAction* copyAction() const { return copyAction_; }
     QAction* pasteAction() const { return pasteAction_; }
@@ -99,7 +99,7 @@ public:
     // Cell (0, 0) as the corner shows it.
     QString cornerText() const;
 
-    // The context menu's name for a grid: "pmLCSWeapons" for the LCS weapons.
+    // The context menu's name for a grid: "GridWeaponsLCSMenu" for the LCS weapons.
     static QString menuName(GridRef grid);
 
 protected:

@@ -6,9 +6,9 @@
 
 namespace quill::app {
 
-TLinkLabel::TLinkLabel(const QString& address, QWidget* parent) : QLabel(address, parent)
+LinkLabel::LinkLabel(const QString& address, QWidget* parent) : QLabel(address, parent)
 {
-    setObjectName(QStringLiteral("Label15"));
+    setObjectName(QStringLiteral("siteLink"));
     openLink = [](const QUrl& url) { QDesktopServices::openUrl(url); }; // whether it opens is not examined
     setToolTip(address);
     setCursor(Qt::PointingHandCursor);
@@ -18,41 +18,41 @@ TLinkLabel::TLinkLabel(const QString& address, QWidget* parent) : QLabel(address
     setUnderlined(true);
 }
 
-void TLinkLabel::Label15Click()
+void LinkLabel::openAddress()
 {
     openLink(QUrl(toolTip()));
 }
 
-void TLinkLabel::Label15MouseEnter()
+void LinkLabel::startHover()
 {
     setUnderlined(false);
 }
 
-void TLinkLabel::Label15MouseLeave()
+void LinkLabel::endHover()
 {
     setUnderlined(true);
 }
 
-void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Label15Click();
+        openAddress();
     QLabel::mouseReleaseEvent(event);
 }
 
-void TLinkLabel::enterEvent(QEnterEvent* event)
+void LinkLabel::enterEvent(QEnterEvent* event)
 {
-    Label15MouseEnter();
+    startHover();
     QLabel::enterEvent(event);
 }
 
-void TLinkLabel::leaveEvent(QEvent* event)
+void LinkLabel::leaveEvent(QEvent* event)
 {
-    Label15MouseLeave();
+    endHover();
     QLabel::leaveEvent(event);
 }
 
-void TLinkLabel::setUnderlined(bool underlined)
+void LinkLabel::setUnderlined(bool underlined)
 {
     QFont bold = font();
     bold.setBold(true);

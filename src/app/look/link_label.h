@@ -12,16 +12,18 @@ namespace quill::app {
 
 // A label showing a web address in bold underlined link colour with a hand
 // cursor; a click hands its hint (the address) to the desktop shell.
-class TLinkLabel : public QLabel {
+class LinkLabel : public QLabel {
 public:
-    explicit TLinkLabel(const QString& address = kMakerSite, QWidget* parent = nullptr);
+    explicit LinkLabel(const QString& address = kMakerSite, QWidget* parent = nullptr);
 
     // Opens an address; tests replace it to record the address instead.
     std::function<void(const QUrl&)> openLink;
 
-    void Label15Click();
-    void Label15MouseEnter();
-    void Label15MouseLeave();
+    // A click hands the address to the desktop shell; the pointer resting on
+    // the label takes its underline away until it leaves.
+    void openAddress();
+    void startHover();
+    void endHover();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -194,13 +194,13 @@ void paintPageSelectorEnds(QPainter& painter, const QRect& area, const SkinSet& 
                        skins.pagesRight);
 }
 
-TStatusBox::TStatusBox(std::shared_ptr<const SkinSet> skins, QWidget* parent)
+StatusBox::StatusBox(std::shared_ptr<const SkinSet> skins, QWidget* parent)
     : QLabel(parent), skins_(std::move(skins))
 {
     setContentsMargins(6, 0, 6, 0);
 }
 
-void TStatusBox::paintEvent(QPaintEvent* event)
+void StatusBox::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
@@ -219,15 +219,15 @@ void TStatusBox::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
 }
 
-TPageSelector::TPageSelector(QWidget* parent) : QTabBar(parent) {}
+MipPageSelector::MipPageSelector(QWidget* parent) : QTabBar(parent) {}
 
-void TPageSelector::setSkins(std::shared_ptr<const SkinSet> skins)
+void MipPageSelector::setSkins(std::shared_ptr<const SkinSet> skins)
 {
     skins_ = std::move(skins);
     update();
 }
 
-void TPageSelector::paintEvent(QPaintEvent* event)
+void MipPageSelector::paintEvent(QPaintEvent* event)
 {
     if (skins_ && !isDarkPalette(palette())) {
         QPainter painter(this);

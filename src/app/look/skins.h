@@ -69,9 +69,9 @@ void paintPlainStatusBox(QPainter& painter, const QRect& box, const QPalette& pa
 void paintPageSelectorEnds(QPainter& painter, const QRect& area, const SkinSet& skins);
 
 // A status-bar text box drawn over the band pictures.
-class TStatusBox : public QLabel {
+class StatusBox : public QLabel {
 public:
-    explicit TStatusBox(std::shared_ptr<const SkinSet> skins, QWidget* parent = nullptr);
+    explicit StatusBox(std::shared_ptr<const SkinSet> skins, QWidget* parent = nullptr);
 
     // A text too long for the box then loses its end to "…" instead of being cut off.
     void setElided(bool elided) { elided_ = elided; }
@@ -85,9 +85,9 @@ private:
 };
 
 // The mip-level page selector: its numbered tabs between the two end pictures.
-class TPageSelector : public QTabBar {
+class MipPageSelector : public QTabBar {
 public:
-    explicit TPageSelector(QWidget* parent = nullptr);
+    explicit MipPageSelector(QWidget* parent = nullptr);
     void setSkins(std::shared_ptr<const SkinSet> skins);
 
 protected:

@@ -11,12 +11,12 @@ namespace quill::app {
 QMenu* createEditMenu(QUndoStack* stack, QWidget* parent)
 {
     auto* menu = new QMenu(QStringLiteral("Edit"), parent);
-    menu->setObjectName(QStringLiteral("Edit1"));
+    menu->setObjectName(QStringLiteral("editMenu"));
     QAction* undo = stack->createUndoAction(menu, QStringLiteral("Undo"));
-    undo->setObjectName(QStringLiteral("Undo1"));
+    undo->setObjectName(QStringLiteral("undoAction"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redo = stack->createRedoAction(menu, QStringLiteral("Redo"));
-    redo->setObjectName(QStringLiteral("Redo1"));
+    redo->setObjectName(QStringLiteral("redoAction"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     menu->addAction(undo);
     menu->addAction(redo);

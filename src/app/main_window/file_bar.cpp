@@ -39,14 +39,14 @@ FileBar::FileBar(QWidget* parent)
     : QFrame(parent), text_(new QLabel(this)), reload_(new QPushButton(QStringLiteral("Reload"), this)),
       close_(new QToolButton(this))
 {
-    setObjectName(QStringLiteral("FileBar"));
+    setObjectName(QStringLiteral("fileBar"));
     setFrameShape(QFrame::StyledPanel);
     paintAsNotice(*this);
-    text_->setObjectName(QStringLiteral("FileBarText"));
+    text_->setObjectName(QStringLiteral("fileBarText"));
     text_->setWordWrap(true);
-    reload_->setObjectName(QStringLiteral("FileBarReload"));
+    reload_->setObjectName(QStringLiteral("reloadButton"));
     reload_->setToolTip(QStringLiteral("Open the file again as it is on disk"));
-    close_->setObjectName(QStringLiteral("FileBarClose"));
+    close_->setObjectName(QStringLiteral("dismissButton"));
     close_->setText(QString::fromUtf8("\u2715"));
     close_->setAutoRaise(true);
     close_->setToolTip(QStringLiteral("Close this bar"));

@@ -42,7 +42,7 @@ bool isEnter(const QEvent& event)
 
 FindInTablesDialog::FindInTablesDialog(EditorSession& session, QWidget* parent) : QDialog(parent), session_(session)
 {
-    setObjectName(QStringLiteral("FindInTables"));
+    setObjectName(QStringLiteral("findInTablesDialog"));
     setWindowTitle(QStringLiteral("Find in tables"));
     setModal(false);
     setFont(windowFont());
@@ -56,27 +56,27 @@ FindInTablesDialog::FindInTablesDialog(EditorSession& session, QWidget* parent) 
 void FindInTablesDialog::createControls()
 {
     text_ = new QLineEdit(this);
-    text_->setObjectName(QStringLiteral("FindText"));
+    text_->setObjectName(QStringLiteral("findText"));
     text_->setPlaceholderText(QStringLiteral("Text or number to find"));
     text_->setClearButtonEnabled(true);
     text_->installEventFilter(this);
 
     findButton_ = new QPushButton(QStringLiteral("Find"), this);
-    findButton_->setObjectName(QStringLiteral("FindButton"));
+    findButton_->setObjectName(QStringLiteral("findButton"));
     // Enter belongs to the text box and the list, never to a default button.
     findButton_->setAutoDefault(false);
 
     wholeCell_ = new QCheckBox(QStringLiteral("Whole cell"), this);
-    wholeCell_->setObjectName(QStringLiteral("WholeCell"));
+    wholeCell_->setObjectName(QStringLiteral("wholeCellBox"));
     wholeCell_->setToolTip(QStringLiteral("The cell's whole text, not a part of it"));
     byValue_ = new QCheckBox(QStringLiteral("Number by value"), this);
-    byValue_->setObjectName(QStringLiteral("ByValue"));
+    byValue_->setObjectName(QStringLiteral("byValueBox"));
     byValue_->setToolTip(QStringLiteral("The number whatever its text: 30 finds 30, 30.0 and $1E where the "
                                         "column stores that value"));
     connect(byValue_, &QCheckBox::toggled, wholeCell_, &QWidget::setDisabled);
 
     results_ = new QTreeWidget(this);
-    results_->setObjectName(QStringLiteral("FoundCells"));
+    results_->setObjectName(QStringLiteral("foundCells"));
     results_->setHeaderLabels({QStringLiteral("Table"), QStringLiteral("Row"), QStringLiteral("Column"),
                                QStringLiteral("Text")});
     results_->setRootIsDecorated(false);
@@ -90,7 +90,7 @@ void FindInTablesDialog::createControls()
     results_->installEventFilter(this);
 
     summary_ = new QLabel(this);
-    summary_->setObjectName(QStringLiteral("FindSummary"));
+    summary_->setObjectName(QStringLiteral("findSummary"));
 
     auto* line = new QHBoxLayout;
     line->addWidget(new QLabel(QStringLiteral("Find:"), this));

@@ -14,16 +14,16 @@ namespace quill::app {
 PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent)
     : QDialog(parent), form_(new QFormLayout), keepBackup_(new QCheckBox(QStringLiteral("Keep a backup of the original file")))
 {
-    setObjectName(QStringLiteral("PreferencesForm"));
+    setObjectName(QStringLiteral("preferencesDialog"));
     setWindowTitle(QStringLiteral("Preferences - Quillmore"));
 
-    keepBackup_->setObjectName(QStringLiteral("KeepBackup"));
+    keepBackup_->setObjectName(QStringLiteral("keepBackupBox"));
     keepBackup_->setChecked(current.keepBackup);
     addRow(keepBackup_, QStringLiteral("Before the first save over a file, the file as it was is kept beside it "
                                        "(game.dtz as game.dtz.bak). An existing backup is never overwritten."));
 
     theme_ = new QComboBox(this);
-    theme_->setObjectName(QStringLiteral("Theme"));
+    theme_->setObjectName(QStringLiteral("themeList"));
     for (Theme theme : {Theme::System, Theme::Light, Theme::Dark})
         theme_->addItem(themeName(theme), QVariant::fromValue(static_cast<int>(theme)));
     theme_->setCurrentIndex(theme_->findData(static_cast<int>(current.theme)));

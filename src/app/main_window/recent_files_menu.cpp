@@ -28,7 +28,7 @@ void fillRecentFilesMenu(QMenu& menu, const QStringList& paths, const std::funct
 QMenu* createRecentFilesMenu(RecentFiles& files, std::function<void(const QString& path)> open, QWidget* parent)
 {
     auto* menu = new QMenu(QStringLiteral("Recent files"), parent);
-    menu->setObjectName(QStringLiteral("RecentFiles1"));
+    menu->setObjectName(QStringLiteral("recentFilesMenu"));
     const auto refill = [menu, &files, open = std::move(open)] { fillRecentFilesMenu(*menu, files.paths(), open); };
     refill();
     QObject::connect(menu, &QMenu::aboutToShow, menu, refill);

@@ -6,7 +6,7 @@
 
 namespace quill::app {
 
-QString GetTempDir()
+QString appDataFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);

@@ -11,7 +11,7 @@ namespace quill::app {
 // The per-user application-data folder, created if missing, without a
 // trailing separator: the first run's status-bar pictures and the preview
 // files live there.
-QString GetTempDir();
+QString appDataFolder();
 
 // File names between Qt and the core, without loss on any system.
 std::filesystem::path toPath(const QString& path);

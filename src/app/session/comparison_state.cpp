@@ -43,7 +43,7 @@ bool ComparisonState::compareWith(const QString& path)
     if (!session_.isOpen())
         return false;
     auto other = std::make_unique<document::Document>(session_.document().settingsPath());
-    const document::LoadResult loaded = other->LoadFile(toPath(path));
+    const document::LoadResult loaded = other->open(toPath(path));
     if (!loaded.ok()) {
         session_.channel().showMessage(cannotCompareText(path, loadFailureText(loaded)));
         return false;

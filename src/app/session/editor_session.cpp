@@ -133,7 +133,7 @@ bool EditorSession::open(const QString& path)
     document::LoadResult result;
     {
         const BusyCursor busy;
-        result = document_.LoadFile(toPath(path));
+        result = document_.open(toPath(path));
     }
     if (result.outcome != document::LoadOutcome::CannotOpen)
         emit statusChanged(result.status);
@@ -180,7 +180,7 @@ document::SaveResult EditorSession::save()
     {
         const BusyCursor busy;
         result = document_.putEditsIntoImage();
-        if (result.check)
+        if (result.tablesWritten)
             writeImageKeepingEventsFlowing(result, options);
     }
     noteSave(result);

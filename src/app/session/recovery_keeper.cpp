@@ -18,7 +18,7 @@ RecoveryKeeper::RecoveryKeeper(document::Document& document, UserChannel& channe
 
 std::filesystem::path RecoveryKeeper::dataFolder() const
 {
-    return dataFolder_ ? *dataFolder_ : toPath(GetTempDir());
+    return dataFolder_ ? *dataFolder_ : toPath(appDataFolder());
 }
 
 void RecoveryKeeper::setDelay(std::chrono::milliseconds delay)

@@ -27,7 +27,7 @@ public:
 
     RecoveryKeeper(document::Document& document, UserChannel& channel, QObject* parent = nullptr);
 
-    // The application-data folder the recovery files live under; by default GetTempDir().
+    // The application-data folder the recovery files live under; by default appDataFolder().
     void setDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
     std::filesystem::path dataFolder() const;
     // How long after the last edit the edits are kept.

@@ -31,7 +31,7 @@ void makeFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize)
 QPushButton* closeButton(QDialog& dialog)
 {
     auto* button = new QPushButton(QStringLiteral("Close"), &dialog);
-    button->setObjectName(QStringLiteral("Button1"));
+    button->setObjectName(QStringLiteral("closeButton"));
     button->setDefault(true);
     QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::close);
     return button;
@@ -47,13 +47,13 @@ QHBoxLayout* rightAligned(QWidget* widget)
 
 } // namespace
 
-TDescriptionForm::TDescriptionForm(QWidget* parent) : QDialog(parent)
+DescriptionWindow::DescriptionWindow(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("DescriptionForm"));
+    setObjectName(QStringLiteral("descriptionWindow"));
     makeFixedDialog(*this, QStringLiteral("Description - Quillmore"), QSize(671, 478));
 
     auto* text = new QPlainTextEdit(this);
-    text->setObjectName(QStringLiteral("Memo1"));
+    text->setObjectName(QStringLiteral("descriptionText"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QPalette white = text->palette();
@@ -67,7 +67,7 @@ TDescriptionForm::TDescriptionForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(rightAligned(closeButton(*this)));
 }
 
-QStringList TDescriptionForm::lines()
+QStringList DescriptionWindow::lines()
 {
     return {
         QStringLiteral("Quillmore is an advanced resource editor for GTA:LCS and GTA:VCS, which are contained in "
@@ -114,9 +114,9 @@ QStringList TDescriptionForm::lines()
     };
 }
 
-TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("AboutForm"));
+    setObjectName(QStringLiteral("aboutWindow"));
     makeFixedDialog(*this, QStringLiteral("About - Quillmore"), QSize(597, 408));
     setAutoFillBackground(true);
 
@@ -136,7 +136,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     heading->setFont(bold);
 
     auto* caution = new QLabel(cautionLines().join(QLatin1Char('\n')), this);
-    caution->setObjectName(QStringLiteral("CautionText"));
+    caution->setObjectName(QStringLiteral("cautionText"));
     caution->setFont(windowFont(7));
 
     auto* layout = new QVBoxLayout(this);
@@ -147,13 +147,13 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(caution);
     layout->addStretch();
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new TLinkLabel(kMakerSite, this));
+    bottom->addWidget(new LinkLabel(kMakerSite, this));
     bottom->addStretch();
     bottom->addWidget(closeButton(*this));
     layout->addLayout(bottom);
 }
 
-QStringList TAboutForm::cautionLines()
+QStringList AboutWindow::cautionLines()
 {
     return {
         QStringLiteral("This program contains texture editor module which makes it possible to change in-game "

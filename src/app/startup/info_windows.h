@@ -7,21 +7,21 @@
 namespace quill::app {
 
 // The description window: what the program does, its notes and its shortcut.
-class TDescriptionForm : public QDialog {
+class DescriptionWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TDescriptionForm(QWidget* parent);
+    explicit DescriptionWindow(QWidget* parent);
     // The lines of its text box, an empty string for an empty line.
     static QStringList lines();
 };
 
 // The about box: version, the maker and the caution about modified textures.
-class TAboutForm : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TAboutForm(QWidget* parent);
+    explicit AboutWindow(QWidget* parent);
     static QStringList cautionLines();
 };
 

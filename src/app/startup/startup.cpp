@@ -3,7 +3,7 @@
 
 #include "app/look/skins.h"
 #include "app/preferences/user_store.h"
-#include "app/startup/intro_form.h"
+#include "app/startup/greeting_window.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -46,7 +46,7 @@ bool takeFirstRunMarker(QSettings& store)
     return store.status() == QSettings::NoError;
 }
 
-bool runFirstStart(const QString& dataFolder, TIntroForm& intro,
+bool runFirstStart(const QString& dataFolder, GreetingWindow& intro,
                    const std::function<void(const QString&)>& showMessage)
 {
     const QString failed = writeSkinPictures(dataFolder);

@@ -9,7 +9,7 @@ class QSettings;
 
 namespace quill::app {
 
-class TIntroForm;
+class GreetingWindow;
 
 // Numbers are formatted with "." and no thousands separator whatever the
 // user's locale, through Qt and the C library alike. Call it after the
@@ -27,7 +27,7 @@ bool takeFirstRunMarker(QSettings& store);
 // greeting modally. Returns true when the greeting was shown (the run then
 // ends); when a picture cannot be written the failure is shown through
 // `showMessage`, no greeting follows and false lets the main window open.
-bool runFirstStart(const QString& dataFolder, TIntroForm& intro,
+bool runFirstStart(const QString& dataFolder, GreetingWindow& intro,
                    const std::function<void(const QString&)>& showMessage);
 
 } // namespace quill::app

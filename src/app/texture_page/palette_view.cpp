@@ -28,7 +28,7 @@ QString swatchText(const textures::PaletteSwatch& swatch)
 
 PaletteView::PaletteView(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("PaletteView"));
+    setObjectName(QStringLiteral("paletteView"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(sizeHint());
     setToolTip(QStringLiteral("Palette: click an entry to mark the pixels using it"));

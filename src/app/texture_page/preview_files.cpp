@@ -27,7 +27,7 @@ void writePreviewFile(const QString& name, std::span<const std::uint8_t> bytes)
     // one is renamed into its place: ext4 flushes a file renamed over another,
     // which made showing a texture wait on the disk. A reader may find no file
     // for a moment, never half a file.
-    const QString path = GetTempDir() + QLatin1Char('/') + name;
+    const QString path = appDataFolder() + QLatin1Char('/') + name;
     QTemporaryFile part(path + QStringLiteral(".XXXXXX"));
     const bool written = part.open() &&
                          part.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==

@@ -8,7 +8,7 @@
 
 namespace quill::app {
 
-// Writes one preview file into GetTempDir() through a temporary file renamed
+// Writes one preview file into appDataFolder() through a temporary file renamed
 // into place, so a second running instance never sees half a file. Throws
 // std::runtime_error naming the file when it cannot be written.
 void writePreviewFile(const QString& name, std::span<const std::uint8_t> bytes);

@@ -54,27 +54,27 @@ double pictureStart(double picture, int room, int scrolled)
 } // namespace
 
 PreviewPanel::PreviewPanel(QWidget* parent)
-    : QAbstractScrollArea(parent), cbxBackgroundMode_(new QComboBox(viewport())), cbxZoom_(new QComboBox(viewport()))
+    : QAbstractScrollArea(parent), backdropList_(new QComboBox(viewport())), zoomList_(new QComboBox(viewport()))
 {
-    setObjectName(QStringLiteral("ViewPanel"));
+    setObjectName(QStringLiteral("previewPanel"));
     setMinimumSize(120, 80);
     setFrameShape(QFrame::NoFrame);
     viewport()->setMouseTracking(true);
-    cbxBackgroundMode_->setObjectName(QStringLiteral("cbxBackgroundMode"));
-    cbxBackgroundMode_->addItems(backdropNames());
-    cbxBackgroundMode_->setFixedWidth(kBackdropListWidth);
-    connect(cbxBackgroundMode_, &QComboBox::currentIndexChanged, this, [this](int row) {
+    backdropList_->setObjectName(QStringLiteral("backdropList"));
+    backdropList_->addItems(backdropNames());
+    backdropList_->setFixedWidth(kBackdropListWidth);
+    connect(backdropList_, &QComboBox::currentIndexChanged, this, [this](int row) {
         if (const auto chosen = settings::backdropFromNumber(row))
             setBackdrop(*chosen);
     });
-    cbxZoom_->setObjectName(QStringLiteral("cbxZoom"));
-    cbxZoom_->setToolTip(QStringLiteral("Ctrl+wheel, Ctrl++ and Ctrl+- zoom; Ctrl+0 fits"));
-    cbxZoom_->addItem(zoomCaption(kFit), kFit);
+    zoomList_->setObjectName(QStringLiteral("zoomList"));
+    zoomList_->setToolTip(QStringLiteral("Ctrl+wheel, Ctrl++ and Ctrl+- zoom; Ctrl+0 fits"));
+    zoomList_->addItem(zoomCaption(kFit), kFit);
     for (const int factor : kZoomFactors)
-        cbxZoom_->addItem(zoomCaption(factor), factor);
-    cbxZoom_->setFixedWidth(kZoomListWidth);
-    connect(cbxZoom_, &QComboBox::activated, this,
-            [this](int row) { setZoom(cbxZoom_->itemData(row).toInt()); });
+        zoomList_->addItem(zoomCaption(factor), factor);
+    zoomList_->setFixedWidth(kZoomListWidth);
+    connect(zoomList_, &QComboBox::activated, this,
+            [this](int row) { setZoom(zoomList_->itemData(row).toInt()); });
 }
 
 QStringList PreviewPanel::backdropNames()
@@ -96,8 +96,8 @@ void PreviewPanel::setBackdrop(settings::Backdrop backdrop)
     backdrop_ = backdrop;
     checkerboard_ = backdrop == settings::Backdrop::Transparent;
     panelColour_ = checkerboard_ ? kCheckerLight : kBackdropColours[static_cast<std::size_t>(row - 1)];
-    if (cbxBackgroundMode_->currentIndex() != row)
-        cbxBackgroundMode_->setCurrentIndex(row);
+    if (backdropList_->currentIndex() != row)
+        backdropList_->setCurrentIndex(row);
     viewport()->update();
 }
 
@@ -221,9 +221,9 @@ void PreviewPanel::zoomAround(int factor, QPointF point)
         horizontalScrollBar()->setValue(static_cast<int>(std::lround(pixel.x() * zoom_ - point.x())));
         verticalScrollBar()->setValue(static_cast<int>(std::lround(pixel.y() * zoom_ - point.y())));
     }
-    const int row = cbxZoom_->findData(zoom_);
-    if (cbxZoom_->currentIndex() != row)
-        cbxZoom_->setCurrentIndex(row);
+    const int row = zoomList_->findData(zoom_);
+    if (zoomList_->currentIndex() != row)
+        zoomList_->setCurrentIndex(row);
     viewport()->update();
     if (changed)
         emit zoomChanged(zoom_);
@@ -294,8 +294,8 @@ void PreviewPanel::resizeEvent(QResizeEvent* event)
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
     const int right = viewport()->width() - 4;
-    cbxBackgroundMode_->move(right - cbxBackgroundMode_->width(), 4);
-    cbxZoom_->move(cbxBackgroundMode_->x() - 4 - cbxZoom_->width(), 4);
+    backdropList_->move(right - backdropList_->width(), 4);
+    zoomList_->move(backdropList_->x() - 4 - zoomList_->width(), 4);
 }
 
 void PreviewPanel::wheelEvent(QWheelEvent* event)

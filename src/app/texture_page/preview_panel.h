@@ -68,8 +68,8 @@ public:
     // The centre of the picture's pixel (x, y) in viewport coordinates.
     QPointF pointOfPixel(int x, int y) const;
 
-    QComboBox* backdropList() const { return cbxBackgroundMode_; }
-    QComboBox* zoomList() const { return cbxZoom_; }
+    QComboBox* backdropList() const { return backdropList_; }
+    QComboBox* zoomList() const { return zoomList_; }
 
 signals:
     // The pointer is over the picture's pixel `pixel`.
@@ -96,8 +96,8 @@ private:
     void paintPicture(QPainter& painter, const QImage& image) const;
     void tellPointer(QPointF point);
 
-    QComboBox* cbxBackgroundMode_;
-    QComboBox* cbxZoom_;
+    QComboBox* backdropList_;
+    QComboBox* zoomList_;
     settings::Backdrop backdrop_ = settings::Backdrop::LightGreen;
     QColor panelColour_{53, 218, 57};
     bool checkerboard_ = false;

@@ -57,7 +57,7 @@ TextureFileKind chosenFileKind(const QString& path)
 TextureExportDialog::TextureExportDialog(QWidget* parent, const QString& folder, const QString& proposedName)
     : QFileDialog(parent, QStringLiteral("Export texture"))
 {
-    setObjectName(QStringLiteral("dlgExport"));
+    setObjectName(QStringLiteral("textureExportDialog"));
     setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (TextureFileKind kind : textures::kTextureFileKinds)
@@ -90,7 +90,7 @@ QString TextureExportDialog::chosenPath() const
 TextureImportDialog::TextureImportDialog(QWidget* parent, const ImportQuestion& question)
     : QFileDialog(parent, QStringLiteral("Import texture"))
 {
-    setObjectName(QStringLiteral("dlgImport"));
+    setObjectName(QStringLiteral("textureImportDialog"));
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFile);
     QStringList filters{QStringLiteral("Textures (*.tm2 *.png *.bmp)")};
@@ -101,7 +101,7 @@ TextureImportDialog::TextureImportDialog(QWidget* parent, const ImportQuestion& 
     setUpDialog(*this, question.folder, question.proposedName);
 
     rebuildBox_ = new QCheckBox(QStringLiteral("Rebuild smaller levels"), this);
-    rebuildBox_->setObjectName(QStringLiteral("cbxRebuildLevels"));
+    rebuildBox_->setObjectName(QStringLiteral("rebuildLevelsBox"));
     rebuildBox_->setToolTip(QStringLiteral("Scale each smaller mip level down from the imported one, in the same "
                                            "palette, so that the game shows the new picture at a distance too"));
     rebuildBox_->setEnabled(question.rebuildOffered);

@@ -139,7 +139,7 @@ QImage imageOf(const textures::RgbaPicture& picture)
 
 TexturePage::TexturePage(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session)
 {
-    setObjectName(QStringLiteral("TexturesPage"));
+    setObjectName(QStringLiteral("texturePage"));
     thumbnails_ = new ThumbnailCache([this](int row) { return makeThumbnail(row); }, this);
     createControls();
     createInspectionControls();
@@ -150,7 +150,7 @@ TexturePage::TexturePage(EditorSession& session, QWidget* parent) : QWidget(pare
 
 void TexturePage::listenToSession()
 {
-    connect(&session_, &EditorSession::opened, this, [this] { guarded([this] { ReadTextures(); }); });
+    connect(&session_, &EditorSession::opened, this, [this] { guarded([this] { listDictionaries(); }); });
     connect(&session_, &EditorSession::closed, this, &TexturePage::reset);
     connect(&session_, &EditorSession::texturesChanged, this, [this] { guarded([this] { showTextureEdits(); }); });
     connect(&session_, &EditorSession::texturesReset, this,
@@ -162,50 +162,50 @@ void TexturePage::listenToSession()
 
 void TexturePage::createControls()
 {
-    Dictionary_ = new QComboBox(this);
-    Dictionary_->setObjectName(QStringLiteral("Dictionary"));
-    Dictionary_->setFixedWidth(kListWidth);
-    Dictionary_->setMaxVisibleItems(30);
+    dictionaryList_ = new QComboBox(this);
+    dictionaryList_->setObjectName(QStringLiteral("dictionaryList"));
+    dictionaryList_->setFixedWidth(kListWidth);
+    dictionaryList_->setMaxVisibleItems(30);
     // Rows set by the program itself are set with the signals blocked.
-    connect(Dictionary_, &QComboBox::currentIndexChanged, this,
-            [this](int row) { guarded([&] { DictionaryChange(row); }); });
+    connect(dictionaryList_, &QComboBox::currentIndexChanged, this,
+            [this](int row) { guarded([&] { chooseDictionaryRow(row); }); });
 
-    Textures_ = new QListWidget(this);
-    Textures_->setObjectName(QStringLiteral("Textures"));
-    Textures_->setFixedWidth(kListWidth);
-    Textures_->setItemDelegate(new TextureItemDelegate(*thumbnails_, *Textures_));
-    connect(thumbnails_, &ThumbnailCache::made, Textures_->viewport(), qOverload<>(&QWidget::update));
-    Textures_->setUniformItemSizes(true);
-    connect(Textures_, &QListWidget::currentRowChanged, this, [this](int row) {
+    textureList_ = new QListWidget(this);
+    textureList_->setObjectName(QStringLiteral("textureList"));
+    textureList_->setFixedWidth(kListWidth);
+    textureList_->setItemDelegate(new TextureItemDelegate(*thumbnails_, *textureList_));
+    connect(thumbnails_, &ThumbnailCache::made, textureList_->viewport(), qOverload<>(&QWidget::update));
+    textureList_->setUniformItemSizes(true);
+    connect(textureList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
-            guarded([this] { TexturesClick(); });
+            guarded([this] { showSelectedTexture(); });
     });
-    connect(Textures_, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { TexturesDblClick(); }); });
+    connect(textureList_, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { saveShownPicture(); }); });
 
-    TextureFilter_ = new QLineEdit(this);
-    TextureFilter_->setObjectName(QStringLiteral("TextureFilter"));
-    TextureFilter_->setFixedWidth(kListWidth - kToolButtonSize.width() - 2);
-    TextureFilter_->setPlaceholderText(QStringLiteral("Find texture"));
-    TextureFilter_->setClearButtonEnabled(true);
-    connect(TextureFilter_, &QLineEdit::textChanged, this,
-            [this](const QString& part) { guarded([&] { filterTextureRows(*Textures_, part); }); });
+    textureFilter_ = new QLineEdit(this);
+    textureFilter_->setObjectName(QStringLiteral("textureFilter"));
+    textureFilter_->setFixedWidth(kListWidth - kToolButtonSize.width() - 2);
+    textureFilter_->setPlaceholderText(QStringLiteral("Find texture"));
+    textureFilter_->setClearButtonEnabled(true);
+    connect(textureFilter_, &QLineEdit::textChanged, this,
+            [this](const QString& part) { guarded([&] { filterTextureRows(*textureList_, part); }); });
 
-    tbtnExport_ = toolButton(QStringLiteral("tbtnExport"), QStringLiteral("Export"),
-                             style()->standardIcon(QStyle::SP_DialogSaveButton), this);
-    tbtnImport_ = toolButton(QStringLiteral("tbtnImport"), QStringLiteral("Import"),
-                             style()->standardIcon(QStyle::SP_DialogOpenButton), this);
-    connect(tbtnExport_, &QToolButton::clicked, this, [this] { guarded([this] { tbtnExportClick(); }); });
-    connect(tbtnImport_, &QToolButton::clicked, this, [this] { guarded([this] { tbtnImportClick(); }); });
+    exportButton_ = toolButton(QStringLiteral("exportButton"), QStringLiteral("Export"),
+                               style()->standardIcon(QStyle::SP_DialogSaveButton), this);
+    importButton_ = toolButton(QStringLiteral("importButton"), QStringLiteral("Import"),
+                               style()->standardIcon(QStyle::SP_DialogOpenButton), this);
+    connect(exportButton_, &QToolButton::clicked, this, [this] { guarded([this] { exportTexture(); }); });
+    connect(importButton_, &QToolButton::clicked, this, [this] { guarded([this] { importTexture(); }); });
 
     const auto modeButton = [this](const char* name, DisplayMode mode) {
         return toolButton(QString::fromLatin1(name), alphaModeCaption(mode), displayModeIcon(mode), this);
     };
-    ToolButton3_ = modeButton("ToolButton3", DisplayMode::Colours);
-    ToolButton4_ = modeButton("ToolButton4", DisplayMode::Alpha);
-    ToolButton7_ = modeButton("ToolButton7", DisplayMode::Mixed);
+    coloursButton_ = modeButton("coloursButton", DisplayMode::Colours);
+    alphaButton_ = modeButton("alphaButton", DisplayMode::Alpha);
+    mixedButton_ = modeButton("mixedButton", DisplayMode::Mixed);
     auto* modes = new QButtonGroup(this);
     const std::pair<QToolButton*, DisplayMode> buttons[] = {
-        {ToolButton3_, DisplayMode::Colours}, {ToolButton4_, DisplayMode::Alpha}, {ToolButton7_, DisplayMode::Mixed}};
+        {coloursButton_, DisplayMode::Colours}, {alphaButton_, DisplayMode::Alpha}, {mixedButton_, DisplayMode::Mixed}};
     for (const auto& [button, mode] : buttons) {
         button->setCheckable(true);
         modes->addButton(button, settings::numberOf(mode));
@@ -215,72 +215,72 @@ void TexturePage::createControls()
             guarded([&] { setDisplayMode(*mode); });
     });
 
-    ToolButton8_ = toolButton(QStringLiteral("ToolButton8"), QStringLiteral("Swizzled"), QIcon(), this);
-    ToolButton8_->setCheckable(true);
-    ToolButton8_->setChecked(true);
-    ToolButton8_->hide();
-    connect(ToolButton8_, &QToolButton::clicked, this, [this] { guarded([this] { ToolButton8Click(); }); });
+    swizzledButton_ = toolButton(QStringLiteral("swizzledButton"), QStringLiteral("Swizzled"), QIcon(), this);
+    swizzledButton_->setCheckable(true);
+    swizzledButton_->setChecked(true);
+    swizzledButton_->hide();
+    connect(swizzledButton_, &QToolButton::clicked, this, [this] { guarded([this] { applySwizzledChoice(); }); });
 
-    ViewPanel_ = new PreviewPanel(this);
+    previewPanel_ = new PreviewPanel(this);
 
-    AeroPageManager_ = new TPageSelector(this);
-    AeroPageManager_->setObjectName(QStringLiteral("AeroPageManager"));
-    AeroPageManager_->setToolTip(QStringLiteral("Mip level: 0 is the full size, each next one half as large"));
-    AeroPageManager_->setExpanding(false);
-    AeroPageManager_->setDrawBase(false);
+    mipPageSelector_ = new MipPageSelector(this);
+    mipPageSelector_->setObjectName(QStringLiteral("mipPageSelector"));
+    mipPageSelector_->setToolTip(QStringLiteral("Mip level: 0 is the full size, each next one half as large"));
+    mipPageSelector_->setExpanding(false);
+    mipPageSelector_->setDrawBase(false);
     // A texture has a dozen levels at most: every page fits, and the bar takes no room for scroll buttons.
-    AeroPageManager_->setUsesScrollButtons(false);
-    AeroPageManager_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    mipPageSelector_->setUsesScrollButtons(false);
+    mipPageSelector_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Pages filled by the program itself are filled with the signals blocked.
-    connect(AeroPageManager_, &QTabBar::currentChanged, this, [this](int index) {
+    connect(mipPageSelector_, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0)
-            guarded([this] { Redraw(); });
+            guarded([this] { redraw(); });
     });
 
-    WidthValueLabel_ = valueLabel(QStringLiteral("WidthValueLabel"), this);
-    HeightValueLabel_ = valueLabel(QStringLiteral("HeightValueLabel"), this);
-    BPPValueLabel_ = valueLabel(QStringLiteral("BPPValueLabel"), this);
-    lblOffsetParam_ = valueLabel(QStringLiteral("lblOffsetParam"), this);
+    widthLabel_ = valueLabel(QStringLiteral("widthLabel"), this);
+    heightLabel_ = valueLabel(QStringLiteral("heightLabel"), this);
+    bitsPerPixelLabel_ = valueLabel(QStringLiteral("bitsPerPixelLabel"), this);
+    offsetLabel_ = valueLabel(QStringLiteral("offsetLabel"), this);
     // What the last import did, beside the pages it acted on.
-    lblImportResult_ = new ElidingLabel(this);
-    lblImportResult_->setObjectName(QStringLiteral("lblImportResult"));
-    lblImportResult_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    importOutcomeLabel_ = new ElidingLabel(this);
+    importOutcomeLabel_->setObjectName(QStringLiteral("importOutcomeLabel"));
+    importOutcomeLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* tools = new QHBoxLayout;
     tools->setSpacing(1);
-    for (QToolButton* button : {tbtnExport_, tbtnImport_})
+    for (QToolButton* button : {exportButton_, importButton_})
         tools->addWidget(button);
     tools->addSpacing(8);
-    for (QToolButton* button : {ToolButton3_, ToolButton4_, ToolButton7_, ToolButton8_})
+    for (QToolButton* button : {coloursButton_, alphaButton_, mixedButton_, swizzledButton_})
         tools->addWidget(button);
     tools->addSpacing(8);
-    tbtnShowAsRead_ = new QToolButton(this);
-    tbtnShowAsRead_->setObjectName(QStringLiteral("tbtnShowAsRead"));
-    tbtnShowAsRead_->setText(QStringLiteral("Show as read"));
-    tbtnShowAsRead_->setToolTip(
+    showAsReadButton_ = new QToolButton(this);
+    showAsReadButton_->setObjectName(QStringLiteral("showAsReadButton"));
+    showAsReadButton_->setText(QStringLiteral("Show as read"));
+    showAsReadButton_->setToolTip(
         QStringLiteral("Show the texture as the file holds it, without its unsaved import (or hold Space over the preview)"));
-    tbtnShowAsRead_->setCheckable(true);
-    tbtnShowAsRead_->setAutoRaise(true);
-    tbtnShowAsRead_->setFixedHeight(kToolButtonSize.height());
-    tools->addWidget(tbtnShowAsRead_);
+    showAsReadButton_->setCheckable(true);
+    showAsReadButton_->setAutoRaise(true);
+    showAsReadButton_->setFixedHeight(kToolButtonSize.height());
+    tools->addWidget(showAsReadButton_);
     tools->addStretch();
 
     auto* values = new QHBoxLayout;
     values->setSpacing(2);
     values->addWidget(new QLabel(QStringLiteral("   Width:"), this));
-    values->addWidget(WidthValueLabel_);
+    values->addWidget(widthLabel_);
     values->addWidget(new QLabel(QStringLiteral("   Height:"), this));
-    values->addWidget(HeightValueLabel_);
+    values->addWidget(heightLabel_);
     values->addWidget(new QLabel(QStringLiteral("    Bits per pixel:"), this));
-    values->addWidget(BPPValueLabel_);
+    values->addWidget(bitsPerPixelLabel_);
     values->addWidget(new QLabel(QStringLiteral("   Offset:"), this));
-    values->addWidget(lblOffsetParam_);
+    values->addWidget(offsetLabel_);
     values->addStretch();
 
     auto* pageRow = new QHBoxLayout;
     pageRow->setSpacing(12);
-    pageRow->addWidget(AeroPageManager_);
-    pageRow->addWidget(lblImportResult_, 1);
+    pageRow->addWidget(mipPageSelector_);
+    pageRow->addWidget(importOutcomeLabel_, 1);
     palette_ = new PaletteView(this);
     auto* paletteColumn = new QVBoxLayout;
     paletteColumn->setContentsMargins(0, 0, 0, 0);
@@ -288,7 +288,7 @@ void TexturePage::createControls()
     paletteColumn->addStretch();
     auto* previewRow = new QHBoxLayout;
     previewRow->setSpacing(4);
-    previewRow->addWidget(ViewPanel_, 1);
+    previewRow->addWidget(previewPanel_, 1);
     previewRow->addLayout(paletteColumn);
     auto* pagedPreview = new QVBoxLayout;
     pagedPreview->setSpacing(0);
@@ -299,27 +299,27 @@ void TexturePage::createControls()
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setHorizontalSpacing(6);
     layout->setVerticalSpacing(4);
-    layout->addWidget(Dictionary_, 0, 0);
+    layout->addWidget(dictionaryList_, 0, 0);
     layout->addLayout(tools, 0, 1);
-    tbtnGallery_ = toolButton(QStringLiteral("tbtnGallery"), QStringLiteral("Show the textures as thumbnails"),
-                              style()->standardIcon(QStyle::SP_FileDialogContentsView), this);
-    tbtnGallery_->setCheckable(true);
-    connect(tbtnGallery_, &QToolButton::toggled, this, [this](bool on) { showAsGallery(*Textures_, on); });
+    galleryButton_ = toolButton(QStringLiteral("galleryButton"), QStringLiteral("Show the textures as thumbnails"),
+                                style()->standardIcon(QStyle::SP_FileDialogContentsView), this);
+    galleryButton_->setCheckable(true);
+    connect(galleryButton_, &QToolButton::toggled, this, [this](bool on) { showAsGallery(*textureList_, on); });
     auto* filterRow = new QHBoxLayout;
     filterRow->setSpacing(2);
-    filterRow->addWidget(TextureFilter_);
-    filterRow->addWidget(tbtnGallery_);
+    filterRow->addWidget(textureFilter_);
+    filterRow->addWidget(galleryButton_);
     auto* list = new QVBoxLayout;
     list->setSpacing(2);
     list->addLayout(filterRow);
-    list->addWidget(Textures_);
+    list->addWidget(textureList_);
     layout->addLayout(list, 1, 0, 2, 1);
     layout->addLayout(pagedPreview, 1, 1);
     layout->addLayout(values, 2, 1);
-    lblPixel_ = new QLabel(this);
-    lblPixel_->setObjectName(QStringLiteral("lblPixel"));
-    lblPixel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(lblPixel_, 3, 1);
+    pixelReadoutLabel_ = new QLabel(this);
+    pixelReadoutLabel_->setObjectName(QStringLiteral("pixelReadoutLabel"));
+    pixelReadoutLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(pixelReadoutLabel_, 3, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
 
@@ -328,13 +328,13 @@ void TexturePage::createControls()
 
 void TexturePage::createInspectionControls()
 {
-    connect(ViewPanel_, &PreviewPanel::pixelHovered, this, &TexturePage::showPixelReadout);
-    connect(ViewPanel_, &PreviewPanel::pointerLeftPicture, lblPixel_, &QLabel::clear);
+    connect(previewPanel_, &PreviewPanel::pixelHovered, this, &TexturePage::showPixelReadout);
+    connect(previewPanel_, &PreviewPanel::pointerLeftPicture, pixelReadoutLabel_, &QLabel::clear);
     connect(palette_, &PaletteView::chosenChanged, this, &TexturePage::markChosenPixels);
-    connect(tbtnShowAsRead_, &QToolButton::toggled, this, [this] { guarded([this] { showAsReadIfWanted(); }); });
-    ViewPanel_->installEventFilter(this);
-    ViewPanel_->viewport()->installEventFilter(this);
-    Textures_->installEventFilter(this);
+    connect(showAsReadButton_, &QToolButton::toggled, this, [this] { guarded([this] { showAsReadIfWanted(); }); });
+    previewPanel_->installEventFilter(this);
+    previewPanel_->viewport()->installEventFilter(this);
+    textureList_->installEventFilter(this);
 }
 
 void TexturePage::createShortcuts()
@@ -344,12 +344,12 @@ void TexturePage::createShortcuts()
         made->setContext(Qt::WidgetWithChildrenShortcut);
         connect(made, &QShortcut::activated, this, action);
     };
-    const auto zoomIn = [this] { ViewPanel_->setZoom(ViewPanel_->zoomedIn()); };
+    const auto zoomIn = [this] { previewPanel_->setZoom(previewPanel_->zoomedIn()); };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), zoomIn);
     // Ctrl+= is Ctrl++ without Shift on most keyboards.
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), zoomIn);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { ViewPanel_->setZoom(ViewPanel_->zoomedOut()); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ViewPanel_->setZoom(PreviewPanel::kFit); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { previewPanel_->setZoom(previewPanel_->zoomedOut()); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { previewPanel_->setZoom(PreviewPanel::kFit); });
     shortcut(QKeySequence(Qt::Key_Escape), [this] { palette_->choose(std::nullopt); });
 }
 
@@ -370,7 +370,7 @@ bool TexturePage::eventFilter(QObject* watched, QEvent* event)
 
 bool TexturePage::pointerOverPreview() const
 {
-    return ViewPanel_->isVisible() && ViewPanel_->rect().contains(ViewPanel_->mapFromGlobal(QCursor::pos()));
+    return previewPanel_->isVisible() && previewPanel_->rect().contains(previewPanel_->mapFromGlobal(QCursor::pos()));
 }
 
 void TexturePage::setAsReadHeld(bool held)
@@ -383,14 +383,14 @@ void TexturePage::setAsReadHeld(bool held)
 
 bool TexturePage::selectedHasUnsavedImport() const
 {
-    const int row = Textures_->currentRow();
+    const int row = textureList_->currentRow();
     return selectedEntry() != nullptr &&
            session_.unsavedImportRows(session_.document().textures().dictionary).contains(row);
 }
 
 bool TexturePage::asReadWanted() const
 {
-    return (tbtnShowAsRead_->isChecked() || spaceHeld_) && selectedHasUnsavedImport();
+    return (showAsReadButton_->isChecked() || spaceHeld_) && selectedHasUnsavedImport();
 }
 
 void TexturePage::showAsReadIfWanted()
@@ -398,7 +398,7 @@ void TexturePage::showAsReadIfWanted()
     const bool wanted = asReadWanted();
     if (wanted != asReadShown_) {
         asReadShown_ = wanted;
-        Redraw();
+        redraw();
     }
 }
 
@@ -419,10 +419,10 @@ QImage TexturePage::makeThumbnail(int row) const
 textures::DecodedLevel TexturePage::decodeShownLevel(const TextureEntry& entry, MipPage page) const
 {
     const dtz::WorkMode mode = session_.document().workMode();
-    const bool swizzled = ToolButton8_->isChecked();
+    const bool swizzled = swizzledButton_->isChecked();
     if (!asReadShown_)
         return textures::decodeLevel(session_.document().textureStream().bytes(), mode, entry, page, swizzled);
-    const std::vector<std::uint8_t> asRead = session_.textureBytesAsRead(Textures_->currentRow());
+    const std::vector<std::uint8_t> asRead = session_.textureBytesAsRead(textureList_->currentRow());
     TextureEntry copied = entry;
     copied.dataOffset = 0;
     return textures::decodeLevel(asRead, mode, copied, page, swizzled);
@@ -430,7 +430,7 @@ textures::DecodedLevel TexturePage::decodeShownLevel(const TextureEntry& entry, 
 
 QString TexturePage::pixelReadout() const
 {
-    return lblPixel_->text();
+    return pixelReadoutLabel_->text();
 }
 
 void TexturePage::showPixelReadout(QPoint pixel)
@@ -439,38 +439,38 @@ void TexturePage::showPixelReadout(QPoint pixel)
     if (shownLevel_)
         readout = textures::readPixel(*shownLevel_, static_cast<std::uint32_t>(pixel.x()),
                                       static_cast<std::uint32_t>(pixel.y()));
-    lblPixel_->setText(readout ? QString::fromStdString(textures::readoutText(*readout)) : QString());
+    pixelReadoutLabel_->setText(readout ? QString::fromStdString(textures::readoutText(*readout)) : QString());
 }
 
 // The readout of a new level (as read, another page) tells the pixel the pointer rests on now.
 void TexturePage::showReadoutUnderPointer()
 {
-    const QWidget* view = ViewPanel_->viewport();
+    const QWidget* view = previewPanel_->viewport();
     const QPoint point = view->mapFromGlobal(QCursor::pos());
-    const auto pixel = view->rect().contains(point) ? ViewPanel_->pixelAt(point) : std::nullopt;
+    const auto pixel = view->rect().contains(point) ? previewPanel_->pixelAt(point) : std::nullopt;
     if (pixel)
         showPixelReadout(*pixel);
     else
-        lblPixel_->clear();
+        pixelReadoutLabel_->clear();
 }
 
 void TexturePage::markChosenPixels()
 {
     const auto chosen = palette_->chosen();
     if (!chosen || !shownLevel_) {
-        ViewPanel_->setMarkedPixels({}, 0);
+        previewPanel_->setMarkedPixels({}, 0);
         return;
     }
-    ViewPanel_->setMarkedPixels(textures::pixelsUsingIndex(*shownLevel_, *chosen),
-                                static_cast<int>(shownLevel_->width));
+    previewPanel_->setMarkedPixels(textures::pixelsUsingIndex(*shownLevel_, *chosen),
+                                   static_cast<int>(shownLevel_->width));
 }
 
 void TexturePage::setViewActions(QAction* alphaMode, QAction* swizzled)
 {
-    Alphamode1_ = alphaMode;
-    Swizzled1_ = swizzled;
-    Alphamode1_->setText(alphaModeCaption(displayMode_));
-    Swizzled1_->setChecked(ToolButton8_->isChecked());
+    displayModeAction_ = alphaMode;
+    swizzledAction_ = swizzled;
+    displayModeAction_->setText(alphaModeCaption(displayMode_));
+    swizzledAction_->setChecked(swizzledButton_->isChecked());
 }
 
 void TexturePage::setComparison(const ComparisonState& comparison)
@@ -484,15 +484,15 @@ void TexturePage::showComparedMarks()
     std::set<int> rows;
     const textures::Dictionary shown = session_.document().textures().dictionary;
     if (comparison_ != nullptr && !session_.document().textures().refused)
-        for (int row = 0; row < Textures_->count(); ++row)
+        for (int row = 0; row < textureList_->count(); ++row)
             if (comparison_->textureDiffers(shown, static_cast<std::uint32_t>(row)))
                 rows.insert(row);
-    markDifferingTextureRows(*Textures_, rows);
+    markDifferingTextureRows(*textureList_, rows);
 }
 
 void TexturePage::setSkins(std::shared_ptr<const SkinSet> skins)
 {
-    AeroPageManager_->setSkins(std::move(skins));
+    mipPageSelector_->setSkins(std::move(skins));
 }
 
 void TexturePage::guarded(const std::function<void()>& command)
@@ -502,37 +502,37 @@ void TexturePage::guarded(const std::function<void()>& command)
 
 void TexturePage::reset()
 {
-    const QSignalBlocker blockList(Textures_);
-    const QSignalBlocker blockDictionary(Dictionary_);
-    Textures_->clear();
-    Dictionary_->clear();
-    Dictionary_->setEnabled(false);
+    const QSignalBlocker blockList(textureList_);
+    const QSignalBlocker blockDictionary(dictionaryList_);
+    textureList_->clear();
+    dictionaryList_->clear();
+    dictionaryList_->setEnabled(false);
     setValueLabels({}, {}, {}, {});
     resetPages();
-    setTextureCommandsEnabled(false);
-    ViewPanel_->setPreviewVisible(false);
-    ViewPanel_->showPicture(QImage());
+    setTextureButtonsEnabled(false);
+    previewPanel_->setPreviewVisible(false);
+    previewPanel_->showPicture(QImage());
     shown_.reset();
     forgetShownLevel();
     thumbnails_->clear();
-    AeroPageManager_->hide();
+    mipPageSelector_->hide();
 }
 
-void TexturePage::ReadTextures()
+void TexturePage::listDictionaries()
 {
     {
-        const QSignalBlocker block(Dictionary_);
-        Dictionary_->clear();
+        const QSignalBlocker block(dictionaryList_);
+        dictionaryList_->clear();
         for (auto dictionary : textures::kDictionaries)
-            Dictionary_->addItem(QString::fromUtf8(textures::dictionaryName(dictionary).data()));
-        Dictionary_->setCurrentIndex(0);
+            dictionaryList_->addItem(QString::fromUtf8(textures::dictionaryName(dictionary).data()));
+        dictionaryList_->setCurrentIndex(0);
     }
-    Dictionary_->setEnabled(true);
-    AeroPageManager_->show();
+    dictionaryList_->setEnabled(true);
+    mipPageSelector_->show();
     showShownDictionaryInList();
 }
 
-void TexturePage::DictionaryChange(int row)
+void TexturePage::chooseDictionaryRow(int row)
 {
     if (row < 0 || row >= static_cast<int>(std::size(textures::kDictionaries)) || !session_.isOpen())
         return;
@@ -554,8 +554,8 @@ void TexturePage::DictionaryChange(int row)
 // Makes the drop-down list name the dictionary the document shows, also after a change that did not happen.
 void TexturePage::selectShownDictionaryRow()
 {
-    const QSignalBlocker block(Dictionary_);
-    Dictionary_->setCurrentIndex(static_cast<int>(session_.document().textures().dictionary));
+    const QSignalBlocker block(dictionaryList_);
+    dictionaryList_->setCurrentIndex(static_cast<int>(session_.document().textures().dictionary));
 }
 
 void TexturePage::showShownDictionaryInList()
@@ -563,32 +563,32 @@ void TexturePage::showShownDictionaryInList()
     const auto& browser = session_.document().textures();
     thumbnails_->clear();
     {
-        const QSignalBlocker block(Textures_);
-        Textures_->clear();
+        const QSignalBlocker block(textureList_);
+        textureList_->clear();
         for (const std::string& row : textures::textureRows(browser))
-            Textures_->addItem(QString::fromStdString(row));
+            textureList_->addItem(QString::fromStdString(row));
     }
     selectShownDictionaryRow();
     // The refused row stands for no texture: nothing to show, export or import.
     const bool usable = !browser.refused && !browser.index.entries.empty();
-    setTextureCommandsEnabled(usable);
-    ViewPanel_->setPreviewVisible(!browser.refused);
-    ViewPanel_->showPicture(QImage());
+    setTextureButtonsEnabled(usable);
+    previewPanel_->setPreviewVisible(!browser.refused);
+    previewPanel_->showPicture(QImage());
     shown_.reset();
     forgetShownLevel();
     setValueLabels({}, {}, {}, {});
     resetPages();
     if (usable)
-        Textures_->setCurrentRow(0);
+        textureList_->setCurrentRow(0);
     showUnsavedMarks();
     showComparedMarks();
-    filterTextureRows(*Textures_, TextureFilter_->text());
+    filterTextureRows(*textureList_, textureFilter_->text());
 }
 
 void TexturePage::showUnsavedMarks()
 {
-    markTextureRows(*Textures_, session_.unsavedImportRows(session_.document().textures().dictionary));
-    tbtnShowAsRead_->setEnabled(selectedHasUnsavedImport());
+    markTextureRows(*textureList_, session_.unsavedImportRows(session_.document().textures().dictionary));
+    showAsReadButton_->setEnabled(selectedHasUnsavedImport());
     // A save leaves nothing to show as read.
     guarded([this] { showAsReadIfWanted(); });
 }
@@ -599,54 +599,54 @@ void TexturePage::showTextureEdits()
     showImportOutcome(QString());
     // The changed texture's thumbnail is made again when it is next shown.
     thumbnails_->clear();
-    Textures_->viewport()->update();
+    textureList_->viewport()->update();
     asReadShown_ = asReadWanted();
     showUnsavedMarks();
-    Redraw();
+    redraw();
 }
 
 // One page with an empty caption, disabled: no texture, no levels.
 void TexturePage::resetPages()
 {
-    const QSignalBlocker block(AeroPageManager_);
-    while (AeroPageManager_->count() > 0)
-        AeroPageManager_->removeTab(0);
-    AeroPageManager_->addTab(QString());
-    AeroPageManager_->setEnabled(false);
+    const QSignalBlocker block(mipPageSelector_);
+    while (mipPageSelector_->count() > 0)
+        mipPageSelector_->removeTab(0);
+    mipPageSelector_->addTab(QString());
+    mipPageSelector_->setEnabled(false);
     showImportOutcome(QString());
 }
 
 void TexturePage::fillPages(const TextureEntry& entry)
 {
-    const QSignalBlocker block(AeroPageManager_);
-    while (AeroPageManager_->count() > 0)
-        AeroPageManager_->removeTab(0);
+    const QSignalBlocker block(mipPageSelector_);
+    while (mipPageSelector_->count() > 0)
+        mipPageSelector_->removeTab(0);
     // A mip count of 0 still offers its one level, as page "0".
     for (std::uint32_t page = 0; page < textures::pageCount(entry); ++page)
-        AeroPageManager_->addTab(QString::number(page));
-    AeroPageManager_->setCurrentIndex(0);
-    AeroPageManager_->setEnabled(true);
+        mipPageSelector_->addTab(QString::number(page));
+    mipPageSelector_->setCurrentIndex(0);
+    mipPageSelector_->setEnabled(true);
     showImportOutcome(QString());
 }
 
-void TexturePage::TexturesClick()
+void TexturePage::showSelectedTexture()
 {
     const TextureEntry* entry = selectedEntry();
     if (entry == nullptr)
         return;
     fillPages(*entry);
-    ToolButton8_->setChecked(entry->swizzled);
-    if (Swizzled1_ != nullptr)
-        Swizzled1_->setChecked(entry->swizzled);
-    tbtnShowAsRead_->setEnabled(selectedHasUnsavedImport());
+    swizzledButton_->setChecked(entry->swizzled);
+    if (swizzledAction_ != nullptr)
+        swizzledAction_->setChecked(entry->swizzled);
+    showAsReadButton_->setEnabled(selectedHasUnsavedImport());
     asReadShown_ = asReadWanted();
-    Redraw();
+    redraw();
 }
 
 const TextureEntry* TexturePage::selectedEntry() const
 {
     const auto& browser = session_.document().textures();
-    const int row = Textures_->currentRow();
+    const int row = textureList_->currentRow();
     if (browser.refused || row < 0 || row >= static_cast<int>(browser.index.entries.size()))
         return nullptr;
     return &browser.index.entries[static_cast<std::size_t>(row)];
@@ -655,26 +655,26 @@ const TextureEntry* TexturePage::selectedEntry() const
 MipPage TexturePage::currentPage() const
 {
     bool isNumber = false;
-    const uint page = AeroPageManager_->tabText(AeroPageManager_->currentIndex()).toUInt(&isNumber);
+    const uint page = mipPageSelector_->tabText(mipPageSelector_->currentIndex()).toUInt(&isNumber);
     return MipPage::fromPage(isNumber ? page : 0);
 }
 
 void TexturePage::setValueLabels(const QString& width, const QString& height, const QString& bpp,
                                  const QString& offset)
 {
-    WidthValueLabel_->setText(width);
-    HeightValueLabel_->setText(height);
-    BPPValueLabel_->setText(bpp);
-    lblOffsetParam_->setText(offset);
+    widthLabel_->setText(width);
+    heightLabel_->setText(height);
+    bitsPerPixelLabel_->setText(bpp);
+    offsetLabel_->setText(offset);
 }
 
-void TexturePage::setTextureCommandsEnabled(bool enabled)
+void TexturePage::setTextureButtonsEnabled(bool enabled)
 {
-    tbtnExport_->setEnabled(enabled);
-    tbtnImport_->setEnabled(enabled);
+    exportButton_->setEnabled(enabled);
+    importButton_->setEnabled(enabled);
 }
 
-void TexturePage::Redraw()
+void TexturePage::redraw()
 {
     const TextureEntry* entry = selectedEntry();
     if (entry == nullptr)
@@ -699,7 +699,7 @@ void TexturePage::Redraw()
         shown_ = textures::renderPreview(*shownLevel_, mode);
     } catch (const textures::TextureError& error) {
         forgetShownLevel();
-        ViewPanel_->showFailure(QStringLiteral("This texture cannot be shown:\n") + QString::fromUtf8(error.what()));
+        previewPanel_->showFailure(QStringLiteral("This texture cannot be shown:\n") + QString::fromUtf8(error.what()));
         return;
     }
     showPreviewOf(*shown_);
@@ -713,15 +713,15 @@ void TexturePage::forgetShownLevel()
 {
     shownLevel_.reset();
     palette_->showSwatches({});
-    lblPixel_->clear();
+    pixelReadoutLabel_->clear();
 }
 
 void TexturePage::showPreviewOf(const TexturePreview& preview)
 {
     switch (displayMode_) {
-    case DisplayMode::Colours: ViewPanel_->showPicture(imageOf(preview.colourBmp, "BMP")); break;
-    case DisplayMode::Alpha: ViewPanel_->showPicture(imageOf(preview.alphaBmp, "BMP")); break;
-    case DisplayMode::Mixed: ViewPanel_->showPicture(imageOf(preview.mixedPng, "PNG")); break;
+    case DisplayMode::Colours: previewPanel_->showPicture(imageOf(preview.colourBmp, "BMP")); break;
+    case DisplayMode::Alpha: previewPanel_->showPicture(imageOf(preview.alphaBmp, "BMP")); break;
+    case DisplayMode::Mixed: previewPanel_->showPicture(imageOf(preview.mixedPng, "PNG")); break;
     }
 }
 
@@ -738,41 +738,41 @@ void TexturePage::writePreviewFiles(const TexturePreview& preview) const
 void TexturePage::setDisplayMode(DisplayMode mode)
 {
     displayMode_ = mode;
-    ToolButton3_->setChecked(mode == DisplayMode::Colours);
-    ToolButton4_->setChecked(mode == DisplayMode::Alpha);
-    ToolButton7_->setChecked(mode == DisplayMode::Mixed);
+    coloursButton_->setChecked(mode == DisplayMode::Colours);
+    alphaButton_->setChecked(mode == DisplayMode::Alpha);
+    mixedButton_->setChecked(mode == DisplayMode::Mixed);
     if (selectedEntry() != nullptr)
-        Redraw();
-    if (Alphamode1_ != nullptr)
-        Alphamode1_->setText(alphaModeCaption(mode));
+        redraw();
+    if (displayModeAction_ != nullptr)
+        displayModeAction_->setText(alphaModeCaption(mode));
 }
 
-void TexturePage::Alphamode1Click()
+void TexturePage::cycleDisplayMode()
 {
     guarded([this] { setDisplayMode(settings::nextDisplayMode(displayMode_)); });
 }
 
 settings::Backdrop TexturePage::backdrop() const
 {
-    return ViewPanel_->backdrop();
+    return previewPanel_->backdrop();
 }
 
 void TexturePage::setBackdrop(settings::Backdrop backdrop)
 {
-    ViewPanel_->setBackdrop(backdrop);
+    previewPanel_->setBackdrop(backdrop);
 }
 
-void TexturePage::ToolButton8Click()
+void TexturePage::applySwizzledChoice()
 {
-    if (Swizzled1_ != nullptr)
-        Swizzled1_->setChecked(ToolButton8_->isChecked());
-    Redraw();
+    if (swizzledAction_ != nullptr)
+        swizzledAction_->setChecked(swizzledButton_->isChecked());
+    redraw();
 }
 
-void TexturePage::Swizzled1Click()
+void TexturePage::toggleSwizzled()
 {
-    ToolButton8_->setChecked(!ToolButton8_->isChecked());
-    guarded([this] { ToolButton8Click(); });
+    swizzledButton_->setChecked(!swizzledButton_->isChecked());
+    guarded([this] { applySwizzledChoice(); });
 }
 
 // The export's name rule (font3_2.tm2 for page 2 of font3) with the kind used last.
@@ -787,7 +787,7 @@ void TexturePage::rememberFile(const QString& path, TextureFileKind kind)
     lastKind_ = kind;
 }
 
-void TexturePage::tbtnExportClick()
+void TexturePage::exportTexture()
 {
     const TextureEntry* entry = selectedEntry();
     if (entry == nullptr)
@@ -799,12 +799,12 @@ void TexturePage::tbtnExportClick()
     const TextureFileKind kind = chosenFileKind(path);
     const auto file = textures::exportTextureFile(kind, session_.document().textureStream().bytes(),
                                                   session_.document().workMode(), *entry, page,
-                                                  ToolButton8_->isChecked());
+                                                  swizzledButton_->isChecked());
     dtz::replaceFileAtomically(toPath(path), file);
     rememberFile(path, kind);
 }
 
-void TexturePage::tbtnImportClick()
+void TexturePage::importTexture()
 {
     const TextureEntry* selected = selectedEntry();
     if (selected == nullptr)
@@ -821,7 +821,7 @@ void TexturePage::tbtnImportClick()
     textures::PictureImportOptions options;
     options.rebuildMips = levelsBelow && answer.rebuildSmallerLevels;
     const textures::TextureFileImport import =
-        session_.importTexture(Textures_->currentRow(), page, ToolButton8_->isChecked(), kind, file, options);
+        session_.importTexture(textureList_->currentRow(), page, swizzledButton_->isChecked(), kind, file, options);
     rememberFile(answer.path, kind);
     showImportOutcome(QStringLiteral("Imported ") + QFileInfo(answer.path).fileName() + QStringLiteral(": ") +
                       QString::fromStdString(textures::describeImport(import, entry.bitsPerPixel)));
@@ -829,16 +829,16 @@ void TexturePage::tbtnImportClick()
 
 QString TexturePage::importOutcome() const
 {
-    return lblImportResult_->text();
+    return importOutcomeLabel_->text();
 }
 
 void TexturePage::showImportOutcome(const QString& outcome)
 {
-    lblImportResult_->setText(outcome);
-    lblImportResult_->setToolTip(outcome);
+    importOutcomeLabel_->setText(outcome);
+    importOutcomeLabel_->setToolTip(outcome);
 }
 
-void TexturePage::TexturesDblClick()
+void TexturePage::saveShownPicture()
 {
     const TextureEntry* entry = selectedEntry();
     if (entry == nullptr || !shown_)
@@ -859,7 +859,7 @@ void TexturePage::TexturesDblClick()
         QByteArray encoded;
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);
-        ViewPanel_->picture().save(&buffer, "PNG");
+        previewPanel_->picture().save(&buffer, "PNG");
         bytes.assign(encoded.begin(), encoded.end());
     } else {
         bytes = displayMode_ == DisplayMode::Colours ? shown_->colourBmp

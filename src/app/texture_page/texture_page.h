@@ -28,7 +28,7 @@ class EditorSession;
 class PaletteView;
 class PreviewPanel;
 class ThumbnailCache;
-class TPageSelector;
+class MipPageSelector;
 struct SkinSet;
 
 // The "textures" page: the dictionary and texture lists, the preview with its
@@ -54,18 +54,18 @@ public:
     settings::DisplayMode displayMode() const { return displayMode_; }
     void setDisplayMode(settings::DisplayMode mode);
     // Steps the display mode colours -> alpha -> mixed -> colours (Ctrl+A).
-    void Alphamode1Click();
+    void cycleDisplayMode();
     settings::Backdrop backdrop() const;
     void setBackdrop(settings::Backdrop backdrop);
-    void Swizzled1Click();
+    void toggleSwizzled();
 
     // What the last import of the selected texture did ("Imported font3.png: palette kept"), or empty.
     QString importOutcome() const;
 
     // How many times the preview was decoded, for checking what redraws.
     int redrawCount() const { return redrawCount_; }
-    const PreviewPanel& preview() const { return *ViewPanel_; }
-    PreviewPanel& preview() { return *ViewPanel_; }
+    const PreviewPanel& preview() const { return *previewPanel_; }
+    PreviewPanel& preview() { return *previewPanel_; }
     // The line under the preview telling the pixel under the pointer, empty elsewhere.
     QString pixelReadout() const;
     // Whether the preview shows the selected texture as the file holds it, without its unsaved imports.
@@ -82,8 +82,8 @@ private:
     // Back to the inert state of no open file.
     void reset();
     // Fills the lists after a file was opened and shows the first "hud" texture.
-    void ReadTextures();
-    void DictionaryChange(int row);
+    void listDictionaries();
+    void chooseDictionaryRow(int row);
     void selectShownDictionaryRow();
     void showShownDictionaryInList();
     // Marks the rows with unsaved imports again (after an undo step or a save).
@@ -91,12 +91,12 @@ private:
     void showComparedMarks();
     // After the shown stream changed (an import, undo, redo): the marks and the preview again.
     void showTextureEdits();
-    void TexturesClick();
-    void TexturesDblClick();
-    void tbtnExportClick();
-    void tbtnImportClick();
-    void ToolButton8Click();
-    void Redraw();
+    void showSelectedTexture();
+    void saveShownPicture();
+    void exportTexture();
+    void importTexture();
+    void applySwizzledChoice();
+    void redraw();
     void showPreviewOf(const textures::TexturePreview& preview);
     void writePreviewFiles(const textures::TexturePreview& preview) const;
     void fillPages(const textures::TextureEntry& entry);
@@ -105,7 +105,7 @@ private:
     // The line beside the page selector saying what the last import did; empty for another texture.
     void showImportOutcome(const QString& outcome);
     void rememberFile(const QString& path, textures::TextureFileKind kind);
-    void setTextureCommandsEnabled(bool enabled);
+    void setTextureButtonsEnabled(bool enabled);
     void createInspectionControls();
     void createShortcuts();
     QImage makeThumbnail(int row) const;
@@ -142,29 +142,29 @@ private:
     QString lastFolder_;
     textures::TextureFileKind lastKind_ = textures::TextureFileKind::Tm2;
 
-    QComboBox* Dictionary_ = nullptr;
-    QListWidget* Textures_ = nullptr;
-    QLineEdit* TextureFilter_ = nullptr;
-    QToolButton* tbtnExport_ = nullptr;
-    QToolButton* tbtnImport_ = nullptr;
-    QToolButton* ToolButton3_ = nullptr;
-    QToolButton* ToolButton4_ = nullptr;
-    QToolButton* ToolButton7_ = nullptr;
-    QToolButton* ToolButton8_ = nullptr;
-    PreviewPanel* ViewPanel_ = nullptr;
-    QLabel* WidthValueLabel_ = nullptr;
-    QLabel* HeightValueLabel_ = nullptr;
-    QLabel* BPPValueLabel_ = nullptr;
-    QLabel* lblOffsetParam_ = nullptr;
-    QLabel* lblImportResult_ = nullptr;
-    QLabel* lblPixel_ = nullptr;
+    QComboBox* dictionaryList_ = nullptr;
+    QListWidget* textureList_ = nullptr;
+    QLineEdit* textureFilter_ = nullptr;
+    QToolButton* exportButton_ = nullptr;
+    QToolButton* importButton_ = nullptr;
+    QToolButton* coloursButton_ = nullptr;
+    QToolButton* alphaButton_ = nullptr;
+    QToolButton* mixedButton_ = nullptr;
+    QToolButton* swizzledButton_ = nullptr;
+    PreviewPanel* previewPanel_ = nullptr;
+    QLabel* widthLabel_ = nullptr;
+    QLabel* heightLabel_ = nullptr;
+    QLabel* bitsPerPixelLabel_ = nullptr;
+    QLabel* offsetLabel_ = nullptr;
+    QLabel* importOutcomeLabel_ = nullptr;
+    QLabel* pixelReadoutLabel_ = nullptr;
     PaletteView* palette_ = nullptr;
-    QToolButton* tbtnGallery_ = nullptr;
-    QToolButton* tbtnShowAsRead_ = nullptr;
+    QToolButton* galleryButton_ = nullptr;
+    QToolButton* showAsReadButton_ = nullptr;
     ThumbnailCache* thumbnails_ = nullptr;
-    TPageSelector* AeroPageManager_ = nullptr;
-    QAction* Alphamode1_ = nullptr;
-    QAction* Swizzled1_ = nullptr;
+    MipPageSelector* mipPageSelector_ = nullptr;
+    QAction* displayModeAction_ = nullptr;
+    QAction* swizzledAction_ = nullptr;
 };
 
 } // namespace quill::app

@@ -66,7 +66,7 @@ protected:
     void open(WorkMode mode)
     {
         writeFile(dir / "game.dtz", makeGameDtz(mode));
-        form->openFile(qPath(dir / "game.dtz"));
+        editor->openFile(qPath(dir / "game.dtz"));
         ASSERT_TRUE(session().isOpen());
         ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     }
@@ -146,7 +146,7 @@ TEST_F(CellToolTip, HoveringACellOrACaptionShowsIt)
     open(WorkMode::LcsPs2);
     activate();
     TableGrid* weapons = gridOf(TableKind::Weapons, Game::Lcs);
-    form->findChild<QTabWidget*>(QStringLiteral("PageControlMain"))->setCurrentIndex(1);
+    editor->findChild<QTabWidget*>(QStringLiteral("pageTabs"))->setCurrentIndex(1);
     weapons->showCell({2, 4});
     QCoreApplication::processEvents();
 

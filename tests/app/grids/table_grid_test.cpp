@@ -339,28 +339,17 @@ TEST_F(TableGridTest, PasteWithNoTextOnTheClipboardEmptiesTheCell)
 
 TEST_F(TableGridTest, ContextMenusAreNamedAfterTheirGrids)
 {
-    struct Names {
-        GridRef grid;
-        const char* name;
-        const char* menu;
-        const char* copy;
-        const char* paste;
+    const std::pair<GridRef, const char*> names[] = {
+        {{TableKind::Handling, Game::Lcs}, "GridHandlingLCS"}, {{TableKind::Handling, Game::Vcs}, "GridHandlingVCS"},
+        {{TableKind::Weapons, Game::Lcs}, "GridWeaponsLCS"},   {{TableKind::Weapons, Game::Vcs}, "GridWeaponsVCS"},
+        {{TableKind::Particle, Game::Lcs}, "GridParticleLCS"}, {{TableKind::Particle, Game::Vcs}, "GridParticleVCS"},
+        {{TableKind::Pedstats, Game::Lcs}, "GridPedstatsLCS"}, {{TableKind::Pedstats, Game::Vcs}, "GridPedstatsVCS"},
     };
-    const Names names[] = {
-        {{TableKind::Handling, Game::Lcs}, "GridHandlingLCS", "pmLCSHandling", "Copy1", "Paste1"},
-        {{TableKind::Handling, Game::Vcs}, "GridHandlingVCS", "pmVCSHandling", "MenuItem5", "MenuItem6"},
-        {{TableKind::Weapons, Game::Lcs}, "GridWeaponsLCS", "pmLCSWeapons", "MenuItem3", "MenuItem4"},
-        {{TableKind::Weapons, Game::Vcs}, "GridWeaponsVCS", "pmVCSWeapons", "MenuItem1", "MenuItem2"},
-        {{TableKind::Particle, Game::Lcs}, "GridParticleLCS", "pmLCSParticle", "MenuItem7", "MenuItem8"},
-        {{TableKind::Particle, Game::Vcs}, "GridParticleVCS", "pmVCSParticle", "MenuItem9", "MenuItem10"},
-        {{TableKind::Pedstats, Game::Lcs}, "GridPedstatsLCS", "pmLCSPedstats", "MenuItem11", "MenuItem12"},
-        {{TableKind::Pedstats, Game::Vcs}, "GridPedstatsVCS", "pmVCSPedstats", "MenuItem13", "MenuItem14"},
-    };
-    for (const auto& [ref, gridName, menuName, copyName, pasteName] : names) {
+    for (const auto& [ref, gridName] : names) {
         const TableGrid named(session, ref);
         EXPECT_EQ(named.objectName(), gridName);
-        QMenu* menu = named.findChild<QMenu*>(QString::fromLatin1(menuName));
-        ASSERT_NE(menu, nullptr) << menuName;
+        QMenu* menu = named.findChild<QMenu*>(QString::fromLatin1(gridName) + "Menu");
+        ASSERT_NE(menu, nullptr) << gridName;
         EXPECT_EQ(menu, named.contextMenu());
         // Copy and Paste first, then the block paste and the row search.
         ASSERT_EQ(menu->actions().size(), 5);
@@ -369,8 +358,8 @@ TEST_F(TableGridTest, ContextMenusAreNamedAfterTheirGrids)
         EXPECT_TRUE(menu->actions()[3]->isSeparator());
         EXPECT_EQ(menu->actions()[4]->text(), "Find row\u2026");
         EXPECT_EQ(menu->actions()[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-        EXPECT_EQ(menu->actions()[0]->objectName(), copyName);
-        EXPECT_EQ(menu->actions()[1]->objectName(), pasteName);
+        EXPECT_EQ(menu->actions()[0]->objectName(), "copyAction");
+        EXPECT_EQ(menu->actions()[1]->objectName(), "pasteAction");
         EXPECT_EQ(menu->actions()[0]->text(), "Copy");
         EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
         EXPECT_EQ(menu->actions()[1]->text(), "Paste");

@@ -15,7 +15,7 @@ namespace {
 // The colour a status box shows beside its text, drawn offscreen.
 QColor statusBoxGround()
 {
-    TStatusBox box(std::make_shared<const SkinSet>());
+    StatusBox box(std::make_shared<const SkinSet>());
     box.resize(145, 20);
     return box.grab().toImage().pixelColor(3, 10);
 }

@@ -33,7 +33,7 @@ namespace {
 
 void open(document::Document& document, const std::filesystem::path& path)
 {
-    const document::LoadResult loaded = document.LoadFile(path);
+    const document::LoadResult loaded = document.open(path);
     ASSERT_TRUE(loaded.ok()) << loaded.message;
 }
 
@@ -61,9 +61,9 @@ void editCells(document::Document& document, bool rename)
 void editTexture(document::Document& document, std::uint32_t index)
 {
     const textures::TextureEntry entry = document.textures().index.entries.at(index);
-    auto tm2 = textures::ExportTM2(document.textureStream().bytes(), document.workMode(), entry, textures::kFullSizeLevel, entry.swizzled);
+    auto tm2 = textures::exportTm2(document.textureStream().bytes(), document.workMode(), entry, textures::kFullSizeLevel, entry.swizzled);
     tm2[textures::kTm2HeaderSize] ^= 0x05;
-    textures::ImportTM2(document.textureStream().bytes(), tm2, document.workMode(), entry, textures::kFullSizeLevel, entry.swizzled);
+    textures::importTm2(document.textureStream().bytes(), tm2, document.workMode(), entry, textures::kFullSizeLevel, entry.swizzled);
 }
 
 class Compare : public WindowTest {
@@ -82,14 +82,14 @@ protected:
     }
     void openGameAndCompare()
     {
-        form->openFile(qPath(game));
+        editor->openFile(qPath(game));
         ASSERT_TRUE(session().isOpen());
         channel.openFile = [this](FilePurpose purpose) {
             EXPECT_EQ(purpose, FilePurpose::CompareGame);
             return qPath(other);
         };
-        child<QAction>("CompareWith1")->trigger();
-        ASSERT_TRUE(form->comparison().isComparing()) << messages.join('\n').toStdString();
+        child<QAction>("compareWithAction")->trigger();
+        ASSERT_TRUE(editor->comparison().isComparing()) << messages.join('\n').toStdString();
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages.takeFirst().startsWith(QStringLiteral("Comparing with other.dtz:")));
     }
@@ -179,7 +179,7 @@ TEST_F(Compare, TakingFromTheOtherFileThenSavingGivesWhatItsPatchGives)
     EXPECT_EQ(marked().size(), 1u) << "undone, the pedstats cell differs again";
     stack.redo();
     EXPECT_TRUE(session().save().fileWritten);
-    EXPECT_TRUE(form->comparison().isComparing());
+    EXPECT_TRUE(editor->comparison().isComparing());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 
     document::Document patched;
@@ -195,16 +195,16 @@ TEST_F(Compare, TexturesThatDifferAreMarkedInTheList)
 {
     makeFiles(WorkMode::LcsPs2, false, true);
     openGameAndCompare();
-    auto* list = child<QListWidget>("Textures");
+    auto* list = child<QListWidget>("textureList");
     for (int row = 0; row < list->count(); ++row)
         EXPECT_EQ(list->item(row)->data(kTextureDiffersRole).toBool(), row == 1) << row;
-    child<QComboBox>("Dictionary")->setCurrentIndex(1); // generic: nothing differs
+    child<QComboBox>("dictionaryList")->setCurrentIndex(1); // generic: nothing differs
     for (int row = 0; row < list->count(); ++row)
         EXPECT_FALSE(list->item(row)->data(kTextureDiffersRole).toBool()) << row;
-    child<QComboBox>("Dictionary")->setCurrentIndex(0);
+    child<QComboBox>("dictionaryList")->setCurrentIndex(0);
     EXPECT_TRUE(list->item(1)->data(kTextureDiffersRole).toBool());
 
-    child<QAction>("StopComparing1")->trigger();
+    child<QAction>("stopComparingAction")->trigger();
     EXPECT_FALSE(list->item(1)->data(kTextureDiffersRole).toBool());
     EXPECT_TRUE(marked().empty());
     EXPECT_FALSE(gridOf(TableKind::Weapons)->takeFromOtherAction()->isEnabled());
@@ -214,34 +214,34 @@ TEST_F(Compare, AFileOfAnotherWorkModeOrNoGameIsRefused)
 {
     writeFile(game, makeGameDtz(WorkMode::LcsPs2));
     writeFile(other, makeGameDtz(WorkMode::VcsPs2));
-    form->openFile(qPath(game));
+    editor->openFile(qPath(game));
     channel.openFile = [this](FilePurpose) { return qPath(other); };
-    child<QAction>("CompareWith1")->trigger();
-    EXPECT_FALSE(form->comparison().isComparing());
+    child<QAction>("compareWithAction")->trigger();
+    EXPECT_FALSE(editor->comparison().isComparing());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot compare with other.dtz:"))) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QStringLiteral("different work modes"))) << messages[0].toStdString();
 
     writeFile(other, bytesOf("no game"));
-    child<QAction>("CompareWith1")->trigger();
-    EXPECT_FALSE(form->comparison().isComparing());
+    child<QAction>("compareWithAction")->trigger();
+    EXPECT_FALSE(editor->comparison().isComparing());
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Cannot compare with other.dtz:"))) << messages[1].toStdString();
-    EXPECT_FALSE(child<QAction>("StopComparing1")->isEnabled());
+    EXPECT_FALSE(child<QAction>("stopComparingAction")->isEnabled());
 }
 
 TEST_F(Compare, OpeningOrClosingAFileEndsTheComparison)
 {
     makeFiles(WorkMode::LcsPsp, false, false);
     openGameAndCompare();
-    EXPECT_TRUE(child<QAction>("StopComparing1")->isEnabled());
-    form->Close1Click();
-    EXPECT_FALSE(form->comparison().isComparing());
-    EXPECT_FALSE(child<QAction>("StopComparing1")->isEnabled());
-    EXPECT_FALSE(child<QAction>("CompareWith1")->isEnabled());
+    EXPECT_TRUE(child<QAction>("stopComparingAction")->isEnabled());
+    editor->closeFile();
+    EXPECT_FALSE(editor->comparison().isComparing());
+    EXPECT_FALSE(child<QAction>("stopComparingAction")->isEnabled());
+    EXPECT_FALSE(child<QAction>("compareWithAction")->isEnabled());
 
     openGameAndCompare();
-    form->openFile(qPath(other));
-    EXPECT_FALSE(form->comparison().isComparing());
+    editor->openFile(qPath(other));
+    EXPECT_FALSE(editor->comparison().isComparing());
     EXPECT_TRUE(marked().empty());
 }

@@ -44,18 +44,18 @@ protected:
     FileSafetyWindowTest()
     {
         writeFile(game, original);
-        form.session().recovery().setDataFolder(dir / "data");
-        form->openFile(qPath(game));
+        editor.session().recovery().setDataFolder(dir / "data");
+        editor->openFile(qPath(game));
         EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     }
 
     // The cell as the weapons grid shows it.
-    QString shown(const apptest::Editor& editor) const
+    QString shown(const apptest::Editor& running) const
     {
-        auto* view = editor->findChild<TableGrid*>(QStringLiteral("GridWeaponsLCS"));
+        auto* view = running->findChild<TableGrid*>(QStringLiteral("GridWeaponsLCS"));
         return view->model()->index(kCell.row - 1, kCell.column - 1).data().toString();
     }
-    QString shown() const { return shown(form); }
+    QString shown() const { return shown(editor); }
     void edit(const std::string& text)
     {
         session().changeCells({TableKind::Weapons, quill::tables::Game::Lcs}, {{kCell, {}, text}},
@@ -67,9 +67,9 @@ protected:
     }
     std::string textOnDisk() const { return weaponsTextOnDisk(game, kCell); }
 
-    app::FileBar* bar() const { return child<app::FileBar>("FileBar"); }
+    app::FileBar* bar() const { return child<app::FileBar>("fileBar"); }
     bool barShown() const { return !bar()->isHidden(); }
-    QPushButton* reload() const { return child<QPushButton>("FileBarReload"); }
+    QPushButton* reload() const { return child<QPushButton>("reloadButton"); }
 
     std::filesystem::path game = dir / "game.dtz";
     std::vector<std::uint8_t> original = makeGameDtz(WorkMode::LcsPs2);
@@ -113,17 +113,17 @@ TEST_F(FileSafetyWindowTest, WithUnsavedEditsTheBarWarnsAndSaveAsksBeforeOverwri
                              "for recovery after a crash; Save will ask before overwriting the file.");
 
     channel.answers = {QStringLiteral("Cancel")};
-    child<QPushButton>("btnSave")->click();
+    child<QPushButton>("saveButton")->click();
     EXPECT_EQ(channel.questions,
               QStringList{"game.dtz was changed by another program since it was opened. Overwrite it?"});
     EXPECT_EQ(readFile(game), theirs);
-    EXPECT_TRUE(form->windowTitle().endsWith(" *"));
+    EXPECT_TRUE(editor->windowTitle().endsWith(" *"));
 
     channel.answers = {QStringLiteral("Overwrite")};
-    child<QPushButton>("btnSave")->click();
+    child<QPushButton>("saveButton")->click();
     EXPECT_EQ(textOnDisk(), "12.5");
     EXPECT_FALSE(barShown());
-    EXPECT_FALSE(form->windowTitle().endsWith(" *"));
+    EXPECT_FALSE(editor->windowTitle().endsWith(" *"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
@@ -154,7 +154,7 @@ TEST_F(FileSafetyWindowTest, AFileThatIsGoneIsWrittenAnewBySaveAfterAsking)
     EXPECT_TRUE(reload()->isHidden());
 
     channel.answers = {QStringLiteral("Save")};
-    child<QPushButton>("btnSave")->click();
+    child<QPushButton>("saveButton")->click();
     ASSERT_EQ(channel.questions.size(), 1);
     EXPECT_EQ(textOnDisk(), "12.5");
     EXPECT_FALSE(barShown());
@@ -164,7 +164,7 @@ TEST_F(FileSafetyWindowTest, AClosedBarStaysClosedUntilTheFileChangesOtherwise)
 {
     changeOnDisk("99");
     session().checkDisk();
-    child<QToolButton>("FileBarClose")->click();
+    child<QToolButton>("dismissButton")->click();
     EXPECT_FALSE(barShown());
     session().checkDisk();
     EXPECT_FALSE(barShown());
@@ -178,15 +178,15 @@ TEST_F(FileSafetyWindowTest, ThePreferencesTurnTheBackupOffAndKeepTheChoice)
 {
     const PreferencesKept kept;
     EXPECT_TRUE(session().keepsBackup());
-    QAction* preferences = child<QAction>("Preferences1");
+    QAction* preferences = child<QAction>("preferencesAction");
     ASSERT_NE(preferences, nullptr);
     EXPECT_EQ(preferences->text(), QString::fromUtf8("Preferences\u2026"));
 
     QTimer::singleShot(0, [this] {
-        auto* dialog = form->findChild<app::PreferencesDialog*>();
+        auto* dialog = editor->findChild<app::PreferencesDialog*>();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Preferences - Quillmore");
-        auto* keepBackup = dialog->findChild<QCheckBox*>(QStringLiteral("KeepBackup"));
+        auto* keepBackup = dialog->findChild<QCheckBox*>(QStringLiteral("keepBackupBox"));
         EXPECT_EQ(keepBackup->text(), "Keep a backup of the original file");
         EXPECT_TRUE(keepBackup->isChecked());
         keepBackup->setChecked(false);
@@ -197,13 +197,13 @@ TEST_F(FileSafetyWindowTest, ThePreferencesTurnTheBackupOffAndKeepTheChoice)
     EXPECT_FALSE(app::loadPreferences(*app::openUserStore()).keepBackup);
 
     edit("12.5");
-    child<QPushButton>("btnSave")->click();
+    child<QPushButton>("saveButton")->click();
     EXPECT_EQ(textOnDisk(), "12.5");
     EXPECT_FALSE(std::filesystem::exists(dir / "game.dtz.bak"));
 
     // A window made later takes the stored choice.
-    form.restart();
-    EXPECT_FALSE(form.session().keepsBackup());
+    editor.restart();
+    EXPECT_FALSE(editor.session().keepsBackup());
 }
 
 TEST_F(FileSafetyWindowTest, TheThemeChosenInThePreferencesIsAppliedAndStored)
@@ -211,20 +211,20 @@ TEST_F(FileSafetyWindowTest, TheThemeChosenInThePreferencesIsAppliedAndStored)
     const PreferencesKept kept;
     const auto choose = [this](const char* theme) {
         QTimer::singleShot(0, [this, theme] {
-            auto* dialog = form->findChild<app::PreferencesDialog*>();
+            auto* dialog = editor->findChild<app::PreferencesDialog*>();
             ASSERT_NE(dialog, nullptr);
-            auto* themes = dialog->findChild<QComboBox*>(QStringLiteral("Theme"));
+            auto* themes = dialog->findChild<QComboBox*>(QStringLiteral("themeList"));
             ASSERT_NE(themes, nullptr);
             EXPECT_EQ(themes->count(), 3);
             themes->setCurrentText(QString::fromLatin1(theme));
             dialog->accept();
         });
-        child<QAction>("Preferences1")->trigger();
+        child<QAction>("preferencesAction")->trigger();
     };
     choose("Dark");
     EXPECT_TRUE(app::isDarkPalette(QApplication::palette()));
     QApplication::processEvents(); // widgets take the new palette from a posted event
-    EXPECT_TRUE(app::isDarkPalette(form->palette()));
+    EXPECT_TRUE(app::isDarkPalette(editor->palette()));
     EXPECT_EQ(app::loadPreferences(*app::openUserStore()).theme, app::Theme::Dark);
     choose("System");
     EXPECT_EQ(app::loadPreferences(*app::openUserStore()).theme, app::Theme::System);
@@ -233,7 +233,7 @@ TEST_F(FileSafetyWindowTest, TheThemeChosenInThePreferencesIsAppliedAndStored)
 TEST_F(FileSafetyWindowTest, TheBackupIsKeptByDefault)
 {
     edit("12.5");
-    child<QPushButton>("btnSave")->click();
+    child<QPushButton>("saveButton")->click();
     EXPECT_EQ(readFile(dir / "game.dtz.bak"), original);
 }
 

@@ -2,7 +2,7 @@
 // Edit > "Find in tables…": a text or a number by value across the tables of
 // the open game, and a found cell brought forward.
 #include "app/main_window/find_in_tables_dialog.h"
-#include "app/main_window/table_commands.h"
+#include "app/main_window/table_menu.h"
 #include "app/main_window/window_test_support.h"
 
 #include "document/table_tools.h"
@@ -29,7 +29,7 @@ using tables::TableKind;
 namespace {
 
 // Thirty in three forms of the LCS weapons table: the float fRange of record
-// 0, the int iDamage of record 1 and the hex dwZero of record 2.
+// 0, the int "iDamage" of record 1 and the hex "dwZero" of record 2.
 const FoundCell kRange{TableKind::Weapons, Game::Lcs, 1, 2, "", "", "30"};
 const FoundCell kDamage{TableKind::Weapons, Game::Lcs, 2, 6, "", "", "30"};
 const FoundCell kZero{TableKind::Weapons, Game::Lcs, 3, 16, "", "", "$1E"};
@@ -49,10 +49,10 @@ protected:
     void SetUp() override
     {
         writeFile(dir / "game.dtz", zlibCompress(imageWithThirties()));
-        form->openFile(qPath(dir / "game.dtz"));
+        editor->openFile(qPath(dir / "game.dtz"));
         ASSERT_TRUE(session().isOpen());
-        child<QAction>("FindInTables1")->trigger();
-        dialog = &form->tableCommands().findDialog();
+        child<QAction>("findInTablesAction")->trigger();
+        dialog = &editor->tableMenu().findDialog();
         ASSERT_TRUE(dialog->isVisible());
         EXPECT_FALSE(dialog->isModal());
     }
@@ -60,9 +60,9 @@ protected:
     // Types `text` with the options given and presses Enter in the text box.
     void find(const QString& text, bool wholeCell, bool byValue)
     {
-        dialog->findChild<QCheckBox*>(QStringLiteral("WholeCell"))->setChecked(wholeCell);
-        dialog->findChild<QCheckBox*>(QStringLiteral("ByValue"))->setChecked(byValue);
-        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("FindText"));
+        dialog->findChild<QCheckBox*>(QStringLiteral("wholeCellBox"))->setChecked(wholeCell);
+        dialog->findChild<QCheckBox*>(QStringLiteral("byValueBox"))->setChecked(byValue);
+        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("findText"));
         box->setText(text);
         QTest::keyClick(box, Qt::Key_Return);
     }
@@ -78,7 +78,7 @@ protected:
         return at == found.end() ? -1 : static_cast<int>(at - found.begin());
     }
 
-    QTreeWidget* results() const { return dialog->findChild<QTreeWidget*>(QStringLiteral("FoundCells")); }
+    QTreeWidget* results() const { return dialog->findChild<QTreeWidget*>(QStringLiteral("foundCells")); }
 
     FindInTablesDialog* dialog = nullptr;
 };
@@ -130,8 +130,8 @@ TEST_F(FindInTables, TextIsFoundAsPartOfACellOrAsTheWholeCell)
 TEST_F(FindInTables, EnterOrADoubleClickBringsTheCellForward)
 {
     find(QStringLiteral("0x1E"), false, true);
-    auto* main = child<QTabWidget>("PageControlMain");
-    auto* tables = child<QTabWidget>("PageControl1");
+    auto* main = child<QTabWidget>("pageTabs");
+    auto* tables = child<QTabWidget>("tableTabs");
     tables->setCurrentIndex(1); // handling
     ASSERT_EQ(main->currentIndex(), 0);
 
@@ -156,8 +156,8 @@ TEST_F(FindInTables, WhatWasFoundGoesWithTheFile)
 {
     find(QStringLiteral("30"), false, true);
     ASSERT_FALSE(dialog->found().empty());
-    form->Close1Click();
+    editor->closeFile();
     EXPECT_TRUE(dialog->found().empty());
     EXPECT_EQ(results()->topLevelItemCount(), 0);
-    EXPECT_FALSE(child<QAction>("FindInTables1")->isEnabled());
+    EXPECT_FALSE(child<QAction>("findInTablesAction")->isEnabled());
 }

@@ -31,13 +31,13 @@ protected:
     void open(WorkMode mode)
     {
         writeFile(dir / "game.dtz", makeGameDtz(mode));
-        form->openFile(qPath(dir / "game.dtz"));
+        editor->openFile(qPath(dir / "game.dtz"));
         ASSERT_TRUE(session().isOpen());
     }
     void showPage(TableKind kind)
     {
         const auto page = std::find(std::begin(kPages), std::end(kPages), kind) - std::begin(kPages);
-        child<QTabWidget>("PageControl1")->setCurrentIndex(static_cast<int>(page));
+        child<QTabWidget>("tableTabs")->setCurrentIndex(static_cast<int>(page));
     }
     void exportTo(const std::filesystem::path& path)
     {
@@ -45,7 +45,7 @@ protected:
             EXPECT_EQ(purpose, FilePurpose::ExportTable);
             return qPath(path);
         };
-        child<QAction>("ExportTable1")->trigger();
+        child<QAction>("exportTableAction")->trigger();
     }
     void importFrom(const std::filesystem::path& path)
     {
@@ -53,7 +53,7 @@ protected:
             EXPECT_EQ(purpose, FilePurpose::ImportTable);
             return qPath(path);
         };
-        child<QAction>("ImportTable1")->trigger();
+        child<QAction>("importTableAction")->trigger();
     }
     // Every cell's text of the open game's four tables.
     std::vector<std::string> allCells() const
@@ -113,14 +113,14 @@ TEST_F(TableFiles, AnImportIsOneUndoStep)
     writeFile(dir / "handling.csv", bytesOf(tables::gridFileText(edited, tables::GridFormat::Csv)));
     const std::string before = grid(TableKind::Handling).text(3, 2);
 
-    child<QTabWidget>("PageControlMain")->setCurrentIndex(0); // the textures page: the settings page's table is meant
+    child<QTabWidget>("pageTabs")->setCurrentIndex(0); // the textures page: the settings page's table is meant
     importFrom(dir / "handling.csv");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_EQ(grid(TableKind::Handling).text(3, 2), "12.5");
     EXPECT_EQ(grid(TableKind::Handling).text(1, 4), "7");
     EXPECT_EQ(session().undoStack().count(), 1);
     EXPECT_EQ(session().undoStack().text(0), QStringLiteral("Import table handling.csv"));
-    EXPECT_EQ(child<QTabWidget>("PageControlMain")->currentIndex(), 1) << "the imported table is shown";
+    EXPECT_EQ(child<QTabWidget>("pageTabs")->currentIndex(), 1) << "the imported table is shown";
 
     session().undoStack().undo();
     EXPECT_EQ(grid(TableKind::Handling).text(3, 2), before);

@@ -4,7 +4,7 @@
 // filter and Apply patch.
 #include "app/grids/grid_fixture.h"
 #include "app/grids/table_grid.h"
-#include "app/main_window/form_core.h"
+#include "app/main_window/main_window.h"
 #include "app/support/editor.h"
 #include "app/texture_page/preview_panel.h"
 #include "app/texture_page/texture_list_rows.h"
@@ -52,13 +52,13 @@ public:
 
     template <typename T> T* child(const char* name) const
     {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        T* found = editor->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
     QAction* action(const char* name) const { return child<QAction>(name); }
-    QListWidget* textures() const { return child<QListWidget>("Textures"); }
-    TexturePage& page() { return form->texturePage(); }
+    QListWidget* textures() const { return child<QListWidget>("textureList"); }
+    TexturePage& page() { return editor->texturePage(); }
 
     std::filesystem::path writeGame(WorkMode mode, const char* name = "game.dtz")
     {
@@ -68,14 +68,14 @@ public:
     std::filesystem::path openGame(WorkMode mode = WorkMode::LcsPs2, const char* name = "game.dtz")
     {
         const auto path = writeGame(mode, name);
-        form->openFile(qPath(path));
-        EXPECT_TRUE(form.session().document().isOpen());
+        editor->openFile(qPath(path));
+        EXPECT_TRUE(editor.session().document().isOpen());
         EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
         return path;
     }
 
     TableGrid* weaponsGrid() const { return child<TableGrid>("GridWeaponsLCS"); }
-    const quill::tables::Grid& weapons() const { return form.session().document().tables().grid(TableKind::Weapons, Game::Lcs); }
+    const quill::tables::Grid& weapons() const { return editor.session().document().tables().grid(TableKind::Weapons, Game::Lcs); }
     // A cell of the first weapon whose text is a whole number, so that a save takes another one.
     CellPosition numberCell() const
     {
@@ -109,12 +109,12 @@ public:
         const auto tm2 = dir / "texture.tm2";
         channel.exportFile = [tm2](const QString&, const QString&) { return qPath(tm2); };
         channel.importFile = [tm2](const ImportQuestion&) { return ImportAnswer{qPath(tm2), false}; };
-        child<QToolButton>("tbtnExport")->click();
+        child<QToolButton>("exportButton")->click();
         auto file = readFile(tm2);
         ASSERT_GT(file.size(), 64u);
         file[64] ^= 0x03;
         writeFile(tm2, file);
-        child<QToolButton>("tbtnImport")->click();
+        child<QToolButton>("importButton")->click();
         ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     }
     bool rowMarked(int row) const { return textures()->item(row)->data(kUnsavedImportRole).toBool(); }
@@ -124,10 +124,10 @@ public:
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(qPath(path))});
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &enter);
+        QApplication::sendEvent(editor.get(), &enter);
         EXPECT_TRUE(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &drop);
+        QApplication::sendEvent(editor.get(), &drop);
         QCoreApplication::processEvents();
     }
 
@@ -135,7 +135,7 @@ public:
     quill::apptest::RecordingChannel channel;
     QStringList& messages = channel.messages;
     QStringList& questions = channel.questions;
-    quill::apptest::Editor form{channel};
+    quill::apptest::Editor editor{channel};
 };
 
 TEST_F(WindowEditing, AnEditAndAPasteAreUndoneAndRedoneThroughTheEditMenu)
@@ -143,37 +143,37 @@ TEST_F(WindowEditing, AnEditAndAPasteAreUndoneAndRedoneThroughTheEditMenu)
     openGame();
     const CellPosition cell = numberCell();
     const std::string read = weapons().text(cell.column, cell.row);
-    EXPECT_EQ(form->windowTitle(), kProgramCaption);
-    EXPECT_FALSE(action("Undo1")->isEnabled());
+    EXPECT_EQ(editor->windowTitle(), kProgramCaption);
+    EXPECT_FALSE(action("undoAction")->isEnabled());
 
     // A typed edit, committed as the window does before it asks or saves.
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
     weaponsGrid()->showCell(cell);
     weaponsGrid()->setFocus();
     QTest::keyClicks(weaponsGrid(), QStringLiteral("7"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("77"));
     weaponsGrid()->commitOpenEdit();
     EXPECT_EQ(weapons().text(cell.column, cell.row), "777");
-    EXPECT_EQ(form->windowTitle(), kProgramCaption + " *");
+    EXPECT_EQ(editor->windowTitle(), kProgramCaption + " *");
 
     paste(cell, QStringLiteral("-5"));
     EXPECT_EQ(weapons().text(cell.column, cell.row), "-5");
-    EXPECT_EQ(action("Undo1")->text(), "Undo Paste");
+    EXPECT_EQ(action("undoAction")->text(), "Undo Paste");
 
-    action("Undo1")->trigger();
+    action("undoAction")->trigger();
     EXPECT_EQ(weapons().text(cell.column, cell.row), "777");
-    action("Undo1")->trigger();
+    action("undoAction")->trigger();
     EXPECT_EQ(weapons().text(cell.column, cell.row), read);
     EXPECT_FALSE(weapons().isChanged(cell.column, cell.row));
-    EXPECT_EQ(form->windowTitle(), kProgramCaption);
-    EXPECT_FALSE(form.session().hasUnsavedChanges());
+    EXPECT_EQ(editor->windowTitle(), kProgramCaption);
+    EXPECT_FALSE(editor.session().hasUnsavedChanges());
 
-    action("Redo1")->trigger();
-    action("Redo1")->trigger();
+    action("redoAction")->trigger();
+    action("redoAction")->trigger();
     EXPECT_EQ(weapons().text(cell.column, cell.row), "-5");
-    EXPECT_TRUE(form.session().hasUnsavedChanges());
+    EXPECT_TRUE(editor.session().hasUnsavedChanges());
 }
 
 // An undone import gives back the texture's exact bytes, in the image and in a packed dictionary alike.
@@ -186,68 +186,68 @@ TEST_F(WindowEditing, AnUndoneImportRestoresTheExactBytes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dictionaryRow);
         openGame(c.mode);
-        child<QComboBox>("Dictionary")->setCurrentIndex(c.dictionaryRow);
+        child<QComboBox>("dictionaryList")->setCurrentIndex(c.dictionaryRow);
         ASSERT_GT(textures()->count(), 1);
         textures()->setCurrentRow(1);
-        const auto image = bytesOf(form.session().document().memory().bytes());
-        const auto stream = bytesOf(form.session().document().textures().FileMemory.bytes());
+        const auto image = bytesOf(editor.session().document().image().bytes());
+        const auto stream = bytesOf(editor.session().document().textures().inflatedDictionary.bytes());
         const QImage shown = page().preview().picture();
 
         importChangedTexture();
         EXPECT_FALSE(page().importOutcome().isEmpty());
-        const auto imported = bytesOf(form.session().document().memory().bytes());
-        const auto importedStream = bytesOf(form.session().document().textures().FileMemory.bytes());
+        const auto imported = bytesOf(editor.session().document().image().bytes());
+        const auto importedStream = bytesOf(editor.session().document().textures().inflatedDictionary.bytes());
         EXPECT_TRUE(imported != image || importedStream != stream);
-        const std::string name = form.session().document().textures().index.entries.at(1).name;
-        EXPECT_EQ(action("Undo1")->text().toStdString(), "Undo Import texture " + name);
+        const std::string name = editor.session().document().textures().index.entries.at(1).name;
+        EXPECT_EQ(action("undoAction")->text().toStdString(), "Undo Import texture " + name);
         EXPECT_TRUE(rowMarked(1));
         EXPECT_FALSE(rowMarked(0));
         EXPECT_EQ(textures()->item(1)->text().toStdString(), name);
-        EXPECT_EQ(form->windowTitle(), kProgramCaption + " *");
+        EXPECT_EQ(editor->windowTitle(), kProgramCaption + " *");
 
-        action("Undo1")->trigger();
-        EXPECT_EQ(bytesOf(form.session().document().memory().bytes()), image);
-        EXPECT_EQ(bytesOf(form.session().document().textures().FileMemory.bytes()), stream);
-        EXPECT_FALSE(form.session().document().textures().packedEdited);
+        action("undoAction")->trigger();
+        EXPECT_EQ(bytesOf(editor.session().document().image().bytes()), image);
+        EXPECT_EQ(bytesOf(editor.session().document().textures().inflatedDictionary.bytes()), stream);
+        EXPECT_FALSE(editor.session().document().textures().packedEdited);
         EXPECT_EQ(page().preview().picture(), shown);
         EXPECT_TRUE(page().importOutcome().isEmpty()); // it no longer describes the texture shown
         EXPECT_FALSE(rowMarked(1));
-        EXPECT_FALSE(form.session().hasUnsavedChanges());
+        EXPECT_FALSE(editor.session().hasUnsavedChanges());
 
-        action("Redo1")->trigger();
-        EXPECT_EQ(bytesOf(form.session().document().memory().bytes()), imported);
-        EXPECT_EQ(bytesOf(form.session().document().textures().FileMemory.bytes()), importedStream);
+        action("redoAction")->trigger();
+        EXPECT_EQ(bytesOf(editor.session().document().image().bytes()), imported);
+        EXPECT_EQ(bytesOf(editor.session().document().textures().inflatedDictionary.bytes()), importedStream);
         EXPECT_TRUE(rowMarked(1));
         answer(UnsavedAnswer::Discard);
-        form->closeAction()->trigger();
-        EXPECT_FALSE(form.session().document().isOpen());
+        editor->closeAction()->trigger();
+        EXPECT_FALSE(editor.session().document().isOpen());
     }
 }
 
 TEST_F(WindowEditing, UndoingAFontsImportAfterChoosingAnotherDictionaryShowsFontsAgain)
 {
     openGame(WorkMode::LcsPsp);
-    child<QComboBox>("Dictionary")->setCurrentIndex(3);
+    child<QComboBox>("dictionaryList")->setCurrentIndex(3);
     textures()->setCurrentRow(0);
-    const auto stream = bytesOf(form.session().document().textures().FileMemory.bytes());
+    const auto stream = bytesOf(editor.session().document().textures().inflatedDictionary.bytes());
     importChangedTexture();
-    child<QComboBox>("Dictionary")->setCurrentIndex(0); // packs the import into the image
-    EXPECT_FALSE(form.session().document().textures().packedEdited);
+    child<QComboBox>("dictionaryList")->setCurrentIndex(0); // packs the import into the image
+    EXPECT_FALSE(editor.session().document().textures().packedEdited);
 
-    action("Undo1")->trigger();
+    action("undoAction")->trigger();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    EXPECT_EQ(form.session().document().textures().dictionary, quill::textures::Dictionary::Fonts);
-    EXPECT_EQ(child<QComboBox>("Dictionary")->currentIndex(), 3);
-    EXPECT_EQ(bytesOf(form.session().document().textures().FileMemory.bytes()), stream);
+    EXPECT_EQ(editor.session().document().textures().dictionary, quill::textures::Dictionary::Fonts);
+    EXPECT_EQ(child<QComboBox>("dictionaryList")->currentIndex(), 3);
+    EXPECT_EQ(bytesOf(editor.session().document().textures().inflatedDictionary.bytes()), stream);
     // The image still holds the import packed: the next save must pack the old bytes again.
-    EXPECT_TRUE(form.session().document().textures().packedEdited);
+    EXPECT_TRUE(editor.session().document().textures().packedEdited);
 }
 
 // The five commands that set the open document aside, and a dropped file.
 struct SetAside {
     const char* name;
     // Runs the command; `other` is a second file for those that open one.
-    std::function<void(WindowEditing&, TFormCore&, const std::filesystem::path& other)> run;
+    std::function<void(WindowEditing&, MainWindow&, const std::filesystem::path& other)> run;
 };
 
 void PrintTo(const SetAside& command, std::ostream* out)
@@ -261,43 +261,43 @@ TEST_P(SetAsideCommands, AskOnlyWithUnsavedChangesAndCancelKeepsEverything)
 {
     const auto path = openGame();
     const auto other = writeGame(WorkMode::VcsPs2, "other.dtz");
-    form->show();
+    editor->show();
     const CellPosition cell = numberCell();
     const std::string changed = editNumber(cell);
 
-    GetParam().run(*this, *form, other);
+    GetParam().run(*this, *editor, other);
     ASSERT_EQ(questions, QStringList{"Save changes to game.dtz?"});
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form.session().document().filePath(), path);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor.session().document().filePath(), path);
     EXPECT_EQ(weapons().text(cell.column, cell.row), changed);
-    EXPECT_TRUE(form.session().hasUnsavedChanges());
-    EXPECT_EQ(form.session().undoStack().count(), 1);
+    EXPECT_TRUE(editor.session().hasUnsavedChanges());
+    EXPECT_EQ(editor.session().undoStack().count(), 1);
 
     // Undone back to what was read: nothing to ask, the command goes ahead.
-    action("Undo1")->trigger();
+    action("undoAction")->trigger();
     questions.clear();
-    GetParam().run(*this, *form, other);
+    GetParam().run(*this, *editor, other);
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    EXPECT_TRUE(!form->isVisible() || !form.session().document().isOpen() || form.session().document().filePath() != path);
+    EXPECT_TRUE(!editor->isVisible() || !editor.session().document().isOpen() || editor.session().document().filePath() != path);
 }
 
 const SetAside kSetAsideCommands[] = {
-    {"Open", [](WindowEditing& test, TFormCore& window, const std::filesystem::path& other) {
+    {"Open", [](WindowEditing& test, MainWindow& window, const std::filesystem::path& other) {
          test.channel.openFile = [other](FilePurpose) { return qPath(other); };
-         window.findChild<QAction*>(QStringLiteral("Open1"))->trigger();
+         window.findChild<QAction*>(QStringLiteral("openAction"))->trigger();
      }},
-    {"FileClose", [](WindowEditing&, TFormCore& window, const std::filesystem::path&) {
+    {"FileClose", [](WindowEditing&, MainWindow& window, const std::filesystem::path&) {
          window.closeAction()->trigger();
      }},
-    {"CloseButton", [](WindowEditing&, TFormCore& window, const std::filesystem::path&) {
-         window.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+    {"CloseButton", [](WindowEditing&, MainWindow& window, const std::filesystem::path&) {
+         window.findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
      }},
-    {"Exit", [](WindowEditing&, TFormCore& window, const std::filesystem::path&) {
-         window.findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+    {"Exit", [](WindowEditing&, MainWindow& window, const std::filesystem::path&) {
+         window.findChild<QAction*>(QStringLiteral("exitAction"))->trigger();
      }},
-    {"CloseEvent", [](WindowEditing&, TFormCore& window, const std::filesystem::path&) { window.close(); }},
-    {"Drop", [](WindowEditing& test, TFormCore&, const std::filesystem::path& other) { test.dropFile(other); }},
+    {"CloseEvent", [](WindowEditing&, MainWindow& window, const std::filesystem::path&) { window.close(); }},
+    {"Drop", [](WindowEditing& test, MainWindow&, const std::filesystem::path& other) { test.dropFile(other); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, SetAsideCommands, ::testing::ValuesIn(kSetAsideCommands),
@@ -309,11 +309,11 @@ TEST_F(WindowEditing, DiscardGoesAheadWithoutSaving)
     const auto before = readFile(path);
     editNumber(numberCell());
     answer(UnsavedAnswer::Discard);
-    form->closeAction()->trigger();
+    editor->closeAction()->trigger();
     EXPECT_EQ(questions.size(), 1);
-    EXPECT_FALSE(form.session().document().isOpen());
-    EXPECT_EQ(form->windowTitle(), kProgramCaption);
-    EXPECT_EQ(form.session().undoStack().count(), 0);
+    EXPECT_FALSE(editor.session().document().isOpen());
+    EXPECT_EQ(editor->windowTitle(), kProgramCaption);
+    EXPECT_EQ(editor.session().undoStack().count(), 0);
     EXPECT_EQ(readFile(path), before);
 }
 
@@ -323,10 +323,10 @@ TEST_F(WindowEditing, SaveFromTheQuestionWritesTheFileFirst)
     const CellPosition cell = numberCell();
     const std::string changed = editNumber(cell);
     answer(UnsavedAnswer::Save);
-    form->closeAction()->trigger();
-    EXPECT_FALSE(form.session().document().isOpen());
+    editor->closeAction()->trigger();
+    EXPECT_FALSE(editor.session().document().isOpen());
 
-    form->openFile(qPath(path));
+    editor->openFile(qPath(path));
     EXPECT_EQ(questions.size(), 1);
     EXPECT_EQ(weapons().text(cell.column, cell.row), changed);
 }
@@ -336,11 +336,11 @@ TEST_F(WindowEditing, AFailedSaveFromTheQuestionKeepsTheWindowOpen)
     openGame();
     paste(numberCell(), QStringLiteral("not a number"));
     answer(UnsavedAnswer::Save);
-    form->show();
-    form->close();
+    editor->show();
+    editor->close();
     EXPECT_FALSE(messages.isEmpty()); // the save said why
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(form.session().hasUnsavedChanges());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor.session().hasUnsavedChanges());
 }
 
 TEST_F(WindowEditing, ASavedCellIsNoLongerDrawnChangedUntilItIsUndone)
@@ -350,14 +350,14 @@ TEST_F(WindowEditing, ASavedCellIsNoLongerDrawnChangedUntilItIsUndone)
     const std::string read = weapons().text(cell.column, cell.row);
     editNumber(cell);
     ASSERT_TRUE(weapons().isChanged(cell.column, cell.row));
-    action("Save1")->trigger();
+    action("saveAction")->trigger();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_FALSE(weapons().isChanged(cell.column, cell.row));
 
-    action("Undo1")->trigger();
+    action("undoAction")->trigger();
     EXPECT_EQ(weapons().text(cell.column, cell.row), read);
     EXPECT_TRUE(weapons().isChanged(cell.column, cell.row));
-    EXPECT_TRUE(form.session().hasUnsavedChanges());
+    EXPECT_TRUE(editor.session().hasUnsavedChanges());
 }
 
 TEST_F(WindowEditing, ASaveMarksTheStateCleanAndUndoAfterItIsUnsavedAgain)
@@ -366,14 +366,14 @@ TEST_F(WindowEditing, ASaveMarksTheStateCleanAndUndoAfterItIsUnsavedAgain)
     textures()->setCurrentRow(1);
     importChangedTexture();
     EXPECT_TRUE(rowMarked(1));
-    action("Save1")->trigger();
+    action("saveAction")->trigger();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    EXPECT_FALSE(form.session().hasUnsavedChanges());
+    EXPECT_FALSE(editor.session().hasUnsavedChanges());
     EXPECT_FALSE(rowMarked(1));
-    EXPECT_EQ(form->windowTitle(), kProgramCaption);
+    EXPECT_EQ(editor->windowTitle(), kProgramCaption);
 
-    action("Undo1")->trigger(); // differs from the saved file now
-    EXPECT_TRUE(form.session().hasUnsavedChanges());
+    action("undoAction")->trigger(); // differs from the saved file now
+    EXPECT_TRUE(editor.session().hasUnsavedChanges());
     EXPECT_TRUE(rowMarked(1));
 }
 
@@ -381,14 +381,14 @@ TEST_F(WindowEditing, ADroppedFileIsOpened)
 {
     openGame();
     dropFile(writeGame(WorkMode::VcsPsp, "dropped.dtz"));
-    EXPECT_EQ(form.session().document().filePath().filename(), "dropped.dtz");
-    EXPECT_EQ(form.session().document().workMode(), WorkMode::VcsPsp);
+    EXPECT_EQ(editor.session().document().filePath().filename(), "dropped.dtz");
+    EXPECT_EQ(editor.session().document().workMode(), WorkMode::VcsPsp);
 
     // Folders and several files are not taken.
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(qPath(dir.path())), QUrl::fromLocalFile(qPath(dir / "game.dtz"))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.get(), &enter);
+    QApplication::sendEvent(editor.get(), &enter);
     EXPECT_FALSE(enter.isAccepted());
 }
 
@@ -396,24 +396,24 @@ TEST_F(WindowEditing, RecentFilesSurviveARestartAndOpenTheirFile)
 {
     const auto first = openGame(WorkMode::LcsPs2, "first.dtz");
     const auto second = openGame(WorkMode::VcsPs2, "second.dtz");
-    form.restart();
+    editor.restart();
 
-    auto* menu = child<QMenu>("RecentFiles1");
+    auto* menu = child<QMenu>("recentFilesMenu");
     emit menu->aboutToShow();
     const QList<QAction*> entries = menu->actions();
     ASSERT_GE(entries.size(), 2);
     EXPECT_TRUE(entries[0]->text().endsWith(QStringLiteral("second.dtz")));
     EXPECT_TRUE(entries[1]->text().endsWith(QStringLiteral("first.dtz")));
     entries[1]->trigger();
-    EXPECT_EQ(form.session().document().filePath().filename(), "first.dtz");
+    EXPECT_EQ(editor.session().document().filePath().filename(), "first.dtz");
 }
 
 TEST_F(WindowEditing, TheFilterShowsMatchingRowsAndTheyStillActOnTheirTexture)
 {
     openGame(WorkMode::VcsPs2);
-    const auto& entries = form.session().document().textures().index.entries;
+    const auto& entries = editor.session().document().textures().index.entries;
     ASSERT_GT(entries.size(), 2u);
-    auto* filter = child<QLineEdit>("TextureFilter");
+    auto* filter = child<QLineEdit>("textureFilter");
     const QString wanted = QString::fromStdString(entries[2].name);
 
     filter->setText(wanted.toLower());
@@ -425,7 +425,7 @@ TEST_F(WindowEditing, TheFilterShowsMatchingRowsAndTheyStillActOnTheirTexture)
         proposed = name;
         return QString();
     };
-    child<QToolButton>("tbtnExport")->click();
+    child<QToolButton>("exportButton")->click();
     EXPECT_EQ(proposed, wanted + ".tm2");
 
     filter->setText(QStringLiteral("no texture is called this"));
@@ -436,7 +436,7 @@ TEST_F(WindowEditing, TheFilterShowsMatchingRowsAndTheyStillActOnTheirTexture)
 
     // Another dictionary keeps the filter.
     filter->setText(wanted);
-    child<QComboBox>("Dictionary")->setCurrentIndex(1);
+    child<QComboBox>("dictionaryList")->setCurrentIndex(1);
     for (int row = 0; row < textures()->count(); ++row)
         EXPECT_EQ(textures()->isRowHidden(row), !textures()->item(row)->text().contains(wanted, Qt::CaseInsensitive));
 }
@@ -452,7 +452,7 @@ protected:
     quill::document::Patch cellPatch(CellPosition cell, const std::string& oldText, const std::string& newText)
     {
         quill::document::Patch patch;
-        patch.mode = form.session().document().workMode();
+        patch.mode = editor.session().document().workMode();
         patch.cells.push_back({.kind = TableKind::Weapons,
                                .game = Game::Lcs,
                                .row = cell.row,
@@ -468,20 +468,20 @@ protected:
 TEST_F(ApplyPatch, AppliedPatchChangesTheTablesAndMarksTheDocumentChanged)
 {
     openGame();
-    EXPECT_TRUE(action("ApplyPatch1")->isEnabled());
+    EXPECT_TRUE(action("applyPatchAction")->isEnabled());
     const CellPosition cell = numberCell();
     editNumber({cell.column, cell.row + 1}); // a step the patch leaves behind
     const std::string read = weapons().text(cell.column, cell.row);
     const auto patch = writePatch(cellPatch(cell, read, "12"));
     channel.openFile = [&](FilePurpose) { return qPath(patch); };
-    action("ApplyPatch1")->trigger();
+    action("applyPatchAction")->trigger();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("1 cell"))) << messages[0].toStdString();
     EXPECT_EQ(weapons().text(cell.column, cell.row), "12");
     EXPECT_EQ(weaponsGrid()->model()->index(cell.row - 1, cell.column - 1).data().toString(), "12");
-    EXPECT_TRUE(form.session().hasUnsavedChanges());
-    EXPECT_EQ(form->windowTitle(), kProgramCaption + " *");
-    EXPECT_EQ(form.session().undoStack().count(), 0);
+    EXPECT_TRUE(editor.session().hasUnsavedChanges());
+    EXPECT_EQ(editor->windowTitle(), kProgramCaption + " *");
+    EXPECT_EQ(editor.session().undoStack().count(), 0);
 }
 
 TEST_F(ApplyPatch, RefusedPatchChangesNothing)
@@ -500,20 +500,20 @@ TEST_F(ApplyPatch, RefusedPatchChangesNothing)
         messages.clear();
         const auto path = writePatch(patch);
         channel.openFile = [&](FilePurpose) { return qPath(path); };
-        action("ApplyPatch1")->trigger();
+        action("applyPatchAction")->trigger();
         ASSERT_GE(messages.size(), 1);
         EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The patch was not applied; nothing changed:\n")));
         EXPECT_EQ(weapons().text(cell.column, cell.row), read);
-        EXPECT_FALSE(form.session().hasUnsavedChanges());
+        EXPECT_FALSE(editor.session().hasUnsavedChanges());
     }
     // A file that is no patch says why.
     messages.clear();
     writeFile(dir / "bad.json", std::vector<std::uint8_t>{'{'});
     channel.openFile = [&](FilePurpose) { return qPath(dir / "bad.json"); };
-    action("ApplyPatch1")->trigger();
+    action("applyPatchAction")->trigger();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_GT(messages[0].count(QLatin1Char('\n')), 0); // the heading and the reader's reason
-    EXPECT_FALSE(form.session().hasUnsavedChanges());
+    EXPECT_FALSE(editor.session().hasUnsavedChanges());
 }
 
 } // namespace

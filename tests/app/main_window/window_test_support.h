@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/grids/table_grid.h"
-#include "app/main_window/form_core.h"
+#include "app/main_window/main_window.h"
 #include "app/support/editor.h"
 #include "app/support/test_application.h"
 
@@ -28,16 +28,16 @@ inline std::vector<std::uint8_t> bytesOf(std::string_view text)
 }
 
 using app::TableGrid;
-using app::TFormCore;
+using app::MainWindow;
 
 // The main window with its dialogs answered by nobody and its messages kept.
 class WindowTest : public ::testing::Test {
 protected:
-    app::EditorSession& session() const { return form.session(); }
+    app::EditorSession& session() const { return editor.session(); }
 
     template <typename T> T* child(const char* name) const
     {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        T* found = editor->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
@@ -46,15 +46,15 @@ protected:
     // Shows the window and gives it the focus, so that its shortcuts work.
     void activate()
     {
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        editor->show();
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
     }
 
     TempDir dir;
     apptest::RecordingChannel channel;
     QStringList& messages = channel.messages;
-    apptest::Editor form{channel};
+    apptest::Editor editor{channel};
 };
 
 } // namespace quill::testsupport

@@ -71,7 +71,7 @@ protected:
     std::string textOnDisk(CellPosition cell) const
     {
         quill::document::Document reread;
-        EXPECT_TRUE(reread.LoadFile(dir / "game.dtz").ok());
+        EXPECT_TRUE(reread.open(dir / "game.dtz").ok());
         return reread.grid(TableKind::Weapons).text(cell.column, cell.row);
     }
 
@@ -194,8 +194,8 @@ TEST_F(EditorSessionTest, AnImportIsOneStepThatPutsTheExactBytesBack)
     ASSERT_TRUE(session.open(fromPath(writeGame(WorkMode::VcsPs2))));
     const auto& document = session.document();
     const auto entry = document.textures().index.entries.at(0);
-    const std::vector<std::uint8_t> before(document.memory().bytes().begin(), document.memory().bytes().end());
-    auto tm2 = quill::textures::ExportTM2(document.memory().bytes(), document.workMode(), entry, quill::textures::kFullSizeLevel, entry.swizzled);
+    const std::vector<std::uint8_t> before(document.image().bytes().begin(), document.image().bytes().end());
+    auto tm2 = quill::textures::exportTm2(document.image().bytes(), document.workMode(), entry, quill::textures::kFullSizeLevel, entry.swizzled);
     ASSERT_GT(tm2.size(), 64u);
     tm2[64] ^= 0x03;
     announced.take();
@@ -203,10 +203,10 @@ TEST_F(EditorSessionTest, AnImportIsOneStepThatPutsTheExactBytesBack)
     session.importTexture(0, quill::textures::kFullSizeLevel, entry.swizzled, quill::textures::TextureFileKind::Tm2, tm2, {});
     EXPECT_EQ(session.undoStack().undoText(), QStringLiteral("Import texture %1").arg(QString::fromStdString(entry.name)));
     EXPECT_EQ(session.unsavedImportRows(quill::textures::Dictionary::Hud), std::set<int>{0});
-    EXPECT_NE(std::vector<std::uint8_t>(document.memory().bytes().begin(), document.memory().bytes().end()), before);
+    EXPECT_NE(std::vector<std::uint8_t>(document.image().bytes().begin(), document.image().bytes().end()), before);
 
     session.undoStack().undo();
-    EXPECT_EQ(std::vector<std::uint8_t>(document.memory().bytes().begin(), document.memory().bytes().end()), before);
+    EXPECT_EQ(std::vector<std::uint8_t>(document.image().bytes().begin(), document.image().bytes().end()), before);
     EXPECT_TRUE(session.unsavedImportRows(quill::textures::Dictionary::Hud).empty());
     EXPECT_EQ(announced.take(), (QStringList{"unsaved", "textures", "textures", "clean"}));
 }

@@ -3,7 +3,7 @@
 #include "app/look/skins.h"
 #include "app/main_window/window_settings_io.h"
 #include "app/preferences/user_store.h"
-#include "app/startup/intro_form.h"
+#include "app/startup/greeting_window.h"
 #include "app/startup/startup.h"
 #include "app/support/test_application.h"
 
@@ -104,7 +104,7 @@ TEST_F(StartupTest, TheMarkerLivesInTheUsersNativeStoreAndTheSecondStartIsNormal
 
 TEST_F(StartupTest, FirstRunWritesTheNinePicturesAndShowsOnlyTheGreeting)
 {
-    TIntroForm intro;
+    GreetingWindow intro;
     QStringList started;
     intro.startProgram = [&](const QString& program, const QStringList& arguments) {
         started << program << QString::number(arguments.size());
@@ -134,7 +134,7 @@ TEST_F(StartupTest, FirstRunWritesTheNinePicturesAndShowsOnlyTheGreeting)
 
 TEST_F(StartupTest, ClosingTheGreetingWithoutContinueStartsNothing)
 {
-    TIntroForm intro;
+    GreetingWindow intro;
     int starts = 0;
     intro.startProgram = [&](const QString&, const QStringList&) { return ++starts > 0; };
     QTimer::singleShot(0, [&] { intro.close(); });
@@ -145,7 +145,7 @@ TEST_F(StartupTest, ClosingTheGreetingWithoutContinueStartsNothing)
 TEST_F(StartupTest, PicturesThatCannotBeWrittenAreReportedOnceAndNoGreetingFollows)
 {
     writeFile(dir / "blocker", std::vector<std::uint8_t>{1});
-    TIntroForm intro;
+    GreetingWindow intro;
     QTimer::singleShot(0, [&] { intro.close(); }); // in case it were shown
     QStringList messages;
     EXPECT_FALSE(runFirstStart(folder("blocker"), intro, [&](const QString& text) { messages << text; }));
@@ -155,7 +155,7 @@ TEST_F(StartupTest, PicturesThatCannotBeWrittenAreReportedOnceAndNoGreetingFollo
 
 TEST_F(StartupTest, GreetingTextsAndLink)
 {
-    TIntroForm intro;
+    GreetingWindow intro;
     EXPECT_EQ(intro.windowTitle(), "Quillmore");
     EXPECT_EQ(intro.size(), QSize(375, 221));
     QStringList texts;
@@ -168,15 +168,15 @@ TEST_F(StartupTest, GreetingTextsAndLink)
         EXPECT_TRUE(texts.contains(text)) << text.toStdString();
     EXPECT_EQ(intro.continueButton()->text(), "Continue");
 
-    TLinkLabel* link = intro.link();
+    LinkLabel* link = intro.link();
     QStringList opened;
     link->openLink = [&](const QUrl& url) { opened << url.toString(); };
     EXPECT_TRUE(link->font().bold() && link->font().underline());
-    link->Label15MouseEnter();
+    link->startHover();
     EXPECT_TRUE(link->font().bold() && !link->font().underline());
-    link->Label15MouseLeave();
+    link->endHover();
     EXPECT_TRUE(link->font().underline());
-    link->Label15Click();
+    link->openAddress();
     EXPECT_EQ(opened, QStringList{kMakerSite});
 }
 
@@ -207,7 +207,7 @@ TEST_F(StartupTest, SkinsLoadThePictureVariantAndMissingFilesDrawPlainly)
         QFile::remove(QDir(folder()).filePath(picture.fileName));
     const auto missing = std::make_shared<const SkinSet>(loadSkinSet(folder()));
     EXPECT_FALSE(missing->hasBand() || missing->hasPageEnds());
-    TStatusBox box(missing);
+    StatusBox box(missing);
     box.setText("Work Mode: none");
     box.resize(145, 20);
     const QImage drawn = box.grab().toImage();

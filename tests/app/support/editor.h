@@ -4,7 +4,7 @@
 // a test can close the editor and start it again.
 #pragma once
 
-#include "app/main_window/form_core.h"
+#include "app/main_window/main_window.h"
 #include "app/session/editor_session.h"
 #include "app/support/recording_channel.h"
 
@@ -16,11 +16,11 @@ class Editor {
 public:
     explicit Editor(RecordingChannel& channel) : channel_(channel) { restart(); }
 
-    // The main window, as `form->` in the tests.
-    app::TFormCore* operator->() const { return &running_->window; }
-    app::TFormCore& operator*() const { return running_->window; }
-    app::TFormCore* get() const { return &running_->window; }
-    app::TFormCore& window() const { return running_->window; }
+    // The main window, as `editor->` in the tests.
+    app::MainWindow* operator->() const { return &running_->window; }
+    app::MainWindow& operator*() const { return running_->window; }
+    app::MainWindow* get() const { return &running_->window; }
+    app::MainWindow& window() const { return running_->window; }
     app::EditorSession& session() const { return running_->session; }
 
     // A new session and window, as after the program was started again.
@@ -34,7 +34,7 @@ private:
     struct Running {
         explicit Running(RecordingChannel& channel) : session(channel) {}
         app::EditorSession session;
-        app::TFormCore window{session};
+        app::MainWindow window{session};
     };
 
     RecordingChannel& channel_;

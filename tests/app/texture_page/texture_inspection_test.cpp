@@ -55,7 +55,7 @@ protected:
         writeFile(dir / "game.dtz", makeGameDtz(mode));
         channel.importFile = [this](const ImportQuestion&) { return importAnswer; };
         ASSERT_TRUE(session.open(qPath(dir / "game.dtz")));
-        child<QComboBox>("Dictionary")->setCurrentIndex(dictionary);
+        child<QComboBox>("dictionaryList")->setCurrentIndex(dictionary);
         select(texture);
         ASSERT_TRUE(channel.messages.isEmpty()) << channel.messages.join('\n').toStdString();
     }
@@ -72,7 +72,7 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QListWidget* list() const { return child<QListWidget>("Textures"); }
+    QListWidget* list() const { return child<QListWidget>("textureList"); }
     PreviewPanel& preview() { return page.preview(); }
     const quill::textures::TextureEntry& entry() const
     {
@@ -102,7 +102,7 @@ protected:
         writeFile(dir / name, quill::textures::encodePng(
                                   {entry().width, entry().height, std::vector<Rgba>(entry().width * entry().height, colour)}));
         importAnswer = {qPath(dir / name), false};
-        child<QToolButton>("tbtnImport")->click();
+        child<QToolButton>("importButton")->click();
         ASSERT_TRUE(channel.messages.isEmpty()) << channel.messages.join('\n').toStdString();
     }
 
@@ -117,9 +117,9 @@ protected:
 TEST_F(TextureInspectionTest, TheZoomStepsFromFitAndStaysForTheNextTexture)
 {
     // No file, no pages to choose from.
-    EXPECT_TRUE(child<QTabBar>("AeroPageManager")->isHidden());
+    EXPECT_TRUE(child<QTabBar>("mipPageSelector")->isHidden());
     open(WorkMode::LcsPs2, 0, "radar_disc"); // 64 x 64: Fit shows it at 100 %
-    EXPECT_FALSE(child<QTabBar>("AeroPageManager")->isHidden());
+    EXPECT_FALSE(child<QTabBar>("mipPageSelector")->isHidden());
     EXPECT_EQ(preview().zoom(), PreviewPanel::kFit);
     EXPECT_EQ(preview().zoomList()->currentText(), "Zoom: Fit");
     EXPECT_EQ(preview().horizontalScrollBar()->maximum(), 0);
@@ -143,7 +143,7 @@ TEST_F(TextureInspectionTest, TheZoomStepsFromFitAndStaysForTheNextTexture)
     select("arrow");
     EXPECT_EQ(preview().zoom(), 4);
     EXPECT_EQ(preview().zoomList()->currentText(), "Zoom: 400%");
-    child<QTabBar>("AeroPageManager")->setCurrentIndex(1);
+    child<QTabBar>("mipPageSelector")->setCurrentIndex(1);
     EXPECT_EQ(preview().zoom(), 4);
 }
 
@@ -205,7 +205,7 @@ TEST_F(TextureInspectionTest, TheReadoutTellsThePixelUnderThePointerAsTheDecoder
 TEST_F(TextureInspectionTest, AChosenSwatchMarksExactlyThePixelsUsingIt)
 {
     open(WorkMode::LcsPs2, 0, "radar_disc");
-    auto* palette = child<PaletteView>("PaletteView");
+    auto* palette = child<PaletteView>("paletteView");
     ASSERT_EQ(palette->swatches().size(), 256u);
     const DecodedLevel level = decoded();
     const std::uint8_t index = level.indices.at(level.width * 20 + 20);
@@ -225,7 +225,7 @@ TEST_F(TextureInspectionTest, AChosenSwatchMarksExactlyThePixelsUsingIt)
     EXPECT_LT(marked, 64 * 64);
 
     // Another view of the same texture keeps the mark; a second click lets it go.
-    child<QToolButton>("ToolButton7")->click();
+    child<QToolButton>("mixedButton")->click();
     EXPECT_EQ(preview().markedPixels().size(), QSize(64, 64));
     QTest::mouseClick(palette, Qt::LeftButton, {}, palette->swatchRect(index).center());
     EXPECT_FALSE(palette->chosen());
@@ -240,7 +240,7 @@ TEST_F(TextureInspectionTest, TheGalleryAndTheListSelectTheSameTexture)
 {
     open(WorkMode::LcsPs2, 0, "radar_disc");
     const int first = list()->currentRow();
-    child<QToolButton>("tbtnGallery")->click();
+    child<QToolButton>("galleryButton")->click();
     ASSERT_TRUE(isGallery(*list()));
     EXPECT_EQ(list()->currentRow(), first);
 
@@ -254,15 +254,15 @@ TEST_F(TextureInspectionTest, TheGalleryAndTheListSelectTheSameTexture)
     QTest::keyClick(list(), Qt::Key_Right);
     const int next = list()->currentRow();
     EXPECT_NE(next, first);
-    const QString width = child<QLabel>("WidthValueLabel")->text();
+    const QString width = child<QLabel>("widthLabel")->text();
     EXPECT_EQ(width, QString::number(entry().width));
 
-    child<QLineEdit>("TextureFilter")->setText("arrow");
+    child<QLineEdit>("textureFilter")->setText("arrow");
     EXPECT_EQ(list()->currentItem()->text(), "arrow");
-    child<QToolButton>("tbtnGallery")->click();
+    child<QToolButton>("galleryButton")->click();
     EXPECT_FALSE(isGallery(*list()));
     EXPECT_EQ(list()->currentItem()->text(), "arrow");
-    child<QLineEdit>("TextureFilter")->clear();
+    child<QLineEdit>("textureFilter")->clear();
     QTest::keyClick(list(), Qt::Key_Up); // "arrow" is the last row
     EXPECT_NE(list()->currentItem()->text(), "arrow");
 }
@@ -270,7 +270,7 @@ TEST_F(TextureInspectionTest, TheGalleryAndTheListSelectTheSameTexture)
 TEST_F(TextureInspectionTest, ShowAsReadShowsTheLevelAsTheFileHoldsIt)
 {
     open(WorkMode::LcsPs2, 0, "radar_disc");
-    auto* asRead = child<QToolButton>("tbtnShowAsRead");
+    auto* asRead = child<QToolButton>("showAsReadButton");
     EXPECT_FALSE(asRead->isEnabled());
     const QImage original = preview().picture();
     preview().setZoom(8);

@@ -50,11 +50,11 @@ protected:
         channel.exportFile = [this](const QString&, const QString&) { return exportAnswer; };
         channel.importFile = [this](const ImportQuestion&) { return importAnswer; };
         ASSERT_TRUE(session.open(qPath(dir / "game.dtz")));
-        child<QComboBox>("Dictionary")->setCurrentIndex(dictionary);
+        child<QComboBox>("dictionaryList")->setCurrentIndex(dictionary);
         if (texture != nullptr) {
-            const auto rows = child<QListWidget>("Textures")->findItems(texture, Qt::MatchExactly);
+            const auto rows = child<QListWidget>("textureList")->findItems(texture, Qt::MatchExactly);
             ASSERT_EQ(rows.size(), 1) << texture;
-            child<QListWidget>("Textures")->setCurrentItem(rows[0]);
+            child<QListWidget>("textureList")->setCurrentItem(rows[0]);
         }
         ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     }
@@ -65,12 +65,12 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QTabBar* pages() const { return child<QTabBar>("AeroPageManager"); }
+    QTabBar* pages() const { return child<QTabBar>("mipPageSelector"); }
     QString label(const char* name) const { return child<QLabel>(name)->text(); }
     const TextureEntry& entry() const
     {
         return document.textures().index.entries.at(
-            static_cast<std::size_t>(child<QListWidget>("Textures")->currentRow()));
+            static_cast<std::size_t>(child<QListWidget>("textureList")->currentRow()));
     }
     std::vector<std::uint8_t> stream() { return copyOf(document.textureStream().bytes()); }
     // The level on page `pageNumber` of the selected texture as its exported PNG shows it.
@@ -84,13 +84,13 @@ protected:
     std::filesystem::path exportThroughTheButton(const char* name)
     {
         exportAnswer = qPath(dir / name);
-        child<QToolButton>("tbtnExport")->click();
+        child<QToolButton>("exportButton")->click();
         return dir / name;
     }
     void importThroughTheButton(const std::filesystem::path& file, bool rebuild = false)
     {
         importAnswer = {qPath(file), rebuild};
-        child<QToolButton>("tbtnImport")->click();
+        child<QToolButton>("importButton")->click();
     }
 
     TempDir dir;
@@ -126,11 +126,11 @@ TEST_F(TexturePageTest, ImportingAPaintedPngChangesTheTextureAndThePreview)
     EXPECT_EQ(page.preview().picture().pixelColor(10, 5), QColor(255, 0, 0));
     EXPECT_TRUE(page.importOutcome().startsWith("Imported font3.png: ")) << page.importOutcome().toStdString();
     // The next dialogs offer the kind used last.
-    child<QToolButton>("tbtnExport")->click();
+    child<QToolButton>("exportButton")->click();
     EXPECT_EQ(proposals.last(), "font3.png");
 
     // Another texture forgets what the import did.
-    child<QListWidget>("Textures")->setCurrentRow(0);
+    child<QListWidget>("textureList")->setCurrentRow(0);
     EXPECT_TRUE(page.importOutcome().isEmpty());
 }
 
@@ -203,7 +203,7 @@ TEST_F(TexturePageTest, APageShowsItsLevelAndExportAndImportActOnIt)
     open(WorkMode::LcsPs2, 0, "radar_disc"); // 64 x 64, three levels
     ASSERT_EQ(pages()->count(), 3);
     EXPECT_TRUE(pages()->isEnabled());
-    EXPECT_EQ(label("WidthValueLabel"), "64");
+    EXPECT_EQ(label("widthLabel"), "64");
 
     const struct {
         int page;
@@ -214,8 +214,8 @@ TEST_F(TexturePageTest, APageShowsItsLevelAndExportAndImportActOnIt)
         const int redraws = page.redrawCount();
         pages()->setCurrentIndex(level.page);
         EXPECT_EQ(page.redrawCount(), redraws + 1);
-        EXPECT_EQ(label("WidthValueLabel"), level.size);
-        EXPECT_EQ(label("HeightValueLabel"), level.size);
+        EXPECT_EQ(label("widthLabel"), level.size);
+        EXPECT_EQ(label("heightLabel"), level.size);
         EXPECT_EQ(page.preview().picture().size(), level.picture);
     }
 
@@ -225,7 +225,7 @@ TEST_F(TexturePageTest, APageShowsItsLevelAndExportAndImportActOnIt)
     EXPECT_EQ(readFile(tm2), quill::textures::exportTextureFile(TextureFileKind::Tm2, document.textureStream().bytes(),
                                                                 document.workMode(), entry(), quill::textures::MipPage::fromPage(2), entry().swizzled));
     exportThroughTheButton("level.png");
-    child<QToolButton>("tbtnExport")->click();
+    child<QToolButton>("exportButton")->click();
     EXPECT_EQ(proposals.last(), "radar_disc_2.png");
 
     // An import on page 1 writes level 2 and leaves level 1 alone.
@@ -286,9 +286,9 @@ TEST_F(TexturePageTest, AnImportIntoAPackedDictionaryIsSavedAndComesBack)
     TexturePage again(other, nullptr);
     ASSERT_TRUE(other.open(qPath(dir / "game.dtz")));
     const quill::document::Document& reopened = other.document();
-    again.findChild<QComboBox*>("Dictionary")->setCurrentIndex(3);
-    again.findChild<QListWidget*>("Textures")->setCurrentRow(child<QListWidget>("Textures")->currentRow());
-    again.findChild<QTabBar*>("AeroPageManager")->setCurrentIndex(1);
+    again.findChild<QComboBox*>("dictionaryList")->setCurrentIndex(3);
+    again.findChild<QListWidget*>("textureList")->setCurrentRow(child<QListWidget>("textureList")->currentRow());
+    again.findChild<QTabBar*>("mipPageSelector")->setCurrentIndex(1);
     EXPECT_EQ(again.preview().picture(), page.preview().picture());
     const auto level = quill::textures::decodeLevel(other.document().textureStream().bytes(), reopened.workMode(), entry(), quill::textures::MipPage::fromPage(1),
                                                     entry().swizzled);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/main_window/form_core.h"
+#include "app/main_window/main_window.h"
 
 #include "app/grids/table_grid.h"
 #include "app/look/fixed_tabs.h"
@@ -12,7 +12,7 @@
 #include "app/main_window/file_bar.h"
 #include "app/main_window/preferences_dialog.h"
 #include "app/main_window/recent_files_menu.h"
-#include "app/main_window/table_commands.h"
+#include "app/main_window/table_menu.h"
 #include "app/main_window/window_caption.h"
 #include "app/preferences/preferences.h"
 #include "app/preferences/recent_files.h"
@@ -61,7 +61,7 @@ constexpr GridRef kGrids[] = {
 
 QLabel* statusBox(const QString& name, int width, const std::shared_ptr<const SkinSet>& skins, QWidget* parent)
 {
-    auto* box = new TStatusBox(skins, parent);
+    auto* box = new StatusBox(skins, parent);
     box->setObjectName(name);
     box->setFixedWidth(width);
     return box;
@@ -69,14 +69,14 @@ QLabel* statusBox(const QString& name, int width, const std::shared_ptr<const Sk
 
 } // namespace
 
-TFormCore::TFormCore(EditorSession& session, QWidget* parent)
+MainWindow::MainWindow(EditorSession& session, QWidget* parent)
     : QMainWindow(parent), session_(session),
       // The first run wrote these pictures; without them the boxes draw plainly.
-      skins_(std::make_shared<const SkinSet>(loadSkinSet(GetTempDir()))),
+      skins_(std::make_shared<const SkinSet>(loadSkinSet(appDataFolder()))),
       recentFiles_(std::make_unique<RecentFiles>()),
       programCaption_(QStringLiteral("Quillmore v.") + QString::fromLatin1(kVersion))
 {
-    setObjectName(QStringLiteral("FormCore"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(programCaption_);
     setFont(windowFont());
     setMinimumSize(minimumWindowSize());
@@ -85,20 +85,20 @@ TFormCore::TFormCore(EditorSession& session, QWidget* parent)
 
     createPages();
     createFileBar();
-    createTableCommands();
+    createTableMenu();
     createMenus();
     createHiddenMenus();
     createEditMenu();
     createStatusBar();
     setAcceptDrops(true);
     listenToSession();
-    setFileCommandsEnabled(session_.isOpen());
+    setFileActionsEnabled(session_.isOpen());
     session_.setKeepBackup(loadPreferences(*openUserStore()).keepBackup);
 }
 
-TFormCore::~TFormCore() = default;
+MainWindow::~MainWindow() = default;
 
-void TFormCore::centreOnScreen()
+void MainWindow::centreOnScreen()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect placed(QPoint(0, 0), frameGeometry().size().expandedTo(size()));
@@ -107,139 +107,143 @@ void TFormCore::centreOnScreen()
     }
 }
 
-void TFormCore::listenToSession()
+void MainWindow::listenToSession()
 {
     connect(&session_, &EditorSession::opened, this, [this] {
-        setFileCommandsEnabled(true);
+        setFileActionsEnabled(true);
         showGridsOf(tables::gameOf(session_.document().workMode()));
     });
     connect(&session_, &EditorSession::closed, this, [this] {
         hideGrids();
-        setFileCommandsEnabled(false);
+        setFileActionsEnabled(false);
     });
-    connect(&session_, &EditorSession::statusChanged, this, &TFormCore::showStatus);
+    connect(&session_, &EditorSession::statusChanged, this, &MainWindow::showStatus);
     connect(&session_, &EditorSession::unsavedChanged, this, [this](bool unsaved) {
         setWindowTitle(windowCaption(programCaption_, unsaved));
         showDiskState();
     });
-    connect(&session_, &EditorSession::diskChanged, this, &TFormCore::showDiskState);
-    connect(&session_, &EditorSession::saved, this, &TFormCore::showSaveResult);
+    connect(&session_, &EditorSession::diskChanged, this, &MainWindow::showDiskState);
+    connect(&session_, &EditorSession::saved, this, &MainWindow::showSaveResult);
 }
 
-void TFormCore::createMenus()
+void MainWindow::createMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    QAction* open = file->addAction(QStringLiteral("Open"), this, &TFormCore::Open1Click);
-    open->setObjectName(QStringLiteral("Open1"));
+    QAction* open = file->addAction(QStringLiteral("Open"), this, &MainWindow::chooseAndOpenFile);
+    open->setObjectName(QStringLiteral("openAction"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     file->addMenu(createRecentFilesMenu(*recentFiles_, [this](const QString& path) { openFile(path); }, file));
-    Save1_ = file->addAction(QStringLiteral("Save"), this, &TFormCore::btnSaveClick);
-    Save1_->setObjectName(QStringLiteral("Save1"));
-    Save1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    Close1_ = file->addAction(QStringLiteral("Close"), this, &TFormCore::Close1Click);
-    Close1_->setObjectName(QStringLiteral("Close1"));
-    ApplyPatch1_ = file->addAction(QString::fromUtf8("Apply patch\u2026"), this, &TFormCore::ApplyPatch1Click);
-    ApplyPatch1_->setObjectName(QStringLiteral("ApplyPatch1"));
-    tableCommands_->addFileCommands(*file);
+    saveAction_ = file->addAction(QStringLiteral("Save"), this, &MainWindow::saveFile);
+    saveAction_->setObjectName(QStringLiteral("saveAction"));
+    saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    closeAction_ = file->addAction(QStringLiteral("Close"), this, &MainWindow::closeFile);
+    closeAction_->setObjectName(QStringLiteral("closeAction"));
+    applyPatchAction_ = file->addAction(QString::fromUtf8("Apply patch\u2026"), this, &MainWindow::applyPatch);
+    applyPatchAction_->setObjectName(QStringLiteral("applyPatchAction"));
+    tableMenu_->addFileItems(*file);
     file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
-    exit->setObjectName(QStringLiteral("Exit1"));
+    exit->setObjectName(QStringLiteral("exitAction"));
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     // Shortcuts work from anywhere in the window.
-    addActions({open, Save1_, exit});
+    addActions({open, saveAction_, exit});
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("Description"), this, &TFormCore::Description1Click)
-        ->setObjectName(QStringLiteral("Description1"));
-    QAction* about = help->addAction(QStringLiteral("About"), this, &TFormCore::About1Click);
-    about->setObjectName(QStringLiteral("About1"));
+    help->addAction(QStringLiteral("Description"), this, &MainWindow::showDescription)
+        ->setObjectName(QStringLiteral("descriptionAction"));
+    QAction* about = help->addAction(QStringLiteral("About"), this, &MainWindow::showAbout);
+    about->setObjectName(QStringLiteral("aboutAction"));
     about->setShortcut(QKeySequence(Qt::Key_F1));
     addAction(about);
 }
 
 // The "View" menu and the " " menu are never shown; the window carries their
 // actions, so that Ctrl+A works although no visible menu offers it.
-void TFormCore::createHiddenMenus()
+void MainWindow::createHiddenMenus()
 {
     QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
     view->menuAction()->setVisible(false);
     QMenu* textures = view->addMenu(QStringLiteral("Textures"));
     QAction* alphaMode = textures->addAction(QStringLiteral("Alpha mode"));
-    alphaMode->setObjectName(QStringLiteral("Alphamode1"));
+    alphaMode->setObjectName(QStringLiteral("displayModeAction"));
     alphaMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    connect(alphaMode, &QAction::triggered, texturePage_, &TexturePage::Alphamode1Click);
+    connect(alphaMode, &QAction::triggered, texturePage_, &TexturePage::cycleDisplayMode);
     QAction* swizzled = textures->addAction(QStringLiteral("Swizzled"));
-    swizzled->setObjectName(QStringLiteral("Swizzled1"));
+    swizzled->setObjectName(QStringLiteral("swizzledAction"));
     swizzled->setCheckable(true);
-    connect(swizzled, &QAction::triggered, texturePage_, &TexturePage::Swizzled1Click);
+    connect(swizzled, &QAction::triggered, texturePage_, &TexturePage::toggleSwizzled);
     addActions({alphaMode, swizzled});
     texturePage_->setViewActions(alphaMode, swizzled);
 
     QMenu* debug = menuBar()->addMenu(QStringLiteral(" "));
-    debug->setObjectName(QStringLiteral("Debug1"));
+    debug->setObjectName(QStringLiteral("debugMenu"));
     debug->menuAction()->setVisible(false);
     auto& switches = session_.document().saveSwitches();
-    const std::pair<const char*, bool*> dontSave[] = {
-        {"Dont save handling", &switches.dontSaveHandling},
-        {"Dont save weapons", &switches.dontSaveWeapons},
-        {"Dont save pedstats", &switches.dontSavePedstats},
-        {"Dont save particle", &switches.dontSaveParticle},
+    const struct {
+        const char* caption;
+        const char* name;
+        bool* flag;
+    } dontSave[] = {
+        {"Dont save handling", "dontSaveHandlingAction", &switches.dontSaveHandling},
+        {"Dont save weapons", "dontSaveWeaponsAction", &switches.dontSaveWeapons},
+        {"Dont save pedstats", "dontSavePedstatsAction", &switches.dontSavePedstats},
+        {"Dont save particle", "dontSaveParticleAction", &switches.dontSaveParticle},
     };
-    for (const auto& [caption, flag] : dontSave) {
+    for (const auto& [caption, name, flag] : dontSave) {
         QAction* item = debug->addAction(QString::fromLatin1(caption));
-        item->setObjectName(QString::fromLatin1(caption).remove(QLatin1Char(' ')) + QStringLiteral("1"));
+        item->setObjectName(QString::fromLatin1(name));
         item->setCheckable(true);
         connect(item, &QAction::toggled, this, [flag](bool ticked) { *flag = ticked; });
     }
 }
 
 // Edit, between File and Help: undo and redo over the session's stack.
-void TFormCore::createEditMenu()
+void MainWindow::createEditMenu()
 {
     QMenu* edit = app::createEditMenu(&session_.undoStack(), this);
-    tableCommands_->addEditCommands(*edit);
+    tableMenu_->addEditItems(*edit);
     edit->addSeparator();
-    edit->addAction(QString::fromUtf8("Preferences\u2026"), this, &TFormCore::Preferences1Click)
-        ->setObjectName(QStringLiteral("Preferences1"));
+    edit->addAction(QString::fromUtf8("Preferences\u2026"), this, &MainWindow::editPreferences)
+        ->setObjectName(QStringLiteral("preferencesAction"));
     const QList<QAction*> menus = menuBar()->actions();
     menuBar()->insertMenu(menus.size() > 1 ? menus[1] : nullptr, edit);
     addActions(edit->actions());
 }
 
-void TFormCore::createPages()
+void MainWindow::createPages()
 {
-    PageControlMain_ = new FixedTabWidget(QStringLiteral("PageControlMain"), QSize(80, 21), this);
-    texturePage_ = new TexturePage(session_, PageControlMain_);
+    pageTabs_ = new FixedTabWidget(QStringLiteral("pageTabs"), QSize(80, 21), this);
+    texturePage_ = new TexturePage(session_, pageTabs_);
     texturePage_->setSkins(skins_);
-    PageControlMain_->addTab(texturePage_, QStringLiteral("textures"));
-    PageControlMain_->addTab(createSettingsPage(), QStringLiteral("settings"));
-    PageControlMain_->setCurrentIndex(0);
+    pageTabs_->addTab(texturePage_, QStringLiteral("textures"));
+    pageTabs_->addTab(createSettingsPage(), QStringLiteral("settings"));
+    pageTabs_->setCurrentIndex(0);
 
-    auto* corner = new QWidget(PageControlMain_);
+    auto* corner = new QWidget(pageTabs_);
     auto* buttons = new QHBoxLayout(corner);
     buttons->setContentsMargins(0, 0, 2, 0);
     buttons->setSpacing(4);
-    btnSave_ = new QPushButton(QStringLiteral("Save"), corner);
-    btnSave_->setObjectName(QStringLiteral("btnSave"));
-    btnClose_ = new QPushButton(QStringLiteral("Close"), corner);
-    btnClose_->setObjectName(QStringLiteral("btnClose"));
-    for (QPushButton* button : {btnSave_, btnClose_}) {
+    saveButton_ = new QPushButton(QStringLiteral("Save"), corner);
+    saveButton_->setObjectName(QStringLiteral("saveButton"));
+    closeButton_ = new QPushButton(QStringLiteral("Close"), corner);
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    for (QPushButton* button : {saveButton_, closeButton_}) {
         button->setFixedSize(72, 21);
         buttons->addWidget(button);
     }
-    connect(btnSave_, &QPushButton::clicked, this, &TFormCore::btnSaveClick);
-    connect(btnClose_, &QPushButton::clicked, this, &QWidget::close);
-    PageControlMain_->setCornerWidget(corner, Qt::TopRightCorner);
+    connect(saveButton_, &QPushButton::clicked, this, &MainWindow::saveFile);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    pageTabs_->setCornerWidget(corner, Qt::TopRightCorner);
 
-    setCentralWidget(PageControlMain_);
+    setCentralWidget(pageTabs_);
 }
 
 // "settings": one page per table, each holding its LCS and its VCS grid at the same place.
-QWidget* TFormCore::createSettingsPage()
+QWidget* MainWindow::createSettingsPage()
 {
-    PageControl1_ = new FixedTabWidget(QStringLiteral("PageControl1"), QSize(60, 21), PageControlMain_);
+    tableTabs_ = new FixedTabWidget(QStringLiteral("tableTabs"), QSize(60, 21), pageTabs_);
     for (const TableKind kind : {TableKind::Weapons, TableKind::Handling, TableKind::Particle, TableKind::Pedstats}) {
-        auto* page = new QWidget(PageControl1_);
+        auto* page = new QWidget(tableTabs_);
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(2, 2, 2, 2);
         for (std::size_t i = 0; i < grids_.size(); ++i) {
@@ -249,13 +253,13 @@ QWidget* TFormCore::createSettingsPage()
             grids_[i]->hide();
             layout->addWidget(grids_[i]);
         }
-        PageControl1_->addTab(page, QString::fromLatin1(tables::tableKindText(kind).data()));
+        tableTabs_->addTab(page, QString::fromLatin1(tables::tableKindText(kind).data()));
     }
-    PageControl1_->setCurrentIndex(0);
-    return PageControl1_;
+    tableTabs_->setCurrentIndex(0);
+    return tableTabs_;
 }
 
-void TFormCore::createFileBar()
+void MainWindow::createFileBar()
 {
     fileBar_ = new FileBar(this);
     connect(fileBar_, &FileBar::reloadRequested, this,
@@ -269,28 +273,28 @@ void TFormCore::createFileBar()
     setCentralWidget(holder);
 }
 
-void TFormCore::showDiskState()
+void MainWindow::showDiskState()
 {
     fileBar_->showChange(session_.diskState(), session_.hasUnsavedChanges(),
                          fromPath(session_.document().filePath().filename()));
 }
 
-void TFormCore::createStatusBar()
+void MainWindow::createStatusBar()
 {
     QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setObjectName(QStringLiteral("statusBar"));
     bar->setFixedHeight(kStatusBarHeight);
     bar->setSizeGripEnabled(false);
     bar->setContentsMargins(0, 0, 0, 0);
-    WorkPlatform_ = statusBox(QStringLiteral("WorkPlatform"), 145, skins_, bar);
-    SizeStatus_ = statusBox(QStringLiteral("SizeStatus"), 145, skins_, bar);
-    PackedSizeStatus_ = statusBox(QStringLiteral("PackedSizeStatus"), 145, skins_, bar);
-    lblFileName_ = statusBox(QStringLiteral("lblFileName"), 153, skins_, bar);
-    static_cast<TStatusBox*>(lblFileName_)->setElided(true);
-    for (QLabel* box : {WorkPlatform_, SizeStatus_, PackedSizeStatus_, lblFileName_})
+    workModeBox_ = statusBox(QStringLiteral("workModeBox"), 145, skins_, bar);
+    unpackedSizeBox_ = statusBox(QStringLiteral("unpackedSizeBox"), 145, skins_, bar);
+    packedSizeBox_ = statusBox(QStringLiteral("packedSizeBox"), 145, skins_, bar);
+    fileNameBox_ = statusBox(QStringLiteral("fileNameBox"), 153, skins_, bar);
+    static_cast<StatusBox*>(fileNameBox_)->setElided(true);
+    for (QLabel* box : {workModeBox_, unpackedSizeBox_, packedSizeBox_, fileNameBox_})
         bar->addWidget(box);
     // A point smaller than the boxes, so that the address fits beside them at the smallest width.
-    auto* link = new TLinkLabel(kMakerSite, bar);
+    auto* link = new LinkLabel(kMakerSite, bar);
     QFont linkFont = link->font();
     linkFont.setPointSize(7);
     link->setFont(linkFont);
@@ -302,7 +306,7 @@ void TFormCore::createStatusBar()
 }
 
 // Dragging the status bar moves the window.
-bool TFormCore::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == statusBar() && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && windowHandle() != nullptr) {
@@ -312,37 +316,37 @@ bool TFormCore::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TFormCore::showStatus(const document::StatusTexts& status)
+void MainWindow::showStatus(const document::StatusTexts& status)
 {
-    WorkPlatform_->setText(fromUtf8(status.workMode));
-    SizeStatus_->setText(fromUtf8(status.unpackedSize));
-    PackedSizeStatus_->setText(fromUtf8(status.packedSize));
-    lblFileName_->setText(fromUtf8(status.fileName));
+    workModeBox_->setText(fromUtf8(status.workMode));
+    unpackedSizeBox_->setText(fromUtf8(status.unpackedSize));
+    packedSizeBox_->setText(fromUtf8(status.packedSize));
+    fileNameBox_->setText(fromUtf8(status.fileName));
     // The box shows the name; its tooltip the whole path.
-    lblFileName_->setToolTip(session_.isOpen() ? fromPath(session_.document().filePath()) : QString());
+    fileNameBox_->setToolTip(session_.isOpen() ? fromPath(session_.document().filePath()) : QString());
 }
 
-void TFormCore::setFileCommandsEnabled(bool enabled)
+void MainWindow::setFileActionsEnabled(bool enabled)
 {
-    Save1_->setEnabled(enabled);
-    btnSave_->setEnabled(enabled);
-    Close1_->setEnabled(enabled);
-    ApplyPatch1_->setEnabled(enabled);
+    saveAction_->setEnabled(enabled);
+    saveButton_->setEnabled(enabled);
+    closeAction_->setEnabled(enabled);
+    applyPatchAction_->setEnabled(enabled);
 }
 
-void TFormCore::hideGrids()
+void MainWindow::hideGrids()
 {
     for (TableGrid* grid : grids_)
         grid->hide();
 }
 
-void TFormCore::showGridsOf(Game game)
+void MainWindow::showGridsOf(Game game)
 {
     for (TableGrid* grid : grids_)
         grid->setVisible(grid->gridRef().game == game);
 }
 
-void TFormCore::openFile(const QString& path)
+void MainWindow::openFile(const QString& path)
 {
     if (session_.isSaving() || !session_.maySetAside())
         return;
@@ -352,7 +356,7 @@ void TFormCore::openFile(const QString& path)
     });
 }
 
-void TFormCore::Open1Click()
+void MainWindow::chooseAndOpenFile()
 {
     if (session_.isSaving())
         return;
@@ -361,14 +365,14 @@ void TFormCore::Open1Click()
         openFile(path);
 }
 
-void TFormCore::Close1Click()
+void MainWindow::closeFile()
 {
     if (session_.isSaving() || !session_.maySetAside())
         return;
     session_.close();
 }
 
-void TFormCore::btnSaveClick()
+void MainWindow::saveFile()
 {
     guarded(session_.channel(), [this] { session_.save(); });
     if (closeAfterSave_) {
@@ -377,7 +381,7 @@ void TFormCore::btnSaveClick()
     }
 }
 
-void TFormCore::showSaveResult(const document::SaveResult& result)
+void MainWindow::showSaveResult(const document::SaveResult& result)
 {
     for (const document::SaveEvent& event : result.events) {
         QString text = fromUtf8(document::saveEventText(event));
@@ -391,20 +395,20 @@ void TFormCore::showSaveResult(const document::SaveResult& result)
 
 // The cell that did not parse is shown on its page, ready to be corrected; the
 // writers after it select their cell (1, 1) where they are.
-void TFormCore::showFailedCell(const document::TableFailure& failure)
+void MainWindow::showFailedCell(const document::TableFailure& failure)
 {
     TableGrid* grid = gridOf({failure.kind, failure.game});
     if (grid == nullptr)
         return;
     if (failure.cellIsBad) {
-        PageControlMain_->setCurrentIndex(PageControlMain_->indexOf(PageControl1_));
-        PageControl1_->setCurrentWidget(grid->parentWidget());
+        pageTabs_->setCurrentIndex(pageTabs_->indexOf(tableTabs_));
+        tableTabs_->setCurrentWidget(grid->parentWidget());
         grid->setFocus();
     }
     grid->showCell(failure.cell);
 }
 
-TableGrid* TFormCore::gridOf(GridRef ref) const
+TableGrid* MainWindow::gridOf(GridRef ref) const
 {
     for (TableGrid* grid : grids_)
         if (grid->gridRef() == ref)
@@ -412,42 +416,42 @@ TableGrid* TFormCore::gridOf(GridRef ref) const
     return nullptr;
 }
 
-void TFormCore::createTableCommands()
+void MainWindow::createTableMenu()
 {
     comparison_ = new ComparisonState(session_, this);
     for (TableGrid* grid : grids_)
         grid->setComparison(*comparison_);
     texturePage_->setComparison(*comparison_);
-    tableCommands_ = new TableCommands(session_, *comparison_, [this] { return currentGrid(); }, this);
-    connect(tableCommands_, &TableCommands::gridChosen, this, &TFormCore::showGridPage);
-    connect(tableCommands_, &TableCommands::cellChosen, this, [this](GridRef ref, tables::CellPosition cell) {
+    tableMenu_ = new TableMenu(session_, *comparison_, [this] { return currentGrid(); }, this);
+    connect(tableMenu_, &TableMenu::gridChosen, this, &MainWindow::showGridPage);
+    connect(tableMenu_, &TableMenu::cellChosen, this, [this](GridRef ref, tables::CellPosition cell) {
         showGridPage(ref);
         if (TableGrid* grid = gridOf(ref))
             grid->showCell(cell);
     });
 }
 
-GridRef TFormCore::currentGrid() const
+GridRef MainWindow::currentGrid() const
 {
     const Game game = session_.isOpen() ? tables::gameOf(session_.document().workMode()) : Game::Lcs;
     for (TableGrid* grid : grids_)
-        if (grid->parentWidget() == PageControl1_->currentWidget() && grid->gridRef().game == game)
+        if (grid->parentWidget() == tableTabs_->currentWidget() && grid->gridRef().game == game)
             return grid->gridRef();
     return {TableKind::Weapons, game};
 }
 
-void TFormCore::showGridPage(GridRef ref)
+void MainWindow::showGridPage(GridRef ref)
 {
     TableGrid* grid = gridOf(ref);
     if (grid == nullptr)
         return;
-    PageControlMain_->setCurrentIndex(PageControlMain_->indexOf(PageControl1_));
-    PageControl1_->setCurrentWidget(grid->parentWidget());
+    pageTabs_->setCurrentIndex(pageTabs_->indexOf(tableTabs_));
+    tableTabs_->setCurrentWidget(grid->parentWidget());
     activateWindow();
     grid->setFocus();
 }
 
-void TFormCore::ApplyPatch1Click()
+void MainWindow::applyPatch()
 {
     if (!session_.isOpen())
         return;
@@ -458,7 +462,7 @@ void TFormCore::ApplyPatch1Click()
             [&] { session_.channel().showMessage(session_.applyPatchFile(path).messages.join(QLatin1Char('\n'))); });
 }
 
-void TFormCore::Preferences1Click()
+void MainWindow::editPreferences()
 {
     const auto store = openUserStore();
     PreferencesDialog dialog(loadPreferences(*store), this);
@@ -473,7 +477,7 @@ void TFormCore::Preferences1Click()
                                            .arg(QDir::toNativeSeparators(store->fileName())));
 }
 
-void TFormCore::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (session_.isSaving()) {
         closeAfterSave_ = true;
@@ -487,13 +491,13 @@ void TFormCore::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-void TFormCore::dragEnterEvent(QDragEnterEvent* event)
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (droppedFile(event->mimeData()))
         event->acceptProposedAction();
 }
 
-void TFormCore::dropEvent(QDropEvent* event)
+void MainWindow::dropEvent(QDropEvent* event)
 {
     const auto path = droppedFile(event->mimeData());
     if (!path)
@@ -503,26 +507,26 @@ void TFormCore::dropEvent(QDropEvent* event)
     QMetaObject::invokeMethod(this, [this, file = *path] { openFile(file); }, Qt::QueuedConnection);
 }
 
-void TFormCore::About1Click()
+void MainWindow::showAbout()
 {
-    TAboutForm about(this);
+    AboutWindow about(this);
     about.exec();
 }
 
-void TFormCore::Description1Click()
+void MainWindow::showDescription()
 {
-    TDescriptionForm description(this);
+    DescriptionWindow description(this);
     description.exec();
 }
 
-settings::DisplayMode TFormCore::displayMode() const { return texturePage_->displayMode(); }
-void TFormCore::setDisplayMode(settings::DisplayMode mode) { texturePage_->setDisplayMode(mode); }
-settings::Backdrop TFormCore::backdrop() const { return texturePage_->backdrop(); }
-void TFormCore::setBackdrop(settings::Backdrop backdrop) { texturePage_->setBackdrop(backdrop); }
+settings::DisplayMode MainWindow::displayMode() const { return texturePage_->displayMode(); }
+void MainWindow::setDisplayMode(settings::DisplayMode mode) { texturePage_->setDisplayMode(mode); }
+settings::Backdrop MainWindow::backdrop() const { return texturePage_->backdrop(); }
+void MainWindow::setBackdrop(settings::Backdrop backdrop) { texturePage_->setBackdrop(backdrop); }
 
-QString TFormCore::workModeText() const { return WorkPlatform_->text(); }
-QString TFormCore::unpackedSizeText() const { return SizeStatus_->text(); }
-QString TFormCore::packedSizeText() const { return PackedSizeStatus_->text(); }
-QString TFormCore::fileNameText() const { return lblFileName_->text(); }
+QString MainWindow::workModeText() const { return workModeBox_->text(); }
+QString MainWindow::unpackedSizeText() const { return unpackedSizeBox_->text(); }
+QString MainWindow::packedSizeText() const { return packedSizeBox_->text(); }
+QString MainWindow::fileNameText() const { return fileNameBox_->text(); }
 
 } // namespace quill::app

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/main_window/table_commands.h"
+#include "app/main_window/table_menu.h"
 
 #include "app/main_window/find_in_tables_dialog.h"
 #include "app/main_window/table_files.h"
@@ -40,26 +40,30 @@ template <typename Key> QString countsText(const std::map<Key, int>& counts)
 
 } // namespace
 
-TableCommands::TableCommands(EditorSession& session, ComparisonState& comparison, CurrentGrid currentGrid,
-                             QWidget* window)
+TableMenu::TableMenu(EditorSession& session, ComparisonState& comparison, CurrentGrid currentGrid,
+                     QWidget* window)
     : QObject(window), session_(session), comparison_(comparison), currentGrid_(std::move(currentGrid)),
       findDialog_(new FindInTablesDialog(session, window))
 {
-    findInTables_ = command(QString::fromUtf8("Find in tables\u2026"), "FindInTables1", &TableCommands::FindInTables1Click);
-    findInTables_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
-    compareWith_ = command(QString::fromUtf8("Compare with\u2026"), "CompareWith1", &TableCommands::CompareWith1Click);
-    stopComparing_ = command(QStringLiteral("Stop comparing"), "StopComparing1", &TableCommands::StopComparing1Click);
-    exportTable_ = command(QString::fromUtf8("Export table\u2026"), "ExportTable1", &TableCommands::ExportTable1Click);
-    importTable_ = command(QString::fromUtf8("Import table\u2026"), "ImportTable1", &TableCommands::ImportTable1Click);
+    findInTablesAction_ =
+        makeAction(QString::fromUtf8("Find in tables\u2026"), "findInTablesAction", &TableMenu::findInTables);
+    findInTablesAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    compareWithAction_ =
+        makeAction(QString::fromUtf8("Compare with\u2026"), "compareWithAction", &TableMenu::chooseAndCompare);
+    stopComparingAction_ = makeAction(QStringLiteral("Stop comparing"), "stopComparingAction", &TableMenu::stopComparing);
+    exportTableAction_ =
+        makeAction(QString::fromUtf8("Export table\u2026"), "exportTableAction", &TableMenu::exportShownTable);
+    importTableAction_ =
+        makeAction(QString::fromUtf8("Import table\u2026"), "importTableAction", &TableMenu::importShownTable);
 
-    connect(findDialog_, &FindInTablesDialog::cellChosen, this, &TableCommands::cellChosen);
-    connect(&session_, &EditorSession::opened, this, &TableCommands::setCommandsEnabled);
-    connect(&session_, &EditorSession::closed, this, &TableCommands::setCommandsEnabled);
-    connect(&comparison_, &ComparisonState::changed, this, &TableCommands::setCommandsEnabled);
-    setCommandsEnabled();
+    connect(findDialog_, &FindInTablesDialog::cellChosen, this, &TableMenu::cellChosen);
+    connect(&session_, &EditorSession::opened, this, &TableMenu::setActionsEnabled);
+    connect(&session_, &EditorSession::closed, this, &TableMenu::setActionsEnabled);
+    connect(&comparison_, &ComparisonState::changed, this, &TableMenu::setActionsEnabled);
+    setActionsEnabled();
 }
 
-QAction* TableCommands::command(const QString& text, const char* name, void (TableCommands::*run)())
+QAction* TableMenu::makeAction(const QString& text, const char* name, void (TableMenu::*run)())
 {
     auto* action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(name));
@@ -67,35 +71,35 @@ QAction* TableCommands::command(const QString& text, const char* name, void (Tab
     return action;
 }
 
-void TableCommands::addFileCommands(QMenu& file)
+void TableMenu::addFileItems(QMenu& file)
 {
     file.addSeparator();
-    file.addActions({compareWith_, stopComparing_});
+    file.addActions({compareWithAction_, stopComparingAction_});
     file.addSeparator();
-    file.addActions({exportTable_, importTable_});
+    file.addActions({exportTableAction_, importTableAction_});
 }
 
-void TableCommands::addEditCommands(QMenu& edit)
+void TableMenu::addEditItems(QMenu& edit)
 {
     edit.addSeparator();
-    edit.addAction(findInTables_);
+    edit.addAction(findInTablesAction_);
 }
 
-void TableCommands::setCommandsEnabled()
+void TableMenu::setActionsEnabled()
 {
     const bool open = session_.isOpen();
-    for (QAction* action : {findInTables_, compareWith_, exportTable_, importTable_})
+    for (QAction* action : {findInTablesAction_, compareWithAction_, exportTableAction_, importTableAction_})
         action->setEnabled(open);
-    stopComparing_->setEnabled(comparison_.isComparing());
+    stopComparingAction_->setEnabled(comparison_.isComparing());
 }
 
-void TableCommands::FindInTables1Click()
+void TableMenu::findInTables()
 {
     if (session_.isOpen())
         findDialog_->showReady();
 }
 
-void TableCommands::CompareWith1Click()
+void TableMenu::chooseAndCompare()
 {
     if (!session_.isOpen() || session_.isSaving())
         return;
@@ -104,18 +108,18 @@ void TableCommands::CompareWith1Click()
         session_.channel().showMessage(comparisonSummary());
 }
 
-void TableCommands::StopComparing1Click()
+void TableMenu::stopComparing()
 {
     comparison_.stop();
 }
 
-void TableCommands::ExportTable1Click()
+void TableMenu::exportShownTable()
 {
     if (!session_.isSaving())
         exportTable(session_, currentGrid_());
 }
 
-void TableCommands::ImportTable1Click()
+void TableMenu::importShownTable()
 {
     if (session_.isSaving())
         return;
@@ -127,7 +131,7 @@ void TableCommands::ImportTable1Click()
         emit gridChosen(grid);
 }
 
-QString TableCommands::comparisonSummary() const
+QString TableMenu::comparisonSummary() const
 {
     const document::Comparison& differences = comparison_.comparison();
     const QString name = QFileInfo(comparison_.otherPath()).fileName();

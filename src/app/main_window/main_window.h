@@ -21,7 +21,7 @@ class ComparisonState;
 class EditorSession;
 class FileBar;
 class RecentFiles;
-class TableCommands;
+class TableMenu;
 class TableGrid;
 class TexturePage;
 struct SkinSet;
@@ -29,12 +29,12 @@ struct SkinSet;
 // The main window: menus, the "textures" and "settings" pages and the status
 // bar over an editing session, which holds the open file. The window turns
 // the user's commands into the session's and shows what the session announces.
-class TFormCore : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TFormCore(EditorSession& session, QWidget* parent = nullptr);
-    ~TFormCore() override;
+    explicit MainWindow(EditorSession& session, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Asks about unsaved changes, then opens `path`, as the Open command does after its dialog.
     void openFile(const QString& path);
@@ -52,24 +52,24 @@ public:
     void setBackdrop(settings::Backdrop backdrop);
 
     TexturePage& texturePage() const { return *texturePage_; }
-    // The comparison with another file, and the commands on the tables as a whole.
+    // The comparison with another file, and the menu items on the tables as a whole.
     ComparisonState& comparison() const { return *comparison_; }
-    TableCommands& tableCommands() const { return *tableCommands_; }
-    QAction* saveAction() const { return Save1_; }
-    QAction* closeAction() const { return Close1_; }
+    TableMenu& tableMenu() const { return *tableMenu_; }
+    QAction* saveAction() const { return saveAction_; }
+    QAction* closeAction() const { return closeAction_; }
     QString workModeText() const;
     QString unpackedSizeText() const;
     QString packedSizeText() const;
     QString fileNameText() const;
 
 public slots:
-    void Open1Click();
-    void Close1Click();
-    void btnSaveClick();
-    void About1Click();
-    void Description1Click();
-    void ApplyPatch1Click();
-    void Preferences1Click();
+    void chooseAndOpenFile();
+    void closeFile();
+    void saveFile();
+    void showAbout();
+    void showDescription();
+    void applyPatch();
+    void editPreferences();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,8 +88,8 @@ private:
     void showDiskState();
     void listenToSession();
     void showStatus(const document::StatusTexts& status);
-    void setFileCommandsEnabled(bool enabled);
-    // ReadLCS and ReadVCS: the open file's game's grids are shown, the others hidden.
+    void setFileActionsEnabled(bool enabled);
+    // The open file's game's grids are shown, the other game's hidden.
     void showGridsOf(tables::Game game);
     void hideGrids();
     // Shows the events of a save in order; a table writer's message comes
@@ -97,7 +97,7 @@ private:
     void showSaveResult(const document::SaveResult& result);
     void showFailedCell(const document::TableFailure& failure);
     TableGrid* gridOf(GridRef grid) const;
-    void createTableCommands();
+    void createTableMenu();
     // The grid the "settings" page shows, of the open file's game.
     GridRef currentGrid() const;
     // Brings the page of `grid` forward, with the keyboard focus in it.
@@ -108,21 +108,21 @@ private:
     std::shared_ptr<const SkinSet> skins_;
     std::unique_ptr<RecentFiles> recentFiles_;
     QString programCaption_;
-    QTabWidget* PageControlMain_ = nullptr;
-    QTabWidget* PageControl1_ = nullptr;
+    QTabWidget* pageTabs_ = nullptr;
+    QTabWidget* tableTabs_ = nullptr;
     TexturePage* texturePage_ = nullptr;
     ComparisonState* comparison_ = nullptr;
-    TableCommands* tableCommands_ = nullptr;
+    TableMenu* tableMenu_ = nullptr;
     std::array<TableGrid*, 8> grids_{};
-    QPushButton* btnSave_ = nullptr;
-    QPushButton* btnClose_ = nullptr;
-    QAction* Save1_ = nullptr;
-    QAction* Close1_ = nullptr;
-    QAction* ApplyPatch1_ = nullptr;
-    QLabel* WorkPlatform_ = nullptr;
-    QLabel* SizeStatus_ = nullptr;
-    QLabel* PackedSizeStatus_ = nullptr;
-    QLabel* lblFileName_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* closeAction_ = nullptr;
+    QAction* applyPatchAction_ = nullptr;
+    QLabel* workModeBox_ = nullptr;
+    QLabel* unpackedSizeBox_ = nullptr;
+    QLabel* packedSizeBox_ = nullptr;
+    QLabel* fileNameBox_ = nullptr;
     FileBar* fileBar_ = nullptr;
     // A close asked for while saving waits until the file is written.
     bool closeAfterSave_ = false;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: keys, clicks and dialog answers.
-#include "app/main_window/form_core.h"
+#include "app/main_window/main_window.h"
 #include "app/session/app_paths.h"
 #include "app/session/editor_session.h"
 #include "app/support/recording_channel.h"
@@ -43,21 +43,21 @@ using quill::textures::Dictionary;
 
 namespace {
 
-class FormCoreTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
-    FormCoreTest()
+    MainWindowTest()
     {
     }
 
     template <typename T> T* child(const char* name) const
     {
-        T* found = form.findChild<T*>(QString::fromLatin1(name));
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    TexturePage& page() { return form.texturePage(); }
-    QComboBox* dictionary() const { return child<QComboBox>("Dictionary"); }
-    QListWidget* textures() const { return child<QListWidget>("Textures"); }
+    TexturePage& page() { return window.texturePage(); }
+    QComboBox* dictionary() const { return child<QComboBox>("dictionaryList"); }
+    QListWidget* textures() const { return child<QListWidget>("textureList"); }
     QAction* action(const char* name) const { return child<QAction>(name); }
     const PreviewPanel& preview() { return page().preview(); }
     QString label(const char* name) const { return child<QLabel>(name)->text(); }
@@ -69,15 +69,15 @@ protected:
     }
     void openGame(WorkMode mode)
     {
-        form.openFile(qPath(writeGame(mode)));
+        window.openFile(qPath(writeGame(mode)));
         ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     }
     // Shows the window and gives it the focus, so that its shortcuts work.
     void activate()
     {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     // Shown on its page (the page itself need not be the current one).
     bool gridVisible(const char* name) const { return !child<TableGrid>(name)->isHidden(); }
@@ -86,7 +86,7 @@ protected:
     RecordingChannel channel;
     QStringList& messages = channel.messages;
     EditorSession session{channel};
-    TFormCore form{session};
+    MainWindow window{session};
 };
 
 const char* const kGridNames[] = {"GridHandlingLCS", "GridHandlingVCS", "GridWeaponsLCS",  "GridWeaponsVCS",
@@ -94,41 +94,41 @@ const char* const kGridNames[] = {"GridHandlingLCS", "GridHandlingVCS", "GridWea
 
 } // namespace
 
-TEST_F(FormCoreTest, StartsWithNoFile)
+TEST_F(MainWindowTest, StartsWithNoFile)
 {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Quillmore v.") + QString::fromLatin1(quill::kVersion));
-    EXPECT_EQ(form.minimumSize(), QSize(750, 400));
-    EXPECT_EQ(form.workModeText(), "Work Mode: none");
-    EXPECT_EQ(form.unpackedSizeText(), "Unpacked size: none");
-    EXPECT_EQ(form.packedSizeText(), "Packed size: none");
-    EXPECT_EQ(form.fileNameText(), "File: none");
-    EXPECT_EQ(child<QLabel>("Label15")->text(), "https://ravelin.example.org");
-    EXPECT_FALSE(form.saveAction()->isEnabled());
-    EXPECT_FALSE(form.closeAction()->isEnabled());
-    EXPECT_FALSE(child<QPushButton>("btnSave")->isEnabled());
-    EXPECT_TRUE(child<QPushButton>("btnClose")->isEnabled());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmore v.") + QString::fromLatin1(quill::kVersion));
+    EXPECT_EQ(window.minimumSize(), QSize(750, 400));
+    EXPECT_EQ(window.workModeText(), "Work Mode: none");
+    EXPECT_EQ(window.unpackedSizeText(), "Unpacked size: none");
+    EXPECT_EQ(window.packedSizeText(), "Packed size: none");
+    EXPECT_EQ(window.fileNameText(), "File: none");
+    EXPECT_EQ(child<QLabel>("siteLink")->text(), "https://ravelin.example.org");
+    EXPECT_FALSE(window.saveAction()->isEnabled());
+    EXPECT_FALSE(window.closeAction()->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("saveButton")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("closeButton")->isEnabled());
     EXPECT_FALSE(dictionary()->isEnabled());
-    EXPECT_FALSE(child<QToolButton>("tbtnExport")->isEnabled());
-    EXPECT_FALSE(child<QToolButton>("tbtnImport")->isEnabled());
-    EXPECT_TRUE(child<QToolButton>("ToolButton8")->isChecked());
-    EXPECT_TRUE(child<QToolButton>("ToolButton8")->isHidden());
+    EXPECT_FALSE(child<QToolButton>("exportButton")->isEnabled());
+    EXPECT_FALSE(child<QToolButton>("importButton")->isEnabled());
+    EXPECT_TRUE(child<QToolButton>("swizzledButton")->isChecked());
+    EXPECT_TRUE(child<QToolButton>("swizzledButton")->isHidden());
     EXPECT_FALSE(preview().previewVisible());
     EXPECT_EQ(preview().backdropList()->count(), 8);
     for (const char* grid : kGridNames)
         EXPECT_FALSE(gridVisible(grid)) << grid;
 
-    auto* pages = child<QTabWidget>("PageControlMain");
+    auto* pages = child<QTabWidget>("pageTabs");
     ASSERT_EQ(pages->count(), 2);
     EXPECT_EQ(pages->tabText(0), "textures");
     EXPECT_EQ(pages->tabText(1), "settings");
     EXPECT_EQ(pages->currentIndex(), 0);
-    auto* settings = child<QTabWidget>("PageControl1");
+    auto* settings = child<QTabWidget>("tableTabs");
     const QStringList settingsPages{"weapons", "handling", "particle", "pedstats"};
     for (int i = 0; i < settingsPages.size(); ++i)
         EXPECT_EQ(settings->tabText(i), settingsPages[i]);
 }
 
-TEST_F(FormCoreTest, MenusHoldEveryItemWithItsShortcut)
+TEST_F(MainWindowTest, MenusHoldEveryItemWithItsShortcut)
 {
     const struct {
         const char* name;
@@ -136,18 +136,18 @@ TEST_F(FormCoreTest, MenusHoldEveryItemWithItsShortcut)
         QKeySequence shortcut;
         bool enabled;
     } items[] = {
-        {"Open1", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), true},
-        {"Save1", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), false},
-        {"Close1", "Close", QKeySequence(), false},
-        {"Exit1", "Exit", QKeySequence(Qt::ALT | Qt::Key_F4), true},
-        {"Alphamode1", "Alpha Mode: disabled", QKeySequence(Qt::CTRL | Qt::Key_A), true},
-        {"Swizzled1", "Swizzled", QKeySequence(), true},
-        {"Description1", "Description", QKeySequence(), true},
-        {"About1", "About", QKeySequence(Qt::Key_F1), true},
-        {"Dontsavehandling1", "Dont save handling", QKeySequence(), true},
-        {"Dontsaveweapons1", "Dont save weapons", QKeySequence(), true},
-        {"Dontsavepedstats1", "Dont save pedstats", QKeySequence(), true},
-        {"Dontsaveparticle1", "Dont save particle", QKeySequence(), true},
+        {"openAction", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), true},
+        {"saveAction", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+        {"closeAction", "Close", QKeySequence(), false},
+        {"exitAction", "Exit", QKeySequence(Qt::ALT | Qt::Key_F4), true},
+        {"displayModeAction", "Alpha Mode: disabled", QKeySequence(Qt::CTRL | Qt::Key_A), true},
+        {"swizzledAction", "Swizzled", QKeySequence(), true},
+        {"descriptionAction", "Description", QKeySequence(), true},
+        {"aboutAction", "About", QKeySequence(Qt::Key_F1), true},
+        {"dontSaveHandlingAction", "Dont save handling", QKeySequence(), true},
+        {"dontSaveWeaponsAction", "Dont save weapons", QKeySequence(), true},
+        {"dontSavePedstatsAction", "Dont save pedstats", QKeySequence(), true},
+        {"dontSaveParticleAction", "Dont save particle", QKeySequence(), true},
     };
     for (const auto& item : items) {
         QAction* found = action(item.name);
@@ -157,26 +157,26 @@ TEST_F(FormCoreTest, MenusHoldEveryItemWithItsShortcut)
         EXPECT_EQ(found->isEnabled(), item.enabled) << item.name;
     }
     QStringList shownMenus;
-    for (QAction* menu : form.menuBar()->actions())
+    for (QAction* menu : window.menuBar()->actions())
         if (menu->isVisible())
             shownMenus << menu->text();
     EXPECT_EQ(shownMenus, (QStringList{"File", "Edit", "Help"}));
-    EXPECT_FALSE(action("Dontsavehandling1")->isChecked());
+    EXPECT_FALSE(action("dontSaveHandlingAction")->isChecked());
 }
 
-TEST_F(FormCoreTest, OpeningShowsStatusDictionariesTexturesAndTables)
+TEST_F(MainWindowTest, OpeningShowsStatusDictionariesTexturesAndTables)
 {
     const auto path = writeGame(WorkMode::LcsPs2);
     const auto fileSize = readFile(path).size();
-    form.openFile(qPath(path));
+    window.openFile(qPath(path));
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(form.workModeText(), "Work Mode: LCS PS2");
-    EXPECT_EQ(form.packedSizeText(), QString("Packed size: %1").arg(fileSize));
-    EXPECT_EQ(form.unpackedSizeText(), QString("Unpacked size: %1").arg(session.document().memory().size()));
-    EXPECT_EQ(form.fileNameText(), "   game.dtz");
-    EXPECT_TRUE(form.saveAction()->isEnabled());
-    EXPECT_TRUE(form.closeAction()->isEnabled());
-    EXPECT_TRUE(child<QPushButton>("btnSave")->isEnabled());
+    EXPECT_EQ(window.workModeText(), "Work Mode: LCS PS2");
+    EXPECT_EQ(window.packedSizeText(), QString("Packed size: %1").arg(fileSize));
+    EXPECT_EQ(window.unpackedSizeText(), QString("Unpacked size: %1").arg(session.document().image().size()));
+    EXPECT_EQ(window.fileNameText(), "   game.dtz");
+    EXPECT_TRUE(window.saveAction()->isEnabled());
+    EXPECT_TRUE(window.closeAction()->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("saveButton")->isEnabled());
 
     ASSERT_EQ(dictionary()->count(), 5);
     EXPECT_EQ(dictionary()->itemText(3), "fonts");
@@ -185,18 +185,18 @@ TEST_F(FormCoreTest, OpeningShowsStatusDictionariesTexturesAndTables)
     EXPECT_EQ(textures()->currentRow(), 0);
     const auto& first = session.document().textures().index.entries.at(0);
     EXPECT_EQ(textures()->item(0)->text().toStdString(), first.name);
-    EXPECT_EQ(label("WidthValueLabel"), QString::number(first.width));
-    EXPECT_EQ(label("HeightValueLabel"), QString::number(first.height));
-    EXPECT_EQ(label("BPPValueLabel"), QString::number(first.bitsPerPixel));
-    EXPECT_TRUE(label("lblOffsetParam").startsWith("0x"));
+    EXPECT_EQ(label("widthLabel"), QString::number(first.width));
+    EXPECT_EQ(label("heightLabel"), QString::number(first.height));
+    EXPECT_EQ(label("bitsPerPixelLabel"), QString::number(first.bitsPerPixel));
+    EXPECT_TRUE(label("offsetLabel").startsWith("0x"));
     EXPECT_TRUE(preview().previewVisible());
     EXPECT_EQ(preview().picture().size(), QSize(int(first.width), int(first.height)));
-    EXPECT_EQ(child<QTabBar>("AeroPageManager")->tabText(0), "0");
-    EXPECT_TRUE(child<QToolButton>("tbtnExport")->isEnabled());
+    EXPECT_EQ(child<QTabBar>("mipPageSelector")->tabText(0), "0");
+    EXPECT_TRUE(child<QToolButton>("exportButton")->isEnabled());
 
     for (const char* name : {"1.bmp", "image.bmp", "image_alpha.bmp", "image_transparent.bmp",
                              "image_transparent.bmp.png"})
-        EXPECT_TRUE(QFile::exists(GetTempDir() + "/" + name)) << name;
+        EXPECT_TRUE(QFile::exists(appDataFolder() + "/" + name)) << name;
 
     for (const char* grid : kGridNames) {
         const bool lcs = QByteArray(grid).endsWith("LCS");
@@ -205,67 +205,67 @@ TEST_F(FormCoreTest, OpeningShowsStatusDictionariesTexturesAndTables)
     }
 }
 
-TEST_F(FormCoreTest, CtrlOOpensTheChosenFileAndCancelKeepsTheOpenOne)
+TEST_F(MainWindowTest, CtrlOOpensTheChosenFileAndCancelKeepsTheOpenOne)
 {
     const auto vcs = writeGame(WorkMode::VcsPsp, "vcs.dtz");
     openGame(WorkMode::LcsPsp);
     activate();
     channel.openFile = nullptr;
-    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(form.workModeText(), "Work Mode: LCS PSP");
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(window.workModeText(), "Work Mode: LCS PSP");
 
     channel.openFile = [&](FilePurpose) { return qPath(vcs); };
-    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(form.workModeText(), "Work Mode: VCS PSP");
-    EXPECT_EQ(form.fileNameText(), "   vcs.dtz");
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(window.workModeText(), "Work Mode: VCS PSP");
+    EXPECT_EQ(window.fileNameText(), "   vcs.dtz");
     EXPECT_TRUE(gridVisible("GridWeaponsVCS"));
     EXPECT_FALSE(gridVisible("GridWeaponsLCS"));
 }
 
-TEST_F(FormCoreTest, FailedOpenShowsTheMessage)
+TEST_F(MainWindowTest, FailedOpenShowsTheMessage)
 {
     writeFile(dir / "bad.dtz", std::vector<std::uint8_t>{1, 2, 3});
-    form.openFile(qPath(dir / "bad.dtz"));
+    window.openFile(qPath(dir / "bad.dtz"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("Compression error"));
-    EXPECT_EQ(form.packedSizeText(), "-1");
-    EXPECT_EQ(form.unpackedSizeText(), "-1");
-    EXPECT_EQ(form.workModeText(), "Work Mode: none");
-    EXPECT_EQ(form.fileNameText(), "   bad.dtz");
-    EXPECT_FALSE(form.saveAction()->isEnabled());
+    EXPECT_EQ(window.packedSizeText(), "-1");
+    EXPECT_EQ(window.unpackedSizeText(), "-1");
+    EXPECT_EQ(window.workModeText(), "Work Mode: none");
+    EXPECT_EQ(window.fileNameText(), "   bad.dtz");
+    EXPECT_FALSE(window.saveAction()->isEnabled());
     EXPECT_FALSE(dictionary()->isEnabled());
 }
 
-TEST_F(FormCoreTest, UnknownIdentifyingValueShowsSizesAndTheMessage)
+TEST_F(MainWindowTest, UnknownIdentifyingValueShowsSizesAndTheMessage)
 {
     const auto image = makeImage(WorkMode::None);
     const auto file = zlibCompress(image);
     writeFile(dir / "other.dtz", file);
-    form.openFile(qPath(dir / "other.dtz"));
+    window.openFile(qPath(dir / "other.dtz"));
     EXPECT_EQ(messages, QStringList{"Unknown version"});
-    EXPECT_EQ(form.packedSizeText(), QString("Packed size: %1").arg(file.size()));
-    EXPECT_EQ(form.unpackedSizeText(), QString("Unpacked size: %1").arg(image.size()));
-    EXPECT_EQ(form.workModeText(), "Work Mode: none");
-    EXPECT_FALSE(form.closeAction()->isEnabled());
+    EXPECT_EQ(window.packedSizeText(), QString("Packed size: %1").arg(file.size()));
+    EXPECT_EQ(window.unpackedSizeText(), QString("Unpacked size: %1").arg(image.size()));
+    EXPECT_EQ(window.workModeText(), "Work Mode: none");
+    EXPECT_FALSE(window.closeAction()->isEnabled());
     for (const char* grid : kGridNames)
         EXPECT_FALSE(gridVisible(grid));
 }
 
-TEST_F(FormCoreTest, MissingFileGoesToTheErrorHandler)
+TEST_F(MainWindowTest, MissingFileGoesToTheErrorHandler)
 {
     openGame(WorkMode::VcsPs2);
-    form.openFile(qPath(dir / "missing.dtz"));
+    window.openFile(qPath(dir / "missing.dtz"));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(form.workModeText(), "Work Mode: none");
-    EXPECT_EQ(form.fileNameText(), "File: none");
+    EXPECT_EQ(window.workModeText(), "Work Mode: none");
+    EXPECT_EQ(window.fileNameText(), "File: none");
 }
 
-TEST_F(FormCoreTest, SwitchingDictionariesIncludingARefusedPackedOne)
+TEST_F(MainWindowTest, SwitchingDictionariesIncludingARefusedPackedOne)
 {
     auto image = makeImage(WorkMode::LcsPs2);
     quill::dtz::writeU32(image, quill::textures::positionWordPlace(WorkMode::LcsPs2, Dictionary::Menu), 0x1234);
     writeFile(dir / "game.dtz", zlibCompress(image));
-    form.openFile(qPath(dir / "game.dtz"));
+    window.openFile(qPath(dir / "game.dtz"));
     ASSERT_TRUE(messages.isEmpty());
 
     dictionary()->setCurrentIndex(3); // fonts
@@ -278,59 +278,59 @@ TEST_F(FormCoreTest, SwitchingDictionariesIncludingARefusedPackedOne)
     ASSERT_EQ(textures()->count(), 1);
     EXPECT_EQ(textures()->item(0)->text(), QString::fromLatin1(quill::textures::kRefusedRow.data()));
     EXPECT_FALSE(preview().previewVisible());
-    EXPECT_FALSE(child<QToolButton>("tbtnExport")->isEnabled());
-    EXPECT_FALSE(child<QToolButton>("tbtnImport")->isEnabled());
+    EXPECT_FALSE(child<QToolButton>("exportButton")->isEnabled());
+    EXPECT_FALSE(child<QToolButton>("importButton")->isEnabled());
 
     dictionary()->setCurrentIndex(1); // generic
     EXPECT_TRUE(preview().previewVisible());
-    EXPECT_TRUE(child<QToolButton>("tbtnExport")->isEnabled());
+    EXPECT_TRUE(child<QToolButton>("exportButton")->isEnabled());
     EXPECT_GT(textures()->count(), 0);
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(FormCoreTest, CtrlAThreeTimesComesBackToTheStart)
+TEST_F(MainWindowTest, CtrlAThreeTimesComesBackToTheStart)
 {
     openGame(WorkMode::VcsPsp);
     activate();
     const QStringList captions{"Alpha Mode: enabled", "Alpha Mode: mixed", "Alpha Mode: disabled"};
-    const char* const buttons[] = {"ToolButton4", "ToolButton7", "ToolButton3"};
+    const char* const buttons[] = {"alphaButton", "mixedButton", "coloursButton"};
     int redraws = page().redrawCount();
     for (int press = 0; press < 3; ++press) {
-        QTest::keyClick(&form, Qt::Key_A, Qt::ControlModifier);
-        EXPECT_EQ(quill::settings::numberOf(form.displayMode()), (press + 1) % 3 + 1);
-        EXPECT_EQ(action("Alphamode1")->text(), captions[press]);
+        QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(quill::settings::numberOf(window.displayMode()), (press + 1) % 3 + 1);
+        EXPECT_EQ(action("displayModeAction")->text(), captions[press]);
         EXPECT_TRUE(child<QToolButton>(buttons[press])->isChecked());
         EXPECT_EQ(page().redrawCount(), ++redraws);
     }
 }
 
-TEST_F(FormCoreTest, DisplayModeButtonsShowTheirView)
+TEST_F(MainWindowTest, DisplayModeButtonsShowTheirView)
 {
     openGame(WorkMode::LcsPsp);
-    child<QToolButton>("ToolButton4")->click();
-    EXPECT_EQ(form.displayMode(), DisplayMode::Alpha);
-    EXPECT_FALSE(child<QToolButton>("ToolButton3")->isChecked());
+    child<QToolButton>("alphaButton")->click();
+    EXPECT_EQ(window.displayMode(), DisplayMode::Alpha);
+    EXPECT_FALSE(child<QToolButton>("coloursButton")->isChecked());
     const QImage alpha = preview().picture();
-    child<QToolButton>("ToolButton3")->click();
-    EXPECT_EQ(form.displayMode(), DisplayMode::Colours);
+    child<QToolButton>("coloursButton")->click();
+    EXPECT_EQ(window.displayMode(), DisplayMode::Colours);
     EXPECT_NE(preview().picture(), alpha);
 }
 
-TEST_F(FormCoreTest, BackdropChangeDoesNotRedraw)
+TEST_F(MainWindowTest, BackdropChangeDoesNotRedraw)
 {
     openGame(WorkMode::LcsPs2);
     const int redraws = page().redrawCount();
     preview().backdropList()->setCurrentIndex(7);
     EXPECT_EQ(preview().panelColour(), QColor(207, 207, 207));
     EXPECT_FALSE(preview().checkerboardShown());
-    form.setBackdrop(Backdrop::Transparent);
+    window.setBackdrop(Backdrop::Transparent);
     EXPECT_TRUE(preview().checkerboardShown());
     EXPECT_EQ(preview().panelColour(), QColor(255, 255, 255));
-    EXPECT_EQ(form.backdrop(), Backdrop::Transparent);
+    EXPECT_EQ(window.backdrop(), Backdrop::Transparent);
     EXPECT_EQ(page().redrawCount(), redraws);
 }
 
-TEST_F(FormCoreTest, ExportAndImportThroughTheButtons)
+TEST_F(MainWindowTest, ExportAndImportThroughTheButtons)
 {
     openGame(WorkMode::VcsPs2);
     QString proposed;
@@ -339,7 +339,7 @@ TEST_F(FormCoreTest, ExportAndImportThroughTheButtons)
         proposed = name;
         return qPath(tm2);
     };
-    child<QToolButton>("tbtnExport")->click();
+    child<QToolButton>("exportButton")->click();
     const auto& entry = session.document().textures().index.entries.at(0);
     EXPECT_EQ(proposed.toStdString(), entry.name + ".tm2");
     auto file = readFile(tm2);
@@ -354,29 +354,29 @@ TEST_F(FormCoreTest, ExportAndImportThroughTheButtons)
     };
     const QImage before = preview().picture();
     const int redraws = page().redrawCount();
-    child<QToolButton>("tbtnImport")->click();
+    child<QToolButton>("importButton")->click();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_EQ(page().redrawCount(), redraws + 1);
     EXPECT_NE(preview().picture(), before);
 
     // A file that does not fit the texture is refused with a message.
     writeFile(tm2, std::vector<std::uint8_t>{'T', 'I', 'M', '2'});
-    child<QToolButton>("tbtnImport")->click();
+    child<QToolButton>("importButton")->click();
     EXPECT_EQ(messages.size(), 1);
 }
 
-TEST_F(FormCoreTest, AnImportIntoFontsSurvivesChoosingAnotherDictionary)
+TEST_F(MainWindowTest, AnImportIntoFontsSurvivesChoosingAnotherDictionary)
 {
     openGame(WorkMode::LcsPsp);
     dictionary()->setCurrentIndex(3);
     const auto tm2 = dir / "font.tm2";
     channel.exportFile = [&](const QString&, const QString&) { return qPath(tm2); };
     channel.importFile = [&](const ImportQuestion&) { return ImportAnswer{qPath(tm2), false}; };
-    child<QToolButton>("tbtnExport")->click();
+    child<QToolButton>("exportButton")->click();
     auto file = readFile(tm2);
     file[64] ^= 0x01;
     writeFile(tm2, file);
-    child<QToolButton>("tbtnImport")->click();
+    child<QToolButton>("importButton")->click();
     const QImage imported = preview().picture();
 
     dictionary()->setCurrentIndex(0);
@@ -385,7 +385,7 @@ TEST_F(FormCoreTest, AnImportIntoFontsSurvivesChoosingAnotherDictionary)
     EXPECT_EQ(preview().picture(), imported);
 }
 
-TEST_F(FormCoreTest, DoubleClickSavesThePictureInTheFormatItsNameAsks)
+TEST_F(MainWindowTest, DoubleClickSavesThePictureInTheFormatItsNameAsks)
 {
     openGame(WorkMode::LcsPs2);
     QString proposed;
@@ -404,28 +404,28 @@ TEST_F(FormCoreTest, DoubleClickSavesThePictureInTheFormatItsNameAsks)
     }
 }
 
-TEST_F(FormCoreTest, FileCloseReturnsEveryViewToItsEmptyState)
+TEST_F(MainWindowTest, FileCloseReturnsEveryViewToItsEmptyState)
 {
     openGame(WorkMode::LcsPs2);
-    form.closeAction()->trigger();
-    EXPECT_EQ(form.workModeText(), "Work Mode: none");
-    EXPECT_EQ(form.unpackedSizeText(), "Unpacked size: none");
-    EXPECT_EQ(form.packedSizeText(), "Packed size: none");
-    EXPECT_EQ(form.fileNameText(), "File: none");
-    EXPECT_FALSE(form.saveAction()->isEnabled());
-    EXPECT_FALSE(form.closeAction()->isEnabled());
-    EXPECT_FALSE(child<QPushButton>("btnSave")->isEnabled());
+    window.closeAction()->trigger();
+    EXPECT_EQ(window.workModeText(), "Work Mode: none");
+    EXPECT_EQ(window.unpackedSizeText(), "Unpacked size: none");
+    EXPECT_EQ(window.packedSizeText(), "Packed size: none");
+    EXPECT_EQ(window.fileNameText(), "File: none");
+    EXPECT_FALSE(window.saveAction()->isEnabled());
+    EXPECT_FALSE(window.closeAction()->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("saveButton")->isEnabled());
     EXPECT_EQ(dictionary()->count(), 0);
     EXPECT_FALSE(dictionary()->isEnabled());
     EXPECT_EQ(textures()->count(), 0);
-    for (const char* name : {"WidthValueLabel", "HeightValueLabel", "BPPValueLabel", "lblOffsetParam"})
+    for (const char* name : {"widthLabel", "heightLabel", "bitsPerPixelLabel", "offsetLabel"})
         EXPECT_TRUE(label(name).isEmpty()) << name;
-    auto* pages = child<QTabBar>("AeroPageManager");
+    auto* pages = child<QTabBar>("mipPageSelector");
     ASSERT_EQ(pages->count(), 1);
     EXPECT_TRUE(pages->tabText(0).isEmpty());
     EXPECT_FALSE(pages->isEnabled());
-    EXPECT_FALSE(child<QToolButton>("tbtnExport")->isEnabled());
-    EXPECT_FALSE(child<QToolButton>("tbtnImport")->isEnabled());
+    EXPECT_FALSE(child<QToolButton>("exportButton")->isEnabled());
+    EXPECT_FALSE(child<QToolButton>("importButton")->isEnabled());
     EXPECT_FALSE(preview().previewVisible());
     EXPECT_FALSE(session.document().isOpen());
     for (const char* grid : kGridNames) {
@@ -433,52 +433,52 @@ TEST_F(FormCoreTest, FileCloseReturnsEveryViewToItsEmptyState)
     }
 }
 
-TEST_F(FormCoreTest, SaveWritesTheFile)
+TEST_F(MainWindowTest, SaveWritesTheFile)
 {
     const auto path = writeGame(WorkMode::LcsPs2);
     const auto file = readFile(path);
-    form.openFile(qPath(path));
-    form.saveAction()->trigger();
+    window.openFile(qPath(path));
+    window.saveAction()->trigger();
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_NE(readFile(path), file);
 }
 
-TEST_F(FormCoreTest, CloseButtonEndsTheProgram)
+TEST_F(MainWindowTest, CloseButtonEndsTheProgram)
 {
     openGame(WorkMode::LcsPs2);
     activate();
-    child<QPushButton>("btnClose")->click();
-    EXPECT_FALSE(form.isVisible());
+    child<QPushButton>("closeButton")->click();
+    EXPECT_FALSE(window.isVisible());
     // The file itself is not closed by it.
     EXPECT_TRUE(session.document().isOpen());
 }
 
-TEST_F(FormCoreTest, InfoWindowsTextsAndSizes)
+TEST_F(MainWindowTest, InfoWindowsTextsAndSizes)
 {
-    TDescriptionForm description(nullptr);
+    DescriptionWindow description(nullptr);
     EXPECT_EQ(description.windowTitle(), "Description - Quillmore");
     EXPECT_EQ(description.size(), QSize(671, 478));
-    const QStringList lines = TDescriptionForm::lines();
+    const QStringList lines = DescriptionWindow::lines();
     EXPECT_EQ(lines.first(), "Quillmore is an advanced resource editor for GTA:LCS and GTA:VCS, which are contained in "
                              "game.dtz (on both platforms - ");
     EXPECT_TRUE(lines.contains("Ctrl+A - switching alpha modes in the texture editor module."));
     EXPECT_EQ(lines.last(), "Application will be updated periodically.");
 
-    TAboutForm about(nullptr);
+    AboutWindow about(nullptr);
     EXPECT_EQ(about.windowTitle(), "About - Quillmore");
     EXPECT_EQ(about.size(), QSize(597, 408));
-    EXPECT_EQ(TAboutForm::cautionLines().size(), 6);
-    EXPECT_EQ(TAboutForm::cautionLines()[1],
+    EXPECT_EQ(AboutWindow::cautionLines().size(), 6);
+    EXPECT_EQ(AboutWindow::cautionLines()[1],
               "Please note several fundamentally important  issues  related  to  its  acceptable  usage.");
 }
 
-TEST_F(FormCoreTest, PageSelectorOffersOnePagePerLevelAndOneForACountOfZero)
+TEST_F(MainWindowTest, PageSelectorOffersOnePagePerLevelAndOneForACountOfZero)
 {
     openGame(WorkMode::LcsPs2);
-    auto* pages = child<QTabBar>("AeroPageManager");
+    auto* pages = child<QTabBar>("mipPageSelector");
     EXPECT_EQ(pages->count(), 3); // radar_disc has three levels
     EXPECT_EQ(pages->tabText(2), "2");
-    EXPECT_TRUE(pages->isVisibleTo(&form));
+    EXPECT_TRUE(pages->isVisibleTo(&window));
     EXPECT_TRUE(pages->isEnabled());
 
     dictionary()->setCurrentIndex(1); // generic
@@ -491,37 +491,37 @@ TEST_F(FormCoreTest, PageSelectorOffersOnePagePerLevelAndOneForACountOfZero)
     EXPECT_TRUE(preview().failure().isEmpty());
 }
 
-TEST_F(FormCoreTest, CtrlAInTheTextureListSwitchesTheDisplayMode)
+TEST_F(MainWindowTest, CtrlAInTheTextureListSwitchesTheDisplayMode)
 {
     openGame(WorkMode::LcsPs2);
     activate();
     textures()->setFocus();
     QTest::keyClick(textures(), Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(form.displayMode(), DisplayMode::Alpha);
+    EXPECT_EQ(window.displayMode(), DisplayMode::Alpha);
 }
 
-TEST_F(FormCoreTest, SwizzledFlipsTheIndicatorAndRedraws)
+TEST_F(MainWindowTest, SwizzledFlipsTheIndicatorAndRedraws)
 {
     openGame(WorkMode::LcsPs2);
-    auto* indicator = child<QToolButton>("ToolButton8");
+    auto* indicator = child<QToolButton>("swizzledButton");
     const bool before = indicator->isChecked();
     const int redraws = page().redrawCount();
-    action("Swizzled1")->trigger();
+    action("swizzledAction")->trigger();
     EXPECT_NE(indicator->isChecked(), before);
-    EXPECT_EQ(action("Swizzled1")->isChecked(), indicator->isChecked());
+    EXPECT_EQ(action("swizzledAction")->isChecked(), indicator->isChecked());
     EXPECT_EQ(page().redrawCount(), redraws + 1);
     // Choosing a texture sets the indicator from the index again.
     textures()->setCurrentRow(1);
     EXPECT_EQ(indicator->isChecked(), session.document().textures().index.entries.at(1).swizzled);
 }
 
-TEST_F(FormCoreTest, DamagedPackedDictionaryIsReportedAndTheListKeepsItsRows)
+TEST_F(MainWindowTest, DamagedPackedDictionaryIsReportedAndTheListKeepsItsRows)
 {
     auto image = makeImage(WorkMode::LcsPs2);
     const auto place = quill::dtz::packedPlace(WorkMode::LcsPs2, quill::dtz::PackedDictionary::Fonts);
     std::fill_n(image.begin() + static_cast<std::ptrdiff_t>(place.offset) + 2, 64, std::uint8_t{0xFF});
     writeFile(dir / "game.dtz", zlibCompress(image));
-    form.openFile(qPath(dir / "game.dtz"));
+    window.openFile(qPath(dir / "game.dtz"));
     ASSERT_TRUE(messages.isEmpty());
     const int rows = textures()->count();
 
@@ -532,14 +532,14 @@ TEST_F(FormCoreTest, DamagedPackedDictionaryIsReportedAndTheListKeepsItsRows)
     EXPECT_EQ(session.document().textures().dictionary, Dictionary::Hud);
 }
 
-TEST_F(FormCoreTest, ATextureThatCannotBeDecodedEmptiesThePreviewAndSaysWhy)
+TEST_F(MainWindowTest, ATextureThatCannotBeDecodedEmptiesThePreviewAndSaysWhy)
 {
     openGame(WorkMode::VcsPsp);
     ASSERT_FALSE(preview().picture().isNull());
 
     // The texels now lie beyond the end of the image.
-    session.document().memory() = quill::dtz::ByteStream(std::vector<std::uint8_t>(64));
-    form.setDisplayMode(DisplayMode::Alpha);
+    session.document().image() = quill::dtz::ByteStream(std::vector<std::uint8_t>(64));
+    window.setDisplayMode(DisplayMode::Alpha);
     EXPECT_TRUE(preview().picture().isNull());
     EXPECT_TRUE(preview().failure().startsWith("This texture cannot be shown"));
     EXPECT_TRUE(messages.isEmpty());

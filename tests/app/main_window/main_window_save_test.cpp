@@ -44,10 +44,10 @@ struct TableEdit {
     const char* text;
 };
 const TableEdit kEdits[] = {
-    {TableKind::Handling, "Dontsavehandling1", {2, 4}, "4321"},
-    {TableKind::Weapons, "Dontsaveweapons1", {2, 5}, "123.5"},
-    {TableKind::Particle, "Dontsaveparticle1", {3, 2}, "77"},
-    {TableKind::Pedstats, "Dontsavepedstats1", {2, 3}, "9"},
+    {TableKind::Handling, "dontSaveHandlingAction", {2, 4}, "4321"},
+    {TableKind::Weapons, "dontSaveWeaponsAction", {2, 5}, "123.5"},
+    {TableKind::Particle, "dontSaveParticleAction", {3, 2}, "77"},
+    {TableKind::Pedstats, "dontSavePedstatsAction", {2, 3}, "9"},
 };
 
 class WindowSaveTest : public WindowTest {
@@ -59,7 +59,7 @@ protected:
     }
     void open(const std::filesystem::path& path)
     {
-        form->openFile(qPath(path));
+        editor->openFile(qPath(path));
         ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     }
     std::vector<std::uint8_t> openGame(WorkMode mode)
@@ -68,33 +68,33 @@ protected:
         open(writeGame(file));
         return file;
     }
-    void save() { child<QPushButton>("btnSave")->click(); }
+    void save() { child<QPushButton>("saveButton")->click(); }
 
     void showDictionary(Dictionary shown)
     {
-        auto* list = child<QComboBox>("Dictionary");
+        auto* list = child<QComboBox>("dictionaryList");
         list->setCurrentIndex(list->findText(QString::fromUtf8(quill::textures::dictionaryName(shown).data())));
         ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     }
 
-    quill::tables::Grid& table(TableKind kind) { return form.session().document().grid(kind); }
+    quill::tables::Grid& table(TableKind kind) { return editor.session().document().grid(kind); }
 
     // The file on disk as a fresh window would read it.
     static quill::document::Document reopened(const std::filesystem::path& path)
     {
         quill::document::Document document;
-        EXPECT_TRUE(document.LoadFile(path).ok());
+        EXPECT_TRUE(document.open(path).ok());
         return document;
     }
 
     QString innerPage() const
     {
-        auto* pages = child<QTabWidget>("PageControl1");
+        auto* pages = child<QTabWidget>("tableTabs");
         return pages->tabText(pages->currentIndex());
     }
     QString mainPage() const
     {
-        auto* pages = child<QTabWidget>("PageControlMain");
+        auto* pages = child<QTabWidget>("pageTabs");
         return pages->tabText(pages->currentIndex());
     }
 };
@@ -107,7 +107,7 @@ std::vector<std::uint8_t> contentPackingTo(std::uint32_t size, bool over, unsign
     auto packedSizeOf = [&](std::size_t count) {
         quill::dtz::ByteStream content(std::vector<std::uint8_t>(noise.begin(), noise.begin() + count));
         quill::dtz::ByteStream packed;
-        quill::dtz::CompressMemoryFromMemory(content, packed);
+        quill::dtz::deflateWhole(content, packed);
         return packed.size();
     };
     std::size_t count = size - 64;
@@ -124,32 +124,32 @@ TEST_F(WindowSaveTest, AWeaponsRangeTypedInAndSavedWithCtrlSIsThereAfterReopenin
     const auto path = writeGame(makeGameDtz(WorkMode::LcsPs2));
     open(path);
     activate();
-    child<QTabWidget>("PageControlMain")->setCurrentIndex(1);
+    child<QTabWidget>("pageTabs")->setCurrentIndex(1);
     TableGrid* weapons = grid("GridWeaponsLCS");
     weapons->setFocus();
     weapons->showCell({2, 5});
     QTest::keyClick(weapons, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, "123.5");
-    QTest::keyClick(editor, Qt::Key_Return);
+    auto* cellEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(cellEditor, nullptr);
+    cellEditor->selectAll();
+    QTest::keyClicks(cellEditor, "123.5");
+    QTest::keyClick(cellEditor, Qt::Key_Return);
     QTest::keyClick(weapons, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     // Nothing else happens: no status text changes and the grid stays where it was.
-    EXPECT_EQ(form->packedSizeText(), QString("Packed size: %1").arg(makeGameDtz(WorkMode::LcsPs2).size()));
+    EXPECT_EQ(editor->packedSizeText(), QString("Packed size: %1").arg(makeGameDtz(WorkMode::LcsPs2).size()));
     EXPECT_EQ(weapons->source().currentCell(), (CellPosition{2, 6}));
 
     EXPECT_EQ(reopened(path).grid(TableKind::Weapons).text(2, 5), "123.5");
-    form->openFile(qPath(path));
+    editor->openFile(qPath(path));
     EXPECT_EQ(table(TableKind::Weapons).text(2, 5), "123.5");
 }
 
 TEST_F(WindowSaveTest, EveryWayToSaveWritesTheFile)
 {
     const std::pair<const char*, std::function<void()>> ways[] = {
-        {"File > Save", [this] { form->saveAction()->trigger(); }},
-        {"Ctrl+S", [this] { QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier); }},
+        {"File > Save", [this] { editor->saveAction()->trigger(); }},
+        {"Ctrl+S", [this] { QTest::keyClick(editor.get(), Qt::Key_S, Qt::ControlModifier); }},
         {"the Save button", [this] { save(); }},
     };
     for (const auto& [way, press] : ways) {
@@ -167,8 +167,8 @@ TEST_F(WindowSaveTest, EveryWayToSaveWritesTheFile)
 TEST_F(WindowSaveTest, ABadHandlingCellStopsTheSaveAndIsShownOnItsPage)
 {
     const auto original = openGame(WorkMode::LcsPsp);
-    form->resize(800, 500);
-    form->show();
+    editor->resize(800, 500);
+    editor->show();
     // Far down and to the right, so that showing it needs scrolling.
     const CellPosition bad{30, 70};
     table(TableKind::Handling).setText(bad.column, bad.row, "1,5");
@@ -215,7 +215,7 @@ TEST_F(WindowSaveTest, ABadHandlingCellStopsTheSaveAndIsShownOnItsPage)
     // A switched-off writer shows nothing; corrected, the next save goes through.
     messages.clear();
     channel.onMessage = nullptr;
-    child<QAction>("Dontsaveparticle1")->trigger();
+    child<QAction>("dontSaveParticleAction")->trigger();
     save();
     EXPECT_EQ(messages, QStringList(3, kWrongData));
     table(TableKind::Handling).setText(bad.column, bad.row, "1.5");
@@ -229,7 +229,7 @@ TEST_F(WindowSaveTest, EachSwitchSkipsItsWriterOnly)
 {
     for (const TableEdit& skipped : kEdits) {
         SCOPED_TRACE(skipped.dontSave);
-        form.restart();
+        editor.restart();
         const auto path = writeGame(makeGameDtz(WorkMode::LcsPs2));
         open(path);
         for (const TableEdit& edit : kEdits)
@@ -272,7 +272,7 @@ TEST_F(WindowSaveTest, APackedDictionaryIsSavedWhenItFitsToTheLastByte)
         showDictionary(dictionary);
         const auto place = quill::dtz::packedPlace(WorkMode::VcsPs2, packed);
         const auto content = contentPackingTo(place.maxPackedSize, false, ++seed);
-        form.session().document().textureStream() = quill::dtz::ByteStream(content);
+        editor.session().document().textureStream() = quill::dtz::ByteStream(content);
         table(TableKind::Weapons).setText(2, 1, "85");
         save();
         EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
@@ -288,8 +288,9 @@ TEST_F(WindowSaveTest, APackedDictionaryOneByteTooLargeIsReportedAndTheTablesAre
     open(path);
     showDictionary(Dictionary::Menu);
     const auto place = quill::dtz::packedPlace(WorkMode::LcsPs2, quill::dtz::PackedDictionary::Menu);
-    const auto oldImage = form.session().document().memory().vector();
-    form.session().document().textureStream() = quill::dtz::ByteStream(contentPackingTo(place.maxPackedSize, true, 5));
+    const auto oldImage = editor.session().document().image().vector();
+    editor.session().document().textureStream() =
+        quill::dtz::ByteStream(contentPackingTo(place.maxPackedSize, true, 5));
     table(TableKind::Weapons).setText(2, 1, "8.5");
     save();
     EXPECT_EQ(messages, QStringList{kTooLarge + QString::number(place.maxPackedSize + 1) + ">43687"});
@@ -306,7 +307,7 @@ TEST_F(WindowSaveTest, ARefusedPackedDictionaryIsNotPackedBack)
     const auto path = writeGame(zlibCompress(image));
     open(path);
     showDictionary(Dictionary::Menu);
-    ASSERT_EQ(child<QListWidget>("Textures")->item(0)->text(), "protected, prohibited to open");
+    ASSERT_EQ(child<QListWidget>("textureList")->item(0)->text(), "protected, prohibited to open");
     save();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     const auto place = quill::dtz::packedPlace(WorkMode::VcsPsp, quill::dtz::PackedDictionary::Menu);
@@ -331,7 +332,7 @@ TEST_F(WindowSaveTest, AShorterStreamLeavesTheOldTrailingBytes)
     ASSERT_LT(streamEnd, original.size() - tail.size());
     EXPECT_TRUE(std::equal(saved.begin() + static_cast<std::ptrdiff_t>(streamEnd), saved.end(),
                            original.begin() + static_cast<std::ptrdiff_t>(streamEnd)));
-    form->openFile(qPath(path));
+    editor->openFile(qPath(path));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
@@ -393,26 +394,26 @@ TEST_F(WindowSaveTest, TheWindowKeepsPaintingButTakesNoCommandsWhileTheFileIsWri
     const auto path = writeGame(zlibCompress(image));
     writeFile(dir / "other.dtz", makeGameDtz(WorkMode::VcsPs2));
     open(path);
-    form->show();
+    editor->show();
     table(TableKind::Weapons).setText(2, 1, "8.5");
 
     bool ranWhileSaving = false;
-    QTimer::singleShot(0, form.get(), [&] {
-        ranWhileSaving = form.session().isSaving();
+    QTimer::singleShot(0, editor.get(), [&] {
+        ranWhileSaving = editor.session().isSaving();
         EXPECT_EQ(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
                   Qt::WaitCursor);
         // Neither another file nor another save can start, and a close waits for the file.
-        form->openFile(qPath(dir / "other.dtz"));
-        form->saveAction()->trigger();
-        EXPECT_FALSE(form->close());
-        EXPECT_TRUE(form->isVisible());
+        editor->openFile(qPath(dir / "other.dtz"));
+        editor->saveAction()->trigger();
+        EXPECT_FALSE(editor->close());
+        EXPECT_TRUE(editor->isVisible());
     });
     save();
     EXPECT_TRUE(ranWhileSaving);
-    EXPECT_FALSE(form.session().isSaving());
+    EXPECT_FALSE(editor.session().isSaving());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    EXPECT_FALSE(form->isVisible()) << "the close asked for during the save did not follow it";
-    EXPECT_EQ(form->workModeText(), "Work Mode: LCS PS2");
+    EXPECT_FALSE(editor->isVisible()) << "the close asked for during the save did not follow it";
+    EXPECT_EQ(editor->workModeText(), "Work Mode: LCS PS2");
     EXPECT_EQ(reopened(path).grid(TableKind::Weapons).text(2, 1), "8.5");
 }

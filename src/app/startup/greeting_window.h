@@ -10,32 +10,32 @@ class QPushButton;
 
 namespace quill::app {
 
-class TLinkLabel;
+class LinkLabel;
 
 // The greeting shown once, on the first run. "Continue" starts the program
 // again, without this run's arguments, and closes the greeting; the first
 // process then ends.
-class TIntroForm : public QDialog {
+class GreetingWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TIntroForm(QWidget* parent = nullptr);
+    explicit GreetingWindow(QWidget* parent = nullptr);
 
     // Starts a program detached; tests replace it to record the call instead.
     std::function<bool(const QString& program, const QStringList& arguments)> startProgram;
 
-    QPushButton* continueButton() const { return BlackGameButton1_; }
-    TLinkLabel* link() const { return Label15_; }
+    QPushButton* continueButton() const { return continueButton_; }
+    LinkLabel* link() const { return siteLink_; }
 
 public slots:
-    void BlackGameButton1Click();
+    void startAgain();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPushButton* BlackGameButton1_ = nullptr;
-    TLinkLabel* Label15_ = nullptr;
+    QPushButton* continueButton_ = nullptr;
+    LinkLabel* siteLink_ = nullptr;
 };
 
 } // namespace quill::app

@@ -52,7 +52,7 @@ constexpr std::string_view kStored = "; my notes\r\n"
 class WindowSettingsTest : public WindowTest {
 protected:
     // Makes the window keep its settings in `path`, as the program's start does.
-    void keepSettings(TFormCore& window, const std::filesystem::path& path)
+    void keepSettings(MainWindow& window, const std::filesystem::path& path)
     {
         quill::app::keepWindowSettings(window, path, [this](const QString& text) { messages << text; });
     }
@@ -69,17 +69,17 @@ protected:
 
 TEST_F(WindowSettingsTest, EveryWayOfClosingStoresTheFourValuesAndNothingElse)
 {
-    const std::pair<const char*, std::function<void(TFormCore&)>> ways[] = {
-        {"Exit", [](TFormCore& window) { window.findChild<QAction*>("Exit1")->trigger(); }},
-        {"Alt+F4", [](TFormCore& window) { QTest::keyClick(&window, Qt::Key_F4, Qt::AltModifier); }},
-        {"the close box", [](TFormCore& window) { window.close(); }},
-        {"the Close button", [](TFormCore& window) { window.findChild<QPushButton*>("btnClose")->click(); }},
+    const std::pair<const char*, std::function<void(MainWindow&)>> ways[] = {
+        {"Exit", [](MainWindow& window) { window.findChild<QAction*>("exitAction")->trigger(); }},
+        {"Alt+F4", [](MainWindow& window) { QTest::keyClick(&window, Qt::Key_F4, Qt::AltModifier); }},
+        {"the close box", [](MainWindow& window) { window.close(); }},
+        {"the Close button", [](MainWindow& window) { window.findChild<QPushButton*>("closeButton")->click(); }},
     };
     for (const auto& [way, closeIt] : ways) {
         SCOPED_TRACE(way);
         writeFile(settingsPath, bytesOf(kOtherContent));
-        quill::apptest::Editor editor(channel);
-        TFormCore& window = editor.window();
+        quill::apptest::Editor another(channel);
+        MainWindow& window = another.window();
         keepSettings(window, settingsPath);
         EXPECT_EQ(window.displayMode(), DisplayMode::Alpha);
         window.setDisplayMode(DisplayMode::Mixed);
@@ -98,8 +98,8 @@ TEST_F(WindowSettingsTest, EveryWayOfClosingStoresTheFourValuesAndNothingElse)
 TEST_F(WindowSettingsTest, DisplayModeBackdropAndSizeSurviveARestart)
 {
     {
-        quill::apptest::Editor editor(channel);
-        TFormCore& first = editor.window();
+        quill::apptest::Editor another(channel);
+        MainWindow& first = another.window();
         keepSettings(first, settingsPath);
         // No file yet: the first start's values.
         EXPECT_EQ(first.displayMode(), DisplayMode::Colours);
@@ -111,14 +111,14 @@ TEST_F(WindowSettingsTest, DisplayModeBackdropAndSizeSurviveARestart)
         first.show();
         EXPECT_TRUE(first.close());
     }
-    quill::apptest::Editor editor(channel);
-    TFormCore& second = editor.window();
+    quill::apptest::Editor another(channel);
+    MainWindow& second = another.window();
     keepSettings(second, settingsPath);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_EQ(second.size(), QSize(820, 460));
     EXPECT_EQ(second.displayMode(), DisplayMode::Alpha);
-    EXPECT_TRUE(second.findChild<QToolButton*>("ToolButton4")->isChecked());
-    EXPECT_EQ(second.findChild<QAction*>("Alphamode1")->text(), "Alpha Mode: enabled");
+    EXPECT_TRUE(second.findChild<QToolButton*>("alphaButton")->isChecked());
+    EXPECT_EQ(second.findChild<QAction*>("displayModeAction")->text(), "Alpha Mode: enabled");
     EXPECT_EQ(second.backdrop(), Backdrop::Yellow);
     EXPECT_EQ(second.texturePage().preview().backdropList()->currentText(), "Background: Yellow");
 }
@@ -127,10 +127,10 @@ TEST_F(WindowSettingsTest, ASettingsFileThatCannotBeWrittenIsReportedOnceAndTheW
 {
     // A plain file where the settings folder should be: no user can write there.
     writeFile(dir / "folder", bytesOf("x"));
-    keepSettings(*form, dir / "folder" / "Settings.ini");
+    keepSettings(*editor, dir / "folder" / "Settings.ini");
     activate();
-    QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
-    EXPECT_FALSE(form->isVisible());
+    QTest::keyClick(editor.get(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(editor->isVisible());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(qPath(dir / "folder" / "Settings.ini"))) << messages[0].toStdString();
 }
@@ -138,16 +138,16 @@ TEST_F(WindowSettingsTest, ASettingsFileThatCannotBeWrittenIsReportedOnceAndTheW
 TEST_F(WindowSettingsTest, ACloseDuringASaveWaitsForTheFileAndStoresTheSettingsOnce)
 {
     writeFile(dir / "folder", bytesOf("x"));
-    keepSettings(*form, dir / "folder" / "Settings.ini");
+    keepSettings(*editor, dir / "folder" / "Settings.ini");
     auto image = makeImage(quill::dtz::WorkMode::VcsPsp);
     const auto noise = randomBytes(2 * 1024 * 1024, 9);
     image.insert(image.end(), noise.begin(), noise.end());
     writeFile(dir / "game.dtz", zlibCompress(image));
-    form->openFile(qPath(dir / "game.dtz"));
-    form->show();
-    QTimer::singleShot(0, form.get(), [this] { form->close(); });
-    form->saveAction()->trigger();
-    EXPECT_FALSE(form->isVisible());
+    editor->openFile(qPath(dir / "game.dtz"));
+    editor->show();
+    QTimer::singleShot(0, editor.get(), [this] { editor->close(); });
+    editor->saveAction()->trigger();
+    EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
     EXPECT_NE(readFile(dir / "game.dtz"), zlibCompress(image)) << "the save did not finish";
 }
@@ -155,19 +155,19 @@ TEST_F(WindowSettingsTest, ACloseDuringASaveWaitsForTheFileAndStoresTheSettingsO
 TEST_F(WindowSettingsTest, StatusBoxesDrawWithTheFirstRunsPicturesOrPlainly)
 {
     // Drawn plainly without the pictures: nothing fails.
-    QImage plain(form->size(), QImage::Format_ARGB32);
-    form->render(&plain);
+    QImage plain(editor->size(), QImage::Format_ARGB32);
+    editor->render(&plain);
 
-    ASSERT_TRUE(quill::app::writeSkinPictures(quill::app::GetTempDir()).isEmpty());
-    quill::apptest::Editor editor(channel);
-    TFormCore& skinned = editor.window();
+    ASSERT_TRUE(quill::app::writeSkinPictures(quill::app::appDataFolder()).isEmpty());
+    quill::apptest::Editor another(channel);
+    MainWindow& skinned = another.window();
     QImage drawn(skinned.size(), QImage::Format_ARGB32);
     skinned.render(&drawn);
-    auto* box = skinned.findChild<QLabel*>("WorkPlatform");
+    auto* box = skinned.findChild<QLabel*>("workModeBox");
     ASSERT_NE(box, nullptr);
-    EXPECT_NE(dynamic_cast<quill::app::TStatusBox*>(box), nullptr);
+    EXPECT_NE(dynamic_cast<quill::app::StatusBox*>(box), nullptr);
     const QPoint inBox = box->mapTo(&skinned, QPoint(box->width() / 2, 2));
     EXPECT_NE(drawn.pixel(inBox), plain.pixel(inBox)) << "the band picture is not drawn";
     for (const quill::app::SkinPicture& picture : quill::app::kSkinPictures)
-        QFile::remove(QDir(quill::app::GetTempDir()).filePath(picture.fileName));
+        QFile::remove(QDir(quill::app::appDataFolder()).filePath(picture.fileName));
 }

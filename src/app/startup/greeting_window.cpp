@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/startup/intro_form.h"
+#include "app/startup/greeting_window.h"
 
 #include "app/look/link_label.h"
 
@@ -31,7 +31,7 @@ QLabel* textLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-TIntroForm::TIntroForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+GreetingWindow::GreetingWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     startProgram = [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);
@@ -57,22 +57,22 @@ TIntroForm::TIntroForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
 
     layout->addWidget(
         textLabel(QStringLiteral("   For news, updates and other useful info, please visit official site:"), this));
-    Label15_ = new TLinkLabel(kMakerSite, this);
-    Label15_->setAlignment(Qt::AlignCenter);
-    layout->addWidget(Label15_);
+    siteLink_ = new LinkLabel(kMakerSite, this);
+    siteLink_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(siteLink_);
 
-    BlackGameButton1_ = new QPushButton(QStringLiteral("Continue"), this);
-    BlackGameButton1_->setMinimumHeight(32);
-    BlackGameButton1_->setFont(QFont(QStringLiteral("Segoe UI"), 12));
-    BlackGameButton1_->setDefault(true);
-    connect(BlackGameButton1_, &QPushButton::clicked, this, &TIntroForm::BlackGameButton1Click);
-    layout->addWidget(BlackGameButton1_);
+    continueButton_ = new QPushButton(QStringLiteral("Continue"), this);
+    continueButton_->setMinimumHeight(32);
+    continueButton_->setFont(QFont(QStringLiteral("Segoe UI"), 12));
+    continueButton_->setDefault(true);
+    connect(continueButton_, &QPushButton::clicked, this, &GreetingWindow::startAgain);
+    layout->addWidget(continueButton_);
 
     layout->addWidget(
         textLabel(QStringLiteral("   This message is only displayed on the first time you load the application."), this));
 }
 
-void TIntroForm::BlackGameButton1Click()
+void GreetingWindow::startAgain()
 {
     // The new process finds the marker stored and starts normally; this run's
     // arguments are deliberately not passed on. A failed start is not reported:
@@ -81,7 +81,7 @@ void TIntroForm::BlackGameButton1Click()
     accept();
 }
 
-void TIntroForm::paintEvent(QPaintEvent* event)
+void GreetingWindow::paintEvent(QPaintEvent* event)
 {
     // A light glass face with a thin frame, since the window has no caption bar.
     QPainter painter(this);
