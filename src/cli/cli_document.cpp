@@ -44,11 +44,8 @@ std::filesystem::path settingsPath(const Arguments& arguments)
 bool openDocument(document::Document& document, const std::string& path, Io io, document::LoadResult* loaded)
 {
     document::LoadResult result = document.open(path);
-    if (!result.ok()) {
-        io.err << result.message << '\n';
-        if (!result.detail.empty())
-            io.err << result.detail << '\n';
-    }
+    if (!result.ok())
+        io.err << result.text() << '\n';
     const bool ok = result.ok();
     if (loaded)
         *loaded = std::move(result);

@@ -26,6 +26,11 @@ std::uint64_t Document::requiredImageSize(WorkMode mode)
     return std::max({dtzPlacesEnd(mode), textures::texturePlacesEnd(mode), tables::tablesEnd(mode)});
 }
 
+std::string LoadResult::text() const
+{
+    return detail.empty() ? message : message + "\n\n" + detail;
+}
+
 LoadResult Document::open(const std::filesystem::path& path)
 {
     close();

@@ -43,6 +43,9 @@ struct LoadResult {
     std::uint64_t fileSize = 0; // the packed size, once the file was read
 
     bool ok() const { return outcome == LoadOutcome::Opened; }
+    // What the user is told of a failed load, in the window and on the command
+    // line alike: the message, then the detail after a blank line when there is one.
+    std::string text() const;
 };
 
 // A table writer that stopped the save: the cell it made current, with the

@@ -37,12 +37,6 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-QString loadFailureText(const document::LoadResult& result)
-{
-    return result.detail.empty() ? fromUtf8(result.message)
-                                 : fromUtf8(result.message) + QStringLiteral("\n\n") + fromUtf8(result.detail);
-}
-
 QString shownName(const std::filesystem::path& path)
 {
     return fromPath(path.filename());
@@ -138,7 +132,7 @@ bool EditorSession::open(const QString& path)
     if (result.outcome != document::LoadOutcome::CannotOpen)
         emit statusChanged(result.status);
     if (!result.ok()) {
-        channel_.showMessage(loadFailureText(result));
+        channel_.showMessage(fromUtf8(result.text()));
         return false;
     }
     diskWatch_->watch(document_.filePath());
