@@ -384,18 +384,13 @@ PatchApplication EditorSession::applyPatchFile(const QString& path)
         const auto patch = document::readPatchFile(toPath(path));
         const auto result = document::applyPatch(document_, patch, false);
         outcome.applied = result.applied;
-        if (result.applied)
-            outcome.messages << fromUtf8(result.summary);
-        else
-            for (const auto& message : result.messages)
-                outcome.messages << fromUtf8(message);
+        // Applied: the summary; refused: the heading and every reason.
+        outcome.messages << fromUtf8(result.summary);
     } catch (const document::PatchError& error) {
-        outcome.messages << QString::fromUtf8(error.what());
+        outcome.messages << fromUtf8(document::patchRefusalText({error.what()}));
     }
-    if (!outcome.applied) {
-        outcome.messages.prepend(QStringLiteral("The patch was not applied; nothing changed:"));
+    if (!outcome.applied)
         return outcome;
-    }
     // A patch reaches every table and dictionary; the steps before it no longer fit.
     undoStack_->clear();
     markChangedOutsideStack();

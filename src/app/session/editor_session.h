@@ -27,8 +27,8 @@ class RecoveryKeeper;
 // What File > "Apply patch…" did.
 struct PatchApplication {
     bool applied = false;
-    // Applied: the summary. Refused or unreadable: "The patch was not applied;
-    // nothing changed:" and every reason.
+    // Applied: the summary. Refused or unreadable: document::patchRefusalText(),
+    // the heading and every reason.
     QStringList messages;
 };
 
