@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -79,12 +80,28 @@ struct WriteOptions {
     // A file with other names (hard links) is written in place, so that every
     // name sees the save. With keepBackup that happens once the backup is on
     // disk; without it only when this is set, once the user agreed, since an
-    // interrupted write would then leave no copy. See needsInPlaceConsent().
+    // interrupted write would then leave no copy.
     bool writeLinkedFileInPlace = false;
 };
 
 // The backup of `file` kept by a save: "game.dtz" gives "game.dtz.bak" beside it.
 std::filesystem::path backupPath(const std::filesystem::path& file);
+
+// Why a save over the open file waits for the user's yes (Document::writeRisks):
+// the window asks, the command-line tool, with no one to ask, refuses.
+enum class WriteRisk {
+    ChangedOnDisk,        // another program wrote the file since it was opened or last saved
+    Gone,                 // the file was deleted or moved away since (WriteOptions::writeGoneFile)
+    InPlaceWithoutBackup, // other names, so written in place, and no backup first (writeLinkedFileInPlace)
+};
+
+// The one text of `risk` for the file at `file`, wherever it is told: "game.dtz
+// was changed by another program since it was opened." The window follows it
+// with its question ("Overwrite it?").
+std::string writeRiskText(WriteRisk risk, const std::filesystem::path& file);
+// The same, for a save refused over it: the text, then that nothing was written
+// and, when given, what to do instead ("write a copy with -o").
+std::string writeRefusalText(WriteRisk risk, const std::filesystem::path& file, std::string_view instead = {});
 
 // Something a save tells the user: a plain message (a "fonts" or "menu" too
 // large for its room, no open file, a saved file that could not keep its owner).
@@ -136,7 +153,7 @@ public:
     // without shortening it. The file is replaced through a temporary file,
     // keeping its permissions, owner and group, or, when it has other names
     // (hard links), written in place. Save does not ask whether the file was
-    // changed on disk meanwhile: the caller asks first (diskChange()).
+    // changed on disk meanwhile: the caller asks first (writeRisks()).
     SaveResult save(OversizedDictionary oversized = OversizedDictionary::SaveTheRest,
                     const WriteOptions& options = {});
     // As save(), but the result goes to `target`, which becomes a copy of the
@@ -163,10 +180,12 @@ public:
     dtz::DiskChange diskChange();
     // What the document knows of the open file on disk; nothing when none is open.
     const std::optional<dtz::FileIdentity>& fileIdentity() const { return onDisk_; }
-    // Whether a save over the open file with `options` would have to write it in
-    // place with no backup kept first (it has other names, and keepBackup is
-    // off): the caller asks the user and sets writeLinkedFileInPlace.
-    bool needsInPlaceConsent(const WriteOptions& options) const;
+    // What a save over the open file with `options` needs a yes to, as the file
+    // stands on disk now, in the order to ask: changed or gone, then written in
+    // place without a backup. Risks `options` already agrees to are left out; a
+    // change on disk is always told, as save() does not look for one. Save
+    // refuses the other two by itself, with writeRefusalText().
+    std::vector<WriteRisk> writeRisks(const WriteOptions& options);
 
     bool isOpen() const { return mode_ != dtz::WorkMode::None; }
     dtz::WorkMode workMode() const { return mode_; }

@@ -37,11 +37,6 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-QString shownName(const std::filesystem::path& path)
-{
-    return fromPath(path.filename());
-}
-
 } // namespace
 
 EditorSession::EditorSession(UserChannel& channel, std::filesystem::path settingsPath, QObject* parent)
@@ -187,32 +182,34 @@ document::SaveResult EditorSession::save()
 
 bool EditorSession::mayWriteFile(document::WriteOptions& options)
 {
-    const QString name = shownName(document_.filePath());
-    const dtz::DiskChange change = document_.diskChange();
-    setDiskState(change);
-    enum { Yes, No };
-    if (change == dtz::DiskChange::Changed &&
-        channel_.ask({QStringLiteral("%1 was changed by another program since it was opened. Overwrite it?").arg(name),
-                      {QStringLiteral("Overwrite"), QStringLiteral("Cancel")}, No, No}) != Yes)
-        return false;
-    if (change == dtz::DiskChange::Gone) {
-        if (channel_.ask({QStringLiteral("%1 is no longer there: it was deleted or moved away since it was opened. "
-                                         "Save it anew as %2?")
-                              .arg(name, QDir::toNativeSeparators(fromPath(document_.filePath()))),
-                          {QStringLiteral("Save"), QStringLiteral("Cancel")}, Yes, No}) != Yes)
+    setDiskState(document_.diskChange());
+    for (const document::WriteRisk risk : document_.writeRisks(options))
+        if (!agreesToWrite(risk, options))
             return false;
-        options.writeGoneFile = true;
-    }
-    if (document_.needsInPlaceConsent(options)) {
-        if (channel_.ask({QStringLiteral("%1 has other names (hard links), so it is written in place for every name "
-                                         "to see the save. Backups are turned off, so no copy of the file is kept "
-                                         "first, and an interrupted save could leave it damaged. Save it in place?")
-                              .arg(name),
-                          {QStringLiteral("Save in place"), QStringLiteral("Cancel")}, No, No}) != Yes)
-            return false;
-        options.writeLinkedFileInPlace = true;
-    }
     return true;
+}
+
+bool EditorSession::agreesToWrite(document::WriteRisk risk, document::WriteOptions& options)
+{
+    const QString situation = fromUtf8(document::writeRiskText(risk, document_.filePath()));
+    enum { Yes, No };
+    switch (risk) {
+    case document::WriteRisk::ChangedOnDisk:
+        return channel_.ask({situation + QStringLiteral(" Overwrite it?"),
+                             {QStringLiteral("Overwrite"), QStringLiteral("Cancel")}, No, No}) == Yes;
+    case document::WriteRisk::Gone:
+        options.writeGoneFile =
+            channel_.ask({situation + QStringLiteral(" Save it anew as ") +
+                              QDir::toNativeSeparators(fromPath(document_.filePath())) + QLatin1Char('?'),
+                          {QStringLiteral("Save"), QStringLiteral("Cancel")}, Yes, No}) == Yes;
+        return options.writeGoneFile;
+    case document::WriteRisk::InPlaceWithoutBackup:
+        options.writeLinkedFileInPlace =
+            channel_.ask({situation + QStringLiteral(" Save it in place?"),
+                          {QStringLiteral("Save in place"), QStringLiteral("Cancel")}, No, No}) == Yes;
+        return options.writeLinkedFileInPlace;
+    }
+    return false;
 }
 
 void EditorSession::writeImageKeepingEventsFlowing(document::SaveResult& result,

@@ -174,6 +174,8 @@ private:
     void tellUnsaved();
     // The questions before a save over the file; false when the user declines.
     bool mayWriteFile(document::WriteOptions& options);
+    // Asks whether to save despite `risk`; a yes goes into `options`.
+    bool agreesToWrite(document::WriteRisk risk, document::WriteOptions& options);
     void setDiskState(dtz::DiskChange change);
 
     UserChannel& channel_;
