@@ -61,6 +61,9 @@ bool openDocument(document::Document& document, const std::string& path, Io io, 
     document::LoadResult result = document.open(path);
     if (!result.ok())
         io.err << result.text() << '\n';
+    // Told inline: the tool has nothing else to do meanwhile.
+    else if (const auto warning = result.streamCheck.warning())
+        io.err << *warning << '\n';
     const bool ok = result.ok();
     if (loaded)
         *loaded = std::move(result);

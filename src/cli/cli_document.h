@@ -18,7 +18,8 @@ namespace quill::cli {
 // The --settings option, or Settings.ini beside the executable.
 std::filesystem::path settingsPath(const Arguments& arguments);
 
-// Opens the file as the editor does; on failure reports to standard error.
+// Opens the file as the editor does; on failure reports to standard error, as
+// it does a stream the games' zlib would refuse (the file opens all the same).
 bool openDocument(document::Document& document, const std::string& path, Io io, document::LoadResult* loaded = nullptr);
 
 // Reports a table cell that does not parse, as a save reports it: the table,

@@ -62,11 +62,11 @@ LoadResult Document::open(const std::filesystem::path& path)
         close();
         return result;
     }
-    file = ByteStream(); // the packed bytes are done with; the image is read without them
-
     result = readImage(path, std::move(result));
-    if (result.ok())
+    if (result.ok()) {
         onDisk_ = identity;
+        result.streamCheck = StreamCheck(path, std::move(file));
+    }
     return result;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/stream_check.h"
 #include "dtz/byte_stream.h"
 #include "dtz/file_identity.h"
 #include "dtz/work_mode.h"
@@ -42,6 +43,9 @@ struct LoadResult {
     std::string detail;
     StatusTexts status;
     std::uint64_t fileSize = 0; // the packed size, once the file was read
+    // For an opened file, whether the games' zlib reads its stream, to run apart
+    // from the open; it holds the packed bytes until it is dropped.
+    StreamCheck streamCheck;
 
     bool ok() const { return outcome == LoadOutcome::Opened; }
     // What the user is told of a failed load, in the window and on the command

@@ -50,10 +50,14 @@ EditorSession::EditorSession(UserChannel& channel, std::filesystem::path setting
     connect(this, &EditorSession::texturesChanged, recovery_, &RecoveryKeeper::editMade);
     connect(this, &EditorSession::texturesReset, recovery_, &RecoveryKeeper::editMade);
     connect(diskWatch_, &DiskWatch::mayHaveChanged, this, &EditorSession::checkDisk);
+    streamChecks_.setMaxThreadCount(1);
 }
 
 EditorSession::~EditorSession()
 {
+    // A check still running posts to the session: it ends while the session is whole.
+    streamChecks_.clear();
+    streamChecks_.waitForDone();
     // Only a clean end gets here, the user having saved or given up the edits:
     // the recovery file goes. A crash or a kill leaves it for the next start.
     recovery_->forget();
@@ -95,6 +99,8 @@ void EditorSession::close()
     diskWatch_->stop();
     forgetEdits();
     document_.close();
+    ++shownFile_;
+    setStreamWarning(QString());
     setDiskState(dtz::DiskChange::Unchanged);
     emit closed();
     emit statusChanged(document::StatusTexts{});
@@ -132,6 +138,7 @@ bool EditorSession::open(const QString& path)
     }
     diskWatch_->watch(document_.filePath());
     emit opened();
+    checkStreamInBackground(std::move(result.streamCheck));
     // Asked with the file shown, so that the user sees whose changes are offered.
     // Recovered edits are no undo step, as an applied patch.
     if (recovery_->offer()) {
@@ -140,6 +147,32 @@ bool EditorSession::open(const QString& path)
         emit texturesReset();
     }
     return true;
+}
+
+void EditorSession::checkStreamInBackground(document::StreamCheck check)
+{
+    // A check not yet started is of a file no longer shown.
+    streamChecks_.clear();
+    streamChecks_.start([this, check = std::move(check), file = shownFile_] {
+        const std::optional<std::string> warning = check.warning();
+        if (!warning)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, file, text = fromUtf8(*warning)] {
+                if (file == shownFile_ && isOpen())
+                    setStreamWarning(text);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void EditorSession::setStreamWarning(const QString& warning)
+{
+    if (warning == streamWarning_)
+        return;
+    streamWarning_ = warning;
+    emit streamWarningChanged(warning);
 }
 
 bool EditorSession::maySetAside()
@@ -173,6 +206,11 @@ document::SaveResult EditorSession::save()
             writeImageKeepingEventsFlowing(result, options);
     }
     noteSave(result);
+    if (result.fileWritten) {
+        // The file now holds a stream of zlib's own.
+        ++shownFile_;
+        setStreamWarning(QString());
+    }
     // A save replaces the file by a rename, which the watch loses.
     diskWatch_->rewatch();
     checkDisk();
