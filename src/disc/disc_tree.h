@@ -21,9 +21,9 @@ namespace quill::disc {
 struct DiscFile {
     std::string path; // "DATA/GAME.DTZ", as the ISO 9660 tree names it when it does
     std::uint64_t size = 0;
-    std::vector<Extent> extents;
-    std::vector<RecordPlace> isoRecords;
-    std::vector<UdfEntryPlace> udfEntries;
+    std::vector<Extent> extents{};
+    std::vector<RecordPlace> isoRecords{};
+    std::vector<UdfEntryPlace> udfEntries{};
     std::uint32_t attributeSectors = 0; // an ISO 9660 extended attribute record before the data
     bool embedded = false;              // the data lies inside its UDF entry
 

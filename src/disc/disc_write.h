@@ -31,11 +31,11 @@ struct WriteOptions {
     // bears the name yet, and never overwritten (the editor names it
     // IMAGE.FILE.bak, see backupPathFor). None: no backup is kept, and a plain
     // image's write keeps a side copy of the original only until it is done.
-    std::optional<std::filesystem::path> backup;
+    std::optional<std::filesystem::path> backup{};
     // Work done and work in all, for a progress bar when a write takes long.
-    std::function<void(std::uint64_t done, std::uint64_t total)> progress;
+    std::function<void(std::uint64_t done, std::uint64_t total)> progress{};
     // Called once each step is on disk; the tests stop the program there.
-    std::function<void(WriteStep)> afterStep;
+    std::function<void(WriteStep)> afterStep{};
 };
 
 struct WriteResult {

@@ -179,6 +179,10 @@ void walkIso9660(iso9660_t* iso, const std::string& folder, DiscFiles& files)
 void walkUdf(udf_dirent_t* directory, const std::string& folder, DiscFiles& files)
 {
     for (udf_dirent_t* entry = udf_readdir(directory); entry; entry = udf_readdir(entry)) {
+        // libudf lists the entries a writer marked deleted too.
+        udf_fileid_desc_t identifier{};
+        if (udf_get_fileid_descriptor(entry, &identifier) && (identifier.file_characteristics & UDF_FILE_DELETED))
+            continue;
         const std::string path = folder + udf_get_filename(entry);
         if (udf_is_dir(entry)) {
             if (std::string(udf_get_filename(entry)) == "..")
