@@ -7,6 +7,7 @@
 #include <lz4hc.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace quill::disc {
@@ -63,39 +64,62 @@ std::vector<int> codecLevels(ContainerKind kind)
     return {9, 8, 7, 6, 5, 4, 3, 2, 1};
 }
 
-std::size_t encodeBlock(ContainerKind kind, int level, std::span<const std::uint8_t> block, std::vector<std::uint8_t>& out)
+// zlib's defaults besides the level (window 15, memory level 8), as CSO
+// writers built on zlib use them.
+struct BlockEncoder::Deflater {
+    z_stream stream{};
+    int level = 9;
+    bool ready = false;
+    Deflater() { ready = deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
+    ~Deflater()
+    {
+        if (ready)
+            deflateEnd(&stream);
+    }
+};
+
+BlockEncoder::BlockEncoder(ContainerKind kind) : kind_(kind)
 {
-    const std::size_t start = out.size();
+    if (kind_ == ContainerKind::Zso) {
+        lz4State_.resize(static_cast<std::size_t>(std::max(LZ4_sizeofStateHC(), LZ4_sizeofState())));
+        return;
+    }
+    deflater_ = std::make_unique<Deflater>();
+    if (!deflater_->ready)
+        throw DiscError("Not enough memory to compress a CSO block.");
+}
+
+BlockEncoder::~BlockEncoder() = default;
+
+void BlockEncoder::encode(int level, std::span<const std::uint8_t> block, std::vector<std::uint8_t>& out)
+{
     const auto in = reinterpret_cast<const char*>(block.data());
     const int size = static_cast<int>(block.size());
-    if (kind == ContainerKind::Zso) {
-        out.resize(start + static_cast<std::size_t>(LZ4_compressBound(size)));
-        const auto dst = reinterpret_cast<char*>(out.data() + start);
-        const int capacity = static_cast<int>(out.size() - start);
-        const int written = level == 0 ? LZ4_compress_default(in, dst, size, capacity)
-                                       : LZ4_compress_HC(in, dst, size, capacity, level);
+    if (kind_ == ContainerKind::Zso) {
+        out.resize(static_cast<std::size_t>(LZ4_compressBound(size)));
+        const auto dst = reinterpret_cast<char*>(out.data());
+        const int capacity = static_cast<int>(out.size());
+        const int written = level == 0 ? LZ4_compress_fast_extState(lz4State_.data(), in, dst, size, capacity, 1)
+                                       : LZ4_compress_HC_extStateHC(lz4State_.data(), in, dst, size, capacity, level);
         if (written <= 0)
             throw DiscError("LZ4 could not compress a block.");
-        out.resize(start + static_cast<std::size_t>(written));
-        return static_cast<std::size_t>(written);
+        out.resize(static_cast<std::size_t>(written));
+        return;
     }
-    // zlib's defaults besides the level (window 15, memory level 8), as
-    // CSO writers built on zlib use them.
-    z_stream stream{};
-    if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw DiscError("Not enough memory to compress a CSO block.");
-    out.resize(start + deflateBound(&stream, static_cast<uLong>(block.size())));
+    z_stream& stream = deflater_->stream;
+    // A reset stream has nothing pending, so its level can change at once.
+    if (deflateReset(&stream) != Z_OK ||
+        (level != deflater_->level && deflateParams(&stream, level, Z_DEFAULT_STRATEGY) != Z_OK))
+        throw DiscError("zlib could not compress a block.");
+    deflater_->level = level;
+    out.resize(deflateBound(&stream, static_cast<uLong>(block.size())));
     stream.next_in = const_cast<Bytef*>(block.data());
     stream.avail_in = static_cast<uInt>(block.size());
-    stream.next_out = out.data() + start;
-    stream.avail_out = static_cast<uInt>(out.size() - start);
-    const int result = deflate(&stream, Z_FINISH);
-    const std::size_t written = stream.total_out;
-    deflateEnd(&stream);
-    if (result != Z_STREAM_END)
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
         throw DiscError("zlib could not compress a block.");
-    out.resize(start + written);
-    return written;
+    out.resize(stream.total_out);
 }
 
 } // namespace quill::disc

@@ -35,8 +35,23 @@ private:
 // zlib levels 9..1 for CSO, LZ4 HC 12..1 and plain LZ4 (level 0) for ZSO.
 std::vector<int> codecLevels(ContainerKind kind);
 
-// Compresses a block at `level` (see codecLevels). Appends the compressed
-// bytes to `out` and returns their count.
-std::size_t encodeBlock(ContainerKind kind, int level, std::span<const std::uint8_t> block, std::vector<std::uint8_t>& out);
+// Compresses blocks of a container's codec, keeping the codec's state
+// between blocks, which costs more to set up than a small block to compress.
+class BlockEncoder {
+public:
+    explicit BlockEncoder(ContainerKind kind);
+    ~BlockEncoder();
+    BlockEncoder(const BlockEncoder&) = delete;
+    BlockEncoder& operator=(const BlockEncoder&) = delete;
+
+    // Compresses `block` at `level` (see codecLevels) into `out`, replacing its content.
+    void encode(int level, std::span<const std::uint8_t> block, std::vector<std::uint8_t>& out);
+
+private:
+    struct Deflater;
+    ContainerKind kind_;
+    std::unique_ptr<Deflater> deflater_;
+    std::vector<char> lz4State_;
+};
 
 } // namespace quill::disc

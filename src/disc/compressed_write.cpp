@@ -8,7 +8,10 @@
 #include "disc/disc_error.h"
 #include "disc/writers.h"
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <set>
 
 namespace quill::disc {
 namespace {
@@ -16,15 +19,15 @@ namespace {
 constexpr std::size_t kOutputBuffer = 1u << 20;
 constexpr std::uint64_t kIndexChunk = 1024;
 constexpr std::uint64_t kProgressEvery = 256;
-// Neighbours compressed as stored, tried for the level that made them.
-constexpr int kLevelWitnesses = 4;
+// Neighbours tried for the level that made them.
+constexpr std::size_t kLevelWitnesses = 16;
 constexpr std::uint64_t kWitnessDistance = 64;
 
 class ContainerWriter {
 public:
     ContainerWriter(CompressedImage& source, const ImageEdit& edit, ImageFile& out, const WriteOptions& options)
         : source_(source), edit_(edit), out_(out), options_(options), header_(source.header()),
-          alignment_(std::uint64_t{1} << header_.indexShift)
+          alignment_(std::uint64_t{1} << header_.indexShift), encoder_(header_.kind)
     {
         header_.imageBytes = edit.bytesAfter;
         writeLittle<std::uint64_t>(header_.bytes, 8, edit.bytesAfter);
@@ -71,10 +74,9 @@ private:
         edit_.apply(start, decoded_);
         if (sameShape && decoded_ == original_)
             return copyStored(block);
-        encoded_.clear();
-        const std::size_t packed = encodeBlock(header_.kind, level(block), decoded_, encoded_);
+        encoder_.encode(level(block), decoded_, encoded_);
         // A block that does not shrink is stored as it is, marked by the index's top bit.
-        if (packed >= bytes) {
+        if (encoded_.size() >= bytes) {
             setEntry(block, entryFor(position_) | CompressedHeader::kStoredFlag);
             put(decoded_);
         } else {
@@ -91,46 +93,54 @@ private:
         put(stored_);
     }
 
-    // The level that gives a neighbouring block's stored bytes back, so that
-    // a recompressed block looks like its neighbours; the strongest when none does.
+    // The level that gives the neighbouring blocks' stored bytes back, so
+    // that a recompressed block looks like its neighbours; the strongest when
+    // none does. Several levels often give the same bytes for a simple block,
+    // so neighbours are tried until one level is left or they run out.
     int level(std::uint64_t block)
     {
         if (level_)
             return *level_;
-        level_ = codecLevels(header_.kind).front();
+        std::vector<int> candidates = codecLevels(header_.kind);
+        bool matched = false;
+        std::set<std::uint32_t> seen; // a neighbour stored like one tried already tells nothing new
         const std::uint64_t blocks = source_.header().blockCount();
-        int witnesses = 0;
-        for (std::uint64_t distance = 1; distance <= kWitnessDistance && witnesses < kLevelWitnesses; ++distance) {
-            for (const std::uint64_t candidate : {block - distance, block + distance}) {
-                if (candidate >= blocks || witnesses == kLevelWitnesses)
+        for (std::uint64_t distance = 1; distance <= kWitnessDistance && seen.size() < kLevelWitnesses && candidates.size() > 1;
+             ++distance) {
+            for (const std::uint64_t neighbour : {block - distance, block + distance}) {
+                if (neighbour >= blocks)
                     continue;
-                const StoredBlock stored = source_.storedBlock(candidate);
+                const StoredBlock stored = source_.storedBlock(neighbour);
                 if (stored.stored)
                     continue;
-                ++witnesses;
-                if (const auto found = levelThatMade(candidate, stored)) {
-                    level_ = *found;
-                    return *level_;
+                source_.readStored(stored, stored_);
+                if (!seen.insert(static_cast<std::uint32_t>(crc32_z(0, stored_.data(), stored_.size()))).second)
+                    continue;
+                if (auto levels = levelsThatMake(neighbour, candidates); !levels.empty()) {
+                    candidates = std::move(levels);
+                    matched = true;
                 }
             }
         }
+        level_ = matched ? candidates.front() : codecLevels(header_.kind).front();
         return *level_;
     }
 
-    std::optional<int> levelThatMade(std::uint64_t block, const StoredBlock& stored)
+    // Which of `candidates` compress the block to its stored bytes (in stored_), the padding after them aside.
+    std::vector<int> levelsThatMake(std::uint64_t block, const std::vector<int>& candidates)
     {
         std::vector<std::uint8_t> plain(source_.blockBytes(block));
         source_.readBlock(block, plain);
-        source_.readStored(stored, stored_);
-        for (const int candidate : codecLevels(header_.kind)) {
-            std::vector<std::uint8_t> packed;
-            encodeBlock(header_.kind, candidate, plain, packed);
+        std::vector<int> levels;
+        std::vector<std::uint8_t> packed;
+        for (const int candidate : candidates) {
+            encoder_.encode(candidate, plain, packed);
             if (packed.size() <= stored_.size() && std::equal(packed.begin(), packed.end(), stored_.begin()) &&
                 std::all_of(stored_.begin() + static_cast<std::ptrdiff_t>(packed.size()), stored_.end(),
                             [](std::uint8_t b) { return b == 0; }))
-                return candidate;
+                levels.push_back(candidate);
         }
-        return std::nullopt;
+        return levels;
     }
 
     // Appends bytes at the output position, padded to the index's alignment.
@@ -176,6 +186,7 @@ private:
     const WriteOptions& options_;
     CompressedHeader header_;
     std::uint64_t alignment_;
+    BlockEncoder encoder_;
     std::uint64_t position_ = 0;
     std::uint64_t flushedTo_ = 0;
     std::vector<std::uint8_t> buffer_;

@@ -117,7 +117,7 @@ TEST(Container, ADamagedCsoIsRefusedWithoutReadingPastTheFile)
     GameDisc disc(DiscForm::Psp, 10000);
     const fs::path packed = disc.dir / "game.cso";
     testsupport::compressIso(disc.iso, packed, BlockFormat::Cso, 2048);
-    const auto good = testsupport::readFile(packed);
+    const auto good = testsupport::readImage(packed);
     const auto changed = [&](auto change) {
         auto bytes = good;
         change(bytes);

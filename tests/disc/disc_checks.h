@@ -11,8 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace quill::disctest {
 
@@ -85,6 +89,45 @@ inline void expectReadersSee(const fs::path& iso, DiscForm form, const DiscFiles
         compare("7z (UDF)", testsupport::readWith7z(iso, "udf"));
         compare("libudf", testsupport::readWithLibudf(iso));
     }
+}
+
+// Root may write anywhere: a test of a refusal runs as an ordinary user.
+inline void becomeOrdinaryUser()
+{
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        _exit(3);
+}
+
+// Runs `work` in a child process, which first runs `prepare`, and returns the
+// text of the exception it ended with, or "" when it ended without one.
+inline std::string failureInChild(const std::function<void()>& prepare, const std::function<void()>& work)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return "(no pipe)";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        prepare();
+        std::string message;
+        try {
+            work();
+        } catch (const std::exception& error) {
+            message = error.what();
+        }
+        [[maybe_unused]] const auto written = write(ends[1], message.data(), message.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(n));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return message;
 }
 
 } // namespace quill::disctest

@@ -95,7 +95,7 @@ TEST(DiscWrite, EveryReaderSeesTheNewFileAndEveryOtherFileAsItWas)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(formName(form)) + ": " + c.what);
             GameDisc disc(form, c.gameBytes, c.gapSectors);
-            const auto before = testsupport::readFile(disc.iso);
+            const auto before = testsupport::readImage(disc.iso);
             const auto content = testsupport::randomBytes(c.newBytes, 99);
             disc::DiscImage image(disc.iso);
             const disc::DiscFile game = onlyFile(image);
@@ -111,10 +111,10 @@ TEST(DiscWrite, EveryReaderSeesTheNewFileAndEveryOtherFileAsItWas)
             EXPECT_EQ(now, result.file);
             EXPECT_EQ(now.size, c.newBytes);
             EXPECT_TRUE(again.read(now) == content);
-            EXPECT_EQ(testsupport::readFile(disc.dir / "game.iso.GAME.DTZ.bak"), disc.game());
+            EXPECT_EQ(testsupport::readImage(disc.dir / "game.iso.GAME.DTZ.bak"), disc.game());
             EXPECT_EQ(folderNames(disc.dir.path()), (std::vector<std::string>{"game.iso", "game.iso.GAME.DTZ.bak"}));
 
-            const auto after = testsupport::readFile(disc.iso);
+            const auto after = testsupport::readImage(disc.iso);
             const std::uint64_t oldFirst = game.firstSector();
             const std::uint64_t oldSectors = (c.gameBytes + kSector - 1) / kSector;
             // Nothing changed but the data and the records that describe the file and the volume.
@@ -154,7 +154,7 @@ TEST(DiscWrite, WhatDoesNotFitIsRefusedAndTheImageStaysByteIdentical)
     for (const DiscForm form : {DiscForm::Psp, DiscForm::Ps2}) {
         SCOPED_TRACE(formName(form));
         GameDisc disc(form, 10000, 1);
-        const auto before = testsupport::readFile(disc.iso);
+        const auto before = testsupport::readImage(disc.iso);
         disc::DiscImage image(disc.iso);
         const auto content = testsupport::randomBytes(10000 + 240 + kSector + 1, 5);
         EXPECT_EQ(failureOf([&] {
@@ -162,7 +162,7 @@ TEST(DiscWrite, WhatDoesNotFitIsRefusedAndTheImageStaysByteIdentical)
                                       {.backup = disc.dir / "game.iso.GAME.DTZ.bak"});
                   }),
                   "DATA/GAME.DTZ needs 12,289 bytes, but only 12,288 fit where it lies on the disc; nothing was written.");
-        EXPECT_EQ(testsupport::readFile(disc.iso), before);
+        EXPECT_EQ(testsupport::readImage(disc.iso), before);
         EXPECT_EQ(folderNames(disc.dir.path()), std::vector<std::string>{"game.iso"});
     }
 }
@@ -177,7 +177,7 @@ TEST(DiscWrite, TheBackupIsKeptOnceAndNeverOverwritten)
     const auto second = testsupport::randomBytes(9000, 2);
     EXPECT_TRUE(disc::writeFile(image, onlyFile(image), first, disc::Placement::InPlaceOnly, {.backup = backup}).backupWritten);
     EXPECT_FALSE(disc::writeFile(image, onlyFile(image), second, disc::Placement::InPlaceOnly, {.backup = backup}).backupWritten);
-    EXPECT_EQ(testsupport::readFile(backup), disc.game());
+    EXPECT_EQ(testsupport::readImage(backup), disc.game());
     EXPECT_TRUE(image.read(onlyFile(image)) == second);
     // With backups off nothing is left beside the image.
     fs::remove(backup);
@@ -191,70 +191,28 @@ TEST(DiscWrite, AnImageChangedSinceItWasOpenedIsRefused)
     GameDisc disc(DiscForm::Psp, 10000);
     disc::DiscImage image(disc.iso);
     fs::last_write_time(disc.iso, fs::last_write_time(disc.iso) + std::chrono::seconds(2));
-    const auto before = testsupport::readFile(disc.iso);
+    const auto before = testsupport::readImage(disc.iso);
     EXPECT_EQ(failureOf([&] { disc::writeFile(image, onlyFile(image), testsupport::randomBytes(100, 1), disc::Placement::InPlaceOnly); }),
               "game.iso was changed by another program since it was opened; nothing was written. Open it again to write it.");
-    EXPECT_EQ(testsupport::readFile(disc.iso), before);
+    EXPECT_EQ(testsupport::readImage(disc.iso), before);
     image.reopen();
     EXPECT_NO_THROW(disc::writeFile(image, onlyFile(image), testsupport::randomBytes(100, 1), disc::Placement::InPlaceOnly));
 }
 
-namespace {
-
-constexpr uid_t kNobody = 65534;
-
-// Runs `work` in a child process, which first runs `prepare`, and returns the
-// text of the DiscError it ended with, or "" when it ended without one.
-std::string failureInChild(const std::function<void()>& prepare, const std::function<void()>& work)
-{
-    int ends[2];
-    if (pipe(ends) != 0)
-        return "(no pipe)";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        prepare();
-        std::string message;
-        try {
-            work();
-        } catch (const std::exception& error) {
-            message = error.what();
-        }
-        [[maybe_unused]] const auto written = write(ends[1], message.data(), message.size());
-        _exit(0);
-    }
-    close(ends[1]);
-    std::string message;
-    char buffer[512];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, static_cast<std::size_t>(n));
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return message;
-}
-
-} // namespace
 
 TEST(DiscWrite, AReadOnlyImageIsRefusedBeforeAnythingIsWritten)
 {
     GameDisc disc(DiscForm::Ps2, 10000);
     fs::permissions(disc.iso, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(disc.dir.path(), fs::perms::all);
-    const auto before = testsupport::readFile(disc.iso);
-    // Root may write anywhere: the write runs as an ordinary user.
-    const std::string message = failureInChild(
-        [] {
-            if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-                _exit(3);
-        },
-        [&] {
-            disc::DiscImage image(disc.iso);
-            disc::writeFile(image, onlyFile(image), testsupport::randomBytes(100, 1), disc::Placement::InPlaceOnly,
-                            {.backup = disc.dir / "game.iso.GAME.DTZ.bak"});
-        });
+    const auto before = testsupport::readImage(disc.iso);
+    const std::string message = failureInChild(becomeOrdinaryUser, [&] {
+        disc::DiscImage image(disc.iso);
+        disc::writeFile(image, onlyFile(image), testsupport::randomBytes(100, 1), disc::Placement::InPlaceOnly,
+                        {.backup = disc.dir / "game.iso.GAME.DTZ.bak"});
+    });
     EXPECT_EQ(message, "Cannot write " + disc.iso.string() + ": Permission denied. Nothing was written to game.iso.");
-    EXPECT_EQ(testsupport::readFile(disc.iso), before);
+    EXPECT_EQ(testsupport::readImage(disc.iso), before);
     EXPECT_EQ(folderNames(disc.dir.path()), std::vector<std::string>{"game.iso"});
 }
 
@@ -265,7 +223,7 @@ TEST(DiscWrite, AFullDiskIsRefusedBeforeAnythingIsWritten)
     GameDisc disc(DiscForm::Ps2, 10000);
     const fs::path folder = disc.dir / "disk";
     fs::create_directory(folder);
-    const auto before = testsupport::readFile(disc.iso);
+    const auto before = testsupport::readImage(disc.iso);
     // Room for the image and a little more: not for a moved file of 200 KiB.
     const std::string size = std::to_string((before.size() / 4096 + 16) * 4096);
     if (mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0)
@@ -280,7 +238,7 @@ TEST(DiscWrite, AFullDiskIsRefusedBeforeAnythingIsWritten)
                             {.backup = folder / "game.iso.GAME.DTZ.bak"});
         });
     }
-    const auto after = testsupport::readFile(iso);
+    const auto after = testsupport::readImage(iso);
     const auto names = folderNames(folder);
     umount(folder.c_str());
     EXPECT_EQ(message, "Cannot write " + iso.string() + ": No space left on device. Nothing was written to game.iso.");

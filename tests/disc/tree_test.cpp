@@ -169,7 +169,7 @@ TEST(DiscTree, ADamagedTreeIsNamedAndNothingIsReadPastTheImage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         GameDisc disc(c.form, 10000);
-        auto bytes = testsupport::readFile(disc.iso);
+        auto bytes = testsupport::readImage(disc.iso);
         c.change(bytes);
         testsupport::writeFile(disc.iso, bytes);
         try {
@@ -184,7 +184,7 @@ TEST(DiscTree, ADamagedTreeIsNamedAndNothingIsReadPastTheImage)
 TEST(DiscTree, ADirectoryThatHoldsItsParentIsReadOnce)
 {
     GameDisc disc(DiscForm::Psp, 10000);
-    auto bytes = testsupport::readFile(disc.iso);
+    auto bytes = testsupport::readImage(disc.iso);
     // Root's records: ".", "..", then DATA: it now points back at the root.
     const std::size_t root = le32(bytes, kPvd + 158);
     const std::size_t data = root * 2048 + 34 + 34;

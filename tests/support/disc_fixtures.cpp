@@ -51,10 +51,15 @@ private:
 
 std::vector<std::uint8_t> readAll(const fs::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
         throw std::runtime_error("cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.tellg()));
+    file.seekg(0);
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file)
+        throw std::runtime_error("cannot read " + path.string());
+    return bytes;
 }
 
 void writeAll(const fs::path& path, const std::vector<std::uint8_t>& bytes)
@@ -209,6 +214,11 @@ void walkUdf(udf_dirent_t* directory, const std::string& folder, DiscFiles& file
 
 } // namespace
 
+std::vector<std::uint8_t> readImage(const fs::path& path)
+{
+    return readAll(path);
+}
+
 void buildDiscImage(const DiscSpec& spec, const fs::path& iso)
 {
     Scratch scratch;
@@ -310,6 +320,7 @@ void compressIso(const fs::path& iso, const fs::path& out, BlockFormat format, s
     const std::size_t alignment = std::size_t{1} << indexShift;
     const auto aligned = [&](std::size_t offset) { return (offset + alignment - 1) / alignment * alignment; };
 
+    std::vector<char> lz4State(static_cast<std::size_t>(std::max(LZ4_sizeofStateHC(), LZ4_sizeofState())));
     std::vector<std::uint8_t> file(24 + (blocks + 1) * 4, 0);
     std::memcpy(file.data(), format == BlockFormat::Cso ? "CISO" : "ZISO", 4);
     putLe32(file, 4, 24);
@@ -337,9 +348,10 @@ void compressIso(const fs::path& iso, const fs::path& out, BlockFormat format, s
         } else {
             const auto src = reinterpret_cast<const char*>(image.data() + start);
             const auto dst = reinterpret_cast<char*>(packed.data());
+            const int capacity = static_cast<int>(packed.size());
             packedSize = static_cast<std::size_t>(
-                level == 0 ? LZ4_compress_default(src, dst, static_cast<int>(size), static_cast<int>(packed.size()))
-                           : LZ4_compress_HC(src, dst, static_cast<int>(size), static_cast<int>(packed.size()), level));
+                level == 0 ? LZ4_compress_fast_extState(lz4State.data(), src, dst, static_cast<int>(size), capacity, 1)
+                           : LZ4_compress_HC_extStateHC(lz4State.data(), src, dst, static_cast<int>(size), capacity, level));
         }
         const bool store = packedSize >= size;
         putLe32(file, 24 + block * 4, static_cast<std::uint32_t>(file.size() >> indexShift) | (store ? 0x80000000u : 0));

@@ -36,6 +36,9 @@ struct DiscSpec {
     bool joliet = false;
 };
 
+// A whole image file, read at once (the fixtures are small).
+std::vector<std::uint8_t> readImage(const std::filesystem::path& path);
+
 // Builds the image with genisoimage. Throws std::runtime_error when it fails.
 void buildDiscImage(const DiscSpec& spec, const std::filesystem::path& iso);
 
