@@ -40,6 +40,9 @@ bool BlockDecoder::decode(std::span<const std::uint8_t> packed, std::span<std::u
         return false;
     if (kind_ == ContainerKind::Zso) {
         // Partial decoding stops once the block is whole, before the padding.
+        // A damaged block may count bytes it never wrote: they read as zeros,
+        // never as what the buffer held before.
+        std::ranges::fill(out, 0);
         const int got = LZ4_decompress_safe_partial(reinterpret_cast<const char*>(packed.data()),
                                                     reinterpret_cast<char*>(out.data()), static_cast<int>(packed.size()),
                                                     static_cast<int>(out.size()), static_cast<int>(out.size()));

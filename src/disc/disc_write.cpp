@@ -138,9 +138,11 @@ void writePlainImage(DiscImage& image, const DiscFile& file, const ImageEdit& ed
     removeJournal(path, journal);
 }
 
-WriteResult writeFile(DiscImage& image, const DiscFile& file, std::span<const std::uint8_t> content, Placement placement,
+WriteResult writeFile(DiscImage& image, const DiscFile& chosen, std::span<const std::uint8_t> content, Placement placement,
                       const WriteOptions& options)
 {
+    // The caller may name a file of the image's own tree, which reading the image again replaces.
+    const DiscFile file = chosen;
     const std::filesystem::path& path = image.path();
     const std::string name = shownPath(path.filename());
     if (const PendingWrite pending = pendingWrite(path); pending.state != PendingState::None)

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -228,9 +229,19 @@ void TemporaryFile::replace(const std::filesystem::path& path)
 void TemporaryFile::keepAs(const std::filesystem::path& path)
 {
     file_->sync();
-    // A second name made by link() is refused when the name is taken, where rename() would replace.
-    if (::link(path_.c_str(), path.c_str()) != 0)
-        throw DiscError("Cannot write " + shownPath(path) + ": " + reason(errno) + ".");
+    // Never over an existing file. Where the file system cannot be asked to
+    // refuse a taken name (FAT and exFAT, where many disc images live, know
+    // neither that nor hard links), the name is looked at first.
+    if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+            throw DiscError("Cannot write " + shownPath(path) + ": " + reason(errno) + ".");
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+            throw DiscError("Cannot write " + shownPath(path) + ": " + reason(EEXIST) + ".");
+        if (::rename(path_.c_str(), path.c_str()) != 0)
+            throw DiscError("Cannot write " + shownPath(path) + ": " + reason(errno) + ".");
+    }
+    kept_ = true;
     syncFolder(path.parent_path());
 }
 

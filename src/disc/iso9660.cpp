@@ -208,7 +208,10 @@ void IsoReader::readDirectory(const Directory& directory, bool joliet, std::vect
             at += length;
             if (nameLength == 1 && name[0] <= 1)
                 continue; // the directory itself and its parent
-            const std::string path = directory.path + withoutVersion(joliet ? utf16BigToUtf8(name) : latin1ToUtf8(name));
+            const std::string text = withoutVersion(joliet ? utf16BigToUtf8(name) : latin1ToUtf8(name));
+            if (!usableName(text))
+                damaged("a name in its directory " + shown + " is damaged");
+            const std::string path = directory.path + text;
             const std::uint64_t extent = readU32(record, 2);
             const std::uint64_t size = readU32(record, 10);
             const std::uint8_t flags = record[25];

@@ -68,6 +68,11 @@ std::string withoutVersion(std::string name)
     return name;
 }
 
+bool usableName(std::string_view name)
+{
+    return !name.empty() && name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
 bool sameName(std::string_view a, std::string_view b)
 {
     return std::ranges::equal(a, b, [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });

@@ -17,6 +17,9 @@ std::string utf16BigToUtf8(std::span<const std::uint8_t> bytes);
 // that a name without an extension ends with.
 std::string withoutVersion(std::string name);
 
+// Whether a name can stand in a path: not empty, without a slash or a NUL.
+bool usableName(std::string_view name);
+
 // Names compare without regard to the case of ASCII letters, as disc file
 // systems written for the consoles hold upper-case names the games ask for
 // in any case.

@@ -374,6 +374,8 @@ void UdfReader::readIdentifiers(std::span<const std::uint8_t> directory, const P
         if (name.empty() || (name[0] != 8 && name[0] != 16))
             damaged("a name in its UDF directory " + shown + " is damaged");
         const std::string text = name[0] == 8 ? latin1ToUtf8(name.subspan(1)) : utf16BigToUtf8(name.subspan(1));
+        if (!usableName(text))
+            damaged("a name in its UDF directory " + shown + " is damaged");
         queue.push_back({longAddress(identifier, 20), parent.path.empty() ? text : parent.path + "/" + text, parent.depth + 1});
     }
 }

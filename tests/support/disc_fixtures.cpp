@@ -315,30 +315,49 @@ ToolRun runTool(const std::vector<std::string>& args)
 void compressIso(const fs::path& iso, const fs::path& out, BlockFormat format, std::uint32_t blockSize,
                  std::uint8_t indexShift, int level)
 {
-    const auto image = readAll(iso);
-    const std::size_t blocks = (image.size() + blockSize - 1) / blockSize;
-    const std::size_t alignment = std::size_t{1} << indexShift;
-    const auto aligned = [&](std::size_t offset) { return (offset + alignment - 1) / alignment * alignment; };
+    // Block by block, so that a large image needs no more memory than its index.
+    std::ifstream image(iso, std::ios::binary | std::ios::ate);
+    std::ofstream file(out, std::ios::binary | std::ios::trunc);
+    if (!image || !file)
+        throw std::runtime_error("cannot compress " + iso.string() + " into " + out.string());
+    const std::uint64_t total = static_cast<std::uint64_t>(image.tellg());
+    image.seekg(0);
+    const std::size_t blocks = static_cast<std::size_t>((total + blockSize - 1) / blockSize);
+    const std::uint64_t alignment = std::uint64_t{1} << indexShift;
+    std::vector<std::uint8_t> header(24, 0);
+    std::memcpy(header.data(), format == BlockFormat::Cso ? "CISO" : "ZISO", 4);
+    putLe32(header, 4, 24);
+    putLe32(header, 8, static_cast<std::uint32_t>(total));
+    putLe32(header, 12, static_cast<std::uint32_t>(total >> 32));
+    putLe32(header, 16, blockSize);
+    header[20] = 1;
+    header[21] = indexShift;
+    std::vector<std::uint8_t> index((blocks + 1) * 4, 0);
+    std::uint64_t position = header.size() + index.size();
+    const auto pad = [&] {
+        const std::uint64_t aligned = (position + alignment - 1) / alignment * alignment;
+        for (; position < aligned; ++position)
+            file.put(0);
+    };
+    file.seekp(static_cast<std::streamoff>(position));
 
     std::vector<char> lz4State(static_cast<std::size_t>(std::max(LZ4_sizeofStateHC(), LZ4_sizeofState())));
-    std::vector<std::uint8_t> file(24 + (blocks + 1) * 4, 0);
-    std::memcpy(file.data(), format == BlockFormat::Cso ? "CISO" : "ZISO", 4);
-    putLe32(file, 4, 24);
-    putLe32(file, 8, static_cast<std::uint32_t>(image.size()));
-    putLe32(file, 12, static_cast<std::uint32_t>(std::uint64_t{image.size()} >> 32));
-    putLe32(file, 16, blockSize);
-    file[20] = 1;
-    file[21] = indexShift;
+    std::vector<std::uint8_t> plain(blockSize);
+    std::vector<std::uint8_t> packed(blockSize * 2 + 1024);
+    std::vector<std::uint8_t> zeroBlock; // an all-zero block, compressed once: images hold many
     for (std::size_t block = 0; block < blocks; ++block) {
-        file.resize(aligned(file.size()), 0);
-        const std::size_t start = block * blockSize;
-        const std::size_t size = std::min<std::size_t>(blockSize, image.size() - start);
-        std::vector<std::uint8_t> packed(size * 2 + 1024);
+        pad();
+        const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, total - std::uint64_t{block} * blockSize));
+        image.read(reinterpret_cast<char*>(plain.data()), static_cast<std::streamsize>(size));
+        const bool zero = size == blockSize && std::all_of(plain.begin(), plain.end(), [](std::uint8_t b) { return b == 0; });
         std::size_t packedSize = 0;
-        if (format == BlockFormat::Cso) {
+        if (zero && !zeroBlock.empty()) {
+            packedSize = zeroBlock.size();
+            std::ranges::copy(zeroBlock, packed.begin());
+        } else if (format == BlockFormat::Cso) {
             z_stream stream{};
             deflateInit2(&stream, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-            stream.next_in = const_cast<Bytef*>(image.data() + start);
+            stream.next_in = plain.data();
             stream.avail_in = static_cast<uInt>(size);
             stream.next_out = packed.data();
             stream.avail_out = static_cast<uInt>(packed.size());
@@ -346,24 +365,29 @@ void compressIso(const fs::path& iso, const fs::path& out, BlockFormat format, s
             packedSize = stream.total_out;
             deflateEnd(&stream);
         } else {
-            const auto src = reinterpret_cast<const char*>(image.data() + start);
+            const auto src = reinterpret_cast<const char*>(plain.data());
             const auto dst = reinterpret_cast<char*>(packed.data());
             const int capacity = static_cast<int>(packed.size());
             packedSize = static_cast<std::size_t>(
                 level == 0 ? LZ4_compress_fast_extState(lz4State.data(), src, dst, static_cast<int>(size), capacity, 1)
                            : LZ4_compress_HC_extStateHC(lz4State.data(), src, dst, static_cast<int>(size), capacity, level));
         }
+        if (zero && zeroBlock.empty())
+            zeroBlock.assign(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packedSize));
         const bool store = packedSize >= size;
-        putLe32(file, 24 + block * 4, static_cast<std::uint32_t>(file.size() >> indexShift) | (store ? 0x80000000u : 0));
-        if (store)
-            file.insert(file.end(), image.begin() + static_cast<std::ptrdiff_t>(start),
-                        image.begin() + static_cast<std::ptrdiff_t>(start + size));
-        else
-            file.insert(file.end(), packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packedSize));
+        putLe32(index, block * 4, static_cast<std::uint32_t>(position >> indexShift) | (store ? 0x80000000u : 0));
+        const auto& bytes = store ? plain : packed;
+        const std::size_t length = store ? size : packedSize;
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(length));
+        position += length;
     }
-    file.resize(aligned(file.size()), 0);
-    putLe32(file, 24 + blocks * 4, static_cast<std::uint32_t>(file.size() >> indexShift));
-    writeAll(out, file);
+    pad();
+    putLe32(index, blocks * 4, static_cast<std::uint32_t>(position >> indexShift));
+    file.seekp(0);
+    file.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
+    file.write(reinterpret_cast<const char*>(index.data()), static_cast<std::streamsize>(index.size()));
+    if (!image || !file)
+        throw std::runtime_error("cannot compress " + iso.string() + " into " + out.string());
 }
 
 StoredBlocks storedBlocks(const fs::path& container)
