@@ -3,7 +3,8 @@
 // loose: out of a 1 GiB ISO (sparse on disk, the file at its end) and out of
 // a CSO of it, each opened, searched and read, alternately with the loose
 // file in one loop. Then the resident memory that opening and reading takes,
-// for a 64 MiB and a 1 GiB image: it does not grow with the image.
+// for a 64 MiB and a 1 GiB image, each measured in a fresh run of this
+// program (bench_disc --peak IMAGE): it does not grow with the image.
 #include "timing.h"
 
 #include "disc/disc_image.h"
@@ -15,9 +16,6 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace quill;
 
@@ -77,26 +75,21 @@ double statusMib(const char* key)
 }
 
 // The resident memory that opening the image and reading GAME.DTZ adds at
-// its peak, measured in a child process of its own.
+// its peak, in a process of its own: this program run with --peak IMAGE.
 double peakGrowthMib(const fs::path& image)
 {
-    int ends[2];
-    if (pipe(ends) != 0)
-        throw std::runtime_error("pipe failed");
-    const pid_t child = fork();
-    if (child == 0) {
-        const double before = statusMib("VmRSS:");
-        const auto game = readFromImage(image);
-        const double growth = statusMib("VmHWM:") - before;
-        [[maybe_unused]] const auto written = write(ends[1], &growth, sizeof growth);
-        _exit(game.size() == kGameBytes ? 0 : 1);
-    }
-    close(ends[1]);
-    double growth = -1;
-    [[maybe_unused]] const auto got = read(ends[0], &growth, sizeof growth);
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    return growth;
+    const auto run = testsupport::runTool({fs::read_symlink("/proc/self/exe").string(), "--peak", image.string()});
+    if (run.status != 0)
+        throw std::runtime_error("measuring " + image.string() + " failed: " + run.err);
+    return std::stod(run.out);
+}
+
+int printPeakGrowth(const fs::path& image)
+{
+    const double before = statusMib("VmRSS:");
+    const auto game = readFromImage(image);
+    std::printf("%.2f\n", statusMib("VmHWM:") - before);
+    return game.size() == kGameBytes ? 0 : 1;
 }
 
 void printComparison(const char* what, const bench::Comparison& c)
@@ -107,8 +100,10 @@ void printComparison(const char* what, const bench::Comparison& c)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--peak")
+        return printPeakGrowth(argv[2]);
     testsupport::TempDir dir;
     const auto game = testsupport::imageLikeBytes(kGameBytes);
     const fs::path loose = dir / "game.dtz";

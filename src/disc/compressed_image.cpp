@@ -15,6 +15,7 @@ namespace {
 // damaged header from asking for a huge buffer.
 constexpr std::uint32_t kLargestBlock = 1u << 20;
 constexpr std::uint64_t kIndexWindow = 1024;
+constexpr std::uint64_t kReadAhead = 256u << 10;
 
 } // namespace
 
@@ -114,10 +115,14 @@ StoredBlock CompressedImage::storedBlock(std::uint64_t block)
     return stored;
 }
 
-void CompressedImage::readStored(const StoredBlock& stored, std::vector<std::uint8_t>& into)
+std::span<const std::uint8_t> CompressedImage::storedBytes(const StoredBlock& stored)
 {
-    into.resize(static_cast<std::size_t>(stored.length));
-    file_.read(stored.offset, into);
+    if (stored.offset < windowStart_ || stored.offset + stored.length > windowStart_ + window_.size()) {
+        window_.resize(static_cast<std::size_t>(std::min(std::max(stored.length, kReadAhead), fileBytes_ - stored.offset)));
+        windowStart_ = stored.offset;
+        file_.read(windowStart_, window_);
+    }
+    return std::span(window_).subspan(static_cast<std::size_t>(stored.offset - windowStart_), static_cast<std::size_t>(stored.length));
 }
 
 void CompressedImage::readBlock(std::uint64_t block, std::span<std::uint8_t> into)
@@ -128,12 +133,12 @@ void CompressedImage::readBlock(std::uint64_t block, std::span<std::uint8_t> int
     }
     const StoredBlock stored = storedBlock(block);
     const std::uint32_t bytes = blockBytes(block);
+    const auto packed = storedBytes(stored);
     if (stored.stored) {
-        file_.read(stored.offset, into.first(bytes));
+        std::copy_n(packed.begin(), bytes, into.begin());
         return;
     }
-    readStored(stored, packed_);
-    if (!decoder_.decode(packed_, into.first(bytes)))
+    if (!decoder_.decode(packed, into.first(bytes)))
         damaged("block " + std::to_string(block) + " does not decompress");
 }
 

@@ -59,8 +59,8 @@ public:
     // The image bytes block `block` holds (the last one may be short).
     std::uint32_t blockBytes(std::uint64_t block) const;
     StoredBlock storedBlock(std::uint64_t block);
-    // The block's bytes in the file, padding included.
-    void readStored(const StoredBlock& stored, std::vector<std::uint8_t>& into);
+    // The block's bytes in the file, padding included; valid until the next read.
+    std::span<const std::uint8_t> storedBytes(const StoredBlock& stored);
     // The block decoded, blockBytes(block) bytes.
     void readBlock(std::uint64_t block, std::span<std::uint8_t> into);
 
@@ -75,7 +75,10 @@ private:
     BlockDecoder decoder_;
     std::vector<std::uint32_t> indexWindow_;
     std::uint64_t windowFirst_ = 0;
-    std::vector<std::uint8_t> packed_;
+    // Blocks are read ahead a window at a time: a file read one block after
+    // the other takes one system call per window, not one per block.
+    std::vector<std::uint8_t> window_;
+    std::uint64_t windowStart_ = 0;
     std::vector<std::uint8_t> block_;
     std::optional<std::uint64_t> cachedBlock_;
 };

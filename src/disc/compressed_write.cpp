@@ -88,9 +88,8 @@ private:
     void copyStored(std::uint64_t block)
     {
         const StoredBlock stored = source_.storedBlock(block);
-        source_.readStored(stored, stored_);
         setEntry(block, entryFor(position_) | (stored.stored ? CompressedHeader::kStoredFlag : 0));
-        put(stored_);
+        put(source_.storedBytes(stored));
     }
 
     // The level that gives the neighbouring blocks' stored bytes back, so
@@ -113,7 +112,8 @@ private:
                 const StoredBlock stored = source_.storedBlock(neighbour);
                 if (stored.stored)
                     continue;
-                source_.readStored(stored, stored_);
+                const auto bytes = source_.storedBytes(stored);
+                stored_.assign(bytes.begin(), bytes.end());
                 if (!seen.insert(static_cast<std::uint32_t>(crc32_z(0, stored_.data(), stored_.size()))).second)
                     continue;
                 if (auto levels = levelsThatMake(neighbour, candidates); !levels.empty()) {

@@ -187,11 +187,12 @@ void IsoReader::readDirectory(const Directory& directory, bool joliet, std::vect
     const std::uint64_t sectors = sectorsFor(directory.bytes);
     claimWithin(directory.extent, sectors, "its directory " + shown);
 
-    std::optional<IsoFile> partial; // a file whose extents go on in the next record
+    IsoFile partial; // a file whose extents may go on in the next record
+    bool partialOpen = false;
     auto finishFile = [&] {
-        if (partial)
-            tree.files.push_back(std::move(*partial));
-        partial.reset();
+        if (partialOpen)
+            tree.files.push_back(std::move(partial));
+        partialOpen = false;
     };
     for (std::uint64_t s = 0; s < sectors; ++s) {
         const Sector bytes = sector(directory.extent + s);
@@ -224,12 +225,14 @@ void IsoReader::readDirectory(const Directory& directory, bool joliet, std::vect
             const std::uint32_t attributes = record[1];
             if (size > 0 || attributes > 0)
                 claimWithin(extent, attributes + sectorsFor(size), path);
-            if (partial && partial->path != path)
+            if (partialOpen && partial.path != path)
                 finishFile();
-            if (!partial)
+            if (!partialOpen) {
                 partial = IsoFile{path, 0, {}, place, attributes};
-            partial->size += size;
-            partial->extents.push_back({extent + attributes, size});
+                partialOpen = true;
+            }
+            partial.size += size;
+            partial.extents.push_back({extent + attributes, size});
             if (!(flags & kMoreExtentsFlag))
                 finishFile();
         }
