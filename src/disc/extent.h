@@ -22,11 +22,13 @@ struct RecordPlace {
     bool operator==(const RecordPlace&) const = default;
 };
 
-// Where a UDF File Entry or Extended File Entry lies, and the sector its
-// partition, which its allocation descriptors count from, starts at.
+// Where a UDF File Entry or Extended File Entry lies, the sector its
+// partition, which its allocation descriptors count from, starts at, and
+// where in the entry's sector its first allocation descriptor lies.
 struct UdfEntryPlace {
     std::uint64_t sector = 0;
     std::uint64_t partitionStart = 0;
+    std::uint32_t allocationOffset = 0;
 
     bool operator==(const UdfEntryPlace&) const = default;
 };

@@ -330,7 +330,8 @@ void UdfReader::readEntry(const Pending& pending, std::vector<Pending>& queue)
         readIdentifiers(directoryBytes(extents, size, allocation, shown), pending, queue);
         return;
     }
-    volume_.files.push_back({pending.path, size, std::move(extents), {number, start}, form == kEmbedded});
+    const UdfEntryPlace place{number, start, static_cast<std::uint32_t>(layout->allocationOffset)};
+    volume_.files.push_back({pending.path, size, std::move(extents), place, form == kEmbedded});
 }
 
 std::vector<std::uint8_t> UdfReader::directoryBytes(const std::vector<Extent>& extents, std::uint64_t size,

@@ -11,6 +11,36 @@
 using namespace quill;
 using namespace quill::disctest;
 
+namespace {
+
+std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at)
+{
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t{b[at + 3]} << 24);
+}
+
+// The places a file keeps hold what describes it: each ISO 9660 record its
+// first sector, size and name, each UDF entry an allocation descriptor that
+// points at the same sector.
+void expectRecordsDescribe(const std::vector<std::uint8_t>& image, const disc::DiscFile& file)
+{
+    for (const auto& place : file.isoRecords) {
+        const std::size_t at = place.sector * 2048 + place.offset;
+        EXPECT_EQ(le32(image, at + 2), file.firstSector()) << file.path;
+        EXPECT_EQ(le32(image, at + 10), file.size) << file.path;
+        const std::string name(image.begin() + static_cast<std::ptrdiff_t>(at + 33),
+                               image.begin() + static_cast<std::ptrdiff_t>(at + 33 + image[at + 32]));
+        EXPECT_EQ(name.substr(0, name.find(';')), file.path.substr(file.path.rfind('/') + 1)) << file.path;
+    }
+    for (const auto& entry : file.udfEntries) {
+        const std::size_t at = entry.sector * 2048;
+        EXPECT_EQ(image[at] | (image[at + 1] << 8), 261) << file.path;
+        EXPECT_EQ(le32(image, at + entry.allocationOffset), file.size) << file.path;
+        EXPECT_EQ(entry.partitionStart + le32(image, at + entry.allocationOffset + 4), file.firstSector()) << file.path;
+    }
+}
+
+} // namespace
+
 TEST(DiscTree, EveryFileReadsAsTheIndependentReadersSeeIt)
 {
     for (const DiscForm form : {DiscForm::Psp, DiscForm::Ps2}) {
@@ -26,6 +56,7 @@ TEST(DiscTree, EveryFileReadsAsTheIndependentReadersSeeIt)
             EXPECT_TRUE(image.read(found.front()) == bytes) << path;
             EXPECT_EQ(found.front().isoRecords.size(), 1u) << path;
             EXPECT_EQ(found.front().udfEntries.size(), form == DiscForm::Ps2 ? 1u : 0u) << path;
+            expectRecordsDescribe(testsupport::readImage(disc.iso), found.front());
         }
     }
 }
@@ -84,11 +115,6 @@ TEST(DiscTree, ReadsStartAndEndAnywhereInTheFile)
 }
 
 namespace {
-
-std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at)
-{
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t{b[at + 3]} << 24);
-}
 
 void putLe32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v)
 {
