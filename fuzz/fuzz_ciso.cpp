@@ -37,7 +37,9 @@ void checkSectors(disc::SectorDevice& device)
 void writeFirstFile(const std::filesystem::path& path)
 {
     disc::DiscImage image(path);
-    for (const disc::DiscFile& file : image.tree().files) {
+    // A copy: the write reads the image again, which replaces its tree.
+    const std::vector<disc::DiscFile> files = image.tree().files;
+    for (const disc::DiscFile& file : files) {
         if (file.size == 0 || file.extents.size() != 1 || file.embedded || file.attributeSectors > 0 ||
             file.size > (1u << 20))
             continue;

@@ -55,7 +55,6 @@ public:
     const std::string& name() const override { return name_; }
 
     const CompressedHeader& header() const { return header_; }
-    std::uint64_t fileBytes() const { return fileBytes_; }
     // The image bytes block `block` holds (the last one may be short).
     std::uint32_t blockBytes(std::uint64_t block) const;
     StoredBlock storedBlock(std::uint64_t block);

@@ -41,6 +41,17 @@ private:
     std::map<std::uint64_t, std::size_t> bySector_;
 };
 
+// The sector after the last one a file may reach where it lies without changing the volume.
+std::uint64_t volumeLimit(const DiscTree& tree, const DiscFile& file)
+{
+    std::uint64_t limit = tree.imageSectors;
+    if (tree.iso)
+        limit = std::min(limit, tree.iso->volumeSectors);
+    if (tree.udf && !file.udfEntries.empty())
+        limit = std::min(limit, tree.udf->partitionStart + tree.udf->partitionLength);
+    return limit;
+}
+
 std::string_view baseName(std::string_view path)
 {
     const auto slash = path.rfind('/');
@@ -91,16 +102,6 @@ std::vector<DiscFile> findFiles(const DiscTree& tree, std::string_view name)
             found.push_back(file);
     std::ranges::sort(found, {}, &DiscFile::path);
     return found;
-}
-
-std::uint64_t volumeLimit(const DiscTree& tree, const DiscFile& file)
-{
-    std::uint64_t limit = tree.imageSectors;
-    if (tree.iso)
-        limit = std::min(limit, tree.iso->volumeSectors);
-    if (tree.udf && !file.udfEntries.empty())
-        limit = std::min(limit, tree.udf->partitionStart + tree.udf->partitionLength);
-    return limit;
 }
 
 std::uint64_t roomAfter(const DiscTree& tree, SectorDevice& device, const DiscFile& file)

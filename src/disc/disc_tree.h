@@ -50,13 +50,9 @@ DiscTree readDiscTree(SectorDevice& device);
 // against the whole path instead.
 std::vector<DiscFile> findFiles(const DiscTree& tree, std::string_view name);
 
-// The last sector a file may reach where it lies without changing the
-// volume: the ISO 9660 volume's end, the image's end and, for a file UDF
-// records, the end of the UDF partition.
-std::uint64_t volumeLimit(const DiscTree& tree, const DiscFile& file);
-
 // Bytes a file may grow by where it lies: the rest of its last sector and
-// every free sector right after it. A sector that holds a UDF descriptor
+// every free sector right after it, up to the ISO 9660 volume's end, the
+// image's end and, for a file UDF records, the UDF partition's end. A sector that holds a UDF descriptor
 // (genisoimage pads a UDF volume with anchors) is not free even when nothing
 // points to it. A file whose data is not one run of sectors has no room.
 std::uint64_t roomAfter(const DiscTree& tree, SectorDevice& device, const DiscFile& file);

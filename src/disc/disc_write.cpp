@@ -159,8 +159,10 @@ WriteResult writeFile(DiscImage& image, const DiscFile& chosen, std::span<const 
     else
         rewriteCompressedImage(image, file, edit, options, result);
     image.reopen();
+    // The file's data start where the plan put them (an emptied file may keep no extent
+    // in one tree); the path tells it from another file there.
     for (const DiscFile& now : image.tree().files)
-        if (now.path == file.path)
+        if (now.path == file.path && (now.firstSector() == result.plan.firstSector || now.extents.empty()))
             result.file = now;
     return result;
 }

@@ -85,16 +85,6 @@ std::uint64_t ImageFile::size() const
     return static_cast<std::uint64_t>(status.st_size);
 }
 
-ImageIdentity ImageFile::identity() const
-{
-    struct stat status {};
-    if (::fstat(fd_, &status) != 0)
-        fail("read", errno);
-    return {static_cast<std::uint64_t>(status.st_size),
-            std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
-            static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
-}
-
 std::size_t ImageFile::readUpTo(std::uint64_t offset, std::span<std::uint8_t> into) const
 {
     std::size_t done = 0;

@@ -41,7 +41,6 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::uint64_t size() const;
-    ImageIdentity identity() const;
 
     // Reads `into.size()` bytes at `offset`; a file that ends first is an error.
     void read(std::uint64_t offset, std::span<std::uint8_t> into) const;
