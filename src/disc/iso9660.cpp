@@ -61,11 +61,12 @@ private:
     {
         throw DiscError(device_.name() + " is damaged: " + what + ".");
     }
-    void claimWithin(std::uint64_t first, std::uint64_t count, const std::string& what)
+    void claimWithin(std::uint64_t first, std::uint64_t count, const std::string& what,
+                     SpaceMap::Owner owner = SpaceMap::Owner::Structure)
     {
         if (first > device_.sectorCount() || count > device_.sectorCount() - first)
             damaged(what + " lies past the end of the image");
-        space_.claim(first, count);
+        space_.claim(first, count, owner);
     }
     void readPathTables(const Sector& descriptor);
     void checkPathTable(std::uint64_t location, std::uint64_t bytes);
@@ -224,7 +225,7 @@ void IsoReader::readDirectory(const Directory& directory, bool joliet, std::vect
             }
             const std::uint32_t attributes = record[1];
             if (size > 0 || attributes > 0)
-                claimWithin(extent, attributes + sectorsFor(size), path);
+                claimWithin(extent, attributes + sectorsFor(size), path, SpaceMap::Owner::File);
             if (partialOpen && partial.path != path)
                 finishFile();
             if (!partialOpen) {

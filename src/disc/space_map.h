@@ -19,18 +19,31 @@ struct SectorRange {
 // is free: a file may grow into it.
 class SpaceMap {
 public:
-    void claim(std::uint64_t first, std::uint64_t count);
-    const std::vector<SectorRange>& ranges() const { return ranges_; }
+    enum class Owner { Structure, File };
+
+    void claim(std::uint64_t first, std::uint64_t count, Owner owner = Owner::Structure);
 
     // The run of free sectors after the file that `file` holds, up to
-    // `limit`. Every range that starts where the file does is the file's own
-    // (each tree claims it, one perhaps rounded up further), so the run
-    // starts after the longest of them. Nothing when another range overlaps
-    // the file's.
+    // `limit`. Every file range that starts where the file does is the
+    // file's own (each tree claims it, one perhaps rounded up further), so
+    // the run starts after the longest of them. Nothing when the file shares
+    // a sector with anything else.
     std::optional<SectorRange> freeRunAfter(const SectorRange& file, std::uint64_t limit) const;
+    // Whether anything but the file itself claims a sector of `file`.
+    bool shared(const SectorRange& file) const;
 
 private:
-    std::vector<SectorRange> ranges_;
+    struct Claim {
+        SectorRange range;
+        Owner owner;
+    };
+    bool ownedBy(const Claim& claim, const SectorRange& file) const
+    {
+        return claim.owner == Owner::File && claim.range.first == file.first;
+    }
+    std::uint64_t ownEnd(const SectorRange& file) const;
+
+    std::vector<Claim> claims_;
 };
 
 } // namespace quill::disc

@@ -82,11 +82,12 @@ private:
     {
         throw DiscError(device_.name() + " " + what + ", which this program cannot read.");
     }
-    void claimWithin(std::uint64_t first, std::uint64_t count, const std::string& what)
+    void claimWithin(std::uint64_t first, std::uint64_t count, const std::string& what,
+                     SpaceMap::Owner owner = SpaceMap::Owner::Structure)
     {
         if (first > device_.sectorCount() || count > device_.sectorCount() - first)
             damaged(what + " lies past the end of the image");
-        space_.claim(first, count);
+        space_.claim(first, count, owner);
     }
     std::uint64_t partitionStart(std::uint16_t reference) const
     {
@@ -314,7 +315,8 @@ void UdfReader::readEntry(const Pending& pending, std::vector<Pending>& queue)
             const std::uint64_t first = form == kShortAllocation
                                             ? start + readU32(allocation, at + 4)
                                             : partitionStart(readU16(allocation, at + 8)) + readU32(allocation, at + 4);
-            claimWithin(first, sectorsFor(bytes), shown);
+            claimWithin(first, sectorsFor(bytes), shown,
+                        fileType == kDirectoryType ? SpaceMap::Owner::Structure : SpaceMap::Owner::File);
             extents.push_back({first, bytes});
             recorded += bytes;
         }

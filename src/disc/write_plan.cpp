@@ -41,6 +41,10 @@ WritePlan planWrite(DiscImage& image, const DiscFile& file, std::uint64_t newSiz
 {
     requireRewritable(file, newSize);
     const DiscTree& tree = image.tree();
+    // Sectors shared with a directory or another file would be written, and
+    // after a move cleared, under it.
+    if (tree.space.shared({file.firstSector(), file.sectors()}))
+        throw DiscError(file.path + " shares its sectors with another file or a directory, which this program cannot rewrite.");
     WritePlan plan;
     plan.newSize = newSize;
     plan.available = file.size + image.roomAfter(file);

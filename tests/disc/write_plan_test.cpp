@@ -99,3 +99,32 @@ TEST(WritePlan, AFileThisProgramCannotRewriteIsSaidSo)
         EXPECT_STREQ(error.what(), "5,368,709,120 bytes are more than one file on this disc can hold (4,294,967,295).");
     }
 }
+
+TEST(WritePlan, AFileWhoseSectorsAnotherRecordClaimsIsNotWritten)
+{
+    GameDisc disc(DiscForm::Psp, 10000);
+    auto bytes = testsupport::readImage(disc.iso);
+    // SYSTEM.CNF's record now points at the root directory's own sector.
+    const auto le32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (bytes[at + 3] << 24));
+    };
+    const std::size_t root = le32(16 * 2048 + 158);
+    const std::string name = "SYSTEM.CNF;1";
+    const auto found = std::search(bytes.begin() + static_cast<std::ptrdiff_t>(root * 2048),
+                                   bytes.begin() + static_cast<std::ptrdiff_t>(root * 2048 + 2048), name.begin(), name.end());
+    const std::size_t record = static_cast<std::size_t>(found - bytes.begin()) - 33;
+    for (int i = 0; i < 4; ++i) {
+        bytes[record + 2 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(root >> (8 * i));
+        bytes[record + 9 - static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(root >> (8 * i));
+    }
+    testsupport::writeFile(disc.iso, bytes);
+    disc::DiscImage image(disc.iso);
+    const auto system = onlyFile(image, "SYSTEM.CNF");
+    EXPECT_EQ(image.roomAfter(system), 0u);
+    try {
+        disc::planWrite(image, system, 10, disc::Placement::MayMoveToEnd);
+        ADD_FAILURE() << "a file sharing the root directory's sector was planned";
+    } catch (const disc::DiscError& error) {
+        EXPECT_STREQ(error.what(), "SYSTEM.CNF shares its sectors with another file or a directory, which this program cannot rewrite.");
+    }
+}
