@@ -13,20 +13,20 @@ namespace {
 using testsupport::DiscForm;
 
 // A small disc without genisoimage's padding: a few folders, short files.
-testsupport::DiscSpec smallDisc(DiscForm form, bool joliet)
+testsupport::DiscContents smallDisc(DiscForm form, bool joliet)
 {
-    testsupport::DiscSpec spec;
-    spec.form = form;
-    spec.pad = false;
-    spec.joliet = joliet;
-    spec.files = {{"SYSTEM.CNF", {'B', 'O', 'O', 'T', '2'}},
+    testsupport::DiscContents contents;
+    contents.form = form;
+    contents.pad = false;
+    contents.joliet = joliet;
+    contents.files = {{"SYSTEM.CNF", {'B', 'O', 'O', 'T', '2'}},
                   {"DATA/GAME.DTZ", std::vector<std::uint8_t>(2100, 0x78)},
                   {"DATA/SUB/A.BIN", {1, 2, 3}},
                   {"DATA/GAP.PAD", std::vector<std::uint8_t>(2048, 0x11)},
                   {"MOVIES/B.PSS", {4, 5}}};
-    spec.order = {"DATA/GAME.DTZ", "DATA/GAP.PAD", "DATA/SUB/A.BIN"};
-    spec.gaps = {"DATA/GAP.PAD"};
-    return spec;
+    contents.order = {"DATA/GAME.DTZ", "DATA/GAP.PAD", "DATA/SUB/A.BIN"};
+    contents.gaps = {"DATA/GAP.PAD"};
+    return contents;
 }
 
 void writeSeed(const std::filesystem::path& folder, const std::string& name, std::span<const std::uint8_t> bytes)

@@ -40,16 +40,16 @@ struct GameDisc {
     {
         build(testsupport::gameDisc(discForm, testsupport::randomBytes(gameBytes, 7), gapSectors));
     }
-    explicit GameDisc(const testsupport::DiscSpec& spec) : form(spec.form) { build(spec); }
+    explicit GameDisc(const testsupport::DiscContents& contents) : form(contents.form) { build(contents); }
 
     const std::vector<std::uint8_t>& game() const { return files.at("DATA/GAME.DTZ"); }
 
 private:
-    void build(const testsupport::DiscSpec& spec)
+    void build(const testsupport::DiscContents& contents)
     {
-        testsupport::buildDiscImage(spec, iso);
-        for (const auto& entry : spec.files)
-            if (std::ranges::find(spec.gaps, entry.path) == spec.gaps.end())
+        testsupport::buildDiscImage(contents, iso);
+        for (const auto& entry : contents.files)
+            if (std::ranges::find(contents.gaps, entry.path) == contents.gaps.end())
                 files[entry.path] = entry.bytes;
     }
 };

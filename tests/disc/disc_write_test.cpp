@@ -248,9 +248,9 @@ TEST(DiscWrite, AFullDiskIsRefusedBeforeAnythingIsWritten)
 
 TEST(DiscWrite, JolietRecordsFollowTheFileToo)
 {
-    testsupport::DiscSpec spec = testsupport::gameDisc(DiscForm::Psp, testsupport::randomBytes(10000, 1));
-    spec.joliet = true;
-    GameDisc disc(spec);
+    testsupport::DiscContents contents = testsupport::gameDisc(DiscForm::Psp, testsupport::randomBytes(10000, 1));
+    contents.joliet = true;
+    GameDisc disc(contents);
     disc::DiscImage image(disc.iso);
     const auto content = testsupport::randomBytes(25000, 2);
     disc::writeFile(image, onlyFile(image), content, disc::Placement::MayMoveToEnd);

@@ -65,13 +65,13 @@ TEST(DiscTree, SeveralFilesOfTheNameAreAllFoundWithTheirPaths)
 {
     for (const DiscForm form : {DiscForm::Psp, DiscForm::Ps2}) {
         SCOPED_TRACE(formName(form));
-        testsupport::DiscSpec spec;
-        spec.form = form;
-        spec.files = {{"DATA/GAME.DTZ", testsupport::randomBytes(3000, 1)},
+        testsupport::DiscContents contents;
+        contents.form = form;
+        contents.files = {{"DATA/GAME.DTZ", testsupport::randomBytes(3000, 1)},
                       {"BACKUP/OLD/GAME.DTZ", testsupport::randomBytes(2000, 2)},
                       {"GAME.DTZ", testsupport::randomBytes(1000, 3)},
                       {"DATA/GAME.BIN", testsupport::randomBytes(500, 4)}};
-        GameDisc disc(spec);
+        GameDisc disc(contents);
         disc::DiscImage image(disc.iso);
         std::vector<std::string> paths;
         for (const auto& file : image.findFiles("game.dtz"))
@@ -87,9 +87,9 @@ TEST(DiscTree, SeveralFilesOfTheNameAreAllFoundWithTheirPaths)
 
 TEST(DiscTree, JolietAndUdfRecordsArePairedWithTheIso9660OnesByWhereTheDataLies)
 {
-    testsupport::DiscSpec spec = testsupport::gameDisc(DiscForm::Ps2, testsupport::randomBytes(10000, 1));
-    spec.joliet = true;
-    GameDisc disc(spec);
+    testsupport::DiscContents contents = testsupport::gameDisc(DiscForm::Ps2, testsupport::randomBytes(10000, 1));
+    contents.joliet = true;
+    GameDisc disc(contents);
     disc::DiscImage image(disc.iso);
     const auto game = onlyFile(image);
     EXPECT_EQ(game.isoRecords.size(), 2u);

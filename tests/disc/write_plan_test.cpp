@@ -37,12 +37,12 @@ TEST(RoomOnDisc, AfterTheLastFileIsThePaddingOnlyWhereNoUdfAnchorStandsInIt)
 {
     for (const DiscForm form : {DiscForm::Psp, DiscForm::Ps2}) {
         SCOPED_TRACE(formName(form));
-        testsupport::DiscSpec spec = testsupport::gameDisc(form, testsupport::randomBytes(10000, 1));
+        testsupport::DiscContents contents = testsupport::gameDisc(form, testsupport::randomBytes(10000, 1));
         // GAME.DTZ's data comes last; genisoimage pads 150 sectors after it,
         // with zeros on the PSP form and with UDF anchors on the PS2 form.
-        std::erase(spec.order, "DATA/GAME.DTZ");
-        spec.order.push_back("DATA/GAME.DTZ");
-        GameDisc disc(spec);
+        std::erase(contents.order, "DATA/GAME.DTZ");
+        contents.order.push_back("DATA/GAME.DTZ");
+        GameDisc disc(contents);
         disc::DiscImage image(disc.iso);
         EXPECT_EQ(image.roomAfter(onlyFile(image)), form == DiscForm::Psp ? 240u + 150 * 2048 : 240u);
     }
@@ -82,9 +82,9 @@ TEST(WritePlan, FitsInPlaceDoesNotFitOrMovesToTheEndWhenAllowed)
 
 TEST(WritePlan, AFileThisProgramCannotRewriteIsSaidSo)
 {
-    testsupport::DiscSpec spec;
-    spec.files = {{"EMPTY.BIN", {}}, {"DATA/GAME.DTZ", testsupport::randomBytes(100, 1)}};
-    GameDisc disc(spec);
+    testsupport::DiscContents contents;
+    contents.files = {{"EMPTY.BIN", {}}, {"DATA/GAME.DTZ", testsupport::randomBytes(100, 1)}};
+    GameDisc disc(contents);
     disc::DiscImage image(disc.iso);
     try {
         disc::planWrite(image, onlyFile(image, "EMPTY.BIN"), 10, disc::Placement::MayMoveToEnd);

@@ -219,47 +219,47 @@ std::vector<std::uint8_t> readImage(const fs::path& path)
     return readAll(path);
 }
 
-void buildDiscImage(const DiscSpec& spec, const fs::path& iso)
+void buildDiscImage(const DiscContents& contents, const fs::path& iso)
 {
     Scratch scratch;
     const fs::path root = scratch.path() / "root";
     fs::create_directories(root);
-    for (const DiscEntry& file : spec.files)
+    for (const DiscEntry& file : contents.files)
         writeAll(root / file.path, file.bytes);
 
     // genisoimage matches sort and hide rules against the paths it was given: absolute ones.
     std::ofstream sort(scratch.path() / "sort");
-    int weight = static_cast<int>(spec.order.size()) + 1;
-    for (const std::string& path : spec.order)
+    int weight = static_cast<int>(contents.order.size()) + 1;
+    for (const std::string& path : contents.order)
         sort << (root / path).string() << ' ' << weight-- << '\n';
     sort.close();
 
     std::vector<std::string> args{"genisoimage", "-quiet", "-V", "QUILLMORE", "-sort", (scratch.path() / "sort").string()};
-    if (spec.form == DiscForm::Ps2)
+    if (contents.form == DiscForm::Ps2)
         args.push_back("-udf");
-    if (spec.joliet)
+    if (contents.joliet)
         args.push_back("-J");
-    if (!spec.pad)
+    if (!contents.pad)
         args.push_back("-no-pad");
-    for (const std::string& gap : spec.gaps)
+    for (const std::string& gap : contents.gaps)
         args.insert(args.end(), {"-hide", (root / gap).string()});
     args.insert(args.end(), {"-o", iso.string(), root.string()});
     const ToolRun run = runTool(args);
     if (run.status != 0)
         throw std::runtime_error("genisoimage failed: " + run.err);
-    if (spec.form == DiscForm::Ps2 && !spec.gaps.empty()) {
+    if (contents.form == DiscForm::Ps2 && !contents.gaps.empty()) {
         auto image = readAll(iso);
-        for (const std::string& gap : spec.gaps)
+        for (const std::string& gap : contents.gaps)
             deleteFromUdf(image, baseName(gap));
         writeAll(iso, image);
     }
 }
 
-DiscSpec gameDisc(DiscForm form, std::vector<std::uint8_t> game, std::uint64_t gapSectors)
+DiscContents gameDisc(DiscForm form, std::vector<std::uint8_t> game, std::uint64_t gapSectors)
 {
-    DiscSpec spec;
-    spec.form = form;
-    spec.files = {
+    DiscContents contents;
+    contents.form = form;
+    contents.files = {
         {"SYSTEM.CNF", {'B', 'O', 'O', 'T', '2', '\n'}},
         {"DATA/BEFORE.BIN", noise(5000, 1)},
         {"DATA/GAME.DTZ", std::move(game)},
@@ -267,14 +267,14 @@ DiscSpec gameDisc(DiscForm form, std::vector<std::uint8_t> game, std::uint64_t g
         {"DATA/SUB/NESTED.BIN", noise(3000, 3)},
         {"MOVIES/INTRO.PSS", noise(9000, 4)},
     };
-    spec.order = {"DATA/BEFORE.BIN", "DATA/GAME.DTZ"};
+    contents.order = {"DATA/BEFORE.BIN", "DATA/GAME.DTZ"};
     if (gapSectors > 0) {
-        spec.files.push_back({"DATA/GAP.PAD", noise(static_cast<std::size_t>(gapSectors * 2048), 5)});
-        spec.order.push_back("DATA/GAP.PAD");
-        spec.gaps.push_back("DATA/GAP.PAD");
+        contents.files.push_back({"DATA/GAP.PAD", noise(static_cast<std::size_t>(gapSectors * 2048), 5)});
+        contents.order.push_back("DATA/GAP.PAD");
+        contents.gaps.push_back("DATA/GAP.PAD");
     }
-    spec.order.insert(spec.order.end(), {"DATA/AFTER.BIN", "DATA/SUB/NESTED.BIN", "MOVIES/INTRO.PSS", "SYSTEM.CNF"});
-    return spec;
+    contents.order.insert(contents.order.end(), {"DATA/AFTER.BIN", "DATA/SUB/NESTED.BIN", "MOVIES/INTRO.PSS", "SYSTEM.CNF"});
+    return contents;
 }
 
 ToolRun runTool(const std::vector<std::string>& args)

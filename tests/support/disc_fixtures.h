@@ -22,7 +22,7 @@ enum class DiscForm {
     Ps2, // ISO 9660 and a UDF bridge, as genisoimage -udf writes a DVD
 };
 
-struct DiscSpec {
+struct DiscContents {
     DiscForm form = DiscForm::Psp;
     std::vector<DiscEntry> files;
     // Paths whose data comes first on the disc, in this order; the others
@@ -40,12 +40,12 @@ struct DiscSpec {
 std::vector<std::uint8_t> readImage(const std::filesystem::path& path);
 
 // Builds the image with genisoimage. Throws std::runtime_error when it fails.
-void buildDiscImage(const DiscSpec& spec, const std::filesystem::path& iso);
+void buildDiscImage(const DiscContents& contents, const std::filesystem::path& iso);
 
 // The tree most tests use: SYSTEM.CNF, DATA/BEFORE.BIN, DATA/GAME.DTZ (with
 // `game`), `gapSectors` free sectors after it, DATA/AFTER.BIN,
 // DATA/SUB/NESTED.BIN and MOVIES/INTRO.PSS, in this order on the disc.
-DiscSpec gameDisc(DiscForm form, std::vector<std::uint8_t> game, std::uint64_t gapSectors = 0);
+DiscContents gameDisc(DiscForm form, std::vector<std::uint8_t> game, std::uint64_t gapSectors = 0);
 
 struct ToolRun {
     int status = -1;
