@@ -201,9 +201,9 @@ void IsoReader::readDirectory(const Directory& directory, bool joliet, std::vect
         // Records never cross a sector's end; a zero length pads up to it.
         for (std::size_t at = 0; at < limit && bytes[at] != 0;) {
             const std::size_t length = bytes[at];
-            const std::size_t nameLength = length > 32 ? bytes[at + 32] : 0;
-            if (length < kRecordHeader + 1 || at + length > kSectorSize || kRecordHeader + nameLength > length)
+            if (length < kRecordHeader + 1 || at + length > kSectorSize || kRecordHeader + bytes[at + 32] > length)
                 damaged("a record of its directory " + shown + " is damaged");
+            const std::size_t nameLength = bytes[at + 32];
             const std::span<const std::uint8_t> record(bytes.data() + at, length);
             const auto name = record.subspan(kRecordHeader, nameLength);
             const RecordPlace place{directory.extent + s, static_cast<std::uint32_t>(at)};
