@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/document.h"
 
+#include "disc/names.h"
+#include "disc/write_plan.h"
 #include "dtz/compression.h"
 #include "dtz/file_io.h"
 #include "dtz/file_name.h"
@@ -320,6 +322,15 @@ std::optional<std::int64_t> Document::roomLeftAfterSave(std::uint64_t streamByte
     const std::uint64_t fileBytes = source_->identity().stamp.size;
     const std::uint64_t growth = streamBytes > fileBytes ? streamBytes - fileBytes : 0;
     return static_cast<std::int64_t>(*room) - static_cast<std::int64_t>(growth);
+}
+
+std::string roomOnDiscText(std::int64_t bytesLeft)
+{
+    constexpr std::string_view kFile = "game.dtz";
+    if (bytesLeft >= 0)
+        return disc::roomOnDiscText(static_cast<std::uint64_t>(bytesLeft), kFile);
+    return "Room on disc: " + disc::groupedNumber(static_cast<std::uint64_t>(-bytesLeft)) + " bytes short after " +
+           std::string(kFile);
 }
 
 std::uint64_t deflatedSize(const ByteStream& image)

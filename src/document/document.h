@@ -160,6 +160,12 @@ struct SaveResult {
     std::vector<TableFailure> tableFailures() const;
 };
 
+// The status bar's room on disc for a game.dtz in a disc image, from
+// Document::roomOnDisc() or roomLeftAfterSave(): "Room on disc: 14,336 bytes
+// free after game.dtz", or when the edits no longer fit "Room on disc: 2,048
+// bytes short after game.dtz".
+std::string roomOnDiscText(std::int64_t bytesLeft);
+
 // The size of the level-9 stream a save writes of `image`; takes as long as
 // the deflate, so the window runs it on a worker thread.
 std::uint64_t deflatedSize(const dtz::ByteStream& image);

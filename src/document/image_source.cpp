@@ -151,6 +151,11 @@ void ImageSource::save(std::uint64_t room, const std::function<void(ByteStream&)
     result.movedToEnd = written.plan.fit == disc::Fit::MovedToEnd;
 }
 
+bool hasUnfinishedWrite(const std::filesystem::path& image)
+{
+    return disc::pendingWrite(image).state != disc::PendingState::None;
+}
+
 void finishUnfinishedWrite(const std::filesystem::path& image)
 {
     disc::finishPendingWrite(image);

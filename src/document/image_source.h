@@ -47,6 +47,9 @@ private:
     dtz::FileIdentity identity_;
 };
 
+// Whether a write into the image at `image` was interrupted; throws
+// disc::DiscError when its journal is damaged.
+bool hasUnfinishedWrite(const std::filesystem::path& image);
 // An interrupted write into the image at `image` (LoadOutcome::UnfinishedWrite):
 // finished, when its new content reached the image whole, or undone. Throw
 // disc::DiscError with the user's text.
