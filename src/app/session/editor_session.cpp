@@ -257,7 +257,7 @@ void EditorSession::noteSave(const document::SaveResult& result)
     }
     document_.takeSavedTablesAsRead();
     recovery_->forget();
-    if (!document_.textures().packedEdited) {
+    if (!document_.isPackedEdited(textures::Dictionary::Fonts) && !document_.isPackedEdited(textures::Dictionary::Menu)) {
         changedOutsideStack_ = false;
         undoStack_->setClean();
         tellUnsaved(); // also when only the change outside the stack was unsaved
@@ -320,9 +320,9 @@ void EditorSession::putCellTexts(GridRef grid, const std::vector<CellChange>& ch
         emit cellsChanged(grid, *topLeft, bottomRight, true);
 }
 
-std::optional<std::string> EditorSession::selectDictionary(textures::Dictionary dictionary)
+void EditorSession::selectDictionary(textures::Dictionary dictionary)
 {
-    return document_.selectDictionary(dictionary);
+    document_.selectDictionary(dictionary);
 }
 
 textures::TextureFileImport EditorSession::importTexture(int row, textures::MipPage page, bool swizzled,
@@ -346,19 +346,8 @@ textures::TextureFileImport EditorSession::importTexture(int row, textures::MipP
 
 void EditorSession::putTextureBytes(const TextureBytesChange& change, ChangeSide side)
 {
-    // Undo and redo run inside Qt's event handling, which no exception may cross.
-    try {
-        if (textures::isPacked(change.dictionary) && document_.textures().dictionary != change.dictionary) {
-            const auto tooLarge = document_.selectDictionary(change.dictionary);
-            if (tooLarge)
-                throw textures::TextureError(*tooLarge);
-            emit dictionaryShown(change.dictionary);
-        }
-        document_.putTextureBytes(change.dictionary, change.offset,
-                                  side == ChangeSide::After ? change.after : change.before);
-    } catch (const std::exception& error) {
-        channel_.showMessage(QString::fromUtf8(error.what()));
-    }
+    // The document holds the dictionary of every import on the stack, shown or not, so this packs nothing and cannot fail.
+    document_.putTextureBytes(change.dictionary, change.offset, side == ChangeSide::After ? change.after : change.before);
     emit texturesChanged();
 }
 

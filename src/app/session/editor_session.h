@@ -102,11 +102,9 @@ public:
     // Records a typed edit that has ended as an undo step; the cell holds its new text already.
     void recordTypedEdit(GridRef grid, CellChange change, const QString& text);
 
-    // Shows another dictionary (a shown "fonts" or "menu" with unsaved imports
-    // is packed back first). Returns the "too large" message when that no
-    // longer fits; the dictionary then stays shown. Throws TextureError for a
-    // damaged packed dictionary.
-    std::optional<std::string> selectDictionary(textures::Dictionary dictionary);
+    // Shows another dictionary. Throws TextureError, with the shown one kept,
+    // for a damaged packed dictionary.
+    void selectDictionary(textures::Dictionary dictionary);
     // Imports a file over the level `page` of the shown
     // dictionary's texture at `row`, as one undo step "Import texture NAME".
     // Throws TextureError, with nothing written, when the file does not fit.
@@ -146,8 +144,6 @@ signals:
                       quill::tables::CellPosition bottomRight, bool reveal);
     // Any cell of any grid may have changed (an applied patch).
     void tablesReset();
-    // The session showed another dictionary itself (undoing a "fonts" import).
-    void dictionaryShown(quill::textures::Dictionary dictionary);
     // Bytes of the shown dictionary changed (an import, its undo or redo).
     void texturesChanged();
     // The whole texture browser may have changed (an applied patch).

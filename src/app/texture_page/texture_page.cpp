@@ -155,8 +155,6 @@ void TexturePage::listenToSession()
     connect(&session_, &EditorSession::texturesChanged, this, [this] { guarded([this] { showTextureEdits(); }); });
     connect(&session_, &EditorSession::texturesReset, this,
             [this] { guarded([this] { showShownDictionaryInList(); }); });
-    connect(&session_, &EditorSession::dictionaryShown, this,
-            [this] { guarded([this] { showShownDictionaryInList(); }); });
     connect(&session_, &EditorSession::unsavedChanged, this, &TexturePage::showUnsavedMarks);
 }
 
@@ -536,17 +534,11 @@ void TexturePage::chooseDictionaryRow(int row)
 {
     if (row < 0 || row >= static_cast<int>(std::size(textures::kDictionaries)) || !session_.isOpen())
         return;
-    std::optional<std::string> tooLarge;
     try {
-        tooLarge = session_.selectDictionary(textures::kDictionaries[row]);
+        session_.selectDictionary(textures::kDictionaries[row]);
     } catch (const textures::TextureError&) {
         selectShownDictionaryRow();
         throw;
-    }
-    if (tooLarge) {
-        selectShownDictionaryRow();
-        session_.channel().showMessage(QString::fromStdString(*tooLarge));
-        return;
     }
     showShownDictionaryInList();
 }

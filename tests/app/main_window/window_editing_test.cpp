@@ -224,23 +224,25 @@ TEST_F(WindowEditing, AnUndoneImportRestoresTheExactBytes)
     }
 }
 
-TEST_F(WindowEditing, UndoingAFontsImportAfterChoosingAnotherDictionaryShowsFontsAgain)
+TEST_F(WindowEditing, UndoingAFontsImportAfterChoosingAnotherDictionaryPutsItsBytesBack)
 {
     openGame(WorkMode::LcsPsp);
     child<QComboBox>("dictionaryList")->setCurrentIndex(3);
     textures()->setCurrentRow(0);
     const auto stream = bytesOf(editor.session().document().textures().inflatedDictionary.bytes());
+    const auto image = bytesOf(editor.session().document().image().bytes());
     importChangedTexture();
-    child<QComboBox>("dictionaryList")->setCurrentIndex(0); // packs the import into the image
-    EXPECT_FALSE(editor.session().document().textures().packedEdited);
+    child<QComboBox>("dictionaryList")->setCurrentIndex(0); // holds "fonts" as it is, packing nothing
+    EXPECT_EQ(bytesOf(editor.session().document().image().bytes()), image);
+    EXPECT_TRUE(editor.session().document().isPackedEdited(quill::textures::Dictionary::Fonts));
 
     action("undoAction")->trigger();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    EXPECT_EQ(editor.session().document().textures().dictionary, quill::textures::Dictionary::Fonts);
-    EXPECT_EQ(child<QComboBox>("dictionaryList")->currentIndex(), 3);
-    EXPECT_EQ(bytesOf(editor.session().document().textures().inflatedDictionary.bytes()), stream);
-    // The image still holds the import packed: the next save must pack the old bytes again.
-    EXPECT_TRUE(editor.session().document().textures().packedEdited);
+    const auto fonts = editor.session().document().heldDictionary(quill::textures::Dictionary::Fonts);
+    ASSERT_TRUE(fonts.has_value());
+    EXPECT_EQ(bytesOf(fonts->inflatedDictionary.bytes()), stream);
+    EXPECT_FALSE(editor.session().document().isPackedEdited(quill::textures::Dictionary::Fonts));
+    EXPECT_FALSE(editor.session().hasUnsavedChanges());
 }
 
 // The five commands that set the open document aside, and a dropped file.
