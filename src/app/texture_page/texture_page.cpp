@@ -788,12 +788,8 @@ void TexturePage::exportTexture()
     const QString path = session_.channel().askTextureExportFile(lastFolder_, proposedFileName(*entry, page));
     if (path.isEmpty())
         return;
-    const TextureFileKind kind = chosenFileKind(path);
-    const auto file = textures::exportTextureFile(kind, session_.document().textureStream().bytes(),
-                                                  session_.document().workMode(), *entry, page,
-                                                  swizzledButton_->isChecked());
-    dtz::replaceFileAtomically(toPath(path), file);
-    rememberFile(path, kind);
+    session_.exportTexture(textureList_->currentRow(), page, swizzledButton_->isChecked(), path);
+    rememberFile(path, chosenFileKind(path));
 }
 
 void TexturePage::importTexture()
@@ -808,13 +804,11 @@ void TexturePage::importTexture()
         session_.channel().askTextureImportFile({lastFolder_, proposedFileName(entry, page), levelsBelow});
     if (answer.path.isEmpty())
         return;
-    const TextureFileKind kind = chosenFileKind(answer.path);
-    const auto file = quill::dtz::readWholeFile(toPath(answer.path));
     textures::PictureImportOptions options;
     options.rebuildMips = levelsBelow && answer.rebuildSmallerLevels;
     const textures::TextureFileImport import =
-        session_.importTexture(textureList_->currentRow(), page, swizzledButton_->isChecked(), kind, file, options);
-    rememberFile(answer.path, kind);
+        session_.importTextureFile(textureList_->currentRow(), page, swizzledButton_->isChecked(), answer.path, options);
+    rememberFile(answer.path, chosenFileKind(answer.path));
     showImportOutcome(QStringLiteral("Imported ") + QFileInfo(answer.path).fileName() + QStringLiteral(": ") +
                       QString::fromStdString(textures::describeImport(import, entry.bitsPerPixel)));
 }
