@@ -6,7 +6,7 @@
 #include "app/session/comparison_state.h"
 #include "app/session/editor_session.h"
 #include "app/texture_page/palette_view.h"
-#include "app/texture_page/preview_files.h"
+#include "app/session/preview_files.h"
 #include "app/texture_page/preview_panel.h"
 #include "app/texture_page/texture_file_dialogs.h"
 #include "app/texture_page/texture_gallery.h"

@@ -5,7 +5,7 @@
 #include "app/session/editor_session.h"
 #include "app/support/recording_channel.h"
 #include "app/startup/info_windows.h"
-#include "app/texture_page/preview_files.h"
+#include "app/session/preview_files.h"
 #include "app/texture_page/preview_panel.h"
 #include "app/grids/table_grid.h"
 #include "app/support/test_application.h"
