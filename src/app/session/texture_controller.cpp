@@ -104,7 +104,7 @@ void TextureController::forgetShown()
     shownLevel_.reset();
     picture_ = QImage();
     failure_.clear();
-    asReadShown_ = false;
+    setAsReadShown(false);
     setImportOutcome(QString());
 }
 
@@ -142,7 +142,7 @@ void TextureController::selectTexture(int row)
     row_ = row;
     level_ = textures::kFullSizeLevel;
     swizzled_ = entries[static_cast<std::size_t>(row)].swizzled;
-    asReadShown_ = asReadWanted_ && selectedHasUnsavedImport();
+    setAsReadShown(asReadWanted_ && selectedHasUnsavedImport());
     setImportOutcome(QString());
     emit swizzledChanged(swizzled_);
     redraw();
@@ -226,11 +226,17 @@ void TextureController::setAsReadWanted(bool wanted)
 
 void TextureController::showAsReadIfWanted()
 {
-    const bool shown = asReadWanted_ && selectedHasUnsavedImport();
+    if (setAsReadShown(asReadWanted_ && selectedHasUnsavedImport()))
+        redraw();
+}
+
+bool TextureController::setAsReadShown(bool shown)
+{
     if (shown == asReadShown_)
-        return;
+        return false;
     asReadShown_ = shown;
-    redraw();
+    emit asReadChanged(shown);
+    return true;
 }
 
 void TextureController::showUnsavedRows()
@@ -249,7 +255,7 @@ void TextureController::showEditedTexture(textures::Dictionary dictionary, int r
         selectTexture(row);
     // What the last import did no longer describes a texture an undo or redo has changed.
     setImportOutcome(QString());
-    asReadShown_ = asReadWanted_ && selectedHasUnsavedImport();
+    setAsReadShown(asReadWanted_ && selectedHasUnsavedImport());
     emit texturesEdited();
     emit unsavedRowsChanged();
     redraw();

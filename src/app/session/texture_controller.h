@@ -168,6 +168,8 @@ signals:
     void backdropChanged(quill::settings::Backdrop backdrop);
     void zoomChanged(int factor);
     void swizzledChanged(bool swizzled);
+    // The level is shown as the file holds it, or again with its unsaved imports.
+    void asReadChanged(bool shown);
     // A new picture, or a failure, for the shown level: the picture, facts,
     // swatches and readout are to be shown again.
     void levelShown();
@@ -186,6 +188,8 @@ private:
     void showEditedTexture(textures::Dictionary dictionary, int row);
     void showUnsavedRows();
     void showAsReadIfWanted();
+    // True when that changes what is shown.
+    bool setAsReadShown(bool shown);
     // Decodes the shown level again.
     void redraw();
     // Makes the picture of the display mode from the decoded level.

@@ -55,6 +55,8 @@ struct Heard {
         QObject::connect(&controller, &TextureController::backdropChanged, [this](quill::settings::Backdrop backdrop) {
             announced << QStringLiteral("backdrop %1").arg(numberOf(backdrop));
         });
+        QObject::connect(&controller, &TextureController::asReadChanged,
+                         [this](bool shown) { announced << (shown ? "as read" : "with imports"); });
     }
     QStringList take() { return std::exchange(announced, {}); }
     QStringList announced;
@@ -316,9 +318,11 @@ TEST_F(TextureControllerTest, AsReadShowsTheFileWhileAnImportIsUnsaved)
     const QImage imported = controller.picture();
     ASSERT_NE(imported, original);
     EXPECT_TRUE(controller.selectedHasUnsavedImport());
+    heard.take();
     controller.setAsReadWanted(true);
     EXPECT_TRUE(controller.showsAsRead());
     EXPECT_EQ(controller.picture(), original);
+    EXPECT_EQ(heard.take(), QStringList{"as read"});
 
     // Shown again from the session's record after another dictionary was shown meanwhile.
     controller.selectDictionary(Dictionary::Menu);
@@ -328,8 +332,10 @@ TEST_F(TextureControllerTest, AsReadShowsTheFileWhileAnImportIsUnsaved)
     EXPECT_EQ(controller.picture(), original);
 
     // A save leaves nothing unsaved: the file holds the import.
+    heard.take();
     ASSERT_TRUE(session.save().fileWritten);
     EXPECT_FALSE(controller.showsAsRead());
+    EXPECT_EQ(heard.take(), QStringList{"with imports"});
     EXPECT_TRUE(controller.unsavedImportRows().empty());
     EXPECT_EQ(controller.picture(), imported);
 }
