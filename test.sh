@@ -10,5 +10,5 @@ scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 cmake --preset dev >/dev/null
 cmake --build --preset dev
-ctest --preset dev "$@"
+ctest --preset dev --parallel "$(nproc)" "$@"
 ./fuzz.sh --smoke

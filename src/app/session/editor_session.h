@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -108,24 +109,32 @@ public:
     // Records a typed edit that has ended as an undo step; the cell holds its new text already.
     void recordTypedEdit(GridRef grid, CellChange change, const QString& text);
 
-    // Shows another dictionary (a shown "fonts" or "menu" with unsaved imports
-    // is packed back first). Returns the "too large" message when that no
-    // longer fits; the dictionary then stays shown. Throws TextureError for a
-    // damaged packed dictionary.
-    std::optional<std::string> selectDictionary(textures::Dictionary dictionary);
-    // Imports a file over the level `page` of the shown
-    // dictionary's texture at `row`, as one undo step "Import texture NAME".
-    // Throws TextureError, with nothing written, when the file does not fit.
+    // Shows another dictionary. Throws TextureError, with the shown one kept,
+    // for a damaged packed dictionary.
+    void selectDictionary(textures::Dictionary dictionary);
+    // Writes level `page` of the shown dictionary's texture at `row` to
+    // `path`, of the kind its name says (chosenFileKind): the bytes
+    // `quillmore-cli export` writes. Throws TextureError or dtz::FileError,
+    // with nothing written.
+    void exportTexture(int row, textures::MipPage page, bool swizzled, const QString& path) const;
+    // Imports `file` over level `page` of the shown dictionary's texture at
+    // `row` as one undo step "Import texture NAME". The new bytes are worked
+    // out first: a file that does not fit throws TextureError with nothing
+    // changed, and an import that changes no byte makes no step.
     textures::TextureFileImport importTexture(int row, textures::MipPage page, bool swizzled,
                                               textures::TextureFileKind kind, std::span<const std::uint8_t> file,
                                               const textures::PictureImportOptions& options);
+    // The same with the file at `path`, read as the kind its name says.
+    // Throws dtz::FileError when it cannot be read.
+    textures::TextureFileImport importTextureFile(int row, textures::MipPage page, bool swizzled,
+                                                  const QString& path, const textures::PictureImportOptions& options);
     // The rows of `dictionary` whose textures hold unsaved imports.
     std::set<int> unsavedImportRows(textures::Dictionary dictionary) const;
     // The bytes of the shown dictionary's texture at `row` (textureBytes) as
     // the file holds them, without its unsaved imports. They decode as the
     // texture did with an entry whose dataOffset is made 0. Throws
     // TextureError as decodeLevel does.
-    std::vector<std::uint8_t> textureBytesAsRead(int row);
+    std::vector<std::uint8_t> textureBytesAsRead(int row) const;
 
     // Reads a patch file and applies it with the command-line tool's checks,
     // without forcing. An applied patch is no undo step: the steps before it
@@ -152,10 +161,8 @@ signals:
                       quill::tables::CellPosition bottomRight, bool reveal);
     // Any cell of any grid may have changed (an applied patch).
     void tablesReset();
-    // The session showed another dictionary itself (undoing a "fonts" import).
-    void dictionaryShown(quill::textures::Dictionary dictionary);
-    // Bytes of the shown dictionary changed (an import, its undo or redo).
-    void texturesChanged();
+    // An import, its undo or its redo changed the texture at `row` of `dictionary`.
+    void texturesChanged(quill::textures::Dictionary dictionary, int row);
     // The whole texture browser may have changed (an applied patch).
     void texturesReset();
     // A save ended; its events are to be shown in order.
@@ -175,6 +182,8 @@ private:
     void putCellTexts(GridRef grid, const std::vector<CellChange>& changes, ChangeSide side) override;
     void putTextureBytes(const TextureBytesChange& change, ChangeSide side) override;
     bool isEditableCell(GridRef grid, tables::CellPosition cell) const;
+    // The shown dictionary's texture at `row`; throws TextureError for a row that names none.
+    const textures::TextureEntry& shownEntry(int row) const;
     tables::Grid& gridOf(GridRef grid) { return document_.tables().grid(grid.kind, grid.game); }
     // Deflates the image over the file on a worker thread while the event loop runs without user input.
     void writeImageKeepingEventsFlowing(document::SaveResult& result, const document::WriteOptions& options);
@@ -202,6 +211,10 @@ private:
     bool saving_ = false;
     bool keepBackup_ = true;
     dtz::DiskChange diskState_ = dtz::DiskChange::Unchanged;
+    // Per dictionary, the rows whose textures hold unsaved imports, each with
+    // the texture's bytes as the file holds them; kept by the import steps'
+    // redo and undo, and emptied by a save that writes them.
+    std::map<textures::Dictionary, std::map<int, std::vector<std::uint8_t>>> unsavedTextures_;
     RecoveryKeeper* recovery_;
     DiskWatch* diskWatch_;
     QString streamWarning_;
@@ -211,5 +224,9 @@ private:
     // One check at a time; the session waits for it before it goes.
     QThreadPool streamChecks_;
 };
+
+// The kind a chosen texture file is read or written as: the one its extension
+// names; a TM2 file, the one kind the import took before pictures, for any other name.
+textures::TextureFileKind chosenFileKind(const QString& path);
 
 } // namespace quill::app
