@@ -35,6 +35,9 @@ using tables::Grid;
 namespace {
 
 constexpr int kRowHeight = 20;
+constexpr int kDefaultColumnWidth = 70;
+// The row captions of a table just read get room for the records' names.
+constexpr int kReadCaptionColumnWidth = 120;
 // A read widens a column up to this to show its caption and numbers whole;
 // longer texts are elided and shown whole in their tooltip.
 constexpr int kWidestFittedColumn = 180;
@@ -104,7 +107,7 @@ TableGrid::TableGrid(EditorSession& session, GridRef grid, QWidget* parent)
     setModel(model_);
     delegate_ = new CellDelegate(
         *model_, [this](const QKeyEvent& key) { moveOn(key); },
-        [this](const QModelIndex& index) { return TableGridModel::cellOf(index) == source().currentCell(); }, this);
+        [this](const QModelIndex& index) { return TableGridModel::cellOf(index) == currentCell_; }, this);
     setItemDelegate(delegate_);
     setUpLook();
     setUpMenu();
@@ -118,8 +121,9 @@ TableGrid::~TableGrid() = default;
 
 void TableGrid::listenToSession()
 {
-    for (auto reread : {&EditorSession::opened, &EditorSession::closed, &EditorSession::tablesReset})
-        connect(&session_, reread, this, &TableGrid::refresh);
+    connect(&session_, &EditorSession::opened, this, &TableGrid::showRead);
+    for (auto reset : {&EditorSession::closed, &EditorSession::tablesReset})
+        connect(&session_, reset, this, &TableGrid::refresh);
     connect(&session_, &EditorSession::editsCommitRequested, this, &TableGrid::commitOpenEdit);
     connect(&session_, &EditorSession::cellsAboutToChange, this, [this](GridRef grid) {
         if (grid == ref_)
@@ -139,9 +143,14 @@ const Grid& TableGrid::source() const
     return model_->grid();
 }
 
-Grid& TableGrid::viewState() const
+void TableGrid::showRead()
 {
-    return session_.document().tables().grid(ref_.kind, ref_.game);
+    const document::Document& document = session_.document();
+    if (document.isOpen() && tables::gameOf(document.workMode()) == ref_.game) {
+        columnWidths_.resize(static_cast<std::size_t>(source().columnCount()), kDefaultColumnWidth);
+        columnWidths_[0] = kReadCaptionColumnWidth;
+    }
+    refresh();
 }
 
 void TableGrid::setUpLook()
@@ -159,7 +168,7 @@ void TableGrid::setUpLook()
 
     QHeaderView* columns = horizontalHeader();
     columns->setMinimumSectionSize(8);
-    columns->setDefaultSectionSize(Grid::kDefaultColumnWidth);
+    columns->setDefaultSectionSize(kDefaultColumnWidth);
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setFixedHeight(kRowHeight);
     columns->setHighlightSections(true);
@@ -170,7 +179,7 @@ void TableGrid::setUpLook()
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rows->setHighlightSections(true);
-    rows->setFixedWidth(Grid::kDefaultColumnWidth);
+    rows->setFixedWidth(kDefaultColumnWidth);
 
     // Cell (0, 0) is drawn on the corner button, which Qt paints empty.
     corner_ = findChild<QAbstractButton*>();
@@ -246,48 +255,51 @@ void TableGrid::refresh()
     model_->reload();
     fitColumnWidths();
     applyColumnWidths();
-    showCell(source().currentCell());
+    showCell(currentCell_);
     if (corner_ != nullptr)
         corner_->update();
 }
 
 void TableGrid::fitColumnWidths()
 {
-    Grid& grid = viewState();
+    const Grid& grid = source();
+    columnWidths_.resize(static_cast<std::size_t>(grid.columnCount()), kDefaultColumnWidth);
     const CellTextWidths cellWidths(font());
     const QFontMetrics captionMetrics(horizontalHeader()->font());
     for (int column = 1; column < grid.columnCount(); ++column) {
         int needed = captionMetrics.horizontalAdvance(captionText(grid.text(column, 0))) + kCaptionMargin;
         for (int row = 1; row < grid.rowCount(); ++row)
             needed = std::max(needed, cellWidths.of(grid.text(column, row)) + kTextMargin);
-        grid.setColumnWidth(column, std::max(grid.columnWidth(column), std::min(needed, kWidestFittedColumn)));
+        int& width = columnWidths_[static_cast<std::size_t>(column)];
+        width = std::max(width, std::min(needed, kWidestFittedColumn));
     }
 }
 
 void TableGrid::applyColumnWidths()
 {
     applyingWidths_ = true;
-    verticalHeader()->setFixedWidth(source().columnWidth(0));
-    for (int column = 1; column < source().columnCount(); ++column)
-        horizontalHeader()->resizeSection(column - 1, source().columnWidth(column));
+    verticalHeader()->setFixedWidth(columnWidths_[0]);
+    for (std::size_t column = 1; column < columnWidths_.size(); ++column)
+        horizontalHeader()->resizeSection(static_cast<int>(column) - 1, columnWidths_[column]);
     applyingWidths_ = false;
     updateGeometries();
 }
 
 void TableGrid::keepColumnWidth(int section, int newSize)
 {
-    if (!applyingWidths_ && section + 1 < source().columnCount())
-        viewState().setColumnWidth(section + 1, newSize);
+    const auto column = static_cast<std::size_t>(section) + 1;
+    if (!applyingWidths_ && column < columnWidths_.size())
+        columnWidths_[column] = newSize;
 }
 
 void TableGrid::showCell(CellPosition cell)
 {
-    Grid& grid = viewState();
+    const Grid& grid = source();
     if (grid.rowCount() < 2)
         return;
     cell.column = std::clamp(cell.column, 1, grid.columnCount() - 1);
     cell.row = std::clamp(cell.row, 1, grid.rowCount() - 1);
-    grid.setCurrentCell(cell);
+    currentCell_ = cell;
     const QModelIndex index = model_->indexOf(cell);
     makeCurrent(index);
     scrollTo(index);
@@ -296,13 +308,13 @@ void TableGrid::showCell(CellPosition cell)
 
 void TableGrid::copyCell()
 {
-    if (model_->isRecordCell(source().currentCell()))
-        QGuiApplication::clipboard()->setText(model_->cellText(source().currentCell()));
+    if (model_->isRecordCell(currentCell_))
+        QGuiApplication::clipboard()->setText(model_->cellText(currentCell_));
 }
 
 void TableGrid::pasteCell()
 {
-    const CellPosition cell = source().currentCell();
+    const CellPosition cell = currentCell_;
     changeCells(QStringLiteral("Paste"), {{cell, {}, QGuiApplication::clipboard()->text().toStdString()}});
 }
 
@@ -342,7 +354,7 @@ void TableGrid::pasteBlock()
 {
     const Grid& grid = source();
     const CellBlock block = tables::blockFromText(QGuiApplication::clipboard()->text().toStdString());
-    const CellPosition start = grid.currentCell();
+    const CellPosition start = currentCell_;
     if (start.column < 1 || start.row < 1) {
         session_.channel().showMessage(QStringLiteral("A block cannot be pasted into the caption row or the caption column. "
                                    "Nothing was pasted."));
@@ -426,7 +438,7 @@ bool TableGrid::findRow(const QString& part)
     if (part.isEmpty())
         return false;
     const int records = grid.rowCount() - 1;
-    const CellPosition current = grid.currentCell();
+    const CellPosition current = currentCell_;
     const int from = std::clamp(current.row, 1, std::max(records, 1));
     for (int step = 1; step <= records; ++step) {
         const int row = (from - 1 + step) % records + 1;
@@ -519,7 +531,7 @@ void TableGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
 {
     QTableView::currentChanged(current, previous);
     if (current.isValid() && !extendingRange_)
-        viewState().setCurrentCell(TableGridModel::cellOf(current));
+        currentCell_ = TableGridModel::cellOf(current);
     extendingRange_ = false;
     viewport()->update();
 }
@@ -558,8 +570,8 @@ bool TableGrid::resizeCaptionColumn(QWidget& edgeOwner, QEvent& event)
                 edgeOwner.unsetCursor();
             return false;
         }
-        viewState().setColumnWidth(0, std::max(x, kNarrowest));
-        verticalHeader()->setFixedWidth(source().columnWidth(0));
+        columnWidths_[0] = std::max(x, kNarrowest);
+        verticalHeader()->setFixedWidth(columnWidths_[0]);
         updateGeometries(); // moves the cells beside the captions
         return true;
     default:

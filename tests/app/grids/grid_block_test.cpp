@@ -99,14 +99,12 @@ TEST_F(GridBlock, ABlockThatDoesNotFitIsRefusedWithNothingChanged)
         {"past the last column", {9, 1}, "1\t2\t3", "The block on the clipboard has 1 row(s) and 3 column(s)"},
         {"past the last row", {1, 4}, "1\n2\n3", "The block on the clipboard has 3 row(s) and 1 column(s)"},
         {"a long line past the last column", {8, 2}, "1\n2\t3\t4\t5", "The block on the clipboard has 2 row(s) and 4"},
-        {"into the caption column", {0, 2}, "1", "A block cannot be pasted into the caption"},
-        {"into the caption row", {2, 0}, "1\t2", "A block cannot be pasted into the caption"},
     };
     const Grid before = grid;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
-        grid.setCurrentCell(c.current);
+        view.showCell(c.current);
         clipboard().setText(QString::fromLatin1(c.clipboardText));
         view.pasteBlockAction()->trigger();
         ASSERT_EQ(messages.size(), 1u);
@@ -118,7 +116,7 @@ TEST_F(GridBlock, ABlockThatDoesNotFitIsRefusedWithNothingChanged)
 
     // The last cell still takes a block that just fits.
     messages.clear();
-    grid.setCurrentCell({9, 4});
+    view.showCell({9, 4});
     clipboard().setText(QStringLiteral("1\t2\n3\t4"));
     view.pasteBlockAction()->trigger();
     EXPECT_TRUE(messages.empty());

@@ -26,18 +26,18 @@ TEST_F(GridFind, JumpsToTheNextMatchingRowAndWrapsRound)
 {
     view.showCell({4, 1});
     EXPECT_TRUE(view.findRow(QStringLiteral("shotgun")));
-    EXPECT_EQ(grid.currentCell(), (CellPosition{4, 3})); // the column stays
+    EXPECT_EQ(view.currentCell(), (CellPosition{4, 3})); // the column stays
     EXPECT_TRUE(view.findRow(QStringLiteral("shotgun")));
-    EXPECT_EQ(grid.currentCell(), (CellPosition{4, 4}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{4, 4}));
     EXPECT_TRUE(view.findRow(QStringLiteral("shotgun")));
-    EXPECT_EQ(grid.currentCell(), (CellPosition{4, 3}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{4, 3}));
 
     view.showCell({2, 5});
     EXPECT_TRUE(view.findRow(QStringLiteral("UZI")));
-    EXPECT_EQ(grid.currentCell(), (CellPosition{2, 2}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{2, 2}));
     // The only match is the current row: found again after going round.
     EXPECT_TRUE(view.findRow(QStringLiteral("uz")));
-    EXPECT_EQ(grid.currentCell(), (CellPosition{2, 2}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{2, 2}));
     EXPECT_EQ(view.currentIndex(), indexOf({2, 2}));
     EXPECT_TRUE(messages.empty());
 }
@@ -48,7 +48,7 @@ TEST_F(GridFind, TellsWhenNoRowMatches)
     EXPECT_FALSE(view.findRow(QStringLiteral("minigun")));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.front(), "No row caption contains \"minigun\".");
-    EXPECT_EQ(grid.currentCell(), (CellPosition{3, 2}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{3, 2}));
     // The zero characters padding the names are not part of them.
     EXPECT_FALSE(view.findRow(QString(QChar(u'\0'))));
 
@@ -72,14 +72,14 @@ TEST_F(GridFind, CtrlFAsksForTheText)
     showFocused();
     view.showCell({1, 1});
     QTest::keyClick(&view, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_EQ(grid.currentCell(), (CellPosition{1, 5}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{1, 5}));
 
     // The last text is offered again; a cancelled or empty answer does nothing.
     answer.reset();
     view.findAction()->trigger();
     answer = QString();
     view.findAction()->trigger();
-    EXPECT_EQ(grid.currentCell(), (CellPosition{1, 5}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{1, 5}));
     EXPECT_EQ(offered, (std::vector<QString>{QString(), QStringLiteral("rock"), QStringLiteral("rock")}));
     EXPECT_TRUE(messages.empty());
 }

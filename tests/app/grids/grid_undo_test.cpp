@@ -42,13 +42,13 @@ TEST_F(GridUndo, ATypedEditIsOneStepBack)
     EXPECT_EQ(grid.unchangedValue(3, 2), std::nullopt);
     ASSERT_EQ(stack.count(), 1);
     EXPECT_EQ(stack.undoText(), "Edit weapons cell fRange");
-    EXPECT_EQ(grid.currentCell(), (CellPosition{3, 3})); // Enter moved on
+    EXPECT_EQ(view.currentCell(), (CellPosition{3, 3})); // Enter moved on
 
     stack.undo();
     EXPECT_EQ(text(3, 2), "2.3");
     EXPECT_EQ(grid.unchangedValue(3, 2), 203u); // the reader's value is stored again
     EXPECT_FALSE(grid.isChanged(3, 2));
-    EXPECT_EQ(grid.currentCell(), (CellPosition{3, 2})); // the undone cell is shown
+    EXPECT_EQ(view.currentCell(), (CellPosition{3, 2})); // the undone cell is shown
     EXPECT_EQ(view.model()->data(indexOf({3, 2})).toString(), "2.3");
 
     stack.redo();
@@ -110,7 +110,7 @@ TEST_F(GridUndo, TheWindowCanCommitAnOpenEdit)
     EXPECT_FALSE(view.isEditing());
     EXPECT_EQ(text(2, 4), "3");
     EXPECT_EQ(stack.count(), 1);
-    EXPECT_EQ(grid.currentCell(), (CellPosition{2, 4}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{2, 4}));
 }
 
 TEST_F(GridUndo, AnEditOverwrittenByAReadIsNotRecorded)
@@ -175,7 +175,7 @@ TEST_F(GridUndo, ABlockPasteIsOneStep)
         }
     }
     // The block is shown selected again.
-    EXPECT_EQ(grid.currentCell(), (CellPosition{2, 2}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{2, 2}));
     EXPECT_EQ(view.selectionModel()->selectedIndexes().size(), 4);
 
     stack.redo();

@@ -141,7 +141,7 @@ TEST_F(TableGridTest, EditingACellChangesTheGrid)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(grid.text(4, 2), "42");
     EXPECT_FALSE(view.isEditing());
-    EXPECT_EQ(grid.currentCell(), (CellPosition{4, 3}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{4, 3}));
 
     // F2 edits the current cell; Tab stores and moves right.
     QTest::keyClick(&view, Qt::Key_F2);
@@ -153,7 +153,7 @@ TEST_F(TableGridTest, EditingACellChangesTheGrid)
     QTest::keyClicks(editor, "x");
     QTest::keyClick(editor, Qt::Key_Tab);
     EXPECT_EQ(grid.text(4, 3), "x");
-    EXPECT_EQ(grid.currentCell(), (CellPosition{5, 3}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{5, 3}));
     EXPECT_FALSE(view.isEditing());
 
     // Escape puts the cell back as it was.
@@ -208,7 +208,7 @@ TEST_F(TableGridTest, KeysMoveLikeASpreadsheet)
     };
     for (const Step& step : steps) {
         QTest::keyClick(&view, step.key, step.modifiers);
-        EXPECT_EQ(grid.currentCell(), step.after) << QKeySequence(step.key).toString().toStdString();
+        EXPECT_EQ(view.currentCell(), step.after) << QKeySequence(step.key).toString().toStdString();
         EXPECT_EQ(view.currentIndex(), indexOf(view, step.after));
     }
 }
@@ -222,7 +222,7 @@ TEST_F(TableGridTest, CaptionsAreOutOfReach)
     auto& model = static_cast<TableGridModel&>(*view.model());
     for (const CellPosition cell : {CellPosition{0, 0}, CellPosition{0, 3}, CellPosition{4, 0}, CellPosition{11, 1}}) {
         model.setGridText(cell, "x");
-        grid.setCurrentCell(cell);
+        view.showCell(cell);
         clipboard().setText(QStringLiteral("x"));
         view.pasteAction()->trigger();
     }
@@ -236,9 +236,9 @@ TEST_F(TableGridTest, CaptionsAreOutOfReach)
 
     // A caption asked to show moves to the nearest record cell.
     view.showCell({0, 0});
-    EXPECT_EQ(grid.currentCell(), (CellPosition{1, 1}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{1, 1}));
     view.showCell({40, 3});
-    EXPECT_EQ(grid.currentCell(), (CellPosition{10, 3}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{10, 3}));
 }
 
 TEST_F(TableGridTest, ShowCellMakesTheCellCurrentAndVisible)
@@ -248,18 +248,18 @@ TEST_F(TableGridTest, ShowCellMakesTheCellCurrentAndVisible)
     view.resize(300, 200);
     view.show();
     view.showCell({30, 80});
-    EXPECT_EQ(grid.currentCell(), (CellPosition{30, 80}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{30, 80}));
     EXPECT_EQ(view.currentIndex(), indexOf(view, {30, 80}));
     EXPECT_EQ(view.selectionModel()->selectedIndexes(), QModelIndexList{indexOf(view, {30, 80})});
     EXPECT_TRUE(view.viewport()->rect().contains(view.visualRect(view.currentIndex())));
 
-    // The view's current cell follows the Grid's at a refresh.
-    grid.setCurrentCell({2, 5});
+    // The current cell stays at a refresh.
+    view.showCell({2, 5});
     view.refresh();
     EXPECT_EQ(view.currentIndex(), indexOf(view, {2, 5}));
-    // And the Grid's follows the view's.
+    // It follows the view's cursor.
     view.setCurrentIndex(indexOf(view, {7, 9}));
-    EXPECT_EQ(grid.currentCell(), (CellPosition{7, 9}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{7, 9}));
 }
 
 TEST_F(TableGridTest, ARangeKeepsTheCellWhereItStartedCurrent)
@@ -270,7 +270,7 @@ TEST_F(TableGridTest, ARangeKeepsTheCellWhereItStartedCurrent)
     QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(view.selectionModel()->selectedIndexes().size(), 4);
-    EXPECT_EQ(grid.currentCell(), (CellPosition{2, 2}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{2, 2}));
     view.copyAction()->trigger();
     EXPECT_EQ(clipboard().text(), "2.2");
 
@@ -279,11 +279,11 @@ TEST_F(TableGridTest, ARangeKeepsTheCellWhereItStartedCurrent)
     QTest::mouseMove(view.viewport(), view.visualRect(indexOf(view, {5, 5})).center());
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, view.visualRect(indexOf(view, {5, 5})).center());
     EXPECT_GT(view.selectionModel()->selectedIndexes().size(), 1);
-    EXPECT_EQ(grid.currentCell(), (CellPosition{4, 4}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{4, 4}));
 
     // A plain move starts again from where the view's cursor is.
     QTest::keyClick(&view, Qt::Key_Up);
-    EXPECT_EQ(grid.currentCell(), (CellPosition{5, 4}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{5, 4}));
 }
 
 TEST_F(TableGridTest, CopyAndPasteBetweenTwoGrids)
@@ -399,16 +399,14 @@ TEST_F(TableGridTest, CtrlCAndCtrlVWorkOnTheCellOrInTheOpenEditor)
     EXPECT_EQ(grid.text(5, 1), "-0.51");
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid.text(5, 1), "-0.51");
-    EXPECT_EQ(grid.currentCell(), (CellPosition{5, 2}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{5, 2}));
 }
 
 TEST_F(TableGridTest, LooksLikeTheGameGrids)
 {
-    grid.setColumnWidth(0, 120);
-    grid.setCurrentCell({1, 1});
-    grid.setColumnWidth(3, 95);
+    view.horizontalHeader()->resizeSection(2, 95);
     view.refresh();
-    EXPECT_EQ(view.verticalHeader()->width(), 120);
+    EXPECT_EQ(view.verticalHeader()->width(), 70);
     EXPECT_EQ(view.columnWidth(0), 70);
     EXPECT_EQ(view.columnWidth(2), 95);
     EXPECT_EQ(view.rowHeight(0), 20);
@@ -423,29 +421,29 @@ TEST_F(TableGridTest, LooksLikeTheGameGrids)
     EXPECT_GT(view.columnWidth(5), 70);
     EXPECT_LT(view.columnWidth(5), 180);
     EXPECT_EQ(view.columnWidth(6), 180);
-    EXPECT_EQ(grid.columnWidth(7), 180);
     EXPECT_EQ(view.columnWidth(0), 70);
 
-    // A column the user widens keeps its width in the Grid, across a refresh.
+    // A column the user widens keeps its width across a refresh.
     view.horizontalHeader()->resizeSection(4, 130);
-    EXPECT_EQ(grid.columnWidth(5), 130);
     view.refresh();
     EXPECT_EQ(view.columnWidth(4), 130);
-    EXPECT_EQ(grid.columnWidth(3), 95);
+    EXPECT_EQ(view.columnWidth(2), 95);
 
     // Column 0 widens by a drag at the right edge of the row captions.
     view.resize(600, 300);
     view.show();
     QWidget* rowCaptions = view.verticalHeader()->viewport();
-    QTest::mousePress(rowCaptions, Qt::LeftButton, {}, {118, 30});
+    view.showCell({1, 1});
+    QTest::mousePress(rowCaptions, Qt::LeftButton, {}, {68, 30});
     QTest::mouseMove(rowCaptions, {190, 32});
     QTest::mouseRelease(rowCaptions, Qt::LeftButton, {}, {190, 32});
-    EXPECT_EQ(grid.columnWidth(0), 190);
     EXPECT_EQ(view.verticalHeader()->width(), 190);
     EXPECT_GE(view.viewport()->x(), 190);
-    EXPECT_EQ(grid.currentCell(), (CellPosition{1, 1})); // the drag selects nothing
+    EXPECT_EQ(view.currentCell(), (CellPosition{1, 1})); // the drag selects nothing
     QTest::mouseMove(rowCaptions, {150, 32});
-    EXPECT_EQ(grid.columnWidth(0), 190);
+    EXPECT_EQ(view.verticalHeader()->width(), 190);
+    view.refresh();
+    EXPECT_EQ(view.verticalHeader()->width(), 190);
 }
 
 TEST_F(TableGridTest, ShowsWhatTheReadersFilled)

@@ -138,7 +138,7 @@ TEST_F(WindowSaveTest, AWeaponsRangeTypedInAndSavedWithCtrlSIsThereAfterReopenin
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     // Nothing else happens: no status text changes and the grid stays where it was.
     EXPECT_EQ(editor->packedSizeText(), QString("Packed size: %1").arg(makeGameDtz(WorkMode::LcsPs2).size()));
-    EXPECT_EQ(weapons->source().currentCell(), (CellPosition{2, 6}));
+    EXPECT_EQ(weapons->currentCell(), (CellPosition{2, 6}));
 
     EXPECT_EQ(reopened(path).grid(TableKind::Weapons).text(2, 5), "123.5");
     editor->openFile(qPath(path));
