@@ -201,6 +201,10 @@ public:
     // The stream the shown dictionary's textures live in: the inflated packed
     // dictionary for "fonts" and "menu", the image otherwise.
     dtz::ByteStream& textureStream() { return textures::textureStream(textures_, image_); }
+    const dtz::ByteStream& textureStream() const
+    {
+        return textures::isPacked(textures_.dictionary) ? textures_.inflatedDictionary : image_;
+    }
 
     // After a save over the open file: cells that the readers now show as they
     // stand count as read, so only later edits show as changed. Run it where

@@ -178,22 +178,21 @@ void MainWindow::createHiddenMenus()
     QMenu* debug = menuBar()->addMenu(QStringLiteral(" "));
     debug->setObjectName(QStringLiteral("debugMenu"));
     debug->menuAction()->setVisible(false);
-    auto& switches = session_.document().saveSwitches();
     const struct {
         const char* caption;
         const char* name;
-        bool* flag;
+        TableKind kind;
     } dontSave[] = {
-        {"Dont save handling", "dontSaveHandlingAction", &switches.dontSaveHandling},
-        {"Dont save weapons", "dontSaveWeaponsAction", &switches.dontSaveWeapons},
-        {"Dont save pedstats", "dontSavePedstatsAction", &switches.dontSavePedstats},
-        {"Dont save particle", "dontSaveParticleAction", &switches.dontSaveParticle},
+        {"Dont save handling", "dontSaveHandlingAction", TableKind::Handling},
+        {"Dont save weapons", "dontSaveWeaponsAction", TableKind::Weapons},
+        {"Dont save pedstats", "dontSavePedstatsAction", TableKind::Pedstats},
+        {"Dont save particle", "dontSaveParticleAction", TableKind::Particle},
     };
-    for (const auto& [caption, name, flag] : dontSave) {
+    for (const auto& [caption, name, kind] : dontSave) {
         QAction* item = debug->addAction(QString::fromLatin1(caption));
         item->setObjectName(QString::fromLatin1(name));
         item->setCheckable(true);
-        connect(item, &QAction::toggled, this, [flag](bool ticked) { *flag = ticked; });
+        connect(item, &QAction::toggled, this, [this, kind](bool ticked) { session_.setDontSave(kind, ticked); });
     }
 }
 

@@ -49,7 +49,7 @@ bool ComparisonState::compareWith(const QString& path)
         return false;
     }
     try {
-        comparison_ = document::compareWith(session_.document(), *other);
+        comparison_ = session_.compareWith(*other);
     } catch (const document::PatchError& error) {
         session_.channel().showMessage(cannotCompareText(path, QString::fromUtf8(error.what())));
         return false;
@@ -79,7 +79,7 @@ void ComparisonState::refresh()
         return;
     }
     try {
-        comparison_ = document::compareWith(session_.document(), *other_);
+        comparison_ = session_.compareWith(*other_);
     } catch (const std::exception& error) {
         const QString text = QStringLiteral("The comparison with %1 has ended:\n\n%2")
                                  .arg(QFileInfo(otherPath_).fileName(), QString::fromUtf8(error.what()));

@@ -23,6 +23,7 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <stdexcept>
 
 namespace quill::app {
 
@@ -51,9 +52,16 @@ QString shownName(const std::filesystem::path& path)
 } // namespace
 
 EditorSession::EditorSession(UserChannel& channel, std::filesystem::path settingsPath, QObject* parent)
-    : QObject(parent), channel_(channel), document_(std::move(settingsPath)), undoStack_(new QUndoStack(this)),
+    : EditorSession(channel, document::Document(std::move(settingsPath)), parent)
+{
+}
+
+EditorSession::EditorSession(UserChannel& channel, document::Document document, QObject* parent)
+    : QObject(parent), channel_(channel), document_(std::move(document)), undoStack_(new QUndoStack(this)),
       recovery_(new RecoveryKeeper(document_, channel_, this)), diskWatch_(new DiskWatch(this))
 {
+    if (document_.isOpen())
+        throw std::invalid_argument("a session starts with no file open");
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { tellUnsaved(); });
     // Every change of the document counts as an edit for the recovery file.
     connect(this, &EditorSession::cellsChanged, recovery_, &RecoveryKeeper::editMade);
@@ -266,6 +274,17 @@ void EditorSession::noteSave(const document::SaveResult& result)
     }
 }
 
+void EditorSession::setDontSave(tables::TableKind kind, bool dontSave)
+{
+    tables::SaveSwitches& switches = document_.saveSwitches();
+    switch (kind) {
+    case tables::TableKind::Handling: switches.dontSaveHandling = dontSave; break;
+    case tables::TableKind::Weapons: switches.dontSaveWeapons = dontSave; break;
+    case tables::TableKind::Particle: switches.dontSaveParticle = dontSave; break;
+    case tables::TableKind::Pedstats: switches.dontSavePedstats = dontSave; break;
+    }
+}
+
 bool EditorSession::isEditableCell(GridRef grid, tables::CellPosition cell) const
 {
     return tables::maySetCell(tables::tableLayout(grid.kind, grid.game),
@@ -380,6 +399,11 @@ std::vector<std::uint8_t> EditorSession::textureBytesAsRead(int row)
     std::vector<std::uint8_t> bytes(first.begin(), first.end());
     putBackSavedBytes(*undoStack_, browser.dictionary, range.offset, bytes);
     return bytes;
+}
+
+document::Comparison EditorSession::compareWith(document::Document& other)
+{
+    return document::compareWith(document_, other);
 }
 
 PatchApplication EditorSession::applyPatchFile(const QString& path)

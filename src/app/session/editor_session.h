@@ -3,6 +3,7 @@
 
 #include "app/session/edit_targets.h"
 #include "app/session/user_channel.h"
+#include "document/compare.h"
 #include "document/document.h"
 #include "settings/settings_file.h"
 #include "textures/texture_files.h"
@@ -45,13 +46,14 @@ public:
     explicit EditorSession(UserChannel& channel,
                            std::filesystem::path settingsPath = settings::defaultSettingsPath(),
                            QObject* parent = nullptr);
+    // A session over `document`, which has no file open: its grids show what
+    // they hold until a file is opened (tests fill them so).
+    EditorSession(UserChannel& channel, document::Document document, QObject* parent = nullptr);
     ~EditorSession() override;
 
     UserChannel& channel() const { return channel_; }
+    // What the views read; every change goes through the session's calls.
     const document::Document& document() const { return document_; }
-    // The document itself, for what no command reaches (tests, the hidden
-    // "Dont save" switches).
-    document::Document& document() { return document_; }
     QUndoStack& undoStack() const { return *undoStack_; }
 
     bool isOpen() const { return document_.isOpen(); }
@@ -82,6 +84,9 @@ public:
     // Whether Save keeps the original as NAME.bak (the preference; on by default).
     void setKeepBackup(bool keep) { keepBackup_ = keep; }
     bool keepsBackup() const { return keepBackup_; }
+    // The hidden "Dont save ..." switch of `kind`: on, Save leaves that table
+    // in the file as it is, whatever its cells hold. Off at start.
+    void setDontSave(tables::TableKind kind, bool dontSave);
 
     // Whether the open file on disk is still the one opened or last saved, as
     // last found; the file is watched, and checkDisk() looks at once.
@@ -120,6 +125,10 @@ public:
     // texture did with an entry whose dataOffset is made 0. Throws
     // TextureError as decodeLevel does.
     std::vector<std::uint8_t> textureBytesAsRead(int row);
+
+    // What differs between the open file and `other`, a file of its work mode
+    // opened for the comparison (document::compareWith). Throws PatchError as that does.
+    document::Comparison compareWith(document::Document& other);
 
     // Reads a patch file and applies it with the command-line tool's checks,
     // without forcing. An applied patch is no undo step: the steps before it

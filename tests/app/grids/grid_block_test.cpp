@@ -23,7 +23,7 @@ void expectSameTexts(const Grid& actual, const Grid& expected)
 TEST_F(GridBlock, CtrlCCopiesTheSelectedCellsAsTabSeparatedLines)
 {
     showFocused();
-    grid.setText(3, 3, "a\tb");
+    putText({3, 3}, "a\tb");
     selectBlock({2, 2}, {4, 3});
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard().text(), "2.2\t2.3\t2.4\n3.2\t\"a\tb\"\t3.4");
@@ -50,7 +50,7 @@ TEST_F(GridBlock, ACellRangeCopiesTheRectangleItSpans)
 TEST_F(GridBlock, OneCellKeepsTheSingleCellCopyAndPaste)
 {
     showFocused();
-    grid.setText(2, 2, "x\ty");
+    putText({2, 2}, "x\ty");
     view.showCell({2, 2});
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard().text(), "x\ty"); // as it is, not quoted
@@ -76,7 +76,7 @@ TEST_F(GridBlock, CtrlShiftVFillsTheBlockFromTheCurrentCell)
     EXPECT_EQ(stack.count(), 1);
 
     // What Ctrl+C copied comes back exactly, quoted texts included.
-    grid.setText(2, 1, "\"q\"\t\n");
+    putText({2, 1}, "\"q\"\t\n");
     selectBlock({1, 1}, {3, 2});
     view.copySelection();
     view.showCell({4, 2});

@@ -9,15 +9,19 @@ using namespace quill::apptest;
 
 namespace {
 
+// The weapons grid with the rows named as a game names them, padded with zero characters.
+quill::tables::Grid namedRows()
+{
+    quill::tables::Grid grid = makeReadGrid();
+    const char* names[] = {"Pistol", "Uzi", "Shotgun", "SAWNOFF SHOTGUN", "Rocket"};
+    for (int row = 1; row <= 5; ++row)
+        grid.setText(0, row, std::string(names[row - 1]) + std::string(4, '\0'));
+    return grid;
+}
+
 class GridFind : public GridFixture {
 protected:
-    GridFind()
-    {
-        const char* names[] = {"Pistol", "Uzi", "Shotgun", "SAWNOFF SHOTGUN", "Rocket"};
-        for (int row = 1; row <= 5; ++row)
-            grid.setText(0, row, std::string(names[row - 1]) + std::string(4, '\0'));
-        view.refresh();
-    }
+    GridFind() : GridFixture(namedRows()) {}
 };
 
 } // namespace
@@ -53,9 +57,7 @@ TEST_F(GridFind, TellsWhenNoRowMatches)
     EXPECT_FALSE(view.findRow(QString(QChar(u'\0'))));
 
     // A table with no records (no file open) has nothing to find.
-    grid.clearRecords();
-    grid.setRowCount(1);
-    view.refresh();
+    session.close();
     messages.clear();
     EXPECT_FALSE(view.findRow(QStringLiteral("uzi")));
     EXPECT_EQ(messages.size(), 1u);

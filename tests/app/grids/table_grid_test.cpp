@@ -6,6 +6,7 @@
 #include "app/support/recording_channel.h"
 #include "app/support/test_application.h"
 
+#include "document/document.h"
 #include "support/synth.h"
 #include "support/temp_dir.h"
 #include "tables/table_set.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -57,12 +59,27 @@ QClipboard& clipboard()
     return *QGuiApplication::clipboard();
 }
 
+constexpr GridRef kPedstats{TableKind::Pedstats, Game::Lcs};
+
+// A document with no file open whose LCS and VCS pedstats grids are `grid`.
+quill::document::Document documentHolding(const Grid& grid)
+{
+    quill::document::Document document;
+    document.tables().grid(TableKind::Pedstats, Game::Lcs) = grid;
+    document.tables().grid(TableKind::Pedstats, Game::Vcs) = grid;
+    return document;
+}
+
+// The LCS pedstats grid of a session whose table starts as `start`.
 class TableGridTest : public ::testing::Test {
 protected:
-    TableGridTest()
+    explicit TableGridTest(const Grid& start = makeGrid()) : session(channel, documentHolding(start)) {}
+
+    // Gives a cell a text as an edit made before the test: the stack starts empty again.
+    void putText(CellPosition cell, const std::string& text)
     {
-        grid = makeGrid();
-        view.refresh();
+        session.changeCells(kPedstats, {{cell, {}, text}}, QStringLiteral("Paste"));
+        session.undoStack().clear();
     }
 
     // Shows the grid as the active window with the keyboard focus, as keys need.
@@ -81,9 +98,43 @@ protected:
     }
 
     RecordingChannel channel;
-    EditorSession session{channel};
-    Grid& grid = session.document().tables().grid(TableKind::Pedstats, Game::Lcs);
-    TableGrid view{session, {TableKind::Pedstats, Game::Lcs}};
+    EditorSession session;
+    const Grid& grid = session.document().tables().grid(TableKind::Pedstats, Game::Lcs);
+    TableGrid view{session, kPedstats};
+};
+
+// Captions and a record cell holding zero characters.
+Grid withZeroCharacters()
+{
+    Grid grid = makeGrid();
+    grid.setText(0, 0, "[ped\0stat]"s);
+    grid.setText(3, 0, "\0[c3]\0"s);
+    grid.setText(4, 2, "\0"s);
+    return grid;
+}
+
+class ZeroCharactersGrid : public TableGridTest {
+protected:
+    ZeroCharactersGrid() : TableGridTest(withZeroCharacters()) {}
+};
+
+class LargeGrid : public TableGridTest {
+protected:
+    LargeGrid() : TableGridTest(makeGrid(120, 45)) {}
+};
+
+// A caption and a number too long for a column's default width.
+Grid withLongTexts()
+{
+    Grid grid = makeGrid();
+    grid.setText(6, 0, "[fTractionMultiplier]");
+    grid.setText(7, 2, "340282346638528859811704183484516925440.000");
+    return grid;
+}
+
+class LongTextsGrid : public TableGridTest {
+protected:
+    LongTextsGrid() : TableGridTest(withLongTexts()) {}
 };
 
 } // namespace
@@ -106,11 +157,8 @@ TEST_F(TableGridTest, ShowsTheGridWithItsCaptionsAsHeaders)
     EXPECT_EQ(view.model()->data(view.model()->index(0, 0)).toString(), "");
 }
 
-TEST_F(TableGridTest, CaptionsDrawWithoutZeroCharactersButKeepThem)
+TEST_F(ZeroCharactersGrid, CaptionsDrawWithoutZeroCharactersButKeepThem)
 {
-    grid.setText(0, 0, "[ped\0stat]"s);
-    grid.setText(3, 0, "\0[c3]\0"s);
-    view.refresh();
     const QAbstractItemModel& model = *view.model();
     EXPECT_EQ(model.headerData(0, Qt::Vertical).toString(), "PED1");
     EXPECT_EQ(model.headerData(0, Qt::Vertical, Qt::ToolTipRole).toString(), "PED1");
@@ -120,8 +168,6 @@ TEST_F(TableGridTest, CaptionsDrawWithoutZeroCharactersButKeepThem)
     EXPECT_EQ(grid.text(3, 0), "\0[c3]\0"s);
 
     // A record cell shows its text as it is.
-    grid.setText(4, 2, "\0"s);
-    view.refresh();
     EXPECT_EQ(model.data(indexOf(view, {4, 2})).toString(), QString(QChar(u'\0')));
 }
 
@@ -175,8 +221,7 @@ TEST_F(TableGridTest, AnEditorClosedUnchangedKeepsTheExactText)
 {
     for (const std::string& text : {"\0"s, "1.5\t2\r\n3\n"s, "  7 "s}) {
         SCOPED_TRACE(text);
-        grid.setText(2, 2, text);
-        view.refresh();
+        putText({2, 2}, text);
         showFocused(view);
         view.showCell({2, 2});
         QTest::keyClick(&view, Qt::Key_F2);
@@ -241,10 +286,8 @@ TEST_F(TableGridTest, CaptionsAreOutOfReach)
     EXPECT_EQ(view.currentCell(), (CellPosition{10, 3}));
 }
 
-TEST_F(TableGridTest, ShowCellMakesTheCellCurrentAndVisible)
+TEST_F(LargeGrid, ShowCellMakesTheCellCurrentAndVisible)
 {
-    grid = makeGrid(120, 45);
-    view.refresh();
     view.resize(300, 200);
     view.show();
     view.showCell({30, 80});
@@ -288,10 +331,9 @@ TEST_F(TableGridTest, ARangeKeepsTheCellWhereItStartedCurrent)
 
 TEST_F(TableGridTest, CopyAndPasteBetweenTwoGrids)
 {
-    Grid& other = session.document().tables().grid(TableKind::Pedstats, Game::Vcs);
-    other = makeGrid();
+    const Grid& other = session.document().tables().grid(TableKind::Pedstats, Game::Vcs);
     TableGrid otherView(session, {TableKind::Pedstats, Game::Vcs});
-    grid.setText(8, 4, "-0.125");
+    putText({8, 4}, "-0.125");
 
     view.showCell({8, 4});
     view.copyAction()->trigger();
@@ -303,7 +345,7 @@ TEST_F(TableGridTest, CopyAndPasteBetweenTwoGrids)
     EXPECT_EQ(grid.text(2, 5), "5.2"); // the menu acts on its own grid only
 
     // An empty cell copies an empty text.
-    grid.setText(1, 1, "");
+    putText({1, 1}, "");
     view.showCell({1, 1});
     view.copyAction()->trigger();
     EXPECT_EQ(clipboard().text(), "");
@@ -331,7 +373,7 @@ TEST_F(TableGridTest, PasteWithNoTextOnTheClipboardEmptiesTheCell)
     view.pasteAction()->trigger();
     EXPECT_EQ(grid.text(3, 2), "");
 
-    grid.setText(3, 2, "7");
+    putText({3, 2}, "7");
     clipboard().clear();
     view.pasteAction()->trigger();
     EXPECT_EQ(grid.text(3, 2), "");
@@ -402,28 +444,22 @@ TEST_F(TableGridTest, CtrlCAndCtrlVWorkOnTheCellOrInTheOpenEditor)
     EXPECT_EQ(view.currentCell(), (CellPosition{5, 2}));
 }
 
-TEST_F(TableGridTest, LooksLikeTheGameGrids)
+TEST_F(LongTextsGrid, LooksLikeTheGameGrids)
 {
-    view.horizontalHeader()->resizeSection(2, 95);
-    view.refresh();
     EXPECT_EQ(view.verticalHeader()->width(), 70);
     EXPECT_EQ(view.columnWidth(0), 70);
-    EXPECT_EQ(view.columnWidth(2), 95);
     EXPECT_EQ(view.rowHeight(0), 20);
     EXPECT_EQ(view.horizontalHeader()->height(), 20);
     EXPECT_EQ(view.font().family(), "Tahoma");
     EXPECT_EQ(view.font().pointSize(), 7);
 
-    // A read widens the columns whose caption or texts need it, up to a limit.
-    grid.setText(6, 0, "[fTractionMultiplier]");
-    grid.setText(7, 2, "340282346638528859811704183484516925440.000");
-    view.refresh();
+    // The columns whose caption or texts need it are widened, up to a limit.
     EXPECT_GT(view.columnWidth(5), 70);
     EXPECT_LT(view.columnWidth(5), 180);
     EXPECT_EQ(view.columnWidth(6), 180);
-    EXPECT_EQ(view.columnWidth(0), 70);
 
     // A column the user widens keeps its width across a refresh.
+    view.horizontalHeader()->resizeSection(2, 95);
     view.horizontalHeader()->resizeSection(4, 130);
     view.refresh();
     EXPECT_EQ(view.columnWidth(4), 130);

@@ -534,12 +534,20 @@ TEST_F(MainWindowTest, DamagedPackedDictionaryIsReportedAndTheListKeepsItsRows)
 
 TEST_F(MainWindowTest, ATextureThatCannotBeDecodedEmptiesThePreviewAndSaysWhy)
 {
-    openGame(WorkMode::VcsPsp);
+    // The "particle" textures come last in the image: cut short, it ends inside the texels of the last one.
+    quill::document::Document intact;
+    ASSERT_TRUE(intact.open(writeGame(WorkMode::VcsPsp)).ok());
+    intact.selectDictionary(Dictionary::Particle);
+    auto image = makeImage(WorkMode::VcsPsp);
+    image.resize(static_cast<std::size_t>(intact.textures().index.entries.back().dataOffset) + 1);
+    writeFile(dir / "game.dtz", zlibCompress(image));
+    window.openFile(qPath(dir / "game.dtz"));
+    ASSERT_TRUE(messages.isEmpty());
     ASSERT_FALSE(preview().picture().isNull());
 
-    // The texels now lie beyond the end of the image.
-    session.document().image() = quill::dtz::ByteStream(std::vector<std::uint8_t>(64));
-    window.setDisplayMode(DisplayMode::Alpha);
+    dictionary()->setCurrentIndex(2);
+    ASSERT_EQ(dictionary()->currentText(), "particle");
+    textures()->setCurrentRow(textures()->count() - 1);
     EXPECT_TRUE(preview().picture().isNull());
     EXPECT_TRUE(preview().failure().startsWith("This texture cannot be shown"));
     EXPECT_TRUE(messages.isEmpty());
