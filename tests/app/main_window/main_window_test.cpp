@@ -2,7 +2,7 @@
 // The main window driven as a user drives it: keys, clicks and dialog answers.
 #include "app/main_window/main_window.h"
 #include "app/session/app_paths.h"
-#include "app/session/editor_session.h"
+#include "app/session/editor_parts.h"
 #include "app/support/recording_channel.h"
 #include "app/startup/info_windows.h"
 #include "app/texture_page/preview_files.h"
@@ -85,8 +85,9 @@ protected:
     TempDir dir;
     RecordingChannel channel;
     QStringList& messages = channel.messages;
-    EditorSession session{channel};
-    MainWindow window{session};
+    EditorParts parts{channel};
+    EditorSession& session = parts.session();
+    MainWindow window{parts};
 };
 
 const char* const kGridNames[] = {"GridHandlingLCS", "GridHandlingVCS", "GridWeaponsLCS",  "GridWeaponsVCS",
