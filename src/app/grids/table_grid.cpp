@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/grids/table_grid.h"
 
-#include "app/grids/caption_text.h"
+#include "app/session/caption_text.h"
 #include "app/grids/cell_delegate.h"
 #include "app/grids/table_grid_model.h"
 #include "app/look/window_font.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/grids/table_grid_model.h"
 
-#include "app/grids/caption_text.h"
+#include "app/session/caption_text.h"
 #include "app/grids/cell_tooltip.h"
 #include "app/look/colours.h"
 #include "app/session/comparison_state.h"

@@ -343,7 +343,7 @@ void MainWindow::showGridsOf(Game game)
 
 void MainWindow::openFile(const QString& path)
 {
-    if (session_.isSaving() || !session_.maySetAside())
+    if (!session_.maySetAside())
         return;
     guarded(session_.channel(), [&] {
         if (session_.open(path))
@@ -353,8 +353,6 @@ void MainWindow::openFile(const QString& path)
 
 void MainWindow::chooseAndOpenFile()
 {
-    if (session_.isSaving())
-        return;
     const QString path = session_.channel().askOpenFile(FilePurpose::OpenGame);
     if (!path.isEmpty())
         openFile(path);
@@ -362,9 +360,8 @@ void MainWindow::chooseAndOpenFile()
 
 void MainWindow::closeFile()
 {
-    if (session_.isSaving() || !session_.maySetAside())
-        return;
-    session_.close();
+    if (session_.maySetAside())
+        session_.close();
 }
 
 void MainWindow::saveFile()

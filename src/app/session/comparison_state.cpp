@@ -40,7 +40,7 @@ ComparisonState::~ComparisonState() = default;
 
 bool ComparisonState::compareWith(const QString& path)
 {
-    if (!session_.isOpen())
+    if (!session_.isOpen() || session_.isSaving())
         return false;
     auto other = std::make_unique<document::Document>(session_.document().settingsPath());
     const document::LoadResult loaded = other->open(toPath(path));

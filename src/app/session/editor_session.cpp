@@ -110,6 +110,8 @@ void EditorSession::markChangedOutsideStack()
 
 void EditorSession::close()
 {
+    if (saving_)
+        return;
     recovery_->forget();
     diskWatch_->stop();
     forgetEdits();
@@ -137,6 +139,8 @@ void EditorSession::checkDisk()
 
 bool EditorSession::open(const QString& path)
 {
+    if (saving_)
+        return false;
     close();
     document::LoadResult result;
     {
@@ -163,6 +167,8 @@ bool EditorSession::open(const QString& path)
 
 bool EditorSession::maySetAside()
 {
+    if (saving_)
+        return false;
     emit editsCommitRequested();
     if (!isOpen() || !hasUnsavedChanges())
         return true;
@@ -293,6 +299,8 @@ bool EditorSession::isEditableCell(GridRef grid, tables::CellPosition cell) cons
 
 void EditorSession::changeCells(GridRef grid, std::vector<CellChange> changes, const QString& text)
 {
+    if (saving_)
+        return;
     emit editsCommitRequested();
     const tables::Grid& table = gridOf(grid);
     std::erase_if(changes, [&](CellChange& change) {
@@ -401,6 +409,32 @@ std::vector<std::uint8_t> EditorSession::textureBytesAsRead(int row)
     return bytes;
 }
 
+bool EditorSession::exportTable(GridRef grid, const QString& path)
+{
+    if (!isOpen() || saving_)
+        return false;
+    const auto failure = writeTableFile(gridOf(grid), path);
+    if (failure)
+        channel_.showMessage(*failure);
+    return !failure;
+}
+
+TableImport EditorSession::importTable(GridRef grid, const QString& path)
+{
+    TableImport outcome;
+    if (!isOpen() || saving_)
+        return outcome;
+    emit editsCommitRequested();
+    TableFileImport read = readTableFile(grid, gridOf(grid), path);
+    outcome.badCell = read.badCell;
+    outcome.changed = !read.changes.empty();
+    if (outcome.changed)
+        changeCells(grid, std::move(read.changes), read.stepText);
+    else
+        channel_.showMessage(read.message);
+    return outcome;
+}
+
 document::Comparison EditorSession::compareWith(document::Document& other)
 {
     return document::compareWith(document_, other);
@@ -408,8 +442,12 @@ document::Comparison EditorSession::compareWith(document::Document& other)
 
 PatchApplication EditorSession::applyPatchFile(const QString& path)
 {
-    emit editsCommitRequested();
     PatchApplication outcome;
+    if (saving_) {
+        outcome.messages << QStringLiteral("The patch was not applied; nothing changed:");
+        return outcome;
+    }
+    emit editsCommitRequested();
     try {
         const auto patch = document::readPatchFile(toPath(path));
         const auto result = document::applyPatch(document_, patch, false);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/session/edit_targets.h"
+#include "app/session/table_files.h"
 #include "app/session/user_channel.h"
 #include "document/compare.h"
 #include "document/document.h"
@@ -57,7 +58,10 @@ public:
     QUndoStack& undoStack() const { return *undoStack_; }
 
     bool isOpen() const { return document_.isOpen(); }
-    // True while Save writes the file; the event loop then runs without user input.
+    // True while Save writes the file; the event loop then runs without user
+    // input, and the session refuses what would change the document or set it
+    // aside (open, close, cell edits, imports, patches): those calls return
+    // as if there was nothing to do. Only the window's close waits for the end.
     bool isSaving() const { return saving_; }
     // Edits the file does not hold: steps since the last save, or an applied patch.
     bool hasUnsavedChanges() const;
@@ -125,6 +129,17 @@ public:
     // texture did with an entry whose dataOffset is made 0. Throws
     // TextureError as decodeLevel does.
     std::vector<std::uint8_t> textureBytesAsRead(int row);
+
+    // File > "Export table…": writes `grid` into `path`, CSV for a .csv name,
+    // JSON for a .json name; any other name is refused. Failures are told
+    // through the channel. True when the file was written.
+    bool exportTable(GridRef grid, const QString& path);
+    // File > "Import table…": gives the cells of `grid` the texts of the CSV
+    // or JSON grid file at `path` as one undo step "Import table NAME"; its
+    // caption row and column are ignored. A file of another shape, or with a
+    // cell that does not parse, changes nothing and is told through the
+    // channel, a bad cell by its row and column.
+    TableImport importTable(GridRef grid, const QString& path);
 
     // What differs between the open file and `other`, a file of its work mode
     // opened for the comparison (document::compareWith). Throws PatchError as that does.

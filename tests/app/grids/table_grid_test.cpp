@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/grids/caption_text.h"
+#include "app/session/caption_text.h"
 #include "app/grids/table_grid.h"
 #include "app/grids/table_grid_model.h"
 #include "app/session/editor_session.h"

@@ -456,9 +456,11 @@ TEST_F(WindowSaveTest, TheWindowKeepsPaintingButTakesNoCommandsWhileTheFileIsWri
         ranWhileSaving = editor.session().isSaving();
         EXPECT_EQ(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
                   Qt::WaitCursor);
-        // Neither another file nor another save can start, and a close waits for the file.
+        // Neither another file, another save nor an edit can start, and a close waits for the file.
         editor->openFile(qPath(dir / "other.dtz"));
         editor->saveAction()->trigger();
+        editor.session().changeCells({TableKind::Weapons, quill::tables::Game::Lcs}, {{{2, 1}, {}, "9"}},
+                                     QStringLiteral("Paste"));
         EXPECT_FALSE(editor->close());
         EXPECT_TRUE(editor->isVisible());
     });
@@ -470,4 +472,5 @@ TEST_F(WindowSaveTest, TheWindowKeepsPaintingButTakesNoCommandsWhileTheFileIsWri
     EXPECT_FALSE(editor->isVisible()) << "the close asked for during the save did not follow it";
     EXPECT_EQ(editor->workModeText(), "Work Mode: LCS PS2");
     EXPECT_EQ(reopened(path).grid(TableKind::Weapons).text(2, 1), "8.5");
+    EXPECT_EQ(editor.session().document().grid(TableKind::Weapons).text(2, 1), "8.5");
 }
