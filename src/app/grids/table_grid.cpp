@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 
@@ -79,14 +80,6 @@ QKeySequence ctrl(Qt::Key key)
     return QKeySequence(Qt::CTRL | key);
 }
 
-// A column caption without the brackets it is shown in: "[fRange]" gives "fRange".
-QString bareCaption(QString caption)
-{
-    if (caption.size() >= 2 && caption.startsWith(u'[') && caption.endsWith(u']'))
-        caption = caption.mid(1, caption.size() - 2);
-    return caption;
-}
-
 } // namespace
 
 QString gridName(GridRef grid)
@@ -106,7 +99,7 @@ TableGrid::TableGrid(EditorSession& session, GridRef grid, QWidget* parent)
     setObjectName(gridName(grid));
     setModel(model_);
     delegate_ = new CellDelegate(
-        *model_, [this](const QKeyEvent& key) { moveOn(key); },
+        [this](const QKeyEvent& key) { moveOn(key); },
         [this](const QModelIndex& index) { return TableGridModel::cellOf(index) == currentCell_; }, this);
     setItemDelegate(delegate_);
     setUpLook();
@@ -122,8 +115,12 @@ TableGrid::~TableGrid() = default;
 void TableGrid::listenToSession()
 {
     connect(&session_, &EditorSession::opened, this, &TableGrid::showRead);
-    for (auto reset : {&EditorSession::closed, &EditorSession::tablesReset})
-        connect(&session_, reset, this, &TableGrid::refresh);
+    // The session asked about the open edit before it set the file aside: one still open here is dropped.
+    connect(&session_, &EditorSession::closed, this, [this] {
+        cancelOpenEdit();
+        refresh();
+    });
+    connect(&session_, &EditorSession::tablesReset, this, &TableGrid::refresh);
     connect(&session_, &EditorSession::editsCommitRequested, this, &TableGrid::commitOpenEdit);
     connect(&session_, &EditorSession::cellsAboutToChange, this, [this](GridRef grid) {
         if (grid == ref_)
@@ -250,8 +247,8 @@ void TableGrid::takeFromOther()
 
 void TableGrid::refresh()
 {
-    // The reset closes an open editor without a word; what it typed is kept and recorded.
-    recordFinishedEdit();
+    // The reset would close an open editor without a word; what it typed is kept.
+    commitOpenEdit();
     model_->reload();
     fitColumnWidths();
     applyColumnWidths();
@@ -308,7 +305,7 @@ void TableGrid::showCell(CellPosition cell)
 
 void TableGrid::copyCell()
 {
-    if (model_->isRecordCell(currentCell_))
+    if (model_->isEditable(currentCell_))
         QGuiApplication::clipboard()->setText(model_->cellText(currentCell_));
 }
 
@@ -355,7 +352,7 @@ void TableGrid::pasteBlock()
     const Grid& grid = source();
     const CellBlock block = tables::blockFromText(QGuiApplication::clipboard()->text().toStdString());
     const CellPosition start = currentCell_;
-    if (start.column < 1 || start.row < 1) {
+    if (!model_->isEditable(start)) {
         session_.channel().showMessage(QStringLiteral("A block cannot be pasted into the caption row or the caption column. "
                                    "Nothing was pasted."));
         return;
@@ -387,10 +384,9 @@ void TableGrid::changeCells(const QString& text, std::vector<CellChange> changes
 
 void TableGrid::cancelOpenEdit()
 {
-    if (QWidget* editor = delegate_->openEditor()) {
-        delegate_->cancelEdit();
-        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    QWidget* editor = delegate_->openEditor();
+    if (editor != nullptr && !committingEdit_)
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 void TableGrid::revealCells(CellPosition topLeft, CellPosition bottomRight)
@@ -402,24 +398,12 @@ void TableGrid::revealCells(CellPosition topLeft, CellPosition bottomRight)
         selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::Select);
 }
 
-void TableGrid::recordFinishedEdit()
-{
-    if (auto finished = delegate_->takeFinishedEdit())
-        session_.recordTypedEdit(ref_, *finished, editCommandText(finished->cell));
-}
-
 void TableGrid::commitOpenEdit()
 {
     if (QWidget* editor = delegate_->openEditor()) {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
-}
-
-QString TableGrid::editCommandText(CellPosition cell) const
-{
-    const QString caption = bareCaption(captionText(source().text(cell.column, 0)));
-    return QStringLiteral("Edit %1 cell %2").arg(QString::fromLatin1(tables::tableKindText(ref_.kind).data()), caption);
 }
 
 void TableGrid::askAndFindRow()
@@ -487,10 +471,17 @@ bool TableGrid::event(QEvent* event)
     return QTableView::event(event);
 }
 
+void TableGrid::commitData(QWidget* editor)
+{
+    const QScopedValueRollback committing(committingEdit_, true);
+    QTableView::commitData(editor);
+}
+
 void TableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    if (editor == delegate_->openEditor())
+        delegate_->editorClosed();
     QTableView::closeEditor(editor, hint);
-    recordFinishedEdit();
 }
 
 void TableGrid::keyPressEvent(QKeyEvent* event)

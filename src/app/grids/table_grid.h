@@ -34,7 +34,8 @@ QString gridName(GridRef grid);
 //
 // Every change the user makes to cells (a typed edit, Paste, Paste as block)
 // goes to the session as an undo step named after what it did; the view
-// shows what the session announces. Cells whose text differs from what was
+// shows what the session announces. A typed edit reaches the session once,
+// when it is committed. Cells whose text differs from what was
 // read are drawn in the changed-cell colours.
 class TableGrid : public QTableView {
     Q_OBJECT
@@ -97,8 +98,7 @@ public:
 
     // Whether a cell is being edited in place.
     bool isEditing() const { return state() == EditingState; }
-    // Closes an open in-place editor, keeping what was typed and recording it
-    // as an undo step: the typed text is in the Grid already but not yet a step.
+    // Closes an open in-place editor, keeping what was typed as one typed edit.
     void commitOpenEdit();
 
     // Cell (0, 0) as the corner shows it.
@@ -110,6 +110,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -124,15 +125,11 @@ private:
     // A file was opened: its game's grids were read, and their row captions get the room names need.
     void showRead();
     void changeCells(const QString& text, std::vector<CellChange> changes);
-    // An undo step is about to set cells: an edit open here is cancelled, so
-    // that it cannot write over them.
+    // An undo step is about to set cells: an edit open here is dropped, so
+    // that it cannot write over them (not the edit being committed itself).
     void cancelOpenEdit();
     // Shows the cells an undo step or a paste set selected, the top left one current.
     void revealCells(tables::CellPosition topLeft, tables::CellPosition bottomRight);
-    // Records the in-place edit that just ended as a change, if it changed its cell.
-    void recordFinishedEdit();
-    // The name of a typed edit, as "Edit weapons cell fRange".
-    QString editCommandText(tables::CellPosition cell) const;
     // Whether Ctrl+C should copy a block rather than the current cell.
     bool severalCellsSelected() const;
     // Widens the columns whose caption or cells need more room.
@@ -167,6 +164,8 @@ private:
     // Set while the view applies its widths to the header, so that they are not taken back.
     bool applyingWidths_ = false;
     bool resizingCaptionColumn_ = false;
+    // Set while an open edit goes to the session.
+    bool committingEdit_ = false;
     // Whether the last selection command extends a range: the grid's current
     // cell then stays where the range started.
     mutable bool extendingRange_ = false;

@@ -2,6 +2,7 @@
 #include "app/session/editor_session.h"
 
 #include "app/session/app_paths.h"
+#include "app/session/caption_text.h"
 #include "app/session/cell_edit_command.h"
 #include "app/session/disk_watch.h"
 #include "app/session/recovery_keeper.h"
@@ -16,6 +17,7 @@
 #include <QEventLoop>
 #include <QDir>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QThreadPool>
 #include <QUndoStack>
 
@@ -310,21 +312,28 @@ void EditorSession::changeCells(GridRef grid, std::vector<CellChange> changes, c
         return change.before == change.after;
     });
     if (!changes.empty())
-        undoStack_->push(new CellEditCommand(*this, grid, std::move(changes), text, false));
+        undoStack_->push(new CellEditCommand(*this, grid, std::move(changes), text, CellEditKind::Other));
 }
 
-void EditorSession::setTypedText(GridRef grid, tables::CellPosition cell, const std::string& text)
+void EditorSession::typeCell(GridRef grid, tables::CellPosition cell, std::string text)
 {
-    if (!isEditableCell(grid, cell))
+    if (saving_ || !isEditableCell(grid, cell))
         return;
-    gridOf(grid).setText(cell.column, cell.row, text);
-    emit cellsChanged(grid, cell, cell, false);
+    std::string before = gridOf(grid).text(cell.column, cell.row);
+    if (before == text)
+        return;
+    const QScopedValueRollback typing(revealChanges_, false);
+    undoStack_->push(new CellEditCommand(*this, grid, {{cell, std::move(before), std::move(text)}},
+                                         typedEditText(grid, cell), CellEditKind::Typed));
 }
 
-void EditorSession::recordTypedEdit(GridRef grid, CellChange change, const QString& text)
+QString EditorSession::typedEditText(GridRef grid, tables::CellPosition cell)
 {
-    if (isEditableCell(grid, change.cell) && change.before != change.after)
-        undoStack_->push(new CellEditCommand(*this, grid, {std::move(change)}, text, true));
+    QString caption = captionText(gridOf(grid).text(cell.column, 0));
+    // Column captions are shown in brackets: "[fRange]" names the step "fRange".
+    if (caption.size() >= 2 && caption.startsWith(u'[') && caption.endsWith(u']'))
+        caption = caption.mid(1, caption.size() - 2);
+    return QStringLiteral("Edit %1 cell %2").arg(QString::fromLatin1(tables::tableKindText(grid.kind).data()), caption);
 }
 
 void EditorSession::putCellTexts(GridRef grid, const std::vector<CellChange>& changes, ChangeSide side)
@@ -344,7 +353,7 @@ void EditorSession::putCellTexts(GridRef grid, const std::vector<CellChange>& ch
         bottomRight = {std::max(bottomRight.column, cell.column), std::max(bottomRight.row, cell.row)};
     }
     if (topLeft)
-        emit cellsChanged(grid, *topLeft, bottomRight, true);
+        emit cellsChanged(grid, *topLeft, bottomRight, revealChanges_);
 }
 
 std::optional<std::string> EditorSession::selectDictionary(textures::Dictionary dictionary)

@@ -105,11 +105,12 @@ public:
     // be edited or keep their text are left out, and no step is made when no
     // cell changes.
     void changeCells(GridRef grid, std::vector<CellChange> changes, const QString& text);
-    // Typing: the cell shows what is typed at once, so a save while it is
-    // being typed keeps it; the edit becomes an undo step when it ends.
-    void setTypedText(GridRef grid, tables::CellPosition cell, const std::string& text);
-    // Records a typed edit that has ended as an undo step; the cell holds its new text already.
-    void recordTypedEdit(GridRef grid, CellChange change, const QString& text);
+    // A typed edit: `cell` gets `text` byte for byte as an undo step named
+    // "Edit weapons cell fRange". Typing into the cell the last typed step
+    // changed merges into that step (unless the file was saved in between),
+    // and one back to the cell's first text takes the step away. A caption
+    // cell, or the text the cell holds, changes nothing.
+    void typeCell(GridRef grid, tables::CellPosition cell, std::string text);
 
     // Shows another dictionary (a shown "fonts" or "menu" with unsaved imports
     // is packed back first). Returns the "too large" message when that no
@@ -157,15 +158,16 @@ signals:
     void closed();
     // The four status-bar texts changed.
     void statusChanged(const quill::document::StatusTexts& status);
-    // Open in-place edits are to be ended now, keeping what was typed: a save
-    // or a question about unsaved changes follows.
+    // Open in-place edits are to be ended now, each committed by one
+    // typeCell: a save, a question about unsaved changes or a change of many
+    // cells follows.
     void editsCommitRequested();
     // The cells of `grid` are about to be set by an undo step: an edit still
     // open there must not write over them.
     void cellsAboutToChange(quill::app::GridRef grid);
     // Cells of `grid` changed, within the rectangle from `topLeft` to
     // `bottomRight`. `reveal`: an undo step or a paste changed them, so the
-    // view shows them selected.
+    // view shows them selected; typing, which the user watches, does not.
     void cellsChanged(quill::app::GridRef grid, quill::tables::CellPosition topLeft,
                       quill::tables::CellPosition bottomRight, bool reveal);
     // Any cell of any grid may have changed (an applied patch).
@@ -188,6 +190,8 @@ private:
     void putCellTexts(GridRef grid, const std::vector<CellChange>& changes, ChangeSide side) override;
     void putTextureBytes(const TextureBytesChange& change, ChangeSide side) override;
     bool isEditableCell(GridRef grid, tables::CellPosition cell) const;
+    // The name of a typed edit, as "Edit weapons cell fRange".
+    QString typedEditText(GridRef grid, tables::CellPosition cell);
     tables::Grid& gridOf(GridRef grid) { return document_.tables().grid(grid.kind, grid.game); }
     // Deflates the image over the file on a worker thread while the event loop runs without user input.
     void writeImageKeepingEventsFlowing(document::SaveResult& result, const document::WriteOptions& options);
@@ -208,6 +212,8 @@ private:
     // What unsavedChanged() said last, so that it speaks only of a change.
     bool toldUnsaved_ = false;
     bool saving_ = false;
+    // Whether changed cells are to be shown selected (not while a typed edit is committed).
+    bool revealChanges_ = true;
     bool keepBackup_ = true;
     dtz::DiskChange diskState_ = dtz::DiskChange::Unchanged;
     RecoveryKeeper* recovery_;

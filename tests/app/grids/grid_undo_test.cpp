@@ -120,7 +120,8 @@ TEST_F(GridUndo, TheWindowCanCommitAnOpenEdit)
     view.showCell({2, 4});
     type("3");
     ASSERT_TRUE(view.isEditing());
-    EXPECT_EQ(stack.count(), 0); // typed, in the Grid, but not a step yet
+    EXPECT_EQ(stack.count(), 0); // typed, but not in the Grid yet
+    EXPECT_EQ(text(2, 4), "4.2");
     view.commitOpenEdit();
     EXPECT_FALSE(view.isEditing());
     EXPECT_EQ(text(2, 4), "3");

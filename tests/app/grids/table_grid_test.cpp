@@ -183,7 +183,7 @@ TEST_F(TableGridTest, EditingACellChangesTheGrid)
     QTest::keyClick(&view, Qt::Key_4);
     QTest::keyClicks(QApplication::focusWidget(), "2");
     ASSERT_TRUE(view.isEditing());
-    EXPECT_EQ(grid.text(4, 2), "42"); // stored as typed, for a Save meanwhile
+    EXPECT_EQ(grid.text(4, 2), "2.4"); // the edit reaches the grid once it ends
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(grid.text(4, 2), "42");
     EXPECT_FALSE(view.isEditing());
@@ -202,10 +202,9 @@ TEST_F(TableGridTest, EditingACellChangesTheGrid)
     EXPECT_EQ(view.currentCell(), (CellPosition{5, 3}));
     EXPECT_FALSE(view.isEditing());
 
-    // Escape puts the cell back as it was.
+    // Escape leaves the cell as it was.
     QTest::keyClick(&view, Qt::Key_9);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
-    EXPECT_EQ(grid.text(5, 3), "91");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(view.isEditing());
     EXPECT_EQ(grid.text(5, 3), "3.5");
@@ -438,7 +437,7 @@ TEST_F(TableGridTest, CtrlCAndCtrlVWorkOnTheCellOrInTheOpenEditor)
     QTest::keyClicks(editor, "0");
     EXPECT_EQ(editor->text(), "-01.51");
     QTest::keyClick(editor, Qt::Key_Delete);
-    EXPECT_EQ(grid.text(5, 1), "-0.51");
+    EXPECT_EQ(editor->text(), "-0.51");
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid.text(5, 1), "-0.51");
     EXPECT_EQ(view.currentCell(), (CellPosition{5, 2}));
