@@ -2,6 +2,7 @@
 // Writes the seed inputs of every fuzz target, made by the test support's
 // synthesisers, into CORPUS/<target>/.
 // Usage: make-fuzz-seeds CORPUS
+#include "disc_fuzz.h"
 #include "fuzz_support.h"
 
 #include "support/synth.h"
@@ -152,5 +153,6 @@ int main(int argc, char** argv)
     settingsSeeds(corpus);
     gridSeeds(corpus);
     cellSeeds(corpus);
+    fuzz::writeDiscSeeds(corpus);
     return 0;
 }

@@ -11,6 +11,9 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev
+  # Disc images: ZSO blocks, and the tests' images (genisoimage, whose isoinfo
+  # reads them back too) with the independent readers 7z and libcdio.
+  liblz4-dev genisoimage p7zip-full libiso9660-dev libudf-dev
   locales
   # Made at build time: the manual pages and the icon's PNG sizes.
   help2man librsvg2-bin

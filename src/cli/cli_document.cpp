@@ -35,6 +35,21 @@ void reportBadCell(const document::TableFailure& failure, std::ostream& err)
         << ' ' << tables::jsonString(failure.columnCaption) << ": " << tables::jsonString(failure.text) << '\n';
 }
 
+std::vector<std::string> writeRefusals(document::Document& document, const document::WriteOptions& options)
+{
+    std::vector<std::string> refusals;
+    for (const document::WriteRisk risk : document.writeRisks(options)) {
+        std::string instead = "write a copy with -o";
+        if (risk == document::WriteRisk::ChangedOnDisk)
+            instead = "run the command again on the file as it is now, or " + instead;
+        else if (risk == document::WriteRisk::InPlaceWithoutBackup)
+            instead = "leave out --no-backup (" + dtz::utf8Path(document::backupPath(document.filePath()).filename()) +
+                      " is kept first) or " + instead;
+        refusals.push_back(document::writeRefusalText(risk, document.filePath(), instead));
+    }
+    return refusals;
+}
+
 std::filesystem::path settingsPath(const Arguments& arguments)
 {
     const auto option = arguments.value("--settings");
@@ -44,11 +59,11 @@ std::filesystem::path settingsPath(const Arguments& arguments)
 bool openDocument(document::Document& document, const std::string& path, Io io, document::LoadResult* loaded)
 {
     document::LoadResult result = document.open(path);
-    if (!result.ok()) {
-        io.err << result.message << '\n';
-        if (!result.detail.empty())
-            io.err << result.detail << '\n';
-    }
+    if (!result.ok())
+        io.err << result.text() << '\n';
+    // Told inline: the tool has nothing else to do meanwhile.
+    else if (const auto warning = result.streamCheck.warning())
+        io.err << *warning << '\n';
     const bool ok = result.ok();
     if (loaded)
         *loaded = std::move(result);
@@ -64,14 +79,9 @@ ExitStatus saveAsAsked(document::Document& document, const Arguments& arguments,
         return result.fileWritten ? kSuccess : kUserError;
     }
     const document::WriteOptions options{.keepBackup = !arguments.has("--no-backup")};
-    // No one to ask: a file with other names is written in place only with a
-    // backup to fall back on.
-    if (document.needsInPlaceConsent(options)) {
-        const std::string name = dtz::utf8Path(document.filePath().filename());
-        io.err << name << " has other names (hard links): it is saved in place, and with --no-backup an interrupted "
-                  "save would leave no copy of it. Nothing was written; leave out --no-backup ("
-               << dtz::utf8Path(document::backupPath(document.filePath()).filename())
-               << " is kept first) or write a copy with -o.\n";
+    if (const auto refusals = writeRefusals(document, options); !refusals.empty()) {
+        for (const std::string& refusal : refusals)
+            io.err << refusal << '\n';
         return kUserError;
     }
     const document::SaveResult result = document.save(oversized, options);

@@ -43,18 +43,20 @@ int runPatch(const Arguments& arguments, Io io)
     try {
         patch = document::readPatchFile(arguments.positional()[1]);
     } catch (const document::PatchError& error) {
-        io.err << error.what() << '\n';
+        io.err << document::patchRefusalText({error.what()}) << '\n';
         return kUserError;
     }
     document::Document document(settingsPath(arguments));
     if (!openDocument(document, arguments.positional()[0], io))
         return kUserError;
     const document::ApplyResult result = document::applyPatch(document, patch, arguments.has("--force"));
-    // Refused: every reason. Applied with --force: what it went over.
-    for (const std::string& message : result.messages)
-        io.err << (result.applied ? "forced: " : "") << message << '\n';
-    if (!result.applied)
+    if (!result.applied) {
+        io.err << result.summary << '\n';
         return kUserError;
+    }
+    // Applied with --force: what it went over.
+    for (const std::string& message : result.messages)
+        io.err << "forced: " << message << '\n';
     // A fonts or menu dictionary is checked to fit before the patch applies; nothing half-written either way.
     const ExitStatus saved =
         saveAsAsked(document, arguments, document::OversizedDictionary::WriteNothing, io);

@@ -9,9 +9,9 @@
 #include "tables/grid_json.h"
 #include "tables/table_io.h"
 #include "tables/table_layout.h"
+#include "tables/text_escape.h"
 
 #include <charconv>
-#include <cstdio>
 #include <ostream>
 
 namespace quill::cli {
@@ -98,30 +98,6 @@ int runApply(const Arguments& arguments, Io io)
 
 // ---- fields ----
 
-// A text in a tab-separated line: backslashes, tabs, line breaks and other
-// control characters become escapes, so that every line keeps its columns.
-std::string tsvText(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-                out += escape;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out;
-}
-
 // One line of `fields`: the column number, then its texts with their JSON
 // names, in order; the last three only with --row.
 struct FieldLine {
@@ -154,7 +130,7 @@ std::string tsvLine(const FieldLine& line)
 {
     std::string out = std::to_string(line.column);
     for (const auto& [name, text] : line.texts)
-        out += '\t' + tsvText(text);
+        out += '\t' + tables::escapedText(text, tables::EscapeRules::TabSeparated);
     return out + '\n';
 }
 

@@ -9,7 +9,6 @@
 #include "tables/layouts.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <system_error>
 
 namespace quill::document {
@@ -24,6 +23,11 @@ Document::Document(std::filesystem::path settingsPath)
 std::uint64_t Document::requiredImageSize(WorkMode mode)
 {
     return std::max({dtzPlacesEnd(mode), textures::texturePlacesEnd(mode), tables::tablesEnd(mode)});
+}
+
+std::string LoadResult::text() const
+{
+    return detail.empty() ? message : message + "\n\n" + detail;
 }
 
 LoadResult Document::open(const std::filesystem::path& path)
@@ -58,11 +62,11 @@ LoadResult Document::open(const std::filesystem::path& path)
         close();
         return result;
     }
-    file = ByteStream(); // the packed bytes are done with; the image is read without them
-
     result = readImage(path, std::move(result));
-    if (result.ok())
+    if (result.ok()) {
         onDisk_ = identity;
+        result.streamCheck = StreamCheck(path, std::move(file));
+    }
     return result;
 }
 
@@ -267,11 +271,51 @@ std::string fileNameOf(const std::filesystem::path& path)
     return utf8Path(path.filename());
 }
 
+// A file with other names is written in place; without a backup only once agreed.
+bool inPlaceWithoutBackupUnagreed(const WriteOptions& options, bool inPlace)
+{
+    return inPlace && !options.keepBackup && !options.writeLinkedFileInPlace;
+}
+
 } // namespace
 
-bool Document::needsInPlaceConsent(const WriteOptions& options) const
+std::string writeRiskText(WriteRisk risk, const std::filesystem::path& file)
 {
-    return isOpen() && !options.keepBackup && !options.writeLinkedFileInPlace && linkCount(filePath_) > 1;
+    const std::string name = fileNameOf(file);
+    switch (risk) {
+    case WriteRisk::ChangedOnDisk: return name + " was changed by another program since it was opened.";
+    case WriteRisk::Gone: return name + " is no longer there: it was deleted or moved away since it was opened.";
+    case WriteRisk::InPlaceWithoutBackup:
+        return name + " has other names (hard links), so it is written in place for every name to see the save. "
+                      "Backups are turned off, so no copy of the file is kept first, and an interrupted save could "
+                      "leave it damaged.";
+    }
+    return {};
+}
+
+std::string writeRefusalText(WriteRisk risk, const std::filesystem::path& file, std::string_view instead)
+{
+    const std::string refused = writeRiskText(risk, file) + " Nothing was written";
+    return instead.empty() ? refused + "." : refused + "; " + std::string(instead) + ".";
+}
+
+std::vector<WriteRisk> Document::writeRisks(const WriteOptions& options)
+{
+    std::vector<WriteRisk> risks;
+    if (!isOpen())
+        return risks;
+    switch (diskChange()) {
+    case DiskChange::Unchanged: break;
+    case DiskChange::Changed: risks.push_back(WriteRisk::ChangedOnDisk); break;
+    case DiskChange::Gone:
+        // Written anew, a gone file has no other names.
+        if (!options.writeGoneFile)
+            risks.push_back(WriteRisk::Gone);
+        return risks;
+    }
+    if (inPlaceWithoutBackupUnagreed(options, linkCount(filePath_) > 1))
+        risks.push_back(WriteRisk::InPlaceWithoutBackup);
+    return risks;
 }
 
 bool Document::storeShownDictionary(SaveResult& result, OversizedDictionary oversized)
@@ -341,8 +385,7 @@ void Document::writeOverOpenFile(SaveResult& result, const WriteOptions& options
     std::error_code ec;
     if (!std::filesystem::exists(filePath_, ec) && !ec) {
         if (!options.writeGoneFile)
-            throw FileError("Cannot write " + utf8Path(filePath_) + ": " + std::generic_category().message(ENOENT) +
-                            " (it was deleted or moved away after it was opened)");
+            throw FileError(writeRefusalText(WriteRisk::Gone, filePath_));
         ByteStream file;
         file.reserve(deflateBound(image_.size()));
         deflateOver(file);
@@ -356,9 +399,8 @@ void Document::writeOverOpenFile(SaveResult& result, const WriteOptions& options
     // the room it may need is taken at once, the same every save.
     ByteStream file = readWholeFileStream(filePath_, deflateBound(image_.size()));
     const bool inPlace = linkCount(filePath_) > 1;
-    if (inPlace && !options.keepBackup && !options.writeLinkedFileInPlace)
-        throw FileError(name + " has other names (hard links), so it is written in place; without a backup that "
-                               "waits for a yes, since an interrupted write would leave no copy of it.");
+    if (inPlaceWithoutBackupUnagreed(options, inPlace))
+        throw FileError(writeRefusalText(WriteRisk::InPlaceWithoutBackup, filePath_));
     const std::filesystem::path backup = backupPath(filePath_);
     if (options.keepBackup && !nameTaken(backup)) {
         try {

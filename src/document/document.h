@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/stream_check.h"
 #include "dtz/byte_stream.h"
 #include "dtz/file_identity.h"
 #include "dtz/work_mode.h"
@@ -12,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -41,8 +43,14 @@ struct LoadResult {
     std::string detail;
     StatusTexts status;
     std::uint64_t fileSize = 0; // the packed size, once the file was read
+    // For an opened file, whether the games' zlib reads its stream, to run apart
+    // from the open; it holds the packed bytes until it is dropped.
+    StreamCheck streamCheck;
 
     bool ok() const { return outcome == LoadOutcome::Opened; }
+    // What the user is told of a failed load, in the window and on the command
+    // line alike: the message, then the detail after a blank line when there is one.
+    std::string text() const;
 };
 
 // A table writer that stopped the save: the cell it made current, with the
@@ -76,12 +84,28 @@ struct WriteOptions {
     // A file with other names (hard links) is written in place, so that every
     // name sees the save. With keepBackup that happens once the backup is on
     // disk; without it only when this is set, once the user agreed, since an
-    // interrupted write would then leave no copy. See needsInPlaceConsent().
+    // interrupted write would then leave no copy.
     bool writeLinkedFileInPlace = false;
 };
 
 // The backup of `file` kept by a save: "game.dtz" gives "game.dtz.bak" beside it.
 std::filesystem::path backupPath(const std::filesystem::path& file);
+
+// Why a save over the open file waits for the user's yes (Document::writeRisks):
+// the window asks, the command-line tool, with no one to ask, refuses.
+enum class WriteRisk {
+    ChangedOnDisk,        // another program wrote the file since it was opened or last saved
+    Gone,                 // the file was deleted or moved away since (WriteOptions::writeGoneFile)
+    InPlaceWithoutBackup, // other names, so written in place, and no backup first (writeLinkedFileInPlace)
+};
+
+// The one text of `risk` for the file at `file`, wherever it is told: "game.dtz
+// was changed by another program since it was opened." The window follows it
+// with its question ("Overwrite it?").
+std::string writeRiskText(WriteRisk risk, const std::filesystem::path& file);
+// The same, for a save refused over it: the text, then that nothing was written
+// and, when given, what to do instead ("write a copy with -o").
+std::string writeRefusalText(WriteRisk risk, const std::filesystem::path& file, std::string_view instead = {});
 
 // Something a save tells the user: a plain message (a "fonts" or "menu" too
 // large for its room, no open file, a saved file that could not keep its owner).
@@ -133,7 +157,7 @@ public:
     // without shortening it. The file is replaced through a temporary file,
     // keeping its permissions, owner and group, or, when it has other names
     // (hard links), written in place. Save does not ask whether the file was
-    // changed on disk meanwhile: the caller asks first (diskChange()).
+    // changed on disk meanwhile: the caller asks first (writeRisks()).
     SaveResult save(OversizedDictionary oversized = OversizedDictionary::SaveTheRest,
                     const WriteOptions& options = {});
     // As save(), but the result goes to `target`, which becomes a copy of the
@@ -160,10 +184,12 @@ public:
     dtz::DiskChange diskChange();
     // What the document knows of the open file on disk; nothing when none is open.
     const std::optional<dtz::FileIdentity>& fileIdentity() const { return onDisk_; }
-    // Whether a save over the open file with `options` would have to write it in
-    // place with no backup kept first (it has other names, and keepBackup is
-    // off): the caller asks the user and sets writeLinkedFileInPlace.
-    bool needsInPlaceConsent(const WriteOptions& options) const;
+    // What a save over the open file with `options` needs a yes to, as the file
+    // stands on disk now, in the order to ask: changed or gone, then written in
+    // place without a backup. Risks `options` already agrees to are left out; a
+    // change on disk is always told, as save() does not look for one. Save
+    // refuses the other two by itself, with writeRefusalText().
+    std::vector<WriteRisk> writeRisks(const WriteOptions& options);
 
     bool isOpen() const { return mode_ != dtz::WorkMode::None; }
     dtz::WorkMode workMode() const { return mode_; }

@@ -401,12 +401,20 @@ std::string summaryOf(const Patch& patch)
 ApplyResult refused(std::vector<std::string> messages)
 {
     ApplyResult result;
+    result.summary = patchRefusalText(messages);
     result.messages = std::move(messages);
-    result.summary = "The patch was not applied; nothing was changed.";
     return result;
 }
 
 } // namespace
+
+std::string patchRefusalText(const std::vector<std::string>& reasons)
+{
+    std::string text = "The patch was not applied; nothing changed:";
+    for (const std::string& reason : reasons)
+        text += "\n" + reason;
+    return text;
+}
 
 std::uint32_t levelCrc32(std::span<const std::uint8_t> stream, const textures::TextureEntry& entry, dtz::WorkMode mode,
                          MipPage page)

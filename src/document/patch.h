@@ -143,13 +143,19 @@ Patch readPatchFile(const std::filesystem::path& path);
 void writePatchFile(const std::filesystem::path& path, const Patch& patch,
                     const std::optional<RecoveryNote>& recovery = std::nullopt);
 
+// What the user is told of a patch that was refused or could not be read, in
+// the window and on the command line alike: "The patch was not applied;
+// nothing changed:", then each reason on a line of its own.
+std::string patchRefusalText(const std::vector<std::string>& reasons);
+
 struct ApplyResult {
     bool applied = false;
     // Refused: every reason, in the patch's order. Applied: what --force went over.
     std::vector<std::string> messages;
     std::size_t cellsSet = 0;
     std::size_t levelsImported = 0;
-    // "3 cells set, 2 texture levels imported (hud 1, fonts 1)."
+    // Applied: "3 cells set, 2 texture levels imported (hud 1, fonts 1)."
+    // Refused: patchRefusalText() of the messages.
     std::string summary;
 };
 

@@ -2,6 +2,7 @@
 // A patch as JSON text, and the reader that checks every member of one.
 #include "document/base64.h"
 #include "document/patch.h"
+#include "document/utc_time.h"
 
 #include "dtz/file_io.h"
 #include "dtz/file_name.h"
@@ -15,7 +16,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
 #include <initializer_list>
 #include <set>
 #include <tuple>
@@ -132,23 +132,9 @@ Json cellJson(const CellChange& cell)
                 {"new", cell.newText}};
 }
 
-// A moment as UTC text, "2026-12-13T03:15:07Z".
-std::string utcText(std::chrono::sys_seconds moment)
-{
-    const auto day = std::chrono::floor<std::chrono::days>(moment);
-    const std::chrono::year_month_day date(day);
-    const std::chrono::hh_mm_ss time(moment - day);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return text;
-}
-
 Json recoveryJson(const RecoveryNote& note)
 {
-    return Json{{"file", note.file}, {"written", utcText(note.written)}};
+    return Json{{"file", note.file}, {"written", utcText(note.written, UtcForm::Stored)}};
 }
 
 Json levelJson(const LevelChange& level)
@@ -247,24 +233,6 @@ LevelChange readLevel(const Json& value, const std::string& where)
     return level;
 }
 
-std::optional<std::chrono::sys_seconds> parseUtcText(const std::string& text)
-{
-    constexpr std::string_view shape = "dddd-dd-ddTdd:dd:ddZ";
-    if (text.size() != shape.size())
-        return std::nullopt;
-    for (std::size_t i = 0; i < shape.size(); ++i)
-        if (shape[i] == 'd' ? text[i] < '0' || text[i] > '9' : text[i] != shape[i])
-            return std::nullopt;
-    int year = 0;
-    unsigned month = 0, day = 0, hours = 0, minutes = 0, seconds = 0;
-    std::sscanf(text.c_str(), "%4d-%2u-%2uT%2u:%2u:%2u", &year, &month, &day, &hours, &minutes, &seconds);
-    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
-    if (!date.ok() || hours > 23 || minutes > 59 || seconds > 59)
-        return std::nullopt;
-    return std::chrono::sys_days(date) + std::chrono::hours(hours) + std::chrono::minutes(minutes) +
-           std::chrono::seconds(seconds);
-}
-
 std::optional<RecoveryNote> readRecoveryNote(const Json& root)
 {
     const auto found = root.find("recovery");
@@ -274,7 +242,7 @@ std::optional<RecoveryNote> readRecoveryNote(const Json& root)
     RecoveryNote note;
     note.file = textMember(*found, "file", "recovery");
     const std::string written = textMember(*found, "written", "recovery");
-    const auto moment = parseUtcText(written);
+    const auto moment = parseStoredUtcText(written);
     if (!moment)
         fail("recovery.written", "must be a UTC time as \"2026-12-13T03:15:07Z\", not \"" + written + "\".");
     note.written = *moment;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/recovery.h"
 
+#include "document/utc_time.h"
 #include "dtz/file_io.h"
 #include "dtz/file_name.h"
 #include "tables/layouts.h"
@@ -45,31 +46,11 @@ std::string fileName(const std::filesystem::path& path)
     return dtz::utf8Path(path.filename());
 }
 
-// "2026-12-13 03:15 UTC"
-std::string shownTime(std::chrono::sys_seconds moment)
-{
-    const auto day = std::chrono::floor<std::chrono::days>(moment);
-    const std::chrono::year_month_day date(day);
-    const std::chrono::hh_mm_ss time(moment - day);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d UTC", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()));
-    return text;
-}
-
 // A name beside the recovery file that no autosave uses: "...-game.dtz.kept-20261213-031507.json".
 std::filesystem::path setAsideName(const Recovery& recovery)
 {
-    const auto day = std::chrono::floor<std::chrono::days>(recovery.written);
-    const std::chrono::year_month_day date(day);
-    const std::chrono::hh_mm_ss time(recovery.written - day);
-    char kept[32];
-    std::snprintf(kept, sizeof kept, ".kept-%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    const std::filesystem::path stem = recovery.file.stem().concat(kept);
+    const std::filesystem::path stem =
+        recovery.file.stem().concat(".kept-" + utcText(recovery.written, UtcForm::FileName));
     std::filesystem::path aside = recovery.file.parent_path() / stem.native();
     aside += ".json";
     for (int n = 2; dtz::nameTaken(aside); ++n) {
@@ -184,8 +165,9 @@ ApplyResult applyRecovery(Document& document, const Recovery& recovery)
         return result;
     const std::filesystem::path kept = setAside(recovery);
     result.summary = "The unsaved changes to " + fileName(document.filePath()) + " from " +
-                     shownTime(recovery.written) + " no longer apply: the file has changed since. Nothing was "
-                     "changed; they are kept in " + dtz::utf8Path(kept) + ".";
+                     utcText(recovery.written, UtcForm::Shown) +
+                     " no longer apply: the file has changed since. Nothing was changed; they are kept in " +
+                     dtz::utf8Path(kept) + ".";
     return result;
 }
 

@@ -30,10 +30,10 @@ FieldInfo fieldColumnInfo(const Grid& grid, const Column& column, int index)
             .caption = grid.text(index, 0),
             .field = std::string(column.field),
             .key = captionKey(column),
-            .type = std::string(fieldTypeName(column.form)),
+            .type = std::string(fieldTypeName(column.type)),
             .form = std::string(formName(column.form)),
             .recordOffset = column.offset,
-            .size = static_cast<std::uint32_t>(fieldSize(column.form))};
+            .size = static_cast<std::uint32_t>(fieldSize(column.type))};
 }
 
 // The image offset of a record in `mode`; nothing in a mode of the other game.

@@ -2,11 +2,11 @@
 #include "tables/grid_json.h"
 
 #include "tables/json_fault.h"
+#include "tables/text_escape.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace quill::tables {
 namespace {
@@ -36,25 +36,7 @@ std::vector<std::string> rowCells(nlohmann::json& row, std::size_t index)
 
 std::string jsonString(std::string_view text)
 {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-                out += escape;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + "\"";
+    return '"' + escapedText(text, EscapeRules::Json) + '"';
 }
 
 std::string jsonRows(const TextRows& rows)

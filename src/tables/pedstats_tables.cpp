@@ -10,30 +10,32 @@
 namespace quill::tables {
 namespace {
 
+using enum FieldType;
+
 constexpr Column kPedstatsLcsColumns[] = {
-    {"iNumber", 0, Form::Int},
-    {"fFleeDistance", 28, Form::Float},
-    {"fHeadingChangeRate", 32, Form::Float},
-    {"btFear", 36, Form::Byte},
-    {"btTemper", 37, Form::Byte},
-    {"btLawfullness", 38, Form::Byte},
-    {"btView", 39, Form::Byte, 5},
-    {"fAttackStrength", 40, Form::Float},
-    {"fDefendWeakness", 44, Form::Float},
-    {"btStatFlags", 48, Form::Word},
+    {"iNumber", 0, Int32, Form::Int},
+    {"fFleeDistance", 28, Float32, Form::Float},
+    {"fHeadingChangeRate", 32, Float32, Form::Float},
+    {"btFear", 36, Uint8, Form::Byte},
+    {"btTemper", 37, Uint8, Form::Byte},
+    {"btLawfullness", 38, Uint8, Form::Byte},
+    {"btView", 39, Uint8, Form::Byte, 5},
+    {"fAttackStrength", 40, Float32, Form::Float},
+    {"fDefendWeakness", 44, Float32, Form::Float},
+    {"btStatFlags", 48, Uint16, Form::Word},
 };
 
 constexpr Column kPedstatsVcsColumns[] = {
-    {"iNumber", 0, Form::Int},
-    {"fFleeDistance", 4, Form::Float},
-    {"fHeadingChangeRate", 8, Form::Float},
-    {"btFear", 22, Form::Byte},
-    {"btTemper", 23, Form::Byte},
-    {"btLawfullness", 24, Form::Byte},
-    {"btView", 25, Form::Byte, 5},
-    {"fAttackStrength", 12, Form::Float},
-    {"fDefendWeakness", 16, Form::Float},
-    {"btStatFlags", 20, Form::Byte},
+    {"iNumber", 0, Int32, Form::Int},
+    {"fFleeDistance", 4, Float32, Form::Float},
+    {"fHeadingChangeRate", 8, Float32, Form::Float},
+    {"btFear", 22, Uint8, Form::Byte},
+    {"btTemper", 23, Uint8, Form::Byte},
+    {"btLawfullness", 24, Uint8, Form::Byte},
+    {"btView", 25, Uint8, Form::Byte, 5},
+    {"fAttackStrength", 12, Float32, Form::Float},
+    {"fDefendWeakness", 16, Float32, Form::Float},
+    {"btStatFlags", 20, Uint8, Form::Byte},
 };
 
 constexpr Piece kPedstatsLcsPsp[] = {{0, 3743136}};

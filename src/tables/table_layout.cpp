@@ -40,6 +40,29 @@ Game gameOf(dtz::WorkMode mode)
     throw std::invalid_argument("no game without a work mode");
 }
 
+std::string_view fieldTypeName(FieldType type)
+{
+    switch (type) {
+    case FieldType::Float32: return "float32";
+    case FieldType::Int32: return "int32";
+    case FieldType::Uint32: return "uint32";
+    case FieldType::Uint16: return "uint16";
+    case FieldType::Uint8: return "uint8";
+    case FieldType::Char: return "char";
+    }
+    return {};
+}
+
+std::size_t fieldSize(FieldType type)
+{
+    switch (type) {
+    case FieldType::Uint8:
+    case FieldType::Char: return 1;
+    case FieldType::Uint16: return 2;
+    default: return 4;
+    }
+}
+
 std::span<const Piece> TableLayout::pieces(dtz::WorkMode mode) const
 {
     if (mode == dtz::WorkMode::None || gameOf(mode) != game)

@@ -26,10 +26,20 @@ std::string_view gameText(Game game); // "LCS", "VCS"
 // The game of a work mode; LCS and VCS modes only.
 Game gameOf(dtz::WorkMode mode);
 
+// How a field is stored in its record, as the game's record definitions give
+// it. The text form is only how a cell shows it: a signed field may be shown in
+// hex, an integer through the float format.
+enum class FieldType { Float32, Int32, Uint32, Uint16, Uint8, Char };
+// "float32", "int32", "uint32", "uint16", "uint8" or "char" (one 8-bit character).
+std::string_view fieldTypeName(FieldType type);
+// The field's size in bytes: 1, 2 or 4.
+std::size_t fieldSize(FieldType type);
+
 // One grid column: the record field it shows.
 struct Column {
     std::string_view field;
     std::uint16_t offset;
+    FieldType type;
     Form form;
     // A field the writer always stores as this value, whatever its cell holds.
     std::optional<std::uint8_t> writtenAs = std::nullopt;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/table_search.h"
 
+#include "tables/case_fold.h"
 #include "tables/editable_cells.h"
 #include "tables/layouts.h"
 #include "tables/number_format.h"
@@ -12,14 +13,6 @@
 
 namespace quill::tables {
 namespace {
-
-std::string lowerCase(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return lower;
-}
 
 bool isSigned(Form form)
 {
@@ -75,7 +68,7 @@ constexpr Form kForms[] = {Form::Float, Form::Int, Form::IntAsFloat, Form::Uint,
 
 class Matcher {
 public:
-    explicit Matcher(const FindQuery& query) : query_(query), lowerText_(lowerCase(query.text))
+    explicit Matcher(const FindQuery& query) : query_(query), foldedText_(foldCase(query.text))
     {
         for (const Form form : kForms)
             wanted_[static_cast<std::size_t>(form)] = queryNumber(form, query.text);
@@ -84,8 +77,8 @@ public:
     bool meets(const Column& column, const std::string& text) const
     {
         switch (query_.match) {
-        case FindMatch::PartOfText: return lowerCase(text).find(lowerText_) != std::string::npos;
-        case FindMatch::WholeCell: return lowerCase(text) == lowerText_;
+        case FindMatch::PartOfText: return foldCase(text).find(foldedText_) != std::string::npos;
+        case FindMatch::WholeCell: return foldCase(text) == foldedText_;
         case FindMatch::Value: {
             const auto& wanted = wanted_[static_cast<std::size_t>(column.form)];
             const auto held = cellNumber(column.form, text);
@@ -97,7 +90,7 @@ public:
 
 private:
     const FindQuery& query_;
-    std::string lowerText_;
+    std::string foldedText_;
     // The query's number in a column of each form, indexed by Form.
     std::optional<double> wanted_[std::size(kForms)];
 };

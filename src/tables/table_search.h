@@ -35,7 +35,7 @@ struct FoundCell {
 
 // The cells of `game`'s four tables that the query meets, in table, row and
 // column order. Only the cells a user may set are searched, the ones a found
-// cell can be made current in. Letter case is set aside for A to Z only.
+// cell can be made current in. Letter case is set aside as foldCase does.
 //
 // By value, the query and the cell are read as numbers by the column's own
 // parsers: a float column reads the query as a float ("30", "30.0", "3e1"),

@@ -67,22 +67,6 @@ std::string_view formName(Form form)
     return {};
 }
 
-std::string_view fieldTypeName(Form form)
-{
-    switch (form) {
-    case Form::Float: return "float32";
-    case Form::Int:
-    case Form::IntAsFloat: return "int32"; // shown through the float format, stored as an integer
-    case Form::Uint:
-    case Form::Hex:
-    case Form::Hex8: return "uint32";
-    case Form::Word: return "uint16";
-    case Form::Byte: return "uint8";
-    case Form::Char: return "char";
-    }
-    return {};
-}
-
 std::string fieldText(Form form, std::uint32_t value)
 {
     switch (form) {

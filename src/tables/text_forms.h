@@ -28,9 +28,6 @@ std::size_t fieldSize(Form form);
 // The form's name: "float", "int", "int as float", "uint", "byte", "word",
 // "hex", "hex8" or "char".
 std::string_view formName(Form form);
-// The type of a field of this form as the record layouts name it: "float32",
-// "int32", "uint32", "uint16", "uint8" or "char".
-std::string_view fieldTypeName(Form form);
 
 // The cell text of a field holding `value` (the field's bytes as a little-endian
 // number; 8- and 16-bit fields use the low bits).

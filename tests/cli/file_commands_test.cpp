@@ -150,9 +150,10 @@ TEST(CliSave, AHardLinkedFileIsSavedInPlaceAfterItsBackupNeverWithout)
 
     auto run = runCli({"save", game, "--no-backup"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "game.dtz has other names (hard links): it is saved in place, and with --no-backup an "
-                       "interrupted save would leave no copy of it. Nothing was written; leave out --no-backup "
-                       "(game.dtz.bak is kept first) or write a copy with -o.\n");
+    EXPECT_EQ(run.err, "game.dtz has other names (hard links), so it is written in place for every name to see the "
+                       "save. Backups are turned off, so no copy of the file is kept first, and an interrupted save "
+                       "could leave it damaged. Nothing was written; leave out --no-backup (game.dtz.bak is kept "
+                       "first) or write a copy with -o.\n");
     EXPECT_EQ(readFile(game), original);
     EXPECT_FALSE(std::filesystem::exists(dir / "game.dtz.bak"));
 

@@ -133,7 +133,8 @@ TEST(CliPatch, APatchForAnotherModeIsRefusedEvenWhenForced)
             args.push_back("--force");
         const auto run = runCli(args);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "The patch is for LCS PS2 files; this file is VCS PS2.\n");
+        EXPECT_EQ(run.err, "The patch was not applied; nothing changed:\n"
+                           "The patch is for LCS PS2 files; this file is VCS PS2.\n");
         EXPECT_TRUE(run.out.empty());
         EXPECT_EQ(readFile(vcs), before);
         EXPECT_FALSE(fs::exists(out));

@@ -285,6 +285,8 @@ const FieldsCase kFieldsCases[] = {
     {WorkMode::VcsPsp, "handling", 24, 53, "_f5C", "_f5C", "uint32", "uint", 0x5C, 4},
     {WorkMode::VcsPsp, "weapons", 3, 9, "_f8", "fRange", "float32", "float", 0x8, 4},
     {WorkMode::VcsPsp, "particle", 11, 90, "_f30", "bInitColourVar", "uint8", "byte", 0x30, 1},
+    // A signed field shown in hex: the type is the record's, not the text form's.
+    {WorkMode::VcsPsp, "particle", 35, 12, "_f7C", "_f7C", "int32", "hex", 0x7C, 4},
     {WorkMode::VcsPsp, "pedstats", 4, 7, "_f16", "btFear", "uint8", "byte", 0x16, 1},
     {WorkMode::VcsPs2, "pedstats", 2, 8, "_f4", "fFleeDistance", "float32", "float", 0x4, 4},
 };

@@ -407,7 +407,7 @@ TEST_F(PatchRefusal, BadPatchesChangeNothing)
         const ApplyResult result = applyPatch(document, spoilt, c.force);
         EXPECT_FALSE(result.applied);
         EXPECT_TRUE(mentions(result.messages, c.message)) << joined(result.messages);
-        EXPECT_EQ(result.summary, "The patch was not applied; nothing was changed.");
+        EXPECT_EQ(result.summary, patchRefusalText(result.messages));
         EXPECT_TRUE(Snapshot(document) == before);
     }
 }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -98,6 +100,64 @@ TEST(ChangedOnDisk, AFileGoneIsWrittenAnewOnlyWhenAsked)
     EXPECT_EQ(readFile(game.dir / "moved.dtz"), game.original);
 }
 
+TEST(WriteRisks, EachSituationIsToldAndSaveRefusesWhatIsNotAgreedTo)
+{
+    const WriteOptions noBackup{.keepBackup = false};
+    const struct {
+        const char* what;
+        std::function<void(const OpenGame&)> onDisk;
+        WriteOptions options;
+        std::vector<WriteRisk> risks;
+        // The save's own refusal, for a risk it looks for; a change on disk is the caller's to ask about.
+        std::optional<WriteRisk> refused;
+    } cases[] = {
+        {"as opened", [](const OpenGame&) {}, noBackup, {}, std::nullopt},
+        {"changed", [](const OpenGame& game) { writeFile(game.file, game.stream()); }, {}, {WriteRisk::ChangedOnDisk},
+         std::nullopt},
+        {"gone", [](const OpenGame& game) { fs::remove(game.file); }, {}, {WriteRisk::Gone}, WriteRisk::Gone},
+        {"gone, agreed", [](const OpenGame& game) { fs::remove(game.file); }, {.writeGoneFile = true}, {},
+         std::nullopt},
+        {"hard linked, backups on", [](const OpenGame& game) { fs::create_hard_link(game.file, game.dir / "b.dtz"); },
+         {}, {}, std::nullopt},
+        {"hard linked, backups off", [](const OpenGame& game) { fs::create_hard_link(game.file, game.dir / "b.dtz"); },
+         noBackup, {WriteRisk::InPlaceWithoutBackup}, WriteRisk::InPlaceWithoutBackup},
+        {"changed and hard linked, backups off",
+         [](const OpenGame& game) {
+             writeFile(game.file, game.stream());
+             fs::create_hard_link(game.file, game.dir / "b.dtz");
+         },
+         noBackup, {WriteRisk::ChangedOnDisk, WriteRisk::InPlaceWithoutBackup}, WriteRisk::InPlaceWithoutBackup},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenGame game;
+        c.onDisk(game);
+        EXPECT_EQ(game.document.writeRisks(c.options), c.risks);
+        const SaveResult result = game.document.save(OversizedDictionary::SaveTheRest, c.options);
+        EXPECT_EQ(result.fileWritten, !c.refused);
+        if (c.refused) {
+            EXPECT_EQ(result.texts(), std::vector{writeRefusalText(*c.refused, game.file)});
+        }
+    }
+}
+
+TEST(WriteRisks, OneTextForEachAndItsRefusal)
+{
+    const fs::path file = fs::path("games") / "game.dtz";
+    EXPECT_EQ(writeRiskText(WriteRisk::ChangedOnDisk, file),
+              "game.dtz was changed by another program since it was opened.");
+    EXPECT_EQ(writeRiskText(WriteRisk::Gone, file),
+              "game.dtz is no longer there: it was deleted or moved away since it was opened.");
+    EXPECT_EQ(writeRiskText(WriteRisk::InPlaceWithoutBackup, file),
+              "game.dtz has other names (hard links), so it is written in place for every name to see the save. "
+              "Backups are turned off, so no copy of the file is kept first, and an interrupted save could leave "
+              "it damaged.");
+    EXPECT_EQ(writeRefusalText(WriteRisk::Gone, file),
+              "game.dtz is no longer there: it was deleted or moved away since it was opened. Nothing was written.");
+    EXPECT_EQ(writeRefusalText(WriteRisk::ChangedOnDisk, file, "write a copy"),
+              "game.dtz was changed by another program since it was opened. Nothing was written; write a copy.");
+}
+
 TEST(Backup, TheFirstSaveKeepsTheOriginalAndNoSaveOverwritesIt)
 {
     OpenGame game;
@@ -156,7 +216,7 @@ TEST(HardLinks, EveryNameSeesTheSaveOnceTheBackupIsOnDisk)
     OpenGame game;
     fs::create_hard_link(game.file, game.dir / "deployed.dtz");
     game.edit();
-    EXPECT_FALSE(game.document.needsInPlaceConsent({}));
+    EXPECT_TRUE(game.document.writeRisks({}).empty());
     const SaveResult result = game.document.save();
     ASSERT_TRUE(result.fileWritten);
     EXPECT_TRUE(result.events.empty());
@@ -176,7 +236,7 @@ TEST(HardLinks, WithoutABackupOnlyWhenTheCallerAgreed)
     fs::create_hard_link(game.file, game.dir / "deployed.dtz");
     game.edit();
     const WriteOptions noBackup{.keepBackup = false};
-    EXPECT_TRUE(game.document.needsInPlaceConsent(noBackup));
+    EXPECT_EQ(game.document.writeRisks(noBackup), std::vector{WriteRisk::InPlaceWithoutBackup});
     SaveResult result = game.document.save(OversizedDictionary::SaveTheRest, noBackup);
     EXPECT_FALSE(result.fileWritten);
     ASSERT_EQ(result.events.size(), 1u);
@@ -185,7 +245,7 @@ TEST(HardLinks, WithoutABackupOnlyWhenTheCallerAgreed)
     EXPECT_EQ(readFile(game.dir / "deployed.dtz"), game.original);
 
     const WriteOptions agreed{.keepBackup = false, .writeLinkedFileInPlace = true};
-    EXPECT_FALSE(game.document.needsInPlaceConsent(agreed));
+    EXPECT_TRUE(game.document.writeRisks(agreed).empty());
     result = game.document.save(OversizedDictionary::SaveTheRest, agreed);
     ASSERT_TRUE(result.fileWritten);
     EXPECT_NE(readFile(game.file), game.original);

@@ -93,6 +93,94 @@ std::vector<std::uint8_t> zlibCompress(std::span<const std::uint8_t> data)
     return out;
 }
 
+namespace {
+
+// Deflate's bits, packed from the low bit of each byte up.
+class BitWriter {
+public:
+    void put(std::uint32_t value, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            if (bitCount_ % 8 == 0)
+                bytes_.push_back(0);
+            bytes_.back() = static_cast<std::uint8_t>(bytes_.back() | (((value >> i) & 1u) << (bitCount_ % 8)));
+            ++bitCount_;
+        }
+    }
+    // A Huffman code goes most significant bit first.
+    void putCode(std::uint32_t code, int length)
+    {
+        for (int i = length - 1; i >= 0; --i)
+            put(code >> i, 1);
+    }
+    std::vector<std::uint8_t> take() { return std::move(bytes_); }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    unsigned bitCount_ = 0;
+};
+
+// A dynamic block holding only its end, whose code lengths (257 literal and
+// length codes, 2 distance codes) end with "repeat 3 times" at the last entry,
+// two past the end; then an empty stored block, which brings the stream back to
+// a byte boundary. The code-length code: 18 is "0", 1 is "10", 16 is "11".
+std::vector<std::uint8_t> overrunningEmptyBlocks()
+{
+    BitWriter bits;
+    bits.put(0x78, 8);
+    bits.put(0xDA, 8);
+    bits.put(0, 1); // not the last block
+    bits.put(2, 2); // dynamic codes
+    bits.put(257 - 257, 5);
+    bits.put(2 - 1, 5);
+    bits.put(18 - 4, 4);
+    // Code-length code lengths in their order 16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1.
+    const int orderLengths[18] = {2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+    for (const int length : orderLengths)
+        bits.put(static_cast<std::uint32_t>(length), 3);
+    bits.putCode(2, 2); // literal 0: length 1
+    bits.putCode(0, 1);
+    bits.put(138 - 11, 7); // literals 1 to 138: none
+    bits.putCode(0, 1);
+    bits.put(117 - 11, 7); // literals 139 to 255: none
+    bits.putCode(2, 2);    // the end of block: length 1
+    bits.putCode(2, 2);    // distance 0: length 1
+    bits.putCode(3, 2);
+    bits.put(0, 2); // repeated 3 times: distance 1, then two entries past the table
+    bits.putCode(1, 1); // the block's end; literal 0 is code 0
+    bits.put(0, 1);     // an empty stored block, not the last
+    bits.put(0, 2);
+    std::vector<std::uint8_t> bytes = bits.take();
+    bytes.insert(bytes.end(), {0x00, 0x00, 0xFF, 0xFF});
+    return bytes;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> zlibRefusedStream(std::span<const std::uint8_t> data)
+{
+    std::vector<std::uint8_t> stream = overrunningEmptyBlocks();
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("deflateInit2 failed");
+    std::vector<std::uint8_t> raw(deflateBound(&z, static_cast<uLong>(data.size())));
+    z.next_in = const_cast<Bytef*>(data.data());
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = raw.data();
+    z.avail_out = static_cast<uInt>(raw.size());
+    const int code = deflate(&z, Z_FINISH);
+    raw.resize(z.total_out);
+    deflateEnd(&z);
+    if (code != Z_STREAM_END)
+        throw std::runtime_error("deflate failed");
+    stream.insert(stream.end(), raw.begin(), raw.end());
+    const auto check =
+        static_cast<std::uint32_t>(adler32_z(adler32(0, nullptr, 0), data.data(), static_cast<z_size_t>(data.size())));
+    for (const int shift : {24, 16, 8, 0})
+        stream.push_back(static_cast<std::uint8_t>(check >> shift));
+    return stream;
+}
+
 std::vector<std::uint8_t> zlibUncompress(std::span<const std::uint8_t> stream)
 {
     std::vector<std::uint8_t> out;

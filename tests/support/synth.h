@@ -43,6 +43,11 @@ std::vector<std::uint8_t> makeNoiseImage(dtz::WorkMode mode, std::size_t size = 
 std::vector<std::uint8_t> zlibCompress(std::span<const std::uint8_t> data);
 // zlib's own inflate of a whole stream.
 std::vector<std::uint8_t> zlibUncompress(std::span<const std::uint8_t> stream);
+// A zlib stream of `data` that libdeflate reads and zlib, which the games
+// inflate with, refuses ("invalid bit length repeat"): an empty dynamic block
+// whose last run of code lengths repeats past the end of its table, then zlib's
+// own level-9 deflate of `data`.
+std::vector<std::uint8_t> zlibRefusedStream(std::span<const std::uint8_t> data);
 
 // The game.dtz of makeImage(mode).
 std::vector<std::uint8_t> makeGameDtz(dtz::WorkMode mode);

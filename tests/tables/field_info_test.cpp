@@ -68,6 +68,7 @@ const FieldCase kFieldCases[] = {
     {TableKind::Weapons, Game::Vcs, 3, 40, "fRange", "_f8", "float32", "float", 0x8},
     {TableKind::Particle, Game::Lcs, 5, 36, "wInitAngle", "_f24", "uint16", "word", 0x24},
     {TableKind::Particle, Game::Vcs, 11, 89, "bInitColourVar", "_f30", "uint8", "byte", 0x30},
+    {TableKind::Particle, Game::Vcs, 35, 12, "_f7C", "_f7C", "int32", "hex", 0x7C},
     {TableKind::Pedstats, Game::Lcs, 10, 35, "btStatFlags", "_f30", "uint16", "word", 0x30},
     {TableKind::Pedstats, Game::Lcs, 1, 14, "iNumber", "_f0", "int32", "int", 0x0},
     {TableKind::Pedstats, Game::Vcs, 10, 6, "btStatFlags", "_f14", "uint8", "byte", 0x14},

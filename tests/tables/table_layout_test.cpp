@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 
 using namespace quill::tables;
@@ -16,31 +18,44 @@ namespace {
 // The columns of each record written out independently: one letter per column
 // in grid order (f float, a int as float, i int, u uint, b byte, w word, h hex,
 // 8 hex8, c char); each field follows the previous one unless "@N;" moves to offset N.
+// The stored types, as the game's record definitions give them, one letter per
+// column too (f float32, i int32, u uint32, w uint16, b uint8, c char).
 struct Expected {
     TableKind kind;
     Game game;
     int gridColumns;
     std::uint32_t recordSize;
     const char* columns;
+    const char* types;
     std::vector<std::pair<int, int>> uncovered; // [first, end) byte ranges outside every column and the name
 };
 
 const Expected kExpected[] = {
     {TableKind::Handling, Game::Lcs, 61, 240,
-     "ffffufffffffafffffffffffffffffffccbbfffffffffffffffffff8fubb", {{222, 240}}},
-    {TableKind::Handling, Game::Vcs, 57, 224, "hffffffffffffffffffffffuffffffffffffuuffffffuffffffuuuuu", {}},
-    {TableKind::Weapons, Game::Lcs, 29, 112, "ifiiiiffffhhfffhufffffffhhuu", {}},
-    {TableKind::Weapons, Game::Vcs, 29, 112, "uifiiiiffffhfffhuhffffffhhuh", {}},
-    {TableKind::Particle, Game::Lcs, 45, 148, "u@24;fffwwwwffwwwwwwbbwifiifffiifibbwbbbbuifffff", {}},
-    {TableKind::Particle, Game::Vcs, 37, 132, "u@24;fffwwwwwwbbbbifiifffiifubbwffffffhu", {}},
-    {TableKind::Pedstats, Game::Lcs, 11, 52, "i@28;ffbbbbffw", {{50, 52}}},
-    {TableKind::Pedstats, Game::Vcs, 11, 52, "iff@22;bbbb@12;ff@20;b", {{21, 22}}},
+     "ffffufffffffafffffffffffffffffffccbbfffffffffffffffffff8fubb",
+     "ffffufffffffifffffffffffffffffffccbbfffffffffffffffffffufubb", {{222, 240}}},
+    {TableKind::Handling, Game::Vcs, 57, 224, "hffffffffffffffffffffffuffffffffffffuuffffffuffffffuuuuu",
+     "uffffffffffffffffffffffuffffffffffffuuffffffuffffffuuuuu", {}},
+    {TableKind::Weapons, Game::Lcs, 29, 112, "ifiiiiffffhhfffhufffffffhhuu", "ifiiiiffffuufffuufffffffuuuu", {}},
+    {TableKind::Weapons, Game::Vcs, 29, 112, "uifiiiiffffhfffhuhffffffhhuh", "uifiiiiffffufffuuuffffffuuuu", {}},
+    {TableKind::Particle, Game::Lcs, 45, 148, "u@24;fffwwwwffwwwwwwbbwifiifffiifibbwbbbbuifffff",
+     "ufffwwwwffwwwwwwbbwifiifffiifibbwbbbbuifffff", {}},
+    // _f7C is an int32 shown in hex.
+    {TableKind::Particle, Game::Vcs, 37, 132, "u@24;fffwwwwwwbbbbifiifffiifubbwffffffhu",
+     "ufffwwwwwwbbbbifiifffiifubbwffffffiu", {}},
+    {TableKind::Pedstats, Game::Lcs, 11, 52, "i@28;ffbbbbffw", "iffbbbbffw", {{50, 52}}},
+    {TableKind::Pedstats, Game::Vcs, 11, 52, "iff@22;bbbb@12;ff@20;b", "iffbbbbffb", {{21, 22}}},
 };
 
 const std::map<char, std::pair<Form, int>> kLetters = {
     {'f', {Form::Float, 4}}, {'a', {Form::IntAsFloat, 4}}, {'i', {Form::Int, 4}},  {'u', {Form::Uint, 4}},
     {'b', {Form::Byte, 1}},  {'w', {Form::Word, 2}},       {'h', {Form::Hex, 4}},  {'8', {Form::Hex8, 4}},
     {'c', {Form::Char, 1}},
+};
+
+const std::map<char, FieldType> kTypeLetters = {
+    {'f', FieldType::Float32}, {'i', FieldType::Int32}, {'u', FieldType::Uint32},
+    {'w', FieldType::Uint16},  {'b', FieldType::Uint8}, {'c', FieldType::Char},
 };
 
 struct ExpectedColumn {
@@ -82,6 +97,33 @@ TEST(TableLayout, ColumnsMatchTheRecordLayouts)
         for (std::size_t c = 0; c < expected.size(); ++c) {
             EXPECT_EQ(layout.columns[c].offset, expected[c].offset) << "column " << c + 1;
             EXPECT_EQ(layout.columns[c].form, expected[c].form) << "column " << c + 1;
+            EXPECT_EQ(layout.columns[c].type, kTypeLetters.at(e.types[c])) << "column " << c + 1;
+        }
+        EXPECT_EQ(std::strlen(e.types), expected.size());
+    }
+}
+
+// A text form reads and writes the field's own bytes: its size is the type's,
+// and a form that tells the sign (int, uint) tells the type's.
+TEST(TableLayout, EveryFormSuitsItsStoredType)
+{
+    const std::map<Form, std::vector<FieldType>> suits = {
+        {Form::Float, {FieldType::Float32}},
+        {Form::Int, {FieldType::Int32}},
+        {Form::IntAsFloat, {FieldType::Int32}},
+        {Form::Uint, {FieldType::Uint32}},
+        {Form::Byte, {FieldType::Uint8}},
+        {Form::Word, {FieldType::Uint16}},
+        {Form::Hex, {FieldType::Int32, FieldType::Uint32}},
+        {Form::Hex8, {FieldType::Int32, FieldType::Uint32}},
+        {Form::Char, {FieldType::Char}},
+    };
+    for (const Expected& e : kExpected) {
+        const TableLayout& layout = tableLayout(e.kind, e.game);
+        for (const Column& column : layout.columns) {
+            SCOPED_TRACE(std::string(layout.gridName) + " " + std::string(column.field));
+            EXPECT_EQ(fieldSize(column.type), fieldSize(column.form));
+            EXPECT_NE(std::ranges::find(suits.at(column.form), column.type), suits.at(column.form).end());
         }
     }
 }
@@ -93,7 +135,7 @@ TEST(TableLayout, EveryByteBelongsToOneColumnOrTheNameExceptThePadding)
         SCOPED_TRACE(std::string(layout.gridName));
         std::vector<int> owners(layout.recordSize, 0);
         for (const Column& c : layout.columns)
-            for (std::size_t i = 0; i < fieldSize(c.form); ++i)
+            for (std::size_t i = 0; i < fieldSize(c.type); ++i)
                 ++owners.at(c.offset + i);
         if (layout.name)
             for (int i = 0; i < layout.name->length; ++i)

@@ -53,6 +53,16 @@ TEST(FindInTables, TextMeetsPartOfACellOrTheWholeCellWhateverTheLetterCase)
     EXPECT_EQ(placesFound(tables, "", FindMatch::PartOfText), Places{});
 }
 
+TEST(FindInTables, LetterCaseIsSetAsideInEveryAlphabet)
+{
+    const TableSet tables = tablesHolding({
+        {TableKind::Weapons, 2, 1, "\xC3\x89" "CLAIR"},       // "ÉCLAIR"
+        {TableKind::Pedstats, 1, 2, "\xCE\xA3\xCE\xA4\xCE\x91"}, // "ΣΤΑ"
+    });
+    EXPECT_EQ(placesFound(tables, "\xC3\xA9" "clair", FindMatch::WholeCell), (Places{"weapons 2,1"}));
+    EXPECT_EQ(placesFound(tables, "\xCF\x82\xCF\x84", FindMatch::PartOfText), (Places{"pedstats 1,2"}));
+}
+
 TEST(FindInTables, AFoundCellCarriesItsCaptionsAndText)
 {
     TableSet tables = tablesHolding({{TableKind::Weapons, 2, 3, "30"}});

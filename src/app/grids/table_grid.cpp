@@ -8,6 +8,7 @@
 #include "app/session/comparison_state.h"
 #include "app/session/editor_session.h"
 #include "tables/block_text.h"
+#include "tables/case_fold.h"
 #include "tables/layouts.h"
 
 #include <QAbstractButton>
@@ -426,7 +427,7 @@ bool TableGrid::findRow(const QString& part)
     const int from = std::clamp(current.row, 1, std::max(records, 1));
     for (int step = 1; step <= records; ++step) {
         const int row = (from - 1 + step) % records + 1;
-        if (captionText(grid.text(0, row)).contains(part, Qt::CaseInsensitive)) {
+        if (tables::containsIgnoringCase(captionText(grid.text(0, row)).toStdString(), part.toStdString())) {
             showCell({current.column, row});
             return true;
         }

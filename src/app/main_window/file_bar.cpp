@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QToolButton>
 
 namespace quill::app {
@@ -46,6 +47,7 @@ FileBar::FileBar(QWidget* parent)
     text_->setWordWrap(true);
     reload_->setObjectName(QStringLiteral("reloadButton"));
     reload_->setToolTip(QStringLiteral("Open the file again as it is on disk"));
+    reload_->hide(); // offered for a change on disk only
     close_->setObjectName(QStringLiteral("dismissButton"));
     close_->setText(QString::fromUtf8("\u2715"));
     close_->setAutoRaise(true);
@@ -63,12 +65,31 @@ FileBar::FileBar(QWidget* parent)
 
 void FileBar::showChange(dtz::DiskChange change, bool unsaved, const QString& fileName)
 {
-    if (change != shown_)
+    // Closed, the bar comes back for news, not for a notice that went.
+    if (change != shown_ && change != dtz::DiskChange::Unchanged)
         dismissed_ = false;
     shown_ = change;
-    text_->setText(noticeText(change, unsaved, fileName));
+    changeText_ = change == dtz::DiskChange::Unchanged ? QString() : noticeText(change, unsaved, fileName);
     reload_->setVisible(change == dtz::DiskChange::Changed);
-    setVisible(change != dtz::DiskChange::Unchanged && !dismissed_);
+    showTexts();
+}
+
+void FileBar::showStreamWarning(const QString& warning)
+{
+    if (!warning.isEmpty() && warning != streamWarning_)
+        dismissed_ = false;
+    streamWarning_ = warning;
+    showTexts();
+}
+
+void FileBar::showTexts()
+{
+    QStringList texts;
+    for (const QString& text : {changeText_, streamWarning_})
+        if (!text.isEmpty())
+            texts << text;
+    text_->setText(texts.join(QLatin1Char('\n')));
+    setVisible(!texts.isEmpty() && !dismissed_);
 }
 
 QString FileBar::text() const

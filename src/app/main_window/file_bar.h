@@ -14,8 +14,9 @@ namespace quill::app {
 // The bar above the pages that says when another program changed or removed
 // the open file: changed, it offers "Reload" and, with unsaved edits, warns
 // that saving will ask first; removed, it says that saving writes the file
-// anew. Hidden while the file on disk is the one the editor knows, and once
-// closed until the file's state changes again.
+// anew. It also says when the games' zlib would refuse the open file's stream.
+// Hidden while there is nothing to say, and once closed until what it says
+// changes.
 class FileBar : public QFrame {
     Q_OBJECT
 
@@ -24,6 +25,8 @@ public:
 
     // What `change` of the file named `fileName` means, with or without unsaved edits.
     void showChange(dtz::DiskChange change, bool unsaved, const QString& fileName);
+    // The stream warning of the open file, below the change; empty: none.
+    void showStreamWarning(const QString& warning);
     QString text() const;
 
 signals:
@@ -31,11 +34,14 @@ signals:
 
 private:
     void dismiss();
+    void showTexts();
 
     QLabel* text_;
     QPushButton* reload_;
     QToolButton* close_;
     dtz::DiskChange shown_ = dtz::DiskChange::Unchanged;
+    QString changeText_;
+    QString streamWarning_;
     bool dismissed_ = false;
 };
 

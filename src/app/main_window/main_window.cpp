@@ -119,6 +119,7 @@ void MainWindow::listenToSession()
         showDiskState();
     });
     connect(&session_, &EditorSession::diskChanged, this, &MainWindow::showDiskState);
+    connect(&session_, &EditorSession::streamWarningChanged, fileBar_, &FileBar::showStreamWarning);
     connect(&session_, &EditorSession::saved, this, &MainWindow::showSaveResult);
 }
 

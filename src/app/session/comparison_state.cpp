@@ -17,12 +17,6 @@ QString cannotCompareText(const QString& path, const QString& why)
     return QStringLiteral("Cannot compare with %1:\n\n%2").arg(QFileInfo(path).fileName(), why);
 }
 
-QString loadFailureText(const document::LoadResult& result)
-{
-    return result.detail.empty() ? fromUtf8(result.message)
-                                 : fromUtf8(result.message) + QStringLiteral("\n\n") + fromUtf8(result.detail);
-}
-
 } // namespace
 
 ComparisonState::ComparisonState(EditorSession& session, QObject* parent) : QObject(parent), session_(session)
@@ -45,7 +39,7 @@ bool ComparisonState::compareWith(const QString& path)
     auto other = std::make_unique<document::Document>(session_.document().settingsPath());
     const document::LoadResult loaded = other->open(toPath(path));
     if (!loaded.ok()) {
-        session_.channel().showMessage(cannotCompareText(path, loadFailureText(loaded)));
+        session_.channel().showMessage(cannotCompareText(path, fromUtf8(loaded.text())));
         return false;
     }
     try {

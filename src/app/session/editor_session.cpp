@@ -40,17 +40,6 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-QString loadFailureText(const document::LoadResult& result)
-{
-    return result.detail.empty() ? fromUtf8(result.message)
-                                 : fromUtf8(result.message) + QStringLiteral("\n\n") + fromUtf8(result.detail);
-}
-
-QString shownName(const std::filesystem::path& path)
-{
-    return fromPath(path.filename());
-}
-
 } // namespace
 
 EditorSession::EditorSession(UserChannel& channel, std::filesystem::path settingsPath, QObject* parent)
@@ -71,10 +60,14 @@ EditorSession::EditorSession(UserChannel& channel, document::Document document, 
     connect(this, &EditorSession::texturesChanged, recovery_, &RecoveryKeeper::editMade);
     connect(this, &EditorSession::texturesReset, recovery_, &RecoveryKeeper::editMade);
     connect(diskWatch_, &DiskWatch::mayHaveChanged, this, &EditorSession::checkDisk);
+    streamChecks_.setMaxThreadCount(1);
 }
 
 EditorSession::~EditorSession()
 {
+    // A check still running posts to the session: it ends while the session is whole.
+    streamChecks_.clear();
+    streamChecks_.waitForDone();
     // Only a clean end gets here, the user having saved or given up the edits:
     // the recovery file goes. A crash or a kill leaves it for the next start.
     recovery_->forget();
@@ -118,6 +111,8 @@ void EditorSession::close()
     diskWatch_->stop();
     forgetEdits();
     document_.close();
+    ++shownFile_;
+    setStreamWarning(QString());
     setDiskState(dtz::DiskChange::Unchanged);
     emit closed();
     emit statusChanged(document::StatusTexts{});
@@ -152,11 +147,12 @@ bool EditorSession::open(const QString& path)
     if (result.outcome != document::LoadOutcome::CannotOpen)
         emit statusChanged(result.status);
     if (!result.ok()) {
-        channel_.showMessage(loadFailureText(result));
+        channel_.showMessage(fromUtf8(result.text()));
         return false;
     }
     diskWatch_->watch(document_.filePath());
     emit opened();
+    checkStreamInBackground(std::move(result.streamCheck));
     // Asked with the file shown, so that the user sees whose changes are offered.
     // Recovered edits are no undo step, as an applied patch.
     if (recovery_->offer()) {
@@ -165,6 +161,32 @@ bool EditorSession::open(const QString& path)
         emit texturesReset();
     }
     return true;
+}
+
+void EditorSession::checkStreamInBackground(document::StreamCheck check)
+{
+    // A check not yet started is of a file no longer shown.
+    streamChecks_.clear();
+    streamChecks_.start([this, check = std::move(check), file = shownFile_] {
+        const std::optional<std::string> warning = check.warning();
+        if (!warning)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, file, text = fromUtf8(*warning)] {
+                if (file == shownFile_ && isOpen())
+                    setStreamWarning(text);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void EditorSession::setStreamWarning(const QString& warning)
+{
+    if (warning == streamWarning_)
+        return;
+    streamWarning_ = warning;
+    emit streamWarningChanged(warning);
 }
 
 bool EditorSession::maySetAside()
@@ -200,6 +222,11 @@ document::SaveResult EditorSession::save()
             writeImageKeepingEventsFlowing(result, options);
     }
     noteSave(result);
+    if (result.fileWritten) {
+        // The file now holds a stream of zlib's own.
+        ++shownFile_;
+        setStreamWarning(QString());
+    }
     // A save replaces the file by a rename, which the watch loses.
     diskWatch_->rewatch();
     checkDisk();
@@ -209,32 +236,34 @@ document::SaveResult EditorSession::save()
 
 bool EditorSession::mayWriteFile(document::WriteOptions& options)
 {
-    const QString name = shownName(document_.filePath());
-    const dtz::DiskChange change = document_.diskChange();
-    setDiskState(change);
-    enum { Yes, No };
-    if (change == dtz::DiskChange::Changed &&
-        channel_.ask({QStringLiteral("%1 was changed by another program since it was opened. Overwrite it?").arg(name),
-                      {QStringLiteral("Overwrite"), QStringLiteral("Cancel")}, No, No}) != Yes)
-        return false;
-    if (change == dtz::DiskChange::Gone) {
-        if (channel_.ask({QStringLiteral("%1 is no longer there: it was deleted or moved away since it was opened. "
-                                         "Save it anew as %2?")
-                              .arg(name, QDir::toNativeSeparators(fromPath(document_.filePath()))),
-                          {QStringLiteral("Save"), QStringLiteral("Cancel")}, Yes, No}) != Yes)
+    setDiskState(document_.diskChange());
+    for (const document::WriteRisk risk : document_.writeRisks(options))
+        if (!agreesToWrite(risk, options))
             return false;
-        options.writeGoneFile = true;
-    }
-    if (document_.needsInPlaceConsent(options)) {
-        if (channel_.ask({QStringLiteral("%1 has other names (hard links), so it is written in place for every name "
-                                         "to see the save. Backups are turned off, so no copy of the file is kept "
-                                         "first, and an interrupted save could leave it damaged. Save it in place?")
-                              .arg(name),
-                          {QStringLiteral("Save in place"), QStringLiteral("Cancel")}, No, No}) != Yes)
-            return false;
-        options.writeLinkedFileInPlace = true;
-    }
     return true;
+}
+
+bool EditorSession::agreesToWrite(document::WriteRisk risk, document::WriteOptions& options)
+{
+    const QString situation = fromUtf8(document::writeRiskText(risk, document_.filePath()));
+    enum { Yes, No };
+    switch (risk) {
+    case document::WriteRisk::ChangedOnDisk:
+        return channel_.ask({situation + QStringLiteral(" Overwrite it?"),
+                             {QStringLiteral("Overwrite"), QStringLiteral("Cancel")}, No, No}) == Yes;
+    case document::WriteRisk::Gone:
+        options.writeGoneFile =
+            channel_.ask({situation + QStringLiteral(" Save it anew as ") +
+                              QDir::toNativeSeparators(fromPath(document_.filePath())) + QLatin1Char('?'),
+                          {QStringLiteral("Save"), QStringLiteral("Cancel")}, Yes, No}) == Yes;
+        return options.writeGoneFile;
+    case document::WriteRisk::InPlaceWithoutBackup:
+        options.writeLinkedFileInPlace =
+            channel_.ask({situation + QStringLiteral(" Save it in place?"),
+                          {QStringLiteral("Save in place"), QStringLiteral("Cancel")}, No, No}) == Yes;
+        return options.writeLinkedFileInPlace;
+    }
+    return false;
 }
 
 void EditorSession::writeImageKeepingEventsFlowing(document::SaveResult& result,
@@ -461,18 +490,13 @@ PatchApplication EditorSession::applyPatchFile(const QString& path)
         const auto patch = document::readPatchFile(toPath(path));
         const auto result = document::applyPatch(document_, patch, false);
         outcome.applied = result.applied;
-        if (result.applied)
-            outcome.messages << fromUtf8(result.summary);
-        else
-            for (const auto& message : result.messages)
-                outcome.messages << fromUtf8(message);
+        // Applied: the summary; refused: the heading and every reason.
+        outcome.messages << fromUtf8(result.summary);
     } catch (const document::PatchError& error) {
-        outcome.messages << QString::fromUtf8(error.what());
+        outcome.messages << fromUtf8(document::patchRefusalText({error.what()}));
     }
-    if (!outcome.applied) {
-        outcome.messages.prepend(QStringLiteral("The patch was not applied; nothing changed:"));
+    if (!outcome.applied)
         return outcome;
-    }
     // A patch reaches every table and dictionary; the steps before it no longer fit.
     undoStack_->clear();
     markChangedOutsideStack();

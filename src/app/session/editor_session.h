@@ -11,7 +11,9 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QThreadPool>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -29,8 +31,8 @@ class RecoveryKeeper;
 // What File > "Apply patch…" did.
 struct PatchApplication {
     bool applied = false;
-    // Applied: the summary. Refused or unreadable: "The patch was not applied;
-    // nothing changed:" and every reason.
+    // Applied: the summary. Refused or unreadable: document::patchRefusalText(),
+    // the heading and every reason.
     QStringList messages;
 };
 
@@ -99,6 +101,10 @@ public:
 
     // Keeps the unsaved edits for after a crash and offers them at the next open.
     RecoveryKeeper& recovery() const { return *recovery_; }
+
+    // The warning that the open file's stream is one the games' zlib refuses
+    // (document::StreamCheck); empty when it is not, not known yet, or saved since.
+    const QString& streamWarning() const { return streamWarning_; }
 
     // The cells of `grid` get the texts of `changes` as one undo step named
     // `text`. Each change's `before` is taken from the grid; cells that cannot
@@ -185,6 +191,11 @@ signals:
     // The open file on disk was changed or removed by another program, or is
     // again the file the editor knows (saved, reopened, closed: Unchanged).
     void diskChanged(quill::dtz::DiskChange change);
+    // The stream check of a file just opened found that the games' zlib
+    // refuses its stream: `warning` says so. Checked on a worker thread once
+    // the file is shown, and told only while that file is still open. An empty
+    // warning: it no longer holds (the file was saved, closed or another opened).
+    void streamWarningChanged(const QString& warning);
 
 private:
     void putCellTexts(GridRef grid, const std::vector<CellChange>& changes, ChangeSide side) override;
@@ -202,7 +213,12 @@ private:
     void tellUnsaved();
     // The questions before a save over the file; false when the user declines.
     bool mayWriteFile(document::WriteOptions& options);
+    // Asks whether to save despite `risk`; a yes goes into `options`.
+    bool agreesToWrite(document::WriteRisk risk, document::WriteOptions& options);
     void setDiskState(dtz::DiskChange change);
+    // Runs the check on a worker thread; its warning comes back only for the file it was made for.
+    void checkStreamInBackground(document::StreamCheck check);
+    void setStreamWarning(const QString& warning);
 
     UserChannel& channel_;
     document::Document document_;
@@ -218,6 +234,12 @@ private:
     dtz::DiskChange diskState_ = dtz::DiskChange::Unchanged;
     RecoveryKeeper* recovery_;
     DiskWatch* diskWatch_;
+    QString streamWarning_;
+    // Counts the files shown: each open, close and save over the file makes
+    // another, so that a check of an earlier stream tells nothing.
+    std::uint64_t shownFile_ = 0;
+    // One check at a time; the session waits for it before it goes.
+    QThreadPool streamChecks_;
 };
 
 } // namespace quill::app

@@ -85,3 +85,12 @@ TEST_F(GridFind, CtrlFAsksForTheText)
     EXPECT_EQ(offered, (std::vector<QString>{QString(), QStringLiteral("rock"), QStringLiteral("rock")}));
     EXPECT_TRUE(messages.empty());
 }
+
+TEST_F(GridFind, SetsLetterCaseAsideAsFindInTablesDoes)
+{
+    grid.setText(0, 2, "\xC3\x89" "CLAIR"); // "ÉCLAIR"
+    view.refresh();
+    view.showCell({1, 1});
+    EXPECT_TRUE(view.findRow(QStringLiteral("\u00e9cl")));
+    EXPECT_EQ(grid.currentCell(), (CellPosition{1, 2}));
+}

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "disc/container.h"
+
+#include "disc/compressed_image.h"
+#include "disc/disc_error.h"
+#include "disc/image_file.h"
+#include "disc/plain_image.h"
+
+#include <array>
+#include <cstring>
+#include <string_view>
+
+namespace quill::disc {
+namespace {
+
+constexpr std::uint64_t kFirstVolumeSector = 16;
+constexpr std::uint64_t kRawSectorSize = 2352;
+
+bool startsWith(std::span<const std::uint8_t> bytes, std::string_view magic)
+{
+    return bytes.size() >= magic.size() && std::memcmp(bytes.data(), magic.data(), magic.size()) == 0;
+}
+
+// The identifiers of the ISO 9660 descriptors and of UDF's volume recognition sequence.
+bool volumeDescriptorAt(const ImageFile& file, std::uint64_t offset)
+{
+    std::array<std::uint8_t, 6> id{};
+    if (file.readUpTo(offset, id) != id.size())
+        return false;
+    const std::string_view text(reinterpret_cast<const char*>(id.data()) + 1, 5);
+    return text == "CD001" || text == "BEA01" || text == "NSR02" || text == "NSR03";
+}
+
+// A zlib stream's two header bytes: deflate with a window of at most 32 KiB,
+// and a check that makes the pair a multiple of 31.
+bool zlibHeader(std::span<const std::uint8_t> bytes)
+{
+    return bytes.size() >= 2 && (bytes[0] & 0x0F) == 8 && (bytes[0] >> 4) <= 7 && ((bytes[0] << 8) | bytes[1]) % 31 == 0;
+}
+
+} // namespace
+
+std::unique_ptr<SectorDevice> openSectorDevice(const std::filesystem::path& path)
+{
+    const std::string name = shownPath(path.filename());
+    std::array<std::uint8_t, 24> head{};
+    std::span<const std::uint8_t> start;
+    {
+        const ImageFile file(path, ImageFile::Access::Read);
+        start = std::span(head).first(file.readUpTo(0, head));
+        if (startsWith(start, "CISO") || startsWith(start, "ZISO")) {
+            parseCompressedHeader(start, file.size(), name);
+            return std::make_unique<CompressedImage>(path);
+        }
+        if (startsWith(start, std::string_view("DAX\0", 4)))
+            throw DiscError(name + " is a DAX image, which this program cannot open; convert it to CSO, ZSO or a "
+                                   "plain ISO image.");
+        if (volumeDescriptorAt(file, kFirstVolumeSector * kSectorSize))
+            return std::make_unique<PlainImage>(path);
+        if (volumeDescriptorAt(file, kFirstVolumeSector * kRawSectorSize + 16) ||
+            volumeDescriptorAt(file, kFirstVolumeSector * kRawSectorSize + 24))
+            throw DiscError(name + " is a raw CD image of 2352-byte sectors, which this program cannot open; "
+                                   "convert it to a plain ISO image of 2048-byte sectors.");
+    }
+    if (zlibHeader(start))
+        throw DiscError(name + " is a zlib stream, such as a game.dtz, not a disc image; open it as a game.dtz.");
+    throw DiscError(name + " is not a disc image: it holds no ISO 9660 or UDF volume and no CSO or ZSO header.");
+}
+
+} // namespace quill::disc

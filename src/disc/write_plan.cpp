@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "disc/write_plan.h"
+
+#include "disc/disc_error.h"
+#include "disc/image_edit.h"
+#include "disc/names.h"
+
+#include <algorithm>
+
+namespace quill::disc {
+namespace {
+
+// An ISO 9660 record's size is a u32; a UDF allocation descriptor keeps 30 bits of length.
+constexpr std::uint64_t kLargestIsoFile = 0xFFFFFFFFu;
+constexpr std::uint64_t kLargestUdfExtent = 0x3FFFFFFFu / kSectorSize * kSectorSize;
+
+void requireRewritable(const DiscFile& file, std::uint64_t newSize)
+{
+    if (file.embedded)
+        throw DiscError(file.path + " is kept inside its UDF entry, which this program cannot rewrite.");
+    if (file.size == 0 || file.extents.empty())
+        throw DiscError(file.path + " is empty on the disc, so it has no place to be rewritten in.");
+    if (file.extents.size() > 1)
+        throw DiscError(file.path + " lies in several pieces on the disc, which this program cannot rewrite.");
+    if (file.attributeSectors > 0)
+        throw DiscError(file.path + " has an extended attribute record, which this program cannot rewrite.");
+    const std::uint64_t largest = file.udfEntries.empty() ? kLargestIsoFile : kLargestUdfExtent;
+    if (newSize > largest)
+        throw DiscError(groupedNumber(newSize) + " bytes are more than one file on this disc can hold (" +
+                        groupedNumber(largest) + ").");
+}
+
+std::uint64_t sectorsFor(std::uint64_t bytes)
+{
+    return (bytes + kSectorSize - 1) / kSectorSize;
+}
+
+} // namespace
+
+WritePlan planWrite(DiscImage& image, const DiscFile& file, std::uint64_t newSize, Placement placement)
+{
+    requireRewritable(file, newSize);
+    const DiscTree& tree = image.tree();
+    // Sectors shared with a directory or another file would be written, and
+    // after a move cleared, under it.
+    if (tree.space.shared({file.firstSector(), file.sectors()}))
+        throw DiscError(file.path + " shares its sectors with another file or a directory, which this program cannot rewrite.");
+    WritePlan plan;
+    plan.newSize = newSize;
+    plan.available = file.size + image.roomAfter(file);
+    plan.firstSector = file.firstSector();
+    plan.imageSectors = sectorsFor(imageBytes(image));
+    if (newSize <= plan.available)
+        return plan;
+    if (placement == Placement::InPlaceOnly) {
+        plan.fit = Fit::DoesNotFit;
+        return plan;
+    }
+    plan.fit = Fit::MovedToEnd;
+    plan.firstSector = std::max(plan.imageSectors, tree.iso ? tree.iso->volumeSectors : 0);
+    // A UDF volume keeps an anchor at its last sector.
+    plan.imageSectors = plan.firstSector + sectorsFor(newSize) + (tree.udf ? 1 : 0);
+    return plan;
+}
+
+std::string roomOnDiscText(std::uint64_t bytes, std::string_view fileName)
+{
+    return "Room on disc: " + groupedNumber(bytes) + " bytes free after " + std::string(fileName);
+}
+
+std::string doesNotFitText(const DiscFile& file, const WritePlan& plan)
+{
+    return file.path + " needs " + groupedNumber(plan.newSize) + " bytes, but only " + groupedNumber(plan.available) +
+           " fit where it lies on the disc; nothing was written.";
+}
+
+} // namespace quill::disc
