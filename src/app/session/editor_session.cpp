@@ -482,7 +482,7 @@ PatchApplication EditorSession::applyPatchFile(const QString& path)
 {
     PatchApplication outcome;
     if (saving_) {
-        outcome.messages << QStringLiteral("The patch was not applied; nothing changed:");
+        outcome.messages << fromUtf8(document::patchRefusalText({}));
         return outcome;
     }
     emit editsCommitRequested();

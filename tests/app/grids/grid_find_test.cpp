@@ -21,7 +21,20 @@ quill::tables::Grid namedRows()
 
 class GridFind : public GridFixture {
 protected:
-    GridFind() : GridFixture(namedRows()) {}
+    explicit GridFind(quill::tables::Grid start = namedRows()) : GridFixture(std::move(start)) {}
+};
+
+// Row 2 named "ÉCLAIR".
+quill::tables::Grid accentedRow()
+{
+    quill::tables::Grid grid = namedRows();
+    grid.setText(0, 2, "\xC3\x89" "CLAIR");
+    return grid;
+}
+
+class GridFindOfAnAccentedName : public GridFind {
+protected:
+    GridFindOfAnAccentedName() : GridFind(accentedRow()) {}
 };
 
 } // namespace
@@ -86,11 +99,9 @@ TEST_F(GridFind, CtrlFAsksForTheText)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(GridFind, SetsLetterCaseAsideAsFindInTablesDoes)
+TEST_F(GridFindOfAnAccentedName, SetsLetterCaseAsideAsFindInTablesDoes)
 {
-    grid.setText(0, 2, "\xC3\x89" "CLAIR"); // "ÉCLAIR"
-    view.refresh();
     view.showCell({1, 1});
     EXPECT_TRUE(view.findRow(QStringLiteral("\u00e9cl")));
-    EXPECT_EQ(grid.currentCell(), (CellPosition{1, 2}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{1, 2}));
 }
