@@ -62,10 +62,7 @@ std::string dictionaryText(Dictionary dictionary)
 bool showDictionary(document::Document& document, Dictionary dictionary, Io io)
 {
     try {
-        if (const auto tooLarge = document.selectDictionary(dictionary)) {
-            io.err << *tooLarge << '\n';
-            return false;
-        }
+        document.selectDictionary(dictionary);
     } catch (const textures::TextureError& error) {
         io.err << error.what() << '\n';
         return false;
@@ -205,11 +202,13 @@ bool alphaView(const Arguments& arguments, TextureFileKind kind)
 std::vector<std::uint8_t> exportBytes(TextureFileKind kind, bool alpha, document::Document& document,
                                       const TextureEntry& entry, MipPage page)
 {
-    const auto stream = document.textureStream().bytes();
-    const dtz::WorkMode mode = document.workMode();
-    if (alpha)
-        return textures::viewBmp(textures::decodeLevel(stream, mode, entry, page, entry.swizzled), mode, true);
-    return textures::exportTextureFile(kind, stream, mode, entry, page, entry.swizzled);
+    if (alpha) {
+        const dtz::WorkMode mode = document.workMode();
+        return textures::viewBmp(textures::decodeLevel(document.textureStream().bytes(), mode, entry, page,
+                                                       entry.swizzled),
+                                 mode, true);
+    }
+    return document.exportTexture(entry, page, entry.swizzled, kind);
 }
 
 bool writeOutput(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, Io io)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "disc/disc_image.h"
 
+#include "disc/compressed_image.h"
 #include "disc/container.h"
 #include "disc/disc_error.h"
 #include "disc/journal.h"
@@ -87,6 +88,13 @@ std::vector<std::uint8_t> DiscImage::read(const DiscFile& file)
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size));
     read(file, 0, bytes);
     return bytes;
+}
+
+std::uint64_t imageBytes(DiscImage& image)
+{
+    if (const auto* compressed = dynamic_cast<const CompressedImage*>(&image.sectors()))
+        return compressed->header().imageBytes;
+    return image.identity().size;
 }
 
 } // namespace quill::disc

@@ -50,4 +50,7 @@ private:
     DiscTree tree_;
 };
 
+// The image's size in bytes: the file's for a plain image, the header's for a CSO or ZSO.
+std::uint64_t imageBytes(DiscImage& image);
+
 } // namespace quill::disc

@@ -2,6 +2,7 @@
 #include "disc/disc_write.h"
 
 #include "disc/disc_error.h"
+#include "disc/edit_builder.h"
 #include "disc/journal.h"
 #include "disc/writers.h"
 

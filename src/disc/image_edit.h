@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "disc/disc_image.h"
-#include "disc/write_plan.h"
-
 #include <cstdint>
 #include <span>
 #include <string>
@@ -49,13 +46,5 @@ struct ImageEdit {
     // end), into the new image's.
     void apply(std::uint64_t offset, std::span<std::uint8_t> bytes) const;
 };
-
-// What writing `content` as `file` by `plan` changes, read from the image's
-// records as they are. Throws DiscError when a record does not describe the
-// file as the tree read it (the trees disagree), naming the file.
-ImageEdit buildEdit(DiscImage& image, const DiscFile& file, std::span<const std::uint8_t> content, const WritePlan& plan);
-
-// The image's size in bytes: the file's for a plain image, the header's for a CSO or ZSO.
-std::uint64_t imageBytes(DiscImage& image);
 
 } // namespace quill::disc

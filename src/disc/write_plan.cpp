@@ -2,7 +2,6 @@
 #include "disc/write_plan.h"
 
 #include "disc/disc_error.h"
-#include "disc/image_edit.h"
 #include "disc/names.h"
 
 #include <algorithm>

@@ -2,8 +2,9 @@
 // The two ways a write reaches an image, behind writeFile (disc_write.h).
 #pragma once
 
-#include "disc/disc_write.h"
+#include "disc/disc_image.h"
 #include "disc/image_edit.h"
+#include "disc/write_options.h"
 
 namespace quill::disc {
 

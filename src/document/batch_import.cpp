@@ -141,14 +141,14 @@ std::vector<PlannedFile> planFiles(const std::vector<fs::path>& files, const tex
     return planned;
 }
 
-// The dictionary as it stands in the document: a shown packed dictionary with
-// its unsaved imports, any other read afresh from the image copy.
+// The dictionary as it stands in the document: a packed dictionary the
+// document holds with its unsaved imports, any other read afresh from the image copy.
 bool openDictionary(const Document& document, Dictionary dictionary, BatchImport& batch,
                     textures::TextureBrowser& browser)
 {
-    const textures::TextureBrowser& shown = document.textures();
-    if (textures::isPacked(dictionary) && shown.dictionary == dictionary && !shown.refused) {
-        browser = shown;
+    if (std::optional<textures::TextureBrowser> held = document.heldDictionary(dictionary);
+        held && textures::isPacked(dictionary) && !held->refused) {
+        browser = std::move(*held);
         return true;
     }
     try {
@@ -205,8 +205,7 @@ void prepareDictionary(const Document& document, const DictionaryFolder& folder,
         return;
     }
     textures::storePackedDictionary(packed, batch.image);
-    if (document.textures().dictionary == folder.dictionary)
-        batch.shownPacked = std::move(browser.inflatedDictionary);
+    batch.packed.insert_or_assign(folder.dictionary, std::move(browser.inflatedDictionary));
 }
 
 } // namespace
@@ -247,7 +246,7 @@ void commitBatchImport(Document& document, BatchImport& batch)
 {
     if (!batch.ok())
         throw std::logic_error("a batch with problems is not applied");
-    document.adoptTextureEdits(std::exchange(batch.image, {}), std::exchange(batch.shownPacked, std::nullopt));
+    document.adoptTextureEdits(std::exchange(batch.image, {}), std::exchange(batch.packed, {}));
 }
 
 BatchImport importFolder(Document& document, const BatchRequest& request)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,8 +43,8 @@ struct BatchImport {
     std::vector<ImportedFile> imported;
     // The edited image; every packed dictionary it touches is packed back in already.
     dtz::ByteStream image;
-    // The new inflated stream of the shown "fonts" or "menu" when the batch changed it.
-    std::optional<dtz::ByteStream> shownPacked;
+    // The new inflated streams of the "fonts" and "menu" dictionaries the batch changed.
+    std::map<textures::Dictionary, dtz::ByteStream> packed;
 
     bool ok() const { return problems.empty(); }
     // One line per dictionary ("hud: 3 files imported") followed by one per file.

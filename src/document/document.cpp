@@ -5,6 +5,7 @@
 #include "dtz/file_io.h"
 #include "dtz/file_name.h"
 #include "textures/dictionary.h"
+#include "textures/inspection.h"
 #include "textures/texture_error.h"
 #include "tables/layouts.h"
 
@@ -157,14 +158,52 @@ void Document::close()
     onDisk_.reset();
     tables_.clearRecords();
     textures_ = textures::TextureBrowser();
+    holdsShown_ = false;
+    heldDictionaries_.clear();
 }
 
-std::optional<std::string> Document::selectDictionary(textures::Dictionary dictionary)
+void Document::selectDictionary(textures::Dictionary dictionary)
 {
-    if (auto tooLarge = textures::packBackEditedDictionary(textures_, image_, mode_))
-        return tooLarge;
-    textures::showDictionary(textures_, image_, mode_, dictionary);
+    if (dictionary == textures_.dictionary && holdsShown_)
+        return;
+    textures::TextureBrowser next;
+    const auto held = heldDictionaries_.find(dictionary);
+    if (held == heldDictionaries_.end())
+        textures::showDictionary(next, image_, mode_, dictionary);
+    if (holdsShown_)
+        heldDictionaries_.insert_or_assign(textures_.dictionary, std::move(textures_));
+    holdsShown_ = held != heldDictionaries_.end();
+    if (holdsShown_) {
+        textures_ = std::move(held->second);
+        heldDictionaries_.erase(held);
+    } else {
+        textures_ = std::move(next);
+    }
+}
+
+std::optional<textures::TextureBrowser> Document::heldDictionary(textures::Dictionary dictionary) const
+{
+    if (textures_.dictionary == dictionary)
+        return textures_;
+    if (const auto held = heldDictionaries_.find(dictionary); held != heldDictionaries_.end())
+        return held->second;
     return std::nullopt;
+}
+
+textures::TextureBrowser* Document::heldBrowser(textures::Dictionary dictionary)
+{
+    if (textures_.dictionary == dictionary && !textures_.refused)
+        return &textures_;
+    const auto held = heldDictionaries_.find(dictionary);
+    return held == heldDictionaries_.end() ? nullptr : &held->second;
+}
+
+bool Document::isPackedEdited(textures::Dictionary dictionary) const
+{
+    if (textures_.dictionary == dictionary)
+        return textures_.packedEdited;
+    const auto held = heldDictionaries_.find(dictionary);
+    return held != heldDictionaries_.end() && held->second.packedEdited;
 }
 
 textures::TextureFileImport Document::importTexture(const textures::TextureEntry& entry, textures::MipPage mipPage,
@@ -172,7 +211,38 @@ textures::TextureFileImport Document::importTexture(const textures::TextureEntry
                                                     std::span<const std::uint8_t> file,
                                                     const textures::PictureImportOptions& options)
 {
-    return textures::importTexture(textures_, image_, mode_, entry, mipPage, swizzled, kind, file, options);
+    TextureImport import = prepareTextureImport(entry, mipPage, swizzled, kind, file, options);
+    if (import.changesBytes())
+        putTextureBytes(import.dictionary, import.offset, import.after);
+    return import.outcome;
+}
+
+TextureImport Document::prepareTextureImport(const textures::TextureEntry& entry, textures::MipPage mipPage,
+                                             bool swizzled, textures::TextureFileKind kind,
+                                             std::span<const std::uint8_t> file,
+                                             const textures::PictureImportOptions& options) const
+{
+    // Imported into a copy of the whole stream, so that it checks and tells
+    // exactly what an import in place would.
+    const std::span<const std::uint8_t> stream = textureStream().bytes();
+    std::vector<std::uint8_t> imported(stream.begin(), stream.end());
+    TextureImport import;
+    import.dictionary = textures_.dictionary;
+    import.outcome = textures::importTextureFile(imported, kind, file, mode_, entry, mipPage, swizzled, options);
+    // An import writes only the texture's levels and its palette.
+    const textures::TextureBytes range = textures::textureBytes(entry, mode_, stream.size());
+    const auto begin = static_cast<std::ptrdiff_t>(range.offset);
+    const auto end = static_cast<std::ptrdiff_t>(range.offset + range.size);
+    import.offset = range.offset;
+    import.before.assign(stream.begin() + begin, stream.begin() + end);
+    import.after.assign(imported.begin() + begin, imported.begin() + end);
+    return import;
+}
+
+std::vector<std::uint8_t> Document::exportTexture(const textures::TextureEntry& entry, textures::MipPage mipPage,
+                                                  bool swizzled, textures::TextureFileKind kind) const
+{
+    return textures::exportTextureFile(kind, textureStream().bytes(), mode_, entry, mipPage, swizzled);
 }
 
 void Document::putTextureBytes(textures::Dictionary dictionary, std::uint64_t offset,
@@ -183,10 +253,17 @@ void Document::putTextureBytes(textures::Dictionary dictionary, std::uint64_t of
         image_.write(bytes);
         return;
     }
-    if (textures_.dictionary != dictionary || textures_.refused)
-        throw textures::TextureError("The texture's dictionary is not shown.");
-    textures_.inflatedDictionary.seek(offset);
-    textures_.inflatedDictionary.write(bytes);
+    textures::TextureBrowser* browser = heldBrowser(dictionary);
+    if (browser == nullptr)
+        throw textures::TextureError("The " + std::string(textures::dictionaryName(dictionary)) +
+                                     " dictionary is neither shown nor held.");
+    if (offset > browser->inflatedDictionary.size() || bytes.size() > browser->inflatedDictionary.size() - offset)
+        throw textures::TextureError("The bytes lie outside the " + std::string(textures::dictionaryName(dictionary)) +
+                                     " dictionary.");
+    browser->inflatedDictionary.seek(offset);
+    browser->inflatedDictionary.write(bytes);
+    if (browser == &textures_)
+        holdsShown_ = true;
     // Packing an unchanged stream again could give other bytes than the game's own.
     textures::TextureBrowser stored;
     try {
@@ -194,15 +271,20 @@ void Document::putTextureBytes(textures::Dictionary dictionary, std::uint64_t of
     } catch (const textures::TextureError&) {
         stored.refused = true;
     }
-    textures_.packedEdited = stored.refused || !std::ranges::equal(stored.inflatedDictionary.bytes(), textures_.inflatedDictionary.bytes());
+    browser->packedEdited =
+        stored.refused || !std::ranges::equal(stored.inflatedDictionary.bytes(), browser->inflatedDictionary.bytes());
 }
 
-void Document::adoptTextureEdits(ByteStream image, std::optional<ByteStream> shownPacked)
+void Document::adoptTextureEdits(std::optional<ByteStream> image, std::map<textures::Dictionary, ByteStream> packed)
 {
-    image_ = std::move(image);
-    if (shownPacked && textures::isPacked(textures_.dictionary)) {
-        textures_.inflatedDictionary = std::move(*shownPacked);
-        textures_.packedEdited = false; // the image already holds it packed
+    if (image)
+        image_ = std::move(*image);
+    for (auto& [dictionary, stream] : packed) {
+        textures::TextureBrowser* browser = heldBrowser(dictionary);
+        if (browser == nullptr) // read from the image when it is next shown
+            continue;
+        browser->inflatedDictionary = std::move(stream);
+        browser->packedEdited = false;
     }
 }
 
@@ -318,18 +400,34 @@ std::vector<WriteRisk> Document::writeRisks(const WriteOptions& options)
     return risks;
 }
 
-bool Document::storeShownDictionary(SaveResult& result, OversizedDictionary oversized)
+bool Document::storePackedDictionaries(SaveResult& result, OversizedDictionary oversized)
 {
-    const textures::PackedSave packed = textures::packShownDictionary(textures_, mode_);
-    if (!packed.applies)
-        return true;
-    if (packed.fits()) {
-        textures::storePackedDictionary(packed, image_);
-        textures_.packedEdited = false;
-        return true;
+    // The shown one is packed whether it was edited or not, a held one only when edited.
+    std::vector<std::pair<textures::TextureBrowser*, textures::PackedSave>> packs;
+    for (textures::Dictionary dictionary : textures::kDictionaries) {
+        textures::TextureBrowser* browser = textures::isPacked(dictionary) ? heldBrowser(dictionary) : nullptr;
+        if (browser == nullptr || (browser != &textures_ && !browser->packedEdited))
+            continue;
+        textures::PackedSave packed = textures::packShownDictionary(*browser, mode_);
+        if (packed.applies)
+            packs.emplace_back(browser, std::move(packed));
     }
-    result.events.emplace_back(SaveMessage{packed.tooLargeMessage()});
-    return oversized == OversizedDictionary::SaveTheRest;
+    bool allFit = true;
+    for (const auto& [browser, packed] : packs) {
+        if (!packed.fits()) {
+            result.events.emplace_back(SaveMessage{packed.tooLargeMessage()});
+            allFit = false;
+        }
+    }
+    if (!allFit && oversized == OversizedDictionary::WriteNothing)
+        return false;
+    for (const auto& [browser, packed] : packs) {
+        if (packed.fits()) {
+            textures::storePackedDictionary(packed, image_);
+            browser->packedEdited = false;
+        }
+    }
+    return true;
 }
 
 SaveResult Document::saveTo(const std::filesystem::path& target, OversizedDictionary oversized,
@@ -348,7 +446,7 @@ SaveResult Document::putEditsIntoImage(OversizedDictionary oversized)
         result.events.emplace_back(SaveMessage{"No file is open."});
         return result;
     }
-    if (!storeShownDictionary(result, oversized))
+    if (!storePackedDictionaries(result, oversized))
         return result;
     result.tablesWritten = writeTables(result);
     clearZeroRuns(image_, mode_);

@@ -7,9 +7,11 @@
 #include "dtz/work_mode.h"
 #include "tables/table_set.h"
 #include "textures/texture_browser.h"
+#include "textures/texture_files.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,7 +68,7 @@ struct TableFailure {
     std::string text;
 };
 
-// What a save does when the shown "fonts" or "menu" dictionary deflates larger
+// What a save does when a "fonts" or "menu" dictionary it packs deflates larger
 // than its reserved room: the editor reports it and saves the rest; a caller
 // that must not write half an edit can have nothing written at all.
 enum class OversizedDictionary { SaveTheRest, WriteNothing };
@@ -136,6 +138,18 @@ struct SaveResult {
     std::vector<TableFailure> tableFailures() const;
 };
 
+// What an import writes into its dictionary's stream: the texture's bytes,
+// from its first texel to the end of its palette, before and after.
+struct TextureImport {
+    textures::Dictionary dictionary = textures::Dictionary::Hud;
+    std::uint64_t offset = 0;
+    std::vector<std::uint8_t> before;
+    std::vector<std::uint8_t> after;
+    textures::TextureFileImport outcome;
+
+    bool changesBytes() const { return before != after; }
+};
+
 // One open game.dtz: the inflated image and everything read from it. This is
 // the one open/save sequence; the editor and the command-line tool both use it.
 class Document {
@@ -151,10 +165,10 @@ public:
     LoadResult open(const std::filesystem::path& path);
     void close();
 
-    // Writes the edits back into the image (a shown "fonts" or "menu" packed
-    // again, the four table writers of the game, then the zero runs) and, when
-    // every table parsed, deflates the image over the open file from byte 0
-    // without shortening it. The file is replaced through a temporary file,
+    // Writes the edits back into the image (the shown "fonts" or "menu" and
+    // every edited held one packed again, the four table writers of the game,
+    // then the zero runs) and, when every table parsed, deflates the image
+    // over the open file from byte 0 without shortening it. The file is replaced through a temporary file,
     // keeping its permissions, owner and group, or, when it has other names
     // (hard links), written in place. Save does not ask whether the file was
     // changed on disk meanwhile: the caller asks first (writeRisks()).
@@ -211,12 +225,20 @@ public:
     tables::SaveSwitches& saveSwitches() { return saveSwitches_; }
 
     // The texture browser: opening shows "hud"; selectDictionary shows another
-    // (throws textures::TextureError when a packed dictionary is damaged). A
-    // shown "fonts" or "menu" with unsaved imports is first packed back into the
-    // image; when it no longer fits, Save's "too large" message is returned and
-    // it stays shown.
+    // (throws textures::TextureError, with nothing changed, when a packed
+    // dictionary is damaged). A "fonts" or "menu" that an import reached is
+    // held inflated until the file is closed, shown or not: it is shown again
+    // from there, so choosing dictionaries never packs anything, and Save packs
+    // it back while it is edited.
     const textures::TextureBrowser& textures() const { return textures_; }
-    std::optional<std::string> selectDictionary(textures::Dictionary dictionary);
+    void selectDictionary(textures::Dictionary dictionary);
+    // The dictionary as showing it would show it, when the document holds it
+    // already: the shown one, or a held "fonts" or "menu" with its imports.
+    // Nothing for a dictionary that is read from the image.
+    std::optional<textures::TextureBrowser> heldDictionary(textures::Dictionary dictionary) const;
+    // Whether "fonts" or "menu" holds imports that the image does not hold packed.
+    bool isPackedEdited(textures::Dictionary dictionary) const;
+
     // Imports a TM2, PNG or BMP file over level `mipPage` of a texture of the
     // shown dictionary (throws textures::TextureError, with nothing written,
     // when the file does not fit the texture).
@@ -224,6 +246,16 @@ public:
                                               bool swizzled, textures::TextureFileKind kind,
                                               std::span<const std::uint8_t> file,
                                               const textures::PictureImportOptions& options = {});
+    // What importTexture would write, worked out without writing anything:
+    // everything that can fail happens here. Throws as importTexture does.
+    TextureImport prepareTextureImport(const textures::TextureEntry& entry, textures::MipPage mipPage, bool swizzled,
+                                       textures::TextureFileKind kind, std::span<const std::uint8_t> file,
+                                       const textures::PictureImportOptions& options = {}) const;
+    // Level `mipPage` of a texture of the shown dictionary as a TM2, PNG or BMP
+    // file: the bytes `quillmore-cli export` writes. Throws textures::TextureError
+    // when the texture cannot be decoded.
+    std::vector<std::uint8_t> exportTexture(const textures::TextureEntry& entry, textures::MipPage mipPage,
+                                            bool swizzled, textures::TextureFileKind kind) const;
     // The stream the shown dictionary's textures live in: the inflated packed
     // dictionary for "fonts" and "menu", the image otherwise.
     dtz::ByteStream& textureStream() { return textures::textureStream(textures_, image_); }
@@ -240,15 +272,18 @@ public:
     bool anyCellChanged() const;
 
     // Writes `bytes` at `offset` of the stream `dictionary`'s textures live in,
-    // as undoing or redoing an import does. A packed dictionary must be the
-    // shown one (throws textures::TextureError otherwise); it counts as edited
-    // unless its stream is again exactly what the image holds packed.
+    // as an import and its undo and redo do. A packed dictionary must be shown
+    // or held (throws textures::TextureError otherwise) and is held from then
+    // on; it counts as edited unless its stream is again exactly what the image
+    // holds packed.
     void putTextureBytes(textures::Dictionary dictionary, std::uint64_t offset, std::span<const std::uint8_t> bytes);
 
-    // Takes texture edits made on a copy of the image (a batch import): `image`
-    // replaces the image, and `shownPacked`, when given, the inflated stream of
-    // the shown "fonts" or "menu", whose edits `image` already holds packed.
-    void adoptTextureEdits(dtz::ByteStream image, std::optional<dtz::ByteStream> shownPacked);
+    // Takes texture edits made on copies (a patch, a batch import): `image`,
+    // when given, replaces the image, and `packed` holds the inflated streams
+    // of the "fonts" and "menu" dictionaries whose edits the image now holds
+    // packed.
+    void adoptTextureEdits(std::optional<dtz::ByteStream> image,
+                           std::map<textures::Dictionary, dtz::ByteStream> packed);
 
     // The shortest image that holds every fixed place of `mode`: zero runs,
     // packed dictionaries, texture dictionary headers, position words and tables.
@@ -264,9 +299,12 @@ private:
     void writeCopy(const std::filesystem::path& target, SaveResult& result);
     // Deflates the image over `file` from byte 0.
     void deflateOver(dtz::ByteStream& file);
-    // Save's first step: packs a shown "fonts" or "menu" back into the image
-    // when it fits. False when the save must stop here.
-    bool storeShownDictionary(SaveResult& result, OversizedDictionary oversized);
+    // Save's first step: packs the shown "fonts" or "menu" and every edited
+    // held one back into the image, each when it fits. False when the save
+    // must stop here.
+    bool storePackedDictionaries(SaveResult& result, OversizedDictionary oversized);
+    // The shown or held browser of a packed dictionary; nothing when it is neither.
+    textures::TextureBrowser* heldBrowser(textures::Dictionary dictionary);
     void readTables();
     // Runs the table writers; false when one of them met a bad cell.
     bool writeTables(SaveResult& result);
@@ -280,6 +318,10 @@ private:
     dtz::ByteStream image_;
     dtz::WorkMode mode_ = dtz::WorkMode::None;
     textures::TextureBrowser textures_;
+    // The shown "fonts" or "menu" is held when another dictionary is shown: an import reached it.
+    bool holdsShown_ = false;
+    // The held "fonts" and "menu" while another dictionary is shown.
+    std::map<textures::Dictionary, textures::TextureBrowser> heldDictionaries_;
 };
 
 } // namespace quill::document

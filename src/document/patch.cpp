@@ -13,6 +13,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace quill::document {
@@ -118,12 +119,12 @@ bool writerTakes(const Document& document, const CellChange& cell)
 // ---- Textures ----
 
 // A dictionary as choosing it in the browser reads it (the core step behind
-// Document::selectDictionary), into a browser of its own; the dictionary the
-// document shows is taken as shown, since a packed one may hold unsaved imports.
+// Document::selectDictionary), into a browser of its own; one the document
+// holds is taken as it holds it, since a packed one may hold unsaved imports.
 TextureBrowser readDictionary(Document& document, Dictionary dictionary)
 {
-    if (document.textures().dictionary == dictionary)
-        return document.textures();
+    if (std::optional<TextureBrowser> held = document.heldDictionary(dictionary))
+        return std::move(*held);
     TextureBrowser browser;
     textures::showDictionary(browser, document.image(), document.workMode(), dictionary);
     return browser;
@@ -328,7 +329,9 @@ std::vector<DictionaryPlan> planLevels(Document& document, const Patch& patch, P
 // and "particle" levels, and each changed packed dictionary deflated again.
 struct PreparedTextures {
     std::optional<dtz::ByteStream> image;
-    std::vector<std::pair<Dictionary, textures::PackedSave>> packed;
+    std::vector<textures::PackedSave> packed;
+    // The inflated streams of the packed dictionaries, with the patch's levels.
+    std::map<Dictionary, dtz::ByteStream> inflated;
 };
 
 void importLevels(const Document& document, DictionaryPlan& plan, dtz::ByteStream& stream, Problems& problems)
@@ -357,27 +360,21 @@ PreparedTextures prepareTextures(const Document& document, std::vector<Dictionar
         }
         importLevels(document, plan, plan.browser.inflatedDictionary, problems);
         textures::PackedSave packed = textures::packShownDictionary(plan.browser, document.workMode());
-        if (packed.fits())
-            prepared.packed.emplace_back(plan.dictionary, std::move(packed));
-        else
+        if (packed.fits()) {
+            prepared.packed.push_back(std::move(packed));
+            prepared.inflated.emplace(plan.dictionary, std::move(plan.browser.inflatedDictionary));
+        } else {
             problems.faults.push_back(packed.tooLargeMessage());
+        }
     }
     return prepared;
 }
 
 void commitTextures(Document& document, PreparedTextures& prepared)
 {
-    const Dictionary shown = document.textures().dictionary;
-    if (prepared.image)
-        document.image() = std::move(*prepared.image);
-    bool shownRepacked = false;
-    for (const auto& [dictionary, packed] : prepared.packed) {
-        textures::storePackedDictionary(packed, document.image());
-        shownRepacked |= dictionary == shown;
-    }
-    // The shown packed dictionary is read again, so that it shows the patch.
-    if (shownRepacked)
-        document.selectDictionary(shown);
+    for (const textures::PackedSave& packed : prepared.packed)
+        textures::storePackedDictionary(packed, prepared.image ? *prepared.image : document.image());
+    document.adoptTextureEdits(std::move(prepared.image), std::move(prepared.inflated));
     document.image().seek(0);
 }
 

@@ -4,7 +4,6 @@
 #include "dtz/compression.h"
 #include "textures/packed_dictionary.h"
 #include "textures/texture_error.h"
-#include "textures/tm2.h"
 
 #include <stdexcept>
 
@@ -69,18 +68,6 @@ dtz::ByteStream& textureStream(TextureBrowser& browser, dtz::ByteStream& image)
     return isPacked(browser.dictionary) ? browser.inflatedDictionary : image;
 }
 
-TextureFileImport importTexture(TextureBrowser& browser, dtz::ByteStream& image, dtz::WorkMode mode,
-                                const TextureEntry& entry, MipPage mipPage, bool swizzled,
-                                TextureFileKind kind, std::span<const std::uint8_t> file,
-                                const PictureImportOptions& options)
-{
-    TextureFileImport result = importTextureFile(textureStream(browser, image).bytes(), kind, file, mode, entry,
-                                                 mipPage, swizzled, options);
-    if (isPacked(browser.dictionary))
-        browser.packedEdited = true;
-    return result;
-}
-
 std::string PackedSave::tooLargeMessage() const
 {
     return "Compressed size is large then possible, impossible to save: " +
@@ -104,19 +91,6 @@ void storePackedDictionary(const PackedSave& packed, dtz::ByteStream& image)
         throw std::logic_error("only a packed dictionary that fits is stored");
     image.seek(packed.place.offset);
     image.write(packed.deflated.bytes());
-}
-
-std::optional<std::string> packBackEditedDictionary(TextureBrowser& browser, dtz::ByteStream& image,
-                                                    dtz::WorkMode mode)
-{
-    if (!browser.packedEdited)
-        return std::nullopt;
-    const PackedSave packed = packShownDictionary(browser, mode);
-    if (!packed.fits())
-        return packed.tooLargeMessage();
-    storePackedDictionary(packed, image);
-    browser.packedEdited = false;
-    return std::nullopt;
 }
 
 } // namespace quill::textures

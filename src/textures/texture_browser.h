@@ -4,12 +4,9 @@
 #include "dtz/byte_stream.h"
 #include "dtz/work_mode.h"
 #include "textures/dictionary.h"
-#include "textures/texture_files.h"
 #include "textures/texture_index.h"
 
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,15 +21,15 @@ inline constexpr std::string_view kRefusedRow = "protected, prohibited to open";
 struct TextureBrowser {
     Dictionary dictionary = Dictionary::Hud;
     TextureIndex index;
-    // The inflated "fonts" or "menu" dictionary while one of them is shown:
-    // its textures are decoded from here and imports land here until Save
-    // packs it back. "hud", "generic" and "particle" live in the image itself.
+    // The inflated "fonts" or "menu" dictionary: its textures are decoded
+    // from here and imports land here until Save packs it back. "hud",
+    // "generic" and "particle" live in the image itself.
     dtz::ByteStream inflatedDictionary;
     // The shown packed dictionary was refused because its position word did not
     // hold its position. The index is then empty, so no texture command can act
     // on the entries of a dictionary shown before.
     bool refused = false;
-    // The shown packed dictionary holds imports that are not yet packed back into the image.
+    // The packed dictionary holds imports that are not yet packed back into the image.
     bool packedEdited = false;
 };
 
@@ -51,16 +48,8 @@ void showDictionary(TextureBrowser& browser, dtz::ByteStream& image, dtz::WorkMo
 // The stream the shown dictionary's textures are decoded from, exported from and imported into.
 dtz::ByteStream& textureStream(TextureBrowser& browser, dtz::ByteStream& image);
 
-// Imports a TM2, PNG or BMP file over level `mipPage` of `entry` in the shown
-// dictionary's stream (see importTextureFile); an import into "fonts" or "menu"
-// marks it edited. Throws TextureError, with nothing written, when the file does not fit.
-TextureFileImport importTexture(TextureBrowser& browser, dtz::ByteStream& image, dtz::WorkMode mode,
-                                const TextureEntry& entry, MipPage mipPage, bool swizzled,
-                                TextureFileKind kind, std::span<const std::uint8_t> file,
-                                const PictureImportOptions& options = {});
-
-// Save's first step: a shown, opened packed dictionary is deflated again and
-// goes back into the image only if it fits the room reserved for it.
+// Save's first step: an opened packed dictionary is deflated again and goes
+// back into the image only if it fits the room reserved for it.
 struct PackedSave {
     bool applies = false;
     dtz::PackedPlace place{};
@@ -73,12 +62,5 @@ struct PackedSave {
 PackedSave packShownDictionary(TextureBrowser& browser, dtz::WorkMode mode);
 // Writes a packed dictionary that fits at its place; the reserved bytes after it keep their content.
 void storePackedDictionary(const PackedSave& packed, dtz::ByteStream& image);
-
-// Before another dictionary is shown: a "fonts" or "menu" holding unsaved
-// imports is packed back into the image, as Save does, so that the choice does
-// not drop them. Returns Save's "too large" message, with nothing changed, when
-// it no longer fits; the dictionary must then stay shown.
-std::optional<std::string> packBackEditedDictionary(TextureBrowser& browser, dtz::ByteStream& image,
-                                                    dtz::WorkMode mode);
 
 } // namespace quill::textures

@@ -347,7 +347,7 @@ TEST(Document, PutTextureBytesKeepsTheEditedMarkOfAPackedDictionaryTrue)
     writeFile(dir / "game.dtz", makeGameDtz(WorkMode::LcsPsp));
     Document document;
     ASSERT_TRUE(document.open(dir / "game.dtz").ok());
-    ASSERT_FALSE(document.selectDictionary(quill::textures::Dictionary::Fonts));
+    document.selectDictionary(quill::textures::Dictionary::Fonts);
     const auto stream = document.textureStream().vector();
     ASSERT_GT(stream.size(), 0x40u);
     const std::uint8_t changed[] = {static_cast<std::uint8_t>(stream[0x40] ^ 0xFF)};
@@ -357,7 +357,11 @@ TEST(Document, PutTextureBytesKeepsTheEditedMarkOfAPackedDictionaryTrue)
     document.putTextureBytes(quill::textures::Dictionary::Fonts, 0x40, original);
     EXPECT_FALSE(document.textures().packedEdited);
     EXPECT_EQ(document.textureStream().vector(), stream);
-    // A packed dictionary that is not shown cannot take bytes.
+    // Once reached, it is held while another is shown and takes bytes there.
+    document.selectDictionary(quill::textures::Dictionary::Hud);
+    document.putTextureBytes(quill::textures::Dictionary::Fonts, 0x40, changed);
+    EXPECT_TRUE(document.isPackedEdited(quill::textures::Dictionary::Fonts));
+    // A packed dictionary neither shown nor held cannot take bytes.
     EXPECT_THROW(document.putTextureBytes(quill::textures::Dictionary::Menu, 0x40, original),
                  quill::textures::TextureError);
 }

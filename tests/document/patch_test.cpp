@@ -258,6 +258,50 @@ TEST(Patch, DiffRefusesFilesOfDifferentModes)
     EXPECT_THROW(diff(lcs, closed), PatchError);
 }
 
+// An import into a packed dictionary that is held while another is shown: a
+// diff sees it, and a patch of that dictionary builds on it.
+TEST(Patch, AHeldPackedDictionaryKeepsItsImportThroughADiffAndAPatch)
+{
+    TempDir dir;
+    writeFile(dir / "game.dtz", makeGameDtz(WorkMode::LcsPsp));
+    const auto importChanged = [](Document& document, const std::string& name) {
+        document.selectDictionary(Dictionary::Fonts);
+        const textures::TextureEntry entry = entryNamed(document, name);
+        auto tm2 = textures::exportTm2(document.textureStream().bytes(), document.workMode(), entry,
+                                       textures::kFullSizeLevel, entry.swizzled);
+        tm2[textures::kTm2HeaderSize] ^= 0x05;
+        document.importTexture(entry, textures::kFullSizeLevel, entry.swizzled, textures::TextureFileKind::Tm2, tm2);
+        document.selectDictionary(Dictionary::Hud);
+    };
+    const auto crcOf = [](Document& document, const std::string& name) {
+        document.selectDictionary(Dictionary::Fonts);
+        return levelCrc32(document.textureStream().bytes(), entryNamed(document, name), document.workMode(),
+                          textures::kFullSizeLevel);
+    };
+    Document original;
+    Document edited;
+    open(original, dir / "game.dtz");
+    open(edited, dir / "game.dtz");
+    importChanged(edited, "font1");
+    const Patch patch = diff(original, edited);
+    ASSERT_EQ(patch.levels.size(), 1u);
+    EXPECT_EQ(patch.levels[0].texture, "font1");
+
+    Document target;
+    open(target, dir / "game.dtz");
+    importChanged(target, "font3");
+    ASSERT_TRUE(applyPatch(target, patch, false).applied);
+    EXPECT_EQ(target.textures().dictionary, Dictionary::Hud);
+    EXPECT_FALSE(target.isPackedEdited(Dictionary::Fonts)); // the image holds both imports packed
+    const std::uint32_t font3 = crcOf(target, "font3");
+    EXPECT_NE(font3, crcOf(original, "font3"));
+    ASSERT_TRUE(target.save().fileWritten);
+    Document saved;
+    open(saved, dir / "game.dtz");
+    EXPECT_EQ(crcOf(saved, "font1"), crcOf(edited, "font1"));
+    EXPECT_EQ(crcOf(saved, "font3"), font3);
+}
+
 TEST(Patch, DiffSeesAnUnsavedImportOfTheShownPackedDictionary)
 {
     TempDir dir;

@@ -16,8 +16,7 @@ constexpr std::size_t kTm2HeaderSize = 64;
 // Changes the first texel of the shown dictionary's first texture through a TM2 round trip.
 void changeFirstTexel(document::Document& document, textures::Dictionary dictionary, int round)
 {
-    if (document.selectDictionary(dictionary))
-        throw std::runtime_error("the edited dictionary no longer fits its room");
+    document.selectDictionary(dictionary);
     const auto& entries = document.textures().index.entries;
     if (entries.empty())
         throw std::runtime_error("no texture to edit");

@@ -177,7 +177,7 @@ TEST(DocumentTextures, RefusedOrUnpackedDictionariesAreNotPackedBack)
     EXPECT_TRUE(document.textures().index.entries.size() > 0);
 }
 
-TEST(DocumentTextures, LeavingAnEditedPackedDictionaryPacksItBackFirst)
+TEST(DocumentTextures, AnEditedPackedDictionaryIsHeldUntilSaveWhileAnotherIsShown)
 {
     TempDir dir;
     for (WorkMode mode : dtz::kGameModes) {
@@ -185,38 +185,70 @@ TEST(DocumentTextures, LeavingAnEditedPackedDictionaryPacksItBackFirst)
             SCOPED_TRACE(std::string(dtz::workModeName(mode)) + " " + std::string(textures::dictionaryName(packedOne)));
             document::Document document;
             open(document, dir, mode);
-            ASSERT_FALSE(document.selectDictionary(packedOne).has_value());
+            document.selectDictionary(packedOne);
             const textures::TextureEntry entry = document.textures().index.entries.at(0);
             const std::uint8_t changed = changeFirstPixel(document, entry);
+            const auto image = document.image().vector();
 
-            EXPECT_FALSE(document.selectDictionary(Dictionary::Generic).has_value());
+            // Choosing another dictionary packs nothing: the edited one is held as it is.
+            document.selectDictionary(Dictionary::Generic);
             EXPECT_EQ(document.textures().dictionary, Dictionary::Generic);
-            ASSERT_FALSE(document.selectDictionary(packedOne).has_value());
+            EXPECT_EQ(document.image().vector(), image);
+            EXPECT_TRUE(document.isPackedEdited(packedOne));
+            EXPECT_TRUE(document.heldDictionary(packedOne).has_value());
+            document.selectDictionary(packedOne);
             EXPECT_EQ(firstPixel(document, document.textures().index.entries.at(0)), changed);
+
+            // Save packs it back although another dictionary is shown.
+            document.selectDictionary(Dictionary::Hud);
+            ASSERT_TRUE(document.save().fileWritten);
+            EXPECT_FALSE(document.isPackedEdited(packedOne));
+            document::Document again;
+            ASSERT_TRUE(again.open(dir / "game.dtz").ok());
+            again.selectDictionary(packedOne);
+            EXPECT_EQ(firstPixel(again, again.textures().index.entries.at(0)), changed);
         }
     }
 }
 
-TEST(DocumentTextures, AnEditedPackedDictionaryThatNoLongerFitsStaysShown)
+TEST(DocumentTextures, EveryEditedPackedDictionaryThatNoLongerFitsIsToldBySave)
 {
     TempDir dir;
     document::Document document;
     open(document, dir, WorkMode::LcsPs2);
-    ASSERT_FALSE(document.selectDictionary(Dictionary::Menu).has_value());
-    changeFirstPixel(document, document.textures().index.entries.at(0));
-    const auto place = dtz::packedPlace(WorkMode::LcsPs2, dtz::PackedDictionary::Menu);
-    // Random bytes do not compress, so this is sure to outgrow the room.
-    const auto noise = randomBytes(place.maxPackedSize + 1024, 11);
-    document.textureStream() = dtz::ByteStream(noise);
+    const auto original = readFile(dir / "game.dtz");
+    // Random bytes do not compress, so these are sure to outgrow their rooms.
+    for (Dictionary packedOne : {Dictionary::Menu, Dictionary::Fonts}) {
+        document.selectDictionary(packedOne);
+        changeFirstPixel(document, document.textures().index.entries.at(0));
+        const auto place = dtz::packedPlace(WorkMode::LcsPs2, textures::packedDictionary(packedOne));
+        document.textureStream() = dtz::ByteStream(randomBytes(place.maxPackedSize + 1024, 11));
+    }
+    document.selectDictionary(Dictionary::Hud);
     const auto imageBefore = document.image().vector();
 
-    const auto message = document.selectDictionary(Dictionary::Hud);
-    ASSERT_TRUE(message.has_value());
-    EXPECT_TRUE(message->starts_with("Compressed size is large then possible, impossible to save: "));
-    EXPECT_TRUE(message->ends_with(">43687"));
-    EXPECT_EQ(document.textures().dictionary, Dictionary::Menu);
-    EXPECT_EQ(document.textureStream().vector(), noise);
-    EXPECT_EQ(document.image().vector(), imageBefore);
+    const auto tooLarge = [](const std::string& text, std::uint32_t room) {
+        return text.starts_with("Compressed size is large then possible, impossible to save: ") &&
+               text.ends_with(">" + std::to_string(room));
+    };
+    document::SaveResult result = document.save(document::OversizedDictionary::WriteNothing);
+    EXPECT_FALSE(result.fileWritten);
+    ASSERT_EQ(result.events.size(), 2u);
+    EXPECT_TRUE(tooLarge(result.texts()[0], dtz::packedPlace(WorkMode::LcsPs2, dtz::PackedDictionary::Fonts).maxPackedSize))
+        << result.texts()[0];
+    EXPECT_TRUE(tooLarge(result.texts()[1], 43687)) << result.texts()[1];
+    EXPECT_EQ(readFile(dir / "game.dtz"), original);
+
+    // The editor's save tells both, keeps them edited and held, and writes the rest.
+    result = document.save();
+    EXPECT_TRUE(result.fileWritten);
+    EXPECT_EQ(result.events.size(), 2u);
+    for (Dictionary packedOne : {Dictionary::Fonts, Dictionary::Menu})
+        EXPECT_TRUE(document.isPackedEdited(packedOne));
+    const auto place = dtz::packedPlace(WorkMode::LcsPs2, dtz::PackedDictionary::Menu);
+    const auto image = zlibUncompress(readFile(dir / "game.dtz"));
+    EXPECT_TRUE(std::equal(imageBefore.begin() + place.offset, imageBefore.begin() + place.offset + place.maxPackedSize,
+                           image.begin() + place.offset));
 }
 
 TEST(DocumentTextures, UneditedPackedDictionaryIsLeftWithoutPacking)
@@ -224,10 +256,11 @@ TEST(DocumentTextures, UneditedPackedDictionaryIsLeftWithoutPacking)
     TempDir dir;
     document::Document document;
     open(document, dir, WorkMode::VcsPs2);
-    ASSERT_FALSE(document.selectDictionary(Dictionary::Fonts).has_value());
+    document.selectDictionary(Dictionary::Fonts);
     // A change made outside an import is not an import and is dropped, as before.
     document.textureStream() = dtz::ByteStream(randomBytes(200000, 3));
     const auto imageBefore = document.image().vector();
-    EXPECT_FALSE(document.selectDictionary(Dictionary::Hud).has_value());
+    document.selectDictionary(Dictionary::Hud);
     EXPECT_EQ(document.image().vector(), imageBefore);
+    EXPECT_FALSE(document.heldDictionary(Dictionary::Fonts).has_value());
 }

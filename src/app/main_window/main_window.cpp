@@ -18,6 +18,7 @@
 #include "app/preferences/recent_files.h"
 #include "app/session/app_paths.h"
 #include "app/session/editor_parts.h"
+#include "app/session/texture_controller.h"
 #include "app/startup/info_windows.h"
 #include "app/texture_page/texture_page.h"
 
@@ -510,10 +511,10 @@ void MainWindow::showDescription()
     description.exec();
 }
 
-settings::DisplayMode MainWindow::displayMode() const { return texturePage_->displayMode(); }
-void MainWindow::setDisplayMode(settings::DisplayMode mode) { texturePage_->setDisplayMode(mode); }
-settings::Backdrop MainWindow::backdrop() const { return texturePage_->backdrop(); }
-void MainWindow::setBackdrop(settings::Backdrop backdrop) { texturePage_->setBackdrop(backdrop); }
+settings::DisplayMode MainWindow::displayMode() const { return texturePage_->controller().displayMode(); }
+void MainWindow::setDisplayMode(settings::DisplayMode mode) { texturePage_->controller().setDisplayMode(mode); }
+settings::Backdrop MainWindow::backdrop() const { return texturePage_->controller().backdrop(); }
+void MainWindow::setBackdrop(settings::Backdrop backdrop) { texturePage_->controller().setBackdrop(backdrop); }
 
 QString MainWindow::workModeText() const { return workModeBox_->text(); }
 QString MainWindow::unpackedSizeText() const { return unpackedSizeBox_->text(); }

@@ -25,8 +25,9 @@ ComparisonState::ComparisonState(EditorSession& session, QObject* parent) : QObj
     connect(&session_, &EditorSession::closed, this, &ComparisonState::stop);
     // Every step pushed, undone or redone; typing counts once its edit ends.
     connect(&session_.undoStack(), &QUndoStack::indexChanged, this, &ComparisonState::refresh);
-    for (auto change : {&EditorSession::tablesReset, &EditorSession::texturesChanged, &EditorSession::texturesReset})
+    for (auto change : {&EditorSession::tablesReset, &EditorSession::texturesReset})
         connect(&session_, change, this, &ComparisonState::refresh);
+    connect(&session_, &EditorSession::texturesChanged, this, &ComparisonState::refresh);
     connect(&session_, &EditorSession::saved, this, &ComparisonState::refresh);
 }
 

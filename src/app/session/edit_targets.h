@@ -25,10 +25,12 @@ struct CellChange {
     std::string after;
 };
 
-// The bytes an import changed in the stream of its dictionary: the one span
-// from the first to the last byte that differs, before and after.
+// What an import changes in the stream of its dictionary: the texture's
+// bytes, from its first texel to the end of its palette, before and after.
 struct TextureBytesChange {
     textures::Dictionary dictionary = textures::Dictionary::Hud;
+    // The texture's row in its dictionary's list.
+    int row = 0;
     std::uint64_t offset = 0;
     std::vector<std::uint8_t> before;
     std::vector<std::uint8_t> after;
@@ -44,7 +46,7 @@ public:
     // Puts one side of `changes` into the cells of `grid`; cells the grid no
     // longer has (it was read again since) are left alone.
     virtual void putCellTexts(GridRef grid, const std::vector<CellChange>& changes, ChangeSide side) = 0;
-    // Puts one side of an import's bytes back into its dictionary's stream.
+    // Puts one side of an import's bytes into its dictionary's stream.
     virtual void putTextureBytes(const TextureBytesChange& change, ChangeSide side) = 0;
 
 protected:

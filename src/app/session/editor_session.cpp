@@ -8,6 +8,7 @@
 #include "app/session/recovery_keeper.h"
 #include "app/session/texture_import_command.h"
 #include "document/patch.h"
+#include "dtz/file_io.h"
 #include "tables/editable_cells.h"
 #include "tables/layouts.h"
 #include "textures/inspection.h"
@@ -94,6 +95,7 @@ void EditorSession::forgetEdits()
 {
     changedOutsideStack_ = false;
     undoStack_->clear();
+    unsavedTextures_.clear();
     tellUnsaved();
 }
 
@@ -302,7 +304,8 @@ void EditorSession::noteSave(const document::SaveResult& result)
     }
     document_.takeSavedTablesAsRead();
     recovery_->forget();
-    if (!document_.textures().packedEdited) {
+    std::erase_if(unsavedTextures_, [this](const auto& rows) { return !document_.isPackedEdited(rows.first); });
+    if (!document_.isPackedEdited(textures::Dictionary::Fonts) && !document_.isPackedEdited(textures::Dictionary::Menu)) {
         changedOutsideStack_ = false;
         undoStack_->setClean();
         tellUnsaved(); // also when only the change outside the stack was unsaved
@@ -385,9 +388,24 @@ void EditorSession::putCellTexts(GridRef grid, const std::vector<CellChange>& ch
         emit cellsChanged(grid, *topLeft, bottomRight, revealChanges_);
 }
 
-std::optional<std::string> EditorSession::selectDictionary(textures::Dictionary dictionary)
+void EditorSession::selectDictionary(textures::Dictionary dictionary)
 {
-    return document_.selectDictionary(dictionary);
+    document_.selectDictionary(dictionary);
+}
+
+void EditorSession::exportTexture(int row, textures::MipPage page, bool swizzled, const QString& path) const
+{
+    const std::vector<std::uint8_t> file =
+        document_.exportTexture(shownEntry(row), page, swizzled, chosenFileKind(path));
+    dtz::replaceFileAtomically(toPath(path), file);
+}
+
+textures::TextureFileImport EditorSession::importTextureFile(int row, textures::MipPage page, bool swizzled,
+                                                             const QString& path,
+                                                             const textures::PictureImportOptions& options)
+{
+    const std::vector<std::uint8_t> file = dtz::readWholeFile(toPath(path));
+    return importTexture(row, page, swizzled, chosenFileKind(path), file, options);
 }
 
 textures::TextureFileImport EditorSession::importTexture(int row, textures::MipPage page, bool swizzled,
@@ -395,56 +413,62 @@ textures::TextureFileImport EditorSession::importTexture(int row, textures::MipP
                                                          std::span<const std::uint8_t> file,
                                                          const textures::PictureImportOptions& options)
 {
-    const auto& entries = document_.textures().index.entries;
-    if (row < 0 || row >= static_cast<int>(entries.size()))
-        return {};
-    const textures::TextureEntry entry = entries[static_cast<std::size_t>(row)];
-    textures::TextureFileImport import;
-    const auto change = recordTextureImport(document_.textures().dictionary, document_.textureStream(), [&] {
-        import = document_.importTexture(entry, page, swizzled, kind, file, options);
-    });
-    if (change)
-        undoStack_->push(new TextureImportCommand(*this, *change, row, QString::fromStdString(entry.name)));
-    emit texturesChanged();
-    return import;
+    const textures::TextureEntry entry = shownEntry(row);
+    document::TextureImport import = document_.prepareTextureImport(entry, page, swizzled, kind, file, options);
+    if (import.changesBytes())
+        undoStack_->push(new TextureImportCommand(*this,
+                                                  {.dictionary = import.dictionary,
+                                                   .row = row,
+                                                   .offset = import.offset,
+                                                   .before = std::move(import.before),
+                                                   .after = std::move(import.after)},
+                                                  QString::fromStdString(entry.name)));
+    return import.outcome;
+}
+
+const textures::TextureEntry& EditorSession::shownEntry(int row) const
+{
+    const textures::TextureBrowser& browser = document_.textures();
+    const auto& entries = browser.index.entries;
+    if (browser.refused || row < 0 || row >= static_cast<int>(entries.size()))
+        throw textures::TextureError("No such texture.");
+    return entries[static_cast<std::size_t>(row)];
 }
 
 void EditorSession::putTextureBytes(const TextureBytesChange& change, ChangeSide side)
 {
-    // Undo and redo run inside Qt's event handling, which no exception may cross.
-    try {
-        if (textures::isPacked(change.dictionary) && document_.textures().dictionary != change.dictionary) {
-            const auto tooLarge = document_.selectDictionary(change.dictionary);
-            if (tooLarge)
-                throw textures::TextureError(*tooLarge);
-            emit dictionaryShown(change.dictionary);
-        }
-        document_.putTextureBytes(change.dictionary, change.offset,
-                                  side == ChangeSide::After ? change.after : change.before);
-    } catch (const std::exception& error) {
-        channel_.showMessage(QString::fromUtf8(error.what()));
-    }
-    emit texturesChanged();
+    const std::vector<std::uint8_t>& bytes = side == ChangeSide::After ? change.after : change.before;
+    const std::vector<std::uint8_t>& replaced = side == ChangeSide::After ? change.before : change.after;
+    // The document holds the dictionary of every step on the stack, shown or
+    // not, so this packs and inflates nothing and cannot fail.
+    document_.putTextureBytes(change.dictionary, change.offset, bytes);
+    auto& rows = unsavedTextures_[change.dictionary];
+    const auto saved = rows.try_emplace(change.row, replaced).first;
+    if (saved->second == bytes)
+        rows.erase(saved);
+    if (rows.empty())
+        unsavedTextures_.erase(change.dictionary);
+    emit texturesChanged(change.dictionary, change.row);
 }
 
 std::set<int> EditorSession::unsavedImportRows(textures::Dictionary dictionary) const
 {
-    return app::unsavedImportRows(*undoStack_, dictionary);
+    std::set<int> rows;
+    if (const auto found = unsavedTextures_.find(dictionary); found != unsavedTextures_.end())
+        for (const auto& [row, bytes] : found->second)
+            rows.insert(row);
+    return rows;
 }
 
-std::vector<std::uint8_t> EditorSession::textureBytesAsRead(int row)
+std::vector<std::uint8_t> EditorSession::textureBytesAsRead(int row) const
 {
-    const auto& browser = document_.textures();
-    const auto& entries = browser.index.entries;
-    if (browser.refused || row < 0 || row >= static_cast<int>(entries.size()))
-        throw textures::TextureError("No such texture.");
+    if (const auto found = unsavedTextures_.find(document_.textures().dictionary); found != unsavedTextures_.end())
+        if (const auto saved = found->second.find(row); saved != found->second.end())
+            return saved->second;
     const std::span<const std::uint8_t> stream = document_.textureStream().bytes();
-    const textures::TextureBytes range =
-        textures::textureBytes(entries[static_cast<std::size_t>(row)], document_.workMode(), stream.size());
-    const auto first = stream.subspan(range.offset, range.size);
-    std::vector<std::uint8_t> bytes(first.begin(), first.end());
-    putBackSavedBytes(*undoStack_, browser.dictionary, range.offset, bytes);
-    return bytes;
+    const textures::TextureBytes range = textures::textureBytes(shownEntry(row), document_.workMode(), stream.size());
+    const auto bytes = stream.subspan(range.offset, range.size);
+    return {bytes.begin(), bytes.end()};
 }
 
 bool EditorSession::exportTable(GridRef grid, const QString& path)
@@ -499,10 +523,16 @@ PatchApplication EditorSession::applyPatchFile(const QString& path)
         return outcome;
     // A patch reaches every table and dictionary; the steps before it no longer fit.
     undoStack_->clear();
+    unsavedTextures_.clear();
     markChangedOutsideStack();
     emit tablesReset();
     emit texturesReset();
     return outcome;
+}
+
+textures::TextureFileKind chosenFileKind(const QString& path)
+{
+    return textures::textureFileKind(toPath(path)).value_or(textures::TextureFileKind::Tm2);
 }
 
 } // namespace quill::app

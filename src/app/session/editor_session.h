@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -118,24 +119,32 @@ public:
     // cell, or the text the cell holds, changes nothing.
     void typeCell(GridRef grid, tables::CellPosition cell, std::string text);
 
-    // Shows another dictionary (a shown "fonts" or "menu" with unsaved imports
-    // is packed back first). Returns the "too large" message when that no
-    // longer fits; the dictionary then stays shown. Throws TextureError for a
-    // damaged packed dictionary.
-    std::optional<std::string> selectDictionary(textures::Dictionary dictionary);
-    // Imports a file over the level `page` of the shown
-    // dictionary's texture at `row`, as one undo step "Import texture NAME".
-    // Throws TextureError, with nothing written, when the file does not fit.
+    // Shows another dictionary. Throws TextureError, with the shown one kept,
+    // for a damaged packed dictionary.
+    void selectDictionary(textures::Dictionary dictionary);
+    // Writes level `page` of the shown dictionary's texture at `row` to
+    // `path`, of the kind its name says (chosenFileKind): the bytes
+    // `quillmore-cli export` writes. Throws TextureError or dtz::FileError,
+    // with nothing written.
+    void exportTexture(int row, textures::MipPage page, bool swizzled, const QString& path) const;
+    // Imports `file` over level `page` of the shown dictionary's texture at
+    // `row` as one undo step "Import texture NAME". The new bytes are worked
+    // out first: a file that does not fit throws TextureError with nothing
+    // changed, and an import that changes no byte makes no step.
     textures::TextureFileImport importTexture(int row, textures::MipPage page, bool swizzled,
                                               textures::TextureFileKind kind, std::span<const std::uint8_t> file,
                                               const textures::PictureImportOptions& options);
+    // The same with the file at `path`, read as the kind its name says.
+    // Throws dtz::FileError when it cannot be read.
+    textures::TextureFileImport importTextureFile(int row, textures::MipPage page, bool swizzled,
+                                                  const QString& path, const textures::PictureImportOptions& options);
     // The rows of `dictionary` whose textures hold unsaved imports.
     std::set<int> unsavedImportRows(textures::Dictionary dictionary) const;
     // The bytes of the shown dictionary's texture at `row` (textureBytes) as
     // the file holds them, without its unsaved imports. They decode as the
     // texture did with an entry whose dataOffset is made 0. Throws
     // TextureError as decodeLevel does.
-    std::vector<std::uint8_t> textureBytesAsRead(int row);
+    std::vector<std::uint8_t> textureBytesAsRead(int row) const;
 
     // File > "Export table…": writes `grid` into `path`, CSV for a .csv name,
     // JSON for a .json name; any other name is refused. Failures are told
@@ -178,10 +187,8 @@ signals:
                       quill::tables::CellPosition bottomRight, bool reveal);
     // Any cell of any grid may have changed (an applied patch).
     void tablesReset();
-    // The session showed another dictionary itself (undoing a "fonts" import).
-    void dictionaryShown(quill::textures::Dictionary dictionary);
-    // Bytes of the shown dictionary changed (an import, its undo or redo).
-    void texturesChanged();
+    // An import, its undo or its redo changed the texture at `row` of `dictionary`.
+    void texturesChanged(quill::textures::Dictionary dictionary, int row);
     // The whole texture browser may have changed (an applied patch).
     void texturesReset();
     // A save ended; its events are to be shown in order.
@@ -203,6 +210,8 @@ private:
     bool isEditableCell(GridRef grid, tables::CellPosition cell) const;
     // The name of a typed edit, as "Edit weapons cell fRange".
     QString typedEditText(GridRef grid, tables::CellPosition cell);
+    // The shown dictionary's texture at `row`; throws TextureError for a row that names none.
+    const textures::TextureEntry& shownEntry(int row) const;
     tables::Grid& gridOf(GridRef grid) { return document_.tables().grid(grid.kind, grid.game); }
     // Deflates the image over the file on a worker thread while the event loop runs without user input.
     void writeImageKeepingEventsFlowing(document::SaveResult& result, const document::WriteOptions& options);
@@ -232,6 +241,10 @@ private:
     bool revealChanges_ = true;
     bool keepBackup_ = true;
     dtz::DiskChange diskState_ = dtz::DiskChange::Unchanged;
+    // Per dictionary, the rows whose textures hold unsaved imports, each with
+    // the texture's bytes as the file holds them; kept by the import steps'
+    // redo and undo, and emptied by a save that writes them.
+    std::map<textures::Dictionary, std::map<int, std::vector<std::uint8_t>>> unsavedTextures_;
     RecoveryKeeper* recovery_;
     DiskWatch* diskWatch_;
     QString streamWarning_;
@@ -241,5 +254,9 @@ private:
     // One check at a time; the session waits for it before it goes.
     QThreadPool streamChecks_;
 };
+
+// The kind a chosen texture file is read or written as: the one its extension
+// names; a TM2 file, the one kind the import took before pictures, for any other name.
+textures::TextureFileKind chosenFileKind(const QString& path);
 
 } // namespace quill::app

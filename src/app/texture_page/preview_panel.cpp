@@ -93,12 +93,15 @@ QString PreviewPanel::zoomCaption(int factor)
 void PreviewPanel::setBackdrop(settings::Backdrop backdrop)
 {
     const int row = settings::numberOf(backdrop);
+    const bool changed = backdrop != backdrop_;
     backdrop_ = backdrop;
     checkerboard_ = backdrop == settings::Backdrop::Transparent;
     panelColour_ = checkerboard_ ? kCheckerLight : kBackdropColours[static_cast<std::size_t>(row - 1)];
     if (backdropList_->currentIndex() != row)
         backdropList_->setCurrentIndex(row);
     viewport()->update();
+    if (changed)
+        emit backdropChanged(backdrop);
 }
 
 void PreviewPanel::showPicture(const QImage& picture)
@@ -205,7 +208,8 @@ QPointF PreviewPanel::pointOfPixel(int x, int y) const
 
 void PreviewPanel::setZoom(int factor)
 {
-    zoomAround(factor, QRectF(viewport()->rect()).center());
+    if (factor != zoom_)
+        zoomAround(factor, QRectF(viewport()->rect()).center());
 }
 
 void PreviewPanel::zoomAround(int factor, QPointF point)

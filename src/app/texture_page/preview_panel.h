@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/session/texture_controller.h"
 #include "settings/window_settings.h"
 
 #include <QAbstractScrollArea>
@@ -24,8 +25,8 @@ class PreviewPanel : public QAbstractScrollArea {
 
 public:
     // The zoom factors after "Fit", which is 0.
-    static constexpr int kFit = 0;
-    static constexpr std::array<int, 6> kZoomFactors{1, 2, 4, 8, 16, 32};
+    static constexpr int kFit = kFitZoom;
+    static constexpr std::array<int, 6> kZoomFactors = app::kZoomFactors;
 
     explicit PreviewPanel(QWidget* parent);
 
@@ -53,7 +54,8 @@ public:
 
     // kFit or one of kZoomFactors.
     int zoom() const { return zoom_; }
-    // Sets the zoom keeping the picture's pixel at the panel's centre in place.
+    // Sets the zoom keeping the picture's pixel at the panel's centre in place;
+    // the zoom it has already leaves the picture where it is.
     void setZoom(int factor);
     // Sets the zoom keeping the picture's pixel under `point` (viewport coordinates) in place.
     void zoomAround(int factor, QPointF point);
@@ -77,6 +79,8 @@ signals:
     // The pointer left the picture.
     void pointerLeftPicture();
     void zoomChanged(int factor);
+    // The backdrop list or setBackdrop chose another backdrop.
+    void backdropChanged(quill::settings::Backdrop backdrop);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -49,11 +49,6 @@ QString textureFileFilter(TextureFileKind kind)
     return {};
 }
 
-TextureFileKind chosenFileKind(const QString& path)
-{
-    return textures::textureFileKind(toPath(path)).value_or(TextureFileKind::Tm2);
-}
-
 TextureExportDialog::TextureExportDialog(QWidget* parent, const QString& folder, const QString& proposedName)
     : QFileDialog(parent, QStringLiteral("Export texture"))
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/session/editor_session.h"
 #include "app/session/user_channel.h"
 #include "textures/texture_files.h"
 
@@ -13,10 +14,6 @@ namespace quill::app {
 
 // The name filter offering one kind of texture file, "PNG pictures (*.png)" and so on.
 QString textureFileFilter(quill::textures::TextureFileKind kind);
-
-// The kind a chosen file is read or written as: the one its extension names;
-// a TM2 file, the one kind the import took before pictures, for any other name.
-quill::textures::TextureFileKind chosenFileKind(const QString& path);
 
 // The export's save dialog: TM2, PNG and BMP, one filter each, the filter of the
 // proposed name's kind chosen. Choosing another filter gives the name in the file

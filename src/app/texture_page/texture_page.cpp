@@ -2,27 +2,19 @@
 #include "app/texture_page/texture_page.h"
 
 #include "app/look/skins.h"
-#include "app/session/app_paths.h"
 #include "app/session/comparison_state.h"
 #include "app/session/editor_session.h"
+#include "app/session/texture_controller.h"
 #include "app/texture_page/palette_view.h"
-#include "app/texture_page/preview_files.h"
 #include "app/texture_page/preview_panel.h"
-#include "app/texture_page/texture_file_dialogs.h"
 #include "app/texture_page/texture_gallery.h"
 #include "app/texture_page/texture_list_rows.h"
-#include "dtz/file_io.h"
-#include "textures/inspection.h"
 #include "textures/texture_error.h"
-#include "textures/texture_files.h"
-#include "textures/texture_level.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCursor>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -35,26 +27,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cstring>
-#include <filesystem>
-
 namespace quill::app {
 
 using settings::DisplayMode;
 using textures::MipPage;
-using textures::TextureEntry;
-using textures::TextureFileKind;
-using textures::TexturePreview;
 
 namespace {
 
 constexpr int kListWidth = 183;
 const QSize kToolButtonSize{32, 23};
-
-QImage imageOf(const std::vector<std::uint8_t>& bytes, const char* format)
-{
-    return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), format);
-}
 
 // A one-line label that never widens its window: a text too long for it loses its middle to "…".
 class ElidingLabel : public QLabel {
@@ -125,39 +106,41 @@ QString alphaModeCaption(DisplayMode mode)
     return QStringLiteral("Alpha Mode: disabled");
 }
 
-// A thumbnail as the gallery draws it.
-QImage imageOf(const textures::RgbaPicture& picture)
-{
-    QImage image(static_cast<int>(picture.width), static_cast<int>(picture.height), QImage::Format_RGBA8888);
-    for (std::uint32_t y = 0; y < picture.height; ++y)
-        std::memcpy(image.scanLine(static_cast<int>(y)), &picture.pixels[std::size_t{y} * picture.width],
-                    std::size_t{picture.width} * sizeof(textures::Rgba));
-    return image;
-}
-
 } // namespace
 
-TexturePage::TexturePage(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session)
+TexturePage::TexturePage(EditorSession& session, QWidget* parent)
+    : QWidget(parent), session_(session), controller_(new TextureController(session, this))
 {
     setObjectName(QStringLiteral("texturePage"));
-    thumbnails_ = new ThumbnailCache([this](int row) { return makeThumbnail(row); }, this);
+    thumbnails_ = new ThumbnailCache([this](int row) { return controller_->thumbnail(row); }, this);
     createControls();
     createInspectionControls();
     createShortcuts();
-    listenToSession();
-    reset();
+    listenToController();
+    showDisplayMode(controller_->displayMode());
+    showLists();
 }
 
-void TexturePage::listenToSession()
+void TexturePage::listenToController()
 {
-    connect(&session_, &EditorSession::opened, this, [this] { guarded([this] { listDictionaries(); }); });
-    connect(&session_, &EditorSession::closed, this, &TexturePage::reset);
-    connect(&session_, &EditorSession::texturesChanged, this, [this] { guarded([this] { showTextureEdits(); }); });
-    connect(&session_, &EditorSession::texturesReset, this,
-            [this] { guarded([this] { showShownDictionaryInList(); }); });
-    connect(&session_, &EditorSession::dictionaryShown, this,
-            [this] { guarded([this] { showShownDictionaryInList(); }); });
-    connect(&session_, &EditorSession::unsavedChanged, this, &TexturePage::showUnsavedMarks);
+    connect(controller_, &TextureController::texturesListed, this, [this] { guarded([this] { showLists(); }); });
+    connect(controller_, &TextureController::textureSelected, this, &TexturePage::showSelectedTexture);
+    connect(controller_, &TextureController::levelSelected, this, [this](MipPage level) {
+        const QSignalBlocker block(mipPageSelector_);
+        mipPageSelector_->setCurrentIndex(static_cast<int>(level.page()));
+    });
+    connect(controller_, &TextureController::levelShown, this, &TexturePage::showLevel);
+    connect(controller_, &TextureController::displayModeChanged, this, &TexturePage::showDisplayMode);
+    connect(controller_, &TextureController::backdropChanged, previewPanel_, &PreviewPanel::setBackdrop);
+    connect(controller_, &TextureController::zoomChanged, previewPanel_, &PreviewPanel::setZoom);
+    connect(controller_, &TextureController::swizzledChanged, this, &TexturePage::showSwizzled);
+    connect(controller_, &TextureController::texturesEdited, this, [this] {
+        // The changed texture's thumbnail is made again when it is next shown.
+        thumbnails_->clear();
+        textureList_->viewport()->update();
+    });
+    connect(controller_, &TextureController::unsavedRowsChanged, this, &TexturePage::showUnsavedMarks);
+    connect(controller_, &TextureController::importOutcomeChanged, this, &TexturePage::showImportOutcome);
 }
 
 void TexturePage::createControls()
@@ -178,7 +161,7 @@ void TexturePage::createControls()
     textureList_->setUniformItemSizes(true);
     connect(textureList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
-            guarded([this] { showSelectedTexture(); });
+            guarded([this, row] { controller_->selectTexture(row); });
     });
     connect(textureList_, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { saveShownPicture(); }); });
 
@@ -212,16 +195,19 @@ void TexturePage::createControls()
     }
     connect(modes, &QButtonGroup::idClicked, this, [this](int id) {
         if (const auto mode = settings::displayModeFromNumber(id))
-            guarded([&] { setDisplayMode(*mode); });
+            guarded([&] { controller_->setDisplayMode(*mode); });
     });
 
     swizzledButton_ = toolButton(QStringLiteral("swizzledButton"), QStringLiteral("Swizzled"), QIcon(), this);
     swizzledButton_->setCheckable(true);
     swizzledButton_->setChecked(true);
     swizzledButton_->hide();
-    connect(swizzledButton_, &QToolButton::clicked, this, [this] { guarded([this] { applySwizzledChoice(); }); });
+    connect(swizzledButton_, &QToolButton::clicked, this,
+            [this](bool checked) { guarded([&] { controller_->setSwizzled(checked); }); });
 
     previewPanel_ = new PreviewPanel(this);
+    connect(previewPanel_, &PreviewPanel::zoomChanged, controller_, &TextureController::setZoom);
+    connect(previewPanel_, &PreviewPanel::backdropChanged, controller_, &TextureController::setBackdrop);
 
     mipPageSelector_ = new MipPageSelector(this);
     mipPageSelector_->setObjectName(QStringLiteral("mipPageSelector"));
@@ -234,7 +220,7 @@ void TexturePage::createControls()
     // Pages filled by the program itself are filled with the signals blocked.
     connect(mipPageSelector_, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0)
-            guarded([this] { redraw(); });
+            guarded([&] { controller_->selectLevel(MipPage::fromPage(static_cast<std::uint32_t>(index))); });
     });
 
     widthLabel_ = valueLabel(QStringLiteral("widthLabel"), this);
@@ -322,8 +308,6 @@ void TexturePage::createControls()
     layout->addWidget(pixelReadoutLabel_, 3, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
-
-    setDisplayMode(DisplayMode::Colours);
 }
 
 void TexturePage::createInspectionControls()
@@ -331,7 +315,7 @@ void TexturePage::createInspectionControls()
     connect(previewPanel_, &PreviewPanel::pixelHovered, this, &TexturePage::showPixelReadout);
     connect(previewPanel_, &PreviewPanel::pointerLeftPicture, pixelReadoutLabel_, &QLabel::clear);
     connect(palette_, &PaletteView::chosenChanged, this, &TexturePage::markChosenPixels);
-    connect(showAsReadButton_, &QToolButton::toggled, this, [this] { guarded([this] { showAsReadIfWanted(); }); });
+    connect(showAsReadButton_, &QToolButton::toggled, this, [this] { guarded([this] { askForAsRead(); }); });
     previewPanel_->installEventFilter(this);
     previewPanel_->viewport()->installEventFilter(this);
     textureList_->installEventFilter(this);
@@ -344,12 +328,12 @@ void TexturePage::createShortcuts()
         made->setContext(Qt::WidgetWithChildrenShortcut);
         connect(made, &QShortcut::activated, this, action);
     };
-    const auto zoomIn = [this] { previewPanel_->setZoom(previewPanel_->zoomedIn()); };
+    const auto zoomIn = [this] { controller_->setZoom(previewPanel_->zoomedIn()); };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), zoomIn);
     // Ctrl+= is Ctrl++ without Shift on most keyboards.
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), zoomIn);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { previewPanel_->setZoom(previewPanel_->zoomedOut()); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { previewPanel_->setZoom(PreviewPanel::kFit); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { controller_->setZoom(previewPanel_->zoomedOut()); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { controller_->setZoom(kFitZoom); });
     shortcut(QKeySequence(Qt::Key_Escape), [this] { palette_->choose(std::nullopt); });
 }
 
@@ -378,54 +362,179 @@ void TexturePage::setAsReadHeld(bool held)
     if (held == spaceHeld_)
         return;
     spaceHeld_ = held;
-    guarded([this] { showAsReadIfWanted(); });
+    guarded([this] { askForAsRead(); });
 }
 
-bool TexturePage::selectedHasUnsavedImport() const
+void TexturePage::askForAsRead()
 {
-    const int row = textureList_->currentRow();
-    return selectedEntry() != nullptr &&
-           session_.unsavedImportRows(session_.document().textures().dictionary).contains(row);
+    controller_->setAsReadWanted(showAsReadButton_->isChecked() || spaceHeld_);
 }
 
-bool TexturePage::asReadWanted() const
+void TexturePage::showLists()
 {
-    return (showAsReadButton_->isChecked() || spaceHeld_) && selectedHasUnsavedImport();
-}
-
-void TexturePage::showAsReadIfWanted()
-{
-    const bool wanted = asReadWanted();
-    if (wanted != asReadShown_) {
-        asReadShown_ = wanted;
-        redraw();
+    const bool open = controller_->isOpen();
+    {
+        const QSignalBlocker block(dictionaryList_);
+        if (!open)
+            dictionaryList_->clear();
+        else if (dictionaryList_->count() == 0)
+            for (auto dictionary : textures::kDictionaries)
+                dictionaryList_->addItem(QString::fromUtf8(textures::dictionaryName(dictionary).data()));
     }
+    dictionaryList_->setEnabled(open);
+    showDictionaryRow();
+    thumbnails_->clear();
+    {
+        const QSignalBlocker block(textureList_);
+        textureList_->clear();
+        for (const std::string& row : controller_->textureRows())
+            textureList_->addItem(QString::fromStdString(row));
+    }
+    // The refused row stands for no texture: nothing to show, export or import.
+    exportButton_->setEnabled(controller_->hasTextures());
+    importButton_->setEnabled(controller_->hasTextures());
+    previewPanel_->setPreviewVisible(open && !controller_->isRefused());
+    resetPages();
+    mipPageSelector_->setVisible(open);
+    showUnsavedMarks();
+    showComparedMarks();
+    // With no row current yet, the filter makes its first shown row current, which shows that texture.
+    if (open)
+        filterTextureRows(*textureList_, textureFilter_->text());
 }
 
-QImage TexturePage::makeThumbnail(int row) const
+// Makes the drop-down list name the dictionary shown, also after a choice that did not happen.
+void TexturePage::showDictionaryRow()
 {
-    const auto& entries = session_.document().textures().index.entries;
-    if (row < 0 || row >= static_cast<int>(entries.size()))
-        return {};
+    if (!controller_->isOpen())
+        return;
+    const QSignalBlocker block(dictionaryList_);
+    dictionaryList_->setCurrentIndex(static_cast<int>(controller_->dictionary()));
+}
+
+void TexturePage::chooseDictionaryRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(std::size(textures::kDictionaries)))
+        return;
     try {
-        return imageOf(textures::textureThumbnail(session_.document().textureStream().bytes(),
-                                                  session_.document().workMode(),
-                                                  entries[static_cast<std::size_t>(row)]));
+        controller_->selectDictionary(textures::kDictionaries[row]);
     } catch (const textures::TextureError&) {
-        return {};
+        showDictionaryRow();
+        throw;
     }
 }
 
-textures::DecodedLevel TexturePage::decodeShownLevel(const TextureEntry& entry, MipPage page) const
+void TexturePage::showSelectedTexture(int row)
 {
-    const dtz::WorkMode mode = session_.document().workMode();
-    const bool swizzled = swizzledButton_->isChecked();
-    if (!asReadShown_)
-        return textures::decodeLevel(session_.document().textureStream().bytes(), mode, entry, page, swizzled);
-    const std::vector<std::uint8_t> asRead = session_.textureBytesAsRead(textureList_->currentRow());
-    TextureEntry copied = entry;
-    copied.dataOffset = 0;
-    return textures::decodeLevel(asRead, mode, copied, page, swizzled);
+    {
+        const QSignalBlocker block(textureList_);
+        textureList_->setCurrentRow(row);
+    }
+    fillPages();
+    showAsReadButton_->setEnabled(controller_->selectedHasUnsavedImport());
+}
+
+void TexturePage::showUnsavedMarks()
+{
+    markTextureRows(*textureList_, controller_->unsavedImportRows());
+    showAsReadButton_->setEnabled(controller_->selectedHasUnsavedImport());
+}
+
+void TexturePage::resetPages()
+{
+    const QSignalBlocker block(mipPageSelector_);
+    while (mipPageSelector_->count() > 0)
+        mipPageSelector_->removeTab(0);
+    mipPageSelector_->addTab(QString());
+    mipPageSelector_->setEnabled(false);
+}
+
+void TexturePage::fillPages()
+{
+    const QSignalBlocker block(mipPageSelector_);
+    while (mipPageSelector_->count() > 0)
+        mipPageSelector_->removeTab(0);
+    // A mip count of 0 still offers its one level, as page "0".
+    for (std::uint32_t page = 0; page < controller_->levelCount(); ++page)
+        mipPageSelector_->addTab(QString::number(page));
+    mipPageSelector_->setCurrentIndex(static_cast<int>(controller_->level().page()));
+    mipPageSelector_->setEnabled(true);
+}
+
+void TexturePage::showLevel()
+{
+    const LevelFacts facts = controller_->facts();
+    widthLabel_->setText(facts.width);
+    heightLabel_->setText(facts.height);
+    bitsPerPixelLabel_->setText(facts.bitsPerPixel);
+    offsetLabel_->setText(facts.offset);
+    if (controller_->failure().isEmpty())
+        previewPanel_->showPicture(controller_->picture());
+    else
+        previewPanel_->showFailure(controller_->failure());
+    palette_->showSwatches(controller_->swatches());
+    markChosenPixels();
+    showReadoutUnderPointer();
+}
+
+void TexturePage::showDisplayMode(DisplayMode mode)
+{
+    coloursButton_->setChecked(mode == DisplayMode::Colours);
+    alphaButton_->setChecked(mode == DisplayMode::Alpha);
+    mixedButton_->setChecked(mode == DisplayMode::Mixed);
+    if (displayModeAction_ != nullptr)
+        displayModeAction_->setText(alphaModeCaption(mode));
+}
+
+void TexturePage::cycleDisplayMode()
+{
+    guarded([this] { controller_->cycleDisplayMode(); });
+}
+
+void TexturePage::showSwizzled(bool swizzled)
+{
+    swizzledButton_->setChecked(swizzled);
+    if (swizzledAction_ != nullptr)
+        swizzledAction_->setChecked(swizzled);
+}
+
+void TexturePage::toggleSwizzled()
+{
+    guarded([this] { controller_->toggleSwizzled(); });
+}
+
+void TexturePage::showImportOutcome(const QString& outcome)
+{
+    importOutcomeLabel_->setText(outcome);
+    importOutcomeLabel_->setToolTip(outcome);
+}
+
+void TexturePage::exportTexture()
+{
+    if (controller_->selectedEntry() == nullptr)
+        return;
+    const QString path =
+        session_.channel().askTextureExportFile(controller_->lastFolder(), controller_->proposedFileName());
+    if (!path.isEmpty())
+        controller_->exportTexture(path);
+}
+
+void TexturePage::importTexture()
+{
+    if (controller_->selectedEntry() == nullptr)
+        return;
+    const ImportAnswer answer = session_.channel().askTextureImportFile(controller_->importQuestion());
+    if (!answer.path.isEmpty())
+        controller_->importTexture(answer);
+}
+
+void TexturePage::saveShownPicture()
+{
+    if (!controller_->shownLevel())
+        return;
+    const QString path = session_.channel().askSaveFile(FilePurpose::SavePicture, controller_->proposedPictureName());
+    if (!path.isEmpty())
+        controller_->saveShownPicture(path);
 }
 
 QString TexturePage::pixelReadout() const
@@ -435,14 +544,10 @@ QString TexturePage::pixelReadout() const
 
 void TexturePage::showPixelReadout(QPoint pixel)
 {
-    std::optional<textures::PixelReadout> readout;
-    if (shownLevel_)
-        readout = textures::readPixel(*shownLevel_, static_cast<std::uint32_t>(pixel.x()),
-                                      static_cast<std::uint32_t>(pixel.y()));
-    pixelReadoutLabel_->setText(readout ? QString::fromStdString(textures::readoutText(*readout)) : QString());
+    pixelReadoutLabel_->setText(
+        controller_->pixelReadout(static_cast<std::uint32_t>(pixel.x()), static_cast<std::uint32_t>(pixel.y())));
 }
 
-// The readout of a new level (as read, another page) tells the pixel the pointer rests on now.
 void TexturePage::showReadoutUnderPointer()
 {
     const QWidget* view = previewPanel_->viewport();
@@ -457,20 +562,20 @@ void TexturePage::showReadoutUnderPointer()
 void TexturePage::markChosenPixels()
 {
     const auto chosen = palette_->chosen();
-    if (!chosen || !shownLevel_) {
+    const auto& level = controller_->shownLevel();
+    if (!chosen || !level) {
         previewPanel_->setMarkedPixels({}, 0);
         return;
     }
-    previewPanel_->setMarkedPixels(textures::pixelsUsingIndex(*shownLevel_, *chosen),
-                                   static_cast<int>(shownLevel_->width));
+    previewPanel_->setMarkedPixels(controller_->pixelsUsing(*chosen), static_cast<int>(level->width));
 }
 
 void TexturePage::setViewActions(QAction* alphaMode, QAction* swizzled)
 {
     displayModeAction_ = alphaMode;
     swizzledAction_ = swizzled;
-    displayModeAction_->setText(alphaModeCaption(displayMode_));
-    swizzledAction_->setChecked(swizzledButton_->isChecked());
+    displayModeAction_->setText(alphaModeCaption(controller_->displayMode()));
+    swizzledAction_->setChecked(controller_->swizzled());
 }
 
 void TexturePage::setComparison(const ComparisonState& comparison)
@@ -482,10 +587,9 @@ void TexturePage::setComparison(const ComparisonState& comparison)
 void TexturePage::showComparedMarks()
 {
     std::set<int> rows;
-    const textures::Dictionary shown = session_.document().textures().dictionary;
-    if (comparison_ != nullptr && !session_.document().textures().refused)
+    if (comparison_ != nullptr && controller_->hasTextures())
         for (int row = 0; row < textureList_->count(); ++row)
-            if (comparison_->textureDiffers(shown, static_cast<std::uint32_t>(row)))
+            if (comparison_->textureDiffers(controller_->dictionary(), static_cast<std::uint32_t>(row)))
                 rows.insert(row);
     markDifferingTextureRows(*textureList_, rows);
 }
@@ -498,375 +602,6 @@ void TexturePage::setSkins(std::shared_ptr<const SkinSet> skins)
 void TexturePage::guarded(const std::function<void()>& command)
 {
     app::guarded(session_.channel(), command);
-}
-
-void TexturePage::reset()
-{
-    const QSignalBlocker blockList(textureList_);
-    const QSignalBlocker blockDictionary(dictionaryList_);
-    textureList_->clear();
-    dictionaryList_->clear();
-    dictionaryList_->setEnabled(false);
-    setValueLabels({}, {}, {}, {});
-    resetPages();
-    setTextureButtonsEnabled(false);
-    previewPanel_->setPreviewVisible(false);
-    previewPanel_->showPicture(QImage());
-    shown_.reset();
-    forgetShownLevel();
-    thumbnails_->clear();
-    mipPageSelector_->hide();
-}
-
-void TexturePage::listDictionaries()
-{
-    {
-        const QSignalBlocker block(dictionaryList_);
-        dictionaryList_->clear();
-        for (auto dictionary : textures::kDictionaries)
-            dictionaryList_->addItem(QString::fromUtf8(textures::dictionaryName(dictionary).data()));
-        dictionaryList_->setCurrentIndex(0);
-    }
-    dictionaryList_->setEnabled(true);
-    mipPageSelector_->show();
-    showShownDictionaryInList();
-}
-
-void TexturePage::chooseDictionaryRow(int row)
-{
-    if (row < 0 || row >= static_cast<int>(std::size(textures::kDictionaries)) || !session_.isOpen())
-        return;
-    std::optional<std::string> tooLarge;
-    try {
-        tooLarge = session_.selectDictionary(textures::kDictionaries[row]);
-    } catch (const textures::TextureError&) {
-        selectShownDictionaryRow();
-        throw;
-    }
-    if (tooLarge) {
-        selectShownDictionaryRow();
-        session_.channel().showMessage(QString::fromStdString(*tooLarge));
-        return;
-    }
-    showShownDictionaryInList();
-}
-
-// Makes the drop-down list name the dictionary the document shows, also after a change that did not happen.
-void TexturePage::selectShownDictionaryRow()
-{
-    const QSignalBlocker block(dictionaryList_);
-    dictionaryList_->setCurrentIndex(static_cast<int>(session_.document().textures().dictionary));
-}
-
-void TexturePage::showShownDictionaryInList()
-{
-    const auto& browser = session_.document().textures();
-    thumbnails_->clear();
-    {
-        const QSignalBlocker block(textureList_);
-        textureList_->clear();
-        for (const std::string& row : textures::textureRows(browser))
-            textureList_->addItem(QString::fromStdString(row));
-    }
-    selectShownDictionaryRow();
-    // The refused row stands for no texture: nothing to show, export or import.
-    const bool usable = !browser.refused && !browser.index.entries.empty();
-    setTextureButtonsEnabled(usable);
-    previewPanel_->setPreviewVisible(!browser.refused);
-    previewPanel_->showPicture(QImage());
-    shown_.reset();
-    forgetShownLevel();
-    setValueLabels({}, {}, {}, {});
-    resetPages();
-    if (usable)
-        textureList_->setCurrentRow(0);
-    showUnsavedMarks();
-    showComparedMarks();
-    filterTextureRows(*textureList_, textureFilter_->text());
-}
-
-void TexturePage::showUnsavedMarks()
-{
-    markTextureRows(*textureList_, session_.unsavedImportRows(session_.document().textures().dictionary));
-    showAsReadButton_->setEnabled(selectedHasUnsavedImport());
-    // A save leaves nothing to show as read.
-    guarded([this] { showAsReadIfWanted(); });
-}
-
-void TexturePage::showTextureEdits()
-{
-    // What the last import did no longer describes a texture an undo or redo has changed.
-    showImportOutcome(QString());
-    // The changed texture's thumbnail is made again when it is next shown.
-    thumbnails_->clear();
-    textureList_->viewport()->update();
-    asReadShown_ = asReadWanted();
-    showUnsavedMarks();
-    redraw();
-}
-
-// One page with an empty caption, disabled: no texture, no levels.
-void TexturePage::resetPages()
-{
-    const QSignalBlocker block(mipPageSelector_);
-    while (mipPageSelector_->count() > 0)
-        mipPageSelector_->removeTab(0);
-    mipPageSelector_->addTab(QString());
-    mipPageSelector_->setEnabled(false);
-    showImportOutcome(QString());
-}
-
-void TexturePage::fillPages(const TextureEntry& entry)
-{
-    const QSignalBlocker block(mipPageSelector_);
-    while (mipPageSelector_->count() > 0)
-        mipPageSelector_->removeTab(0);
-    // A mip count of 0 still offers its one level, as page "0".
-    for (std::uint32_t page = 0; page < textures::pageCount(entry); ++page)
-        mipPageSelector_->addTab(QString::number(page));
-    mipPageSelector_->setCurrentIndex(0);
-    mipPageSelector_->setEnabled(true);
-    showImportOutcome(QString());
-}
-
-void TexturePage::showSelectedTexture()
-{
-    const TextureEntry* entry = selectedEntry();
-    if (entry == nullptr)
-        return;
-    fillPages(*entry);
-    swizzledButton_->setChecked(entry->swizzled);
-    if (swizzledAction_ != nullptr)
-        swizzledAction_->setChecked(entry->swizzled);
-    showAsReadButton_->setEnabled(selectedHasUnsavedImport());
-    asReadShown_ = asReadWanted();
-    redraw();
-}
-
-const TextureEntry* TexturePage::selectedEntry() const
-{
-    const auto& browser = session_.document().textures();
-    const int row = textureList_->currentRow();
-    if (browser.refused || row < 0 || row >= static_cast<int>(browser.index.entries.size()))
-        return nullptr;
-    return &browser.index.entries[static_cast<std::size_t>(row)];
-}
-
-MipPage TexturePage::currentPage() const
-{
-    bool isNumber = false;
-    const uint page = mipPageSelector_->tabText(mipPageSelector_->currentIndex()).toUInt(&isNumber);
-    return MipPage::fromPage(isNumber ? page : 0);
-}
-
-void TexturePage::setValueLabels(const QString& width, const QString& height, const QString& bpp,
-                                 const QString& offset)
-{
-    widthLabel_->setText(width);
-    heightLabel_->setText(height);
-    bitsPerPixelLabel_->setText(bpp);
-    offsetLabel_->setText(offset);
-}
-
-void TexturePage::setTextureButtonsEnabled(bool enabled)
-{
-    exportButton_->setEnabled(enabled);
-    importButton_->setEnabled(enabled);
-}
-
-void TexturePage::redraw()
-{
-    const TextureEntry* entry = selectedEntry();
-    if (entry == nullptr)
-        return;
-    ++redrawCount_;
-    const dtz::WorkMode mode = session_.document().workMode();
-    const MipPage page = currentPage();
-    QString width = QString::number(entry->width);
-    QString height = QString::number(entry->height);
-    if (page != textures::kFullSizeLevel) {
-        const auto size = textures::levelSize(*entry, mode, page);
-        width = QString::number(size.width);
-        height = QString::number(size.height);
-    }
-    setValueLabels(width, height, QString::number(entry->bitsPerPixel),
-                   QStringLiteral("0x") + QString::fromStdString(textures::dataOffsetText(*entry)));
-
-    shown_.reset();
-    shownLevel_.reset();
-    try {
-        shownLevel_ = decodeShownLevel(*entry, page);
-        shown_ = textures::renderPreview(*shownLevel_, mode);
-    } catch (const textures::TextureError& error) {
-        forgetShownLevel();
-        previewPanel_->showFailure(QStringLiteral("This texture cannot be shown:\n") + QString::fromUtf8(error.what()));
-        return;
-    }
-    showPreviewOf(*shown_);
-    palette_->showSwatches(textures::paletteSwatches(shownLevel_->palette, mode));
-    markChosenPixels();
-    showReadoutUnderPointer();
-    writePreviewFiles(*shown_);
-}
-
-void TexturePage::forgetShownLevel()
-{
-    shownLevel_.reset();
-    palette_->showSwatches({});
-    pixelReadoutLabel_->clear();
-}
-
-void TexturePage::showPreviewOf(const TexturePreview& preview)
-{
-    switch (displayMode_) {
-    case DisplayMode::Colours: previewPanel_->showPicture(imageOf(preview.colourBmp, "BMP")); break;
-    case DisplayMode::Alpha: previewPanel_->showPicture(imageOf(preview.alphaBmp, "BMP")); break;
-    case DisplayMode::Mixed: previewPanel_->showPicture(imageOf(preview.mixedPng, "PNG")); break;
-    }
-}
-
-void TexturePage::writePreviewFiles(const TexturePreview& preview) const
-{
-    // "1.bmp" holds the view decoded last: colours in display mode 1, the alpha view otherwise.
-    writePreviewFile(QStringLiteral("1.bmp"), displayMode_ == DisplayMode::Colours ? preview.colourBmp : preview.alphaBmp);
-    writePreviewFile(QStringLiteral("image.bmp"), preview.colourBmp);
-    writePreviewFile(QStringLiteral("image_alpha.bmp"), preview.alphaBmp);
-    writePreviewFile(QStringLiteral("image_transparent.bmp"), preview.transparentBmp);
-    writePreviewFile(QStringLiteral("image_transparent.bmp.png"), preview.mixedPng);
-}
-
-void TexturePage::setDisplayMode(DisplayMode mode)
-{
-    displayMode_ = mode;
-    coloursButton_->setChecked(mode == DisplayMode::Colours);
-    alphaButton_->setChecked(mode == DisplayMode::Alpha);
-    mixedButton_->setChecked(mode == DisplayMode::Mixed);
-    if (selectedEntry() != nullptr)
-        redraw();
-    if (displayModeAction_ != nullptr)
-        displayModeAction_->setText(alphaModeCaption(mode));
-}
-
-void TexturePage::cycleDisplayMode()
-{
-    guarded([this] { setDisplayMode(settings::nextDisplayMode(displayMode_)); });
-}
-
-settings::Backdrop TexturePage::backdrop() const
-{
-    return previewPanel_->backdrop();
-}
-
-void TexturePage::setBackdrop(settings::Backdrop backdrop)
-{
-    previewPanel_->setBackdrop(backdrop);
-}
-
-void TexturePage::applySwizzledChoice()
-{
-    if (swizzledAction_ != nullptr)
-        swizzledAction_->setChecked(swizzledButton_->isChecked());
-    redraw();
-}
-
-void TexturePage::toggleSwizzled()
-{
-    swizzledButton_->setChecked(!swizzledButton_->isChecked());
-    guarded([this] { applySwizzledChoice(); });
-}
-
-// The export's name rule (font3_2.tm2 for page 2 of font3) with the kind used last.
-QString TexturePage::proposedFileName(const TextureEntry& entry, MipPage page) const
-{
-    return QString::fromStdString(textures::textureFileName(entry.name, page, lastKind_));
-}
-
-void TexturePage::rememberFile(const QString& path, TextureFileKind kind)
-{
-    lastFolder_ = QFileInfo(path).absolutePath();
-    lastKind_ = kind;
-}
-
-void TexturePage::exportTexture()
-{
-    const TextureEntry* entry = selectedEntry();
-    if (entry == nullptr)
-        return;
-    const MipPage page = currentPage();
-    const QString path = session_.channel().askTextureExportFile(lastFolder_, proposedFileName(*entry, page));
-    if (path.isEmpty())
-        return;
-    const TextureFileKind kind = chosenFileKind(path);
-    const auto file = textures::exportTextureFile(kind, session_.document().textureStream().bytes(),
-                                                  session_.document().workMode(), *entry, page,
-                                                  swizzledButton_->isChecked());
-    dtz::replaceFileAtomically(toPath(path), file);
-    rememberFile(path, kind);
-}
-
-void TexturePage::importTexture()
-{
-    const TextureEntry* selected = selectedEntry();
-    if (selected == nullptr)
-        return;
-    const TextureEntry entry = *selected;
-    const MipPage page = currentPage();
-    const bool levelsBelow = page.page() + 1 < textures::pageCount(entry);
-    const ImportAnswer answer =
-        session_.channel().askTextureImportFile({lastFolder_, proposedFileName(entry, page), levelsBelow});
-    if (answer.path.isEmpty())
-        return;
-    const TextureFileKind kind = chosenFileKind(answer.path);
-    const auto file = quill::dtz::readWholeFile(toPath(answer.path));
-    textures::PictureImportOptions options;
-    options.rebuildMips = levelsBelow && answer.rebuildSmallerLevels;
-    const textures::TextureFileImport import =
-        session_.importTexture(textureList_->currentRow(), page, swizzledButton_->isChecked(), kind, file, options);
-    rememberFile(answer.path, kind);
-    showImportOutcome(QStringLiteral("Imported ") + QFileInfo(answer.path).fileName() + QStringLiteral(": ") +
-                      QString::fromStdString(textures::describeImport(import, entry.bitsPerPixel)));
-}
-
-QString TexturePage::importOutcome() const
-{
-    return importOutcomeLabel_->text();
-}
-
-void TexturePage::showImportOutcome(const QString& outcome)
-{
-    importOutcomeLabel_->setText(outcome);
-    importOutcomeLabel_->setToolTip(outcome);
-}
-
-void TexturePage::saveShownPicture()
-{
-    const TextureEntry* entry = selectedEntry();
-    if (entry == nullptr || !shown_)
-        return;
-    const QString path =
-        session_.channel().askSaveFile(FilePurpose::SavePicture, QString::fromStdString(textures::textureFileName(
-                                              entry->name, textures::kFullSizeLevel, TextureFileKind::Png)));
-    if (path.isEmpty())
-        return;
-    // The picture is written in the format its name asks for; other names get the view's own format.
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool mixed = displayMode_ == DisplayMode::Mixed;
-    const bool png = suffix == QStringLiteral("png") || (suffix != QStringLiteral("bmp") && mixed);
-    std::vector<std::uint8_t> bytes;
-    if (png && mixed) {
-        bytes = shown_->mixedPng;
-    } else if (png) {
-        QByteArray encoded;
-        QBuffer buffer(&encoded);
-        buffer.open(QIODevice::WriteOnly);
-        previewPanel_->picture().save(&buffer, "PNG");
-        bytes.assign(encoded.begin(), encoded.end());
-    } else {
-        bytes = displayMode_ == DisplayMode::Colours ? shown_->colourBmp
-                : displayMode_ == DisplayMode::Alpha ? shown_->alphaBmp
-                                                     : shown_->transparentBmp;
-    }
-    dtz::replaceFileAtomically(toPath(path), bytes);
 }
 
 } // namespace quill::app

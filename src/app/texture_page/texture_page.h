@@ -2,17 +2,12 @@
 #pragma once
 
 #include "settings/window_settings.h"
-#include "textures/decoder.h"
-#include "textures/dictionary.h"
-#include "textures/texture_files.h"
-
-#include <QImage>
+#include "textures/mip_page.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QComboBox;
@@ -25,24 +20,32 @@ namespace quill::app {
 
 class ComparisonState;
 class EditorSession;
+class MipPageSelector;
 class PaletteView;
 class PreviewPanel;
+class TextureController;
 class ThumbnailCache;
-class MipPageSelector;
 struct SkinSet;
 
-// The "textures" page: the dictionary and texture lists, the preview with its
-// display modes, backdrops and mip-level pages, and the export and import of a
-// level as a TM2, PNG or BMP file. It shows what the session holds and
-// announces; imports go to the session as undo steps.
+// The "textures" page's widgets: the dictionary and texture lists, the
+// preview with its display modes, backdrops, zoom and mip-level pages, the
+// palette and the pixel readout. What is shown and the export and import live
+// in its TextureController; the page lays the widgets out, hands their input
+// to it, asks the user for files through the session's channel and shows what
+// the controller announces.
 class TexturePage : public QWidget {
     Q_OBJECT
 
 public:
     TexturePage(EditorSession& session, QWidget* parent);
 
+    TextureController& controller() const { return *controller_; }
+
     // The hidden "View" menu's commands live in the main window's menu; the page drives them.
     void setViewActions(QAction* alphaMode, QAction* swizzled);
+    // Ctrl+A and the hidden "Swizzled" command.
+    void cycleDisplayMode();
+    void toggleSwizzled();
 
     // Marks the textures that differ in the compared file.
     void setComparison(const ComparisonState& comparison);
@@ -50,26 +53,10 @@ public:
     // The pictures the page selector draws its ends with.
     void setSkins(std::shared_ptr<const SkinSet> skins);
 
-    // The display mode, as its button sets it.
-    settings::DisplayMode displayMode() const { return displayMode_; }
-    void setDisplayMode(settings::DisplayMode mode);
-    // Steps the display mode colours -> alpha -> mixed -> colours (Ctrl+A).
-    void cycleDisplayMode();
-    settings::Backdrop backdrop() const;
-    void setBackdrop(settings::Backdrop backdrop);
-    void toggleSwizzled();
-
-    // What the last import of the selected texture did ("Imported font3.png: palette kept"), or empty.
-    QString importOutcome() const;
-
-    // How many times the preview was decoded, for checking what redraws.
-    int redrawCount() const { return redrawCount_; }
     const PreviewPanel& preview() const { return *previewPanel_; }
     PreviewPanel& preview() { return *previewPanel_; }
     // The line under the preview telling the pixel under the pointer, empty elsewhere.
     QString pixelReadout() const;
-    // Whether the preview shows the selected texture as the file holds it, without its unsaved imports.
-    bool showsAsRead() const { return asReadShown_; }
     // The thumbnails of the shown dictionary, made on demand.
     ThumbnailCache& thumbnails() const { return *thumbnails_; }
 
@@ -78,69 +65,44 @@ protected:
 
 private:
     void createControls();
-    void listenToSession();
-    // Back to the inert state of no open file.
-    void reset();
-    // Fills the lists after a file was opened and shows the first "hud" texture.
-    void listDictionaries();
-    void chooseDictionaryRow(int row);
-    void selectShownDictionaryRow();
-    void showShownDictionaryInList();
-    // Marks the rows with unsaved imports again (after an undo step or a save).
-    void showUnsavedMarks();
-    void showComparedMarks();
-    // After the shown stream changed (an import, undo, redo): the marks and the preview again.
-    void showTextureEdits();
-    void showSelectedTexture();
-    void saveShownPicture();
-    void exportTexture();
-    void importTexture();
-    void applySwizzledChoice();
-    void redraw();
-    void showPreviewOf(const textures::TexturePreview& preview);
-    void writePreviewFiles(const textures::TexturePreview& preview) const;
-    void fillPages(const textures::TextureEntry& entry);
-    void resetPages();
-    QString proposedFileName(const textures::TextureEntry& entry, textures::MipPage page) const;
-    // The line beside the page selector saying what the last import did; empty for another texture.
-    void showImportOutcome(const QString& outcome);
-    void rememberFile(const QString& path, textures::TextureFileKind kind);
-    void setTextureButtonsEnabled(bool enabled);
     void createInspectionControls();
     void createShortcuts();
-    QImage makeThumbnail(int row) const;
-    // The level shown now: from the stream, or from the bytes as read while "Show as read" is on.
-    textures::DecodedLevel decodeShownLevel(const textures::TextureEntry& entry, textures::MipPage page) const;
+    void listenToController();
+
+    // What the controller announces.
+    void showLists();
+    void showDictionaryRow();
+    void showSelectedTexture(int row);
+    void showLevel();
+    void showDisplayMode(settings::DisplayMode mode);
+    void showSwizzled(bool swizzled);
+    void showUnsavedMarks();
+    void showComparedMarks();
+    void fillPages();
+    // One page with an empty caption, disabled: no texture, no levels.
+    void resetPages();
+    void showImportOutcome(const QString& outcome);
+
+    // The user's input.
+    void chooseDictionaryRow(int row);
+    void exportTexture();
+    void importTexture();
+    void saveShownPicture();
     void showPixelReadout(QPoint pixel);
+    // The readout of a new level (as read, another page) tells the pixel the pointer rests on now.
     void showReadoutUnderPointer();
-    // No level shown: no palette, no readout.
-    void forgetShownLevel();
     void markChosenPixels();
     // Shows the level as read while the toggle is on or Space is held over the preview.
     void setAsReadHeld(bool held);
+    void askForAsRead();
     bool pointerOverPreview() const;
-    void showAsReadIfWanted();
-    bool asReadWanted() const;
-    bool selectedHasUnsavedImport() const;
-    void setValueLabels(const QString& width, const QString& height, const QString& bpp, const QString& offset);
-    const textures::TextureEntry* selectedEntry() const;
-    textures::MipPage currentPage() const;
     // Runs a command; its errors are told the user and the program goes on.
     void guarded(const std::function<void()>& command);
 
     EditorSession& session_;
+    TextureController* controller_;
     const ComparisonState* comparison_ = nullptr;
-    settings::DisplayMode displayMode_ = settings::DisplayMode::Colours;
-    int redrawCount_ = 0;
-    // What the last redraw decoded, for saving the shown picture.
-    std::optional<textures::TexturePreview> shown_;
-    // The level the preview shows, for its pixel readout and marks.
-    std::optional<textures::DecodedLevel> shownLevel_;
-    bool asReadShown_ = false;
     bool spaceHeld_ = false;
-    // The folder and kind of the last exported or imported file, offered again by the next dialog.
-    QString lastFolder_;
-    textures::TextureFileKind lastKind_ = textures::TextureFileKind::Tm2;
 
     QComboBox* dictionaryList_ = nullptr;
     QListWidget* textureList_ = nullptr;

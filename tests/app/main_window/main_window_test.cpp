@@ -5,10 +5,10 @@
 #include "app/session/editor_parts.h"
 #include "app/support/recording_channel.h"
 #include "app/startup/info_windows.h"
-#include "app/texture_page/preview_files.h"
 #include "app/texture_page/preview_panel.h"
 #include "app/grids/table_grid.h"
 #include "app/support/test_application.h"
+#include "app/session/texture_controller.h"
 #include "app/texture_page/texture_page.h"
 
 #include "dtz/endian.h"
@@ -167,6 +167,10 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsShortcut)
 
 TEST_F(MainWindowTest, OpeningShowsStatusDictionariesTexturesAndTables)
 {
+    const QStringList previewFiles{"1.bmp", "image.bmp", "image_alpha.bmp", "image_transparent.bmp",
+                                   "image_transparent.bmp.png"};
+    for (const QString& name : previewFiles)
+        QFile::remove(appDataFolder() + "/" + name);
     const auto path = writeGame(WorkMode::LcsPs2);
     const auto fileSize = readFile(path).size();
     window.openFile(qPath(path));
@@ -195,9 +199,12 @@ TEST_F(MainWindowTest, OpeningShowsStatusDictionariesTexturesAndTables)
     EXPECT_EQ(child<QTabBar>("mipPageSelector")->tabText(0), "0");
     EXPECT_TRUE(child<QToolButton>("exportButton")->isEnabled());
 
-    for (const char* name : {"1.bmp", "image.bmp", "image_alpha.bmp", "image_transparent.bmp",
-                             "image_transparent.bmp.png"})
-        EXPECT_TRUE(QFile::exists(appDataFolder() + "/" + name)) << name;
+    // The preview files are written when asked for, not by every redraw.
+    for (const QString& name : previewFiles)
+        EXPECT_FALSE(QFile::exists(appDataFolder() + "/" + name)) << name.toStdString();
+    page().controller().writePreviewFiles();
+    for (const QString& name : previewFiles)
+        EXPECT_TRUE(QFile::exists(appDataFolder() + "/" + name)) << name.toStdString();
 
     for (const char* grid : kGridNames) {
         const bool lcs = QByteArray(grid).endsWith("LCS");
@@ -295,13 +302,13 @@ TEST_F(MainWindowTest, CtrlAThreeTimesComesBackToTheStart)
     activate();
     const QStringList captions{"Alpha Mode: enabled", "Alpha Mode: mixed", "Alpha Mode: disabled"};
     const char* const buttons[] = {"alphaButton", "mixedButton", "coloursButton"};
-    int redraws = page().redrawCount();
+    int redraws = page().controller().redrawCount();
     for (int press = 0; press < 3; ++press) {
         QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
         EXPECT_EQ(quill::settings::numberOf(window.displayMode()), (press + 1) % 3 + 1);
         EXPECT_EQ(action("displayModeAction")->text(), captions[press]);
         EXPECT_TRUE(child<QToolButton>(buttons[press])->isChecked());
-        EXPECT_EQ(page().redrawCount(), ++redraws);
+        EXPECT_EQ(page().controller().redrawCount(), ++redraws);
     }
 }
 
@@ -320,7 +327,7 @@ TEST_F(MainWindowTest, DisplayModeButtonsShowTheirView)
 TEST_F(MainWindowTest, BackdropChangeDoesNotRedraw)
 {
     openGame(WorkMode::LcsPs2);
-    const int redraws = page().redrawCount();
+    const int redraws = page().controller().redrawCount();
     preview().backdropList()->setCurrentIndex(7);
     EXPECT_EQ(preview().panelColour(), QColor(207, 207, 207));
     EXPECT_FALSE(preview().checkerboardShown());
@@ -328,7 +335,7 @@ TEST_F(MainWindowTest, BackdropChangeDoesNotRedraw)
     EXPECT_TRUE(preview().checkerboardShown());
     EXPECT_EQ(preview().panelColour(), QColor(255, 255, 255));
     EXPECT_EQ(window.backdrop(), Backdrop::Transparent);
-    EXPECT_EQ(page().redrawCount(), redraws);
+    EXPECT_EQ(page().controller().redrawCount(), redraws);
 }
 
 TEST_F(MainWindowTest, ExportAndImportThroughTheButtons)
@@ -354,10 +361,10 @@ TEST_F(MainWindowTest, ExportAndImportThroughTheButtons)
         return ImportAnswer{qPath(tm2), false};
     };
     const QImage before = preview().picture();
-    const int redraws = page().redrawCount();
+    const int redraws = page().controller().redrawCount();
     child<QToolButton>("importButton")->click();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    EXPECT_EQ(page().redrawCount(), redraws + 1);
+    EXPECT_EQ(page().controller().redrawCount(), redraws + 1);
     EXPECT_NE(preview().picture(), before);
 
     // A file that does not fit the texture is refused with a message.
@@ -506,11 +513,11 @@ TEST_F(MainWindowTest, SwizzledFlipsTheIndicatorAndRedraws)
     openGame(WorkMode::LcsPs2);
     auto* indicator = child<QToolButton>("swizzledButton");
     const bool before = indicator->isChecked();
-    const int redraws = page().redrawCount();
+    const int redraws = page().controller().redrawCount();
     action("swizzledAction")->trigger();
     EXPECT_NE(indicator->isChecked(), before);
     EXPECT_EQ(action("swizzledAction")->isChecked(), indicator->isChecked());
-    EXPECT_EQ(page().redrawCount(), redraws + 1);
+    EXPECT_EQ(page().controller().redrawCount(), redraws + 1);
     // Choosing a texture sets the indicator from the index again.
     textures()->setCurrentRow(1);
     EXPECT_EQ(indicator->isChecked(), session.document().textures().index.entries.at(1).swizzled);

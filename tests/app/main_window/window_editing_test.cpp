@@ -8,6 +8,7 @@
 #include "app/support/editor.h"
 #include "app/texture_page/preview_panel.h"
 #include "app/texture_page/texture_list_rows.h"
+#include "app/session/texture_controller.h"
 #include "app/texture_page/texture_page.h"
 
 #include "document/patch.h"
@@ -226,7 +227,7 @@ TEST_F(WindowEditing, AnUndoneImportRestoresTheExactBytes)
         const QImage shown = page().preview().picture();
 
         importChangedTexture();
-        EXPECT_FALSE(page().importOutcome().isEmpty());
+        EXPECT_FALSE(page().controller().importOutcome().isEmpty());
         const auto imported = bytesOf(editor.session().document().image().bytes());
         const auto importedStream = bytesOf(editor.session().document().textures().inflatedDictionary.bytes());
         EXPECT_TRUE(imported != image || importedStream != stream);
@@ -242,7 +243,7 @@ TEST_F(WindowEditing, AnUndoneImportRestoresTheExactBytes)
         EXPECT_EQ(bytesOf(editor.session().document().textures().inflatedDictionary.bytes()), stream);
         EXPECT_FALSE(editor.session().document().textures().packedEdited);
         EXPECT_EQ(page().preview().picture(), shown);
-        EXPECT_TRUE(page().importOutcome().isEmpty()); // it no longer describes the texture shown
+        EXPECT_TRUE(page().controller().importOutcome().isEmpty()); // it no longer describes the texture shown
         EXPECT_FALSE(rowMarked(1));
         EXPECT_FALSE(editor.session().hasUnsavedChanges());
 
@@ -260,19 +261,22 @@ TEST_F(WindowEditing, UndoingAFontsImportAfterChoosingAnotherDictionaryShowsFont
 {
     openGame(WorkMode::LcsPsp);
     child<QComboBox>("dictionaryList")->setCurrentIndex(3);
-    textures()->setCurrentRow(0);
+    textures()->setCurrentRow(1);
     const auto stream = bytesOf(editor.session().document().textures().inflatedDictionary.bytes());
+    const auto image = bytesOf(editor.session().document().image().bytes());
     importChangedTexture();
-    child<QComboBox>("dictionaryList")->setCurrentIndex(0); // packs the import into the image
-    EXPECT_FALSE(editor.session().document().textures().packedEdited);
+    child<QComboBox>("dictionaryList")->setCurrentIndex(0); // holds "fonts" as it is, packing nothing
+    EXPECT_EQ(bytesOf(editor.session().document().image().bytes()), image);
+    EXPECT_TRUE(editor.session().document().isPackedEdited(quill::textures::Dictionary::Fonts));
 
     action("undoAction")->trigger();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_EQ(editor.session().document().textures().dictionary, quill::textures::Dictionary::Fonts);
     EXPECT_EQ(child<QComboBox>("dictionaryList")->currentIndex(), 3);
+    EXPECT_EQ(textures()->currentRow(), 1);
     EXPECT_EQ(bytesOf(editor.session().document().textures().inflatedDictionary.bytes()), stream);
-    // The image still holds the import packed: the next save must pack the old bytes again.
-    EXPECT_TRUE(editor.session().document().textures().packedEdited);
+    EXPECT_FALSE(editor.session().document().isPackedEdited(quill::textures::Dictionary::Fonts));
+    EXPECT_FALSE(editor.session().hasUnsavedChanges());
 }
 
 // The five commands that set the open document aside, and a dropped file.

@@ -236,5 +236,45 @@ TEST_F(EditorSessionTest, AnImportIsOneStepThatPutsTheExactBytesBack)
     session.undoStack().undo();
     EXPECT_EQ(std::vector<std::uint8_t>(document.image().bytes().begin(), document.image().bytes().end()), before);
     EXPECT_TRUE(session.unsavedImportRows(quill::textures::Dictionary::Hud).empty());
-    EXPECT_EQ(announced.take(), (QStringList{"unsaved", "textures", "textures", "clean"}));
+    EXPECT_EQ(announced.take(), (QStringList{"textures", "unsaved", "textures", "clean"}));
+}
+
+// Undoing a "fonts" import while "menu" is shown once had to pack "fonts" back
+// and could fail; now the step's bytes go back into the held dictionary.
+TEST_F(EditorSessionTest, AnImportIntoAPackedDictionaryIsUndoneWhileAnotherIsShown)
+{
+    ASSERT_TRUE(session.open(fromPath(writeGame(WorkMode::LcsPs2))));
+    const auto& document = session.document();
+    session.selectDictionary(quill::textures::Dictionary::Fonts);
+    const auto entry = document.textures().index.entries.at(0);
+    const auto fonts = document.textureStream().vector();
+    auto tm2 = quill::textures::exportTm2(document.textureStream().bytes(), document.workMode(), entry,
+                                          quill::textures::kFullSizeLevel, entry.swizzled);
+    tm2[64] ^= 0x03;
+    session.importTexture(0, quill::textures::kFullSizeLevel, entry.swizzled, quill::textures::TextureFileKind::Tm2,
+                          tm2, {});
+    const auto imported = document.textureStream().vector();
+    session.selectDictionary(quill::textures::Dictionary::Menu);
+    const auto image = document.image().vector();
+    announced.take();
+
+    const auto heldFonts = [&] { return document.heldDictionary(quill::textures::Dictionary::Fonts)->inflatedDictionary.vector(); };
+    session.undoStack().undo();
+    EXPECT_EQ(heldFonts(), fonts);
+    EXPECT_TRUE(session.unsavedImportRows(quill::textures::Dictionary::Fonts).empty());
+    session.undoStack().redo();
+    EXPECT_EQ(heldFonts(), imported);
+    EXPECT_EQ(session.unsavedImportRows(quill::textures::Dictionary::Fonts), std::set<int>{0});
+    EXPECT_EQ(document.textures().dictionary, quill::textures::Dictionary::Menu);
+    EXPECT_EQ(document.image().vector(), image);
+    EXPECT_EQ(announced.take(), (QStringList{"textures", "clean", "textures", "unsaved"}));
+
+    // Save packs it back although "menu" is shown; the step then undoes against the saved file.
+    ASSERT_TRUE(session.save().fileWritten);
+    EXPECT_TRUE(session.unsavedImportRows(quill::textures::Dictionary::Fonts).empty());
+    session.undoStack().undo();
+    EXPECT_EQ(heldFonts(), fonts);
+    EXPECT_EQ(session.unsavedImportRows(quill::textures::Dictionary::Fonts), std::set<int>{0});
+    EXPECT_TRUE(session.hasUnsavedChanges());
+    EXPECT_TRUE(channel.messages.isEmpty()) << channel.messages.join('\n').toStdString();
 }

@@ -7,6 +7,7 @@
 #include "app/texture_page/palette_view.h"
 #include "app/texture_page/preview_panel.h"
 #include "app/texture_page/texture_gallery.h"
+#include "app/session/texture_controller.h"
 #include "app/texture_page/texture_page.h"
 
 #include "document/document.h"
@@ -283,7 +284,7 @@ TEST_F(TextureInspectionTest, ShowAsReadShowsTheLevelAsTheFileHoldsIt)
     ASSERT_NE(first, original);
     ASSERT_TRUE(asRead->isEnabled());
     asRead->click();
-    EXPECT_TRUE(page.showsAsRead());
+    EXPECT_TRUE(page.controller().showsAsRead());
     EXPECT_EQ(preview().picture(), original);
     EXPECT_EQ(preview().zoom(), 8);
     EXPECT_EQ(preview().horizontalScrollBar()->value(), scrolled);

@@ -6,6 +6,7 @@
 #include "app/session/editor_session.h"
 #include "app/support/recording_channel.h"
 #include "app/support/test_application.h"
+#include "app/session/texture_controller.h"
 #include "app/texture_page/texture_page.h"
 
 #include "document/document.h"
@@ -117,21 +118,21 @@ TEST_F(TexturePageTest, ImportingAPaintedPngChangesTheTextureAndThePreview)
 
     const auto before = stream();
     const QImage previewBefore = page.preview().picture();
-    const int redraws = page.redrawCount();
+    const int redraws = page.controller().redrawCount();
     importThroughTheButton(png);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_NE(stream(), before);
-    EXPECT_EQ(page.redrawCount(), redraws + 1);
+    EXPECT_EQ(page.controller().redrawCount(), redraws + 1);
     EXPECT_NE(page.preview().picture(), previewBefore);
     EXPECT_EQ(page.preview().picture().pixelColor(10, 5), QColor(255, 0, 0));
-    EXPECT_TRUE(page.importOutcome().startsWith("Imported font3.png: ")) << page.importOutcome().toStdString();
+    EXPECT_TRUE(page.controller().importOutcome().startsWith("Imported font3.png: ")) << page.controller().importOutcome().toStdString();
     // The next dialogs offer the kind used last.
     child<QToolButton>("exportButton")->click();
     EXPECT_EQ(proposals.last(), "font3.png");
 
     // Another texture forgets what the import did.
     child<QListWidget>("textureList")->setCurrentRow(0);
-    EXPECT_TRUE(page.importOutcome().isEmpty());
+    EXPECT_TRUE(page.controller().importOutcome().isEmpty());
 }
 
 TEST_F(TexturePageTest, AnExportedFileImportedUnchangedLeavesEveryByte)
@@ -184,7 +185,7 @@ TEST_F(TexturePageTest, AFileThatDoesNotFitIsRefusedWithItsMessageAndNothingChan
     };
     const auto before = stream();
     const QImage previewBefore = page.preview().picture();
-    const int redraws = page.redrawCount();
+    const int redraws = page.controller().redrawCount();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         messages.clear();
@@ -193,8 +194,8 @@ TEST_F(TexturePageTest, AFileThatDoesNotFitIsRefusedWithItsMessageAndNothingChan
         EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.message))) << messages[0].toStdString();
         EXPECT_EQ(stream(), before);
         EXPECT_EQ(page.preview().picture(), previewBefore);
-        EXPECT_EQ(page.redrawCount(), redraws);
-        EXPECT_TRUE(page.importOutcome().isEmpty());
+        EXPECT_EQ(page.controller().redrawCount(), redraws);
+        EXPECT_TRUE(page.controller().importOutcome().isEmpty());
     }
 }
 
@@ -211,9 +212,9 @@ TEST_F(TexturePageTest, APageShowsItsLevelAndExportAndImportActOnIt)
         QSize picture;
     } levels[] = {{2, "16", {16, 16}}, {1, "32", {32, 32}}, {0, "64", {64, 64}}};
     for (const auto& level : levels) {
-        const int redraws = page.redrawCount();
+        const int redraws = page.controller().redrawCount();
         pages()->setCurrentIndex(level.page);
-        EXPECT_EQ(page.redrawCount(), redraws + 1);
+        EXPECT_EQ(page.controller().redrawCount(), redraws + 1);
         EXPECT_EQ(label("widthLabel"), level.size);
         EXPECT_EQ(label("heightLabel"), level.size);
         EXPECT_EQ(page.preview().picture().size(), level.picture);
@@ -251,11 +252,11 @@ TEST_F(TexturePageTest, TheImportCanRebuildTheSmallerLevels)
     ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_TRUE(questions.back().rebuildOffered);
     EXPECT_EQ(shownLevel(1).pixels, second.pixels);
-    EXPECT_EQ(page.importOutcome(), "Imported plain.png: palette kept");
+    EXPECT_EQ(page.controller().importOutcome(), "Imported plain.png: palette kept");
 
     importThroughTheButton(dir / "plain.png", true);
     ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    EXPECT_EQ(page.importOutcome(), "Imported plain.png: palette kept, 2 smaller level(s) rebuilt");
+    EXPECT_EQ(page.controller().importOutcome(), "Imported plain.png: palette kept, 2 smaller level(s) rebuilt");
     for (std::uint32_t level : {1u, 2u}) {
         const RgbaPicture rebuilt = shownLevel(level);
         EXPECT_EQ(rebuilt.pixels, std::vector<Rgba>(rebuilt.pixels.size(), colour)) << level;

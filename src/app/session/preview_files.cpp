@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/texture_page/preview_files.h"
+#include "app/session/preview_files.h"
 
 #include "app/session/app_paths.h"
 

@@ -1,0 +1,443 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/session/texture_controller.h"
+
+#include "app/session/app_paths.h"
+#include "app/session/editor_session.h"
+#include "app/session/preview_files.h"
+#include "dtz/file_io.h"
+#include "textures/texture_browser.h"
+#include "textures/texture_error.h"
+#include "textures/texture_level.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+
+namespace quill::app {
+
+using settings::DisplayMode;
+using textures::MipPage;
+using textures::TextureEntry;
+
+namespace {
+
+QImage imageOf(const std::vector<std::uint8_t>& bytes, const char* format)
+{
+    return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), format);
+}
+
+QImage imageOf(const textures::RgbaPicture& picture)
+{
+    QImage image(static_cast<int>(picture.width), static_cast<int>(picture.height), QImage::Format_RGBA8888);
+    for (std::uint32_t y = 0; y < picture.height; ++y)
+        std::memcpy(image.scanLine(static_cast<int>(y)), &picture.pixels[std::size_t{y} * picture.width],
+                    std::size_t{picture.width} * sizeof(textures::Rgba));
+    return image;
+}
+
+std::vector<std::uint8_t> pngOf(const QImage& image)
+{
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return {encoded.begin(), encoded.end()};
+}
+
+} // namespace
+
+TextureController::TextureController(EditorSession& session, QObject* parent) : QObject(parent), session_(session)
+{
+    listenToSession();
+}
+
+void TextureController::listenToSession()
+{
+    const auto guardedBy = [this](auto step) { return [this, step] { guarded(session_.channel(), [&] { step(); }); }; };
+    connect(&session_, &EditorSession::opened, this, guardedBy([this] { listShownDictionary(); }));
+    connect(&session_, &EditorSession::closed, this, [this] {
+        forgetShown();
+        emit texturesListed();
+        emit levelShown();
+    });
+    connect(&session_, &EditorSession::texturesReset, this, guardedBy([this] { listShownDictionary(); }));
+    connect(&session_, &EditorSession::texturesChanged, this,
+            [this](textures::Dictionary dictionary, int row) {
+                guarded(session_.channel(), [&] { showEditedTexture(dictionary, row); });
+            });
+    connect(&session_, &EditorSession::saved, this, guardedBy([this] { showUnsavedRows(); }));
+    connect(&session_, &EditorSession::unsavedChanged, this, guardedBy([this] { showUnsavedRows(); }));
+}
+
+bool TextureController::isOpen() const
+{
+    return session_.isOpen();
+}
+
+textures::Dictionary TextureController::dictionary() const
+{
+    return session_.document().textures().dictionary;
+}
+
+std::vector<std::string> TextureController::textureRows() const
+{
+    return isOpen() ? textures::textureRows(session_.document().textures()) : std::vector<std::string>{};
+}
+
+bool TextureController::hasTextures() const
+{
+    const textures::TextureBrowser& browser = session_.document().textures();
+    return isOpen() && !browser.refused && !browser.index.entries.empty();
+}
+
+bool TextureController::isRefused() const
+{
+    return session_.document().textures().refused;
+}
+
+void TextureController::forgetShown()
+{
+    row_ = -1;
+    level_ = textures::kFullSizeLevel;
+    shownLevel_.reset();
+    picture_ = QImage();
+    failure_.clear();
+    setAsReadShown(false);
+    setImportOutcome(QString());
+}
+
+void TextureController::selectDictionary(textures::Dictionary dictionary)
+{
+    if (!isOpen())
+        return;
+    session_.selectDictionary(dictionary);
+    listShownDictionary();
+}
+
+void TextureController::listShownDictionary()
+{
+    forgetShown();
+    emit texturesListed();
+    emit levelShown();
+    // The page may have chosen the first row its filter shows meanwhile.
+    if (row_ < 0 && hasTextures())
+        selectTexture(0);
+}
+
+const TextureEntry* TextureController::selectedEntry() const
+{
+    const auto& entries = session_.document().textures().index.entries;
+    if (!hasTextures() || row_ < 0 || row_ >= static_cast<int>(entries.size()))
+        return nullptr;
+    return &entries[static_cast<std::size_t>(row_)];
+}
+
+void TextureController::selectTexture(int row)
+{
+    const auto& entries = session_.document().textures().index.entries;
+    if (!hasTextures() || row < 0 || row >= static_cast<int>(entries.size()))
+        return;
+    row_ = row;
+    level_ = textures::kFullSizeLevel;
+    swizzled_ = entries[static_cast<std::size_t>(row)].swizzled;
+    setAsReadShown(asReadWanted_ && selectedHasUnsavedImport());
+    setImportOutcome(QString());
+    emit swizzledChanged(swizzled_);
+    redraw();
+    // Last: a page that chooses another row on hearing it leaves nothing of this one to finish.
+    emit textureSelected(row);
+}
+
+std::uint32_t TextureController::levelCount() const
+{
+    const TextureEntry* entry = selectedEntry();
+    return entry == nullptr ? 0 : textures::pageCount(*entry);
+}
+
+void TextureController::selectLevel(MipPage level)
+{
+    if (level.page() >= levelCount())
+        return;
+    level_ = level;
+    redraw();
+    emit levelSelected(level);
+}
+
+void TextureController::setDisplayMode(DisplayMode mode)
+{
+    displayMode_ = mode;
+    emit displayModeChanged(mode);
+    if (shownLevel_) {
+        makePicture();
+        emit levelShown();
+    }
+}
+
+void TextureController::cycleDisplayMode()
+{
+    setDisplayMode(settings::nextDisplayMode(displayMode_));
+}
+
+void TextureController::setBackdrop(settings::Backdrop backdrop)
+{
+    if (backdrop == backdrop_)
+        return;
+    backdrop_ = backdrop;
+    emit backdropChanged(backdrop);
+}
+
+void TextureController::setZoom(int factor)
+{
+    if (factor == zoom_ || (factor != kFitZoom && std::ranges::find(kZoomFactors, factor) == kZoomFactors.end()))
+        return;
+    zoom_ = factor;
+    emit zoomChanged(factor);
+}
+
+void TextureController::setSwizzled(bool swizzled)
+{
+    swizzled_ = swizzled;
+    emit swizzledChanged(swizzled);
+    redraw();
+}
+
+void TextureController::toggleSwizzled()
+{
+    setSwizzled(!swizzled_);
+}
+
+std::set<int> TextureController::unsavedImportRows() const
+{
+    return isOpen() ? session_.unsavedImportRows(dictionary()) : std::set<int>{};
+}
+
+bool TextureController::selectedHasUnsavedImport() const
+{
+    return selectedEntry() != nullptr && unsavedImportRows().contains(row_);
+}
+
+void TextureController::setAsReadWanted(bool wanted)
+{
+    asReadWanted_ = wanted;
+    showAsReadIfWanted();
+}
+
+void TextureController::showAsReadIfWanted()
+{
+    if (setAsReadShown(asReadWanted_ && selectedHasUnsavedImport()))
+        redraw();
+}
+
+bool TextureController::setAsReadShown(bool shown)
+{
+    if (shown == asReadShown_)
+        return false;
+    asReadShown_ = shown;
+    emit asReadChanged(shown);
+    return true;
+}
+
+void TextureController::showUnsavedRows()
+{
+    emit unsavedRowsChanged();
+    // A save leaves nothing to show as read.
+    showAsReadIfWanted();
+}
+
+void TextureController::showEditedTexture(textures::Dictionary dictionary, int row)
+{
+    // As an undone cell edit shows its cell, an undone import shows its texture.
+    if (dictionary != this->dictionary())
+        selectDictionary(dictionary);
+    if (row != row_)
+        selectTexture(row);
+    // What the last import did no longer describes a texture an undo or redo has changed.
+    setImportOutcome(QString());
+    setAsReadShown(asReadWanted_ && selectedHasUnsavedImport());
+    emit texturesEdited();
+    emit unsavedRowsChanged();
+    redraw();
+}
+
+textures::DecodedLevel TextureController::decodeShownLevel(const TextureEntry& entry) const
+{
+    const dtz::WorkMode mode = session_.document().workMode();
+    if (!asReadShown_)
+        return textures::decodeLevel(session_.document().textureStream().bytes(), mode, entry, level_, swizzled_);
+    const std::vector<std::uint8_t> asRead = session_.textureBytesAsRead(row_);
+    TextureEntry copied = entry;
+    copied.dataOffset = 0;
+    return textures::decodeLevel(asRead, mode, copied, level_, swizzled_);
+}
+
+void TextureController::redraw()
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr)
+        return;
+    shownLevel_.reset();
+    picture_ = QImage();
+    failure_.clear();
+    try {
+        shownLevel_ = decodeShownLevel(*entry);
+        makePicture();
+    } catch (const textures::TextureError& error) {
+        ++redrawCount_;
+        shownLevel_.reset();
+        failure_ = QStringLiteral("This texture cannot be shown:\n") + QString::fromUtf8(error.what());
+    }
+    emit levelShown();
+}
+
+void TextureController::makePicture()
+{
+    ++redrawCount_;
+    const dtz::WorkMode mode = session_.document().workMode();
+    switch (displayMode_) {
+    case DisplayMode::Colours: picture_ = imageOf(textures::viewBmp(*shownLevel_, mode, false), "BMP"); break;
+    case DisplayMode::Alpha: picture_ = imageOf(textures::viewBmp(*shownLevel_, mode, true), "BMP"); break;
+    case DisplayMode::Mixed: picture_ = imageOf(textures::mixedView(*shownLevel_, mode)); break;
+    }
+}
+
+LevelFacts TextureController::facts() const
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr)
+        return {};
+    const textures::LevelSize size = textures::levelSize(*entry, session_.document().workMode(), level_);
+    return {QString::number(size.width), QString::number(size.height), QString::number(entry->bitsPerPixel),
+            QStringLiteral("0x") + QString::fromStdString(textures::dataOffsetText(*entry))};
+}
+
+std::vector<textures::PaletteSwatch> TextureController::swatches() const
+{
+    if (!shownLevel_)
+        return {};
+    return textures::paletteSwatches(shownLevel_->palette, session_.document().workMode());
+}
+
+QString TextureController::pixelReadout(std::uint32_t x, std::uint32_t y) const
+{
+    const auto readout = shownLevel_ ? textures::readPixel(*shownLevel_, x, y) : std::nullopt;
+    return readout ? QString::fromStdString(textures::readoutText(*readout)) : QString();
+}
+
+std::vector<std::uint8_t> TextureController::pixelsUsing(std::uint8_t index) const
+{
+    return shownLevel_ ? textures::pixelsUsingIndex(*shownLevel_, index) : std::vector<std::uint8_t>{};
+}
+
+QImage TextureController::thumbnail(int row) const
+{
+    const auto& entries = session_.document().textures().index.entries;
+    if (!hasTextures() || row < 0 || row >= static_cast<int>(entries.size()))
+        return {};
+    try {
+        return imageOf(textures::textureThumbnail(session_.document().textureStream().bytes(),
+                                                  session_.document().workMode(),
+                                                  entries[static_cast<std::size_t>(row)]));
+    } catch (const textures::TextureError&) {
+        return {};
+    }
+}
+
+void TextureController::setImportOutcome(const QString& outcome)
+{
+    if (outcome == importOutcome_)
+        return;
+    importOutcome_ = outcome;
+    emit importOutcomeChanged(outcome);
+}
+
+QString TextureController::proposedFileName() const
+{
+    const TextureEntry* entry = selectedEntry();
+    return entry == nullptr ? QString()
+                            : QString::fromStdString(textures::textureFileName(entry->name, level_, lastKind_));
+}
+
+ImportQuestion TextureController::importQuestion() const
+{
+    return {lastFolder_, proposedFileName(), level_.page() + 1 < levelCount()};
+}
+
+void TextureController::rememberFile(const QString& path)
+{
+    lastFolder_ = QFileInfo(path).absolutePath();
+    lastKind_ = chosenFileKind(path);
+}
+
+void TextureController::exportTexture(const QString& path)
+{
+    if (selectedEntry() == nullptr || path.isEmpty())
+        return;
+    session_.exportTexture(row_, level_, swizzled_, path);
+    rememberFile(path);
+}
+
+void TextureController::importTexture(const ImportAnswer& answer)
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr || answer.path.isEmpty())
+        return;
+    const std::uint32_t bitsPerPixel = entry->bitsPerPixel;
+    textures::PictureImportOptions options;
+    options.rebuildMips = importQuestion().rebuildOffered && answer.rebuildSmallerLevels;
+    const textures::TextureFileImport import =
+        session_.importTextureFile(row_, level_, swizzled_, answer.path, options);
+    rememberFile(answer.path);
+    setImportOutcome(QStringLiteral("Imported ") + QFileInfo(answer.path).fileName() + QStringLiteral(": ") +
+                     QString::fromStdString(textures::describeImport(import, bitsPerPixel)));
+}
+
+QString TextureController::proposedPictureName() const
+{
+    const TextureEntry* entry = selectedEntry();
+    return entry == nullptr ? QString()
+                            : QString::fromStdString(textures::textureFileName(
+                                  entry->name, textures::kFullSizeLevel, textures::TextureFileKind::Png));
+}
+
+void TextureController::saveShownPicture(const QString& path)
+{
+    if (!shownLevel_ || path.isEmpty())
+        return;
+    const textures::TexturePreview preview = textures::renderPreview(*shownLevel_, session_.document().workMode());
+    // The picture is written in the format its name asks for; other names get the view's own format.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool mixed = displayMode_ == DisplayMode::Mixed;
+    const bool png = suffix == QStringLiteral("png") || (suffix != QStringLiteral("bmp") && mixed);
+    std::vector<std::uint8_t> bytes;
+    if (png && mixed)
+        bytes = preview.mixedPng;
+    else if (png)
+        bytes = pngOf(picture_);
+    else
+        bytes = displayMode_ == DisplayMode::Colours ? preview.colourBmp
+                : displayMode_ == DisplayMode::Alpha ? preview.alphaBmp
+                                                     : preview.transparentBmp;
+    dtz::replaceFileAtomically(toPath(path), bytes);
+    writePreviewFiles(preview);
+}
+
+void TextureController::writePreviewFiles() const
+{
+    if (shownLevel_)
+        writePreviewFiles(textures::renderPreview(*shownLevel_, session_.document().workMode()));
+}
+
+void TextureController::writePreviewFiles(const textures::TexturePreview& preview) const
+{
+    // "1.bmp" holds the view decoded last: colours in display mode 1, the alpha view otherwise.
+    writePreviewFile(QStringLiteral("1.bmp"),
+                     displayMode_ == DisplayMode::Colours ? preview.colourBmp : preview.alphaBmp);
+    writePreviewFile(QStringLiteral("image.bmp"), preview.colourBmp);
+    writePreviewFile(QStringLiteral("image_alpha.bmp"), preview.alphaBmp);
+    writePreviewFile(QStringLiteral("image_transparent.bmp"), preview.transparentBmp);
+    writePreviewFile(QStringLiteral("image_transparent.bmp.png"), preview.mixedPng);
+}
+
+} // namespace quill::app
