@@ -6,7 +6,7 @@
 #include "app/preferences/preferences.h"
 #include "app/preferences/user_store.h"
 #include "app/session/app_paths.h"
-#include "app/session/editor_session.h"
+#include "app/session/editor_parts.h"
 #include "app/startup/command_line.h"
 #include "app/startup/greeting_window.h"
 #include "app/startup/startup.h"
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     useApplicationIcon();
     useDotAsDecimalSeparator();
-    applyTheme(loadPreferences(*openUserStore()).theme);
+    applyTheme(PreferenceStore().load().theme);
     DialogChannel channel;
 
     // The run's kind is decided before any window exists. A first run writes the
@@ -49,8 +49,8 @@ int main(int argc, char** argv)
     // made; then the display settings and the size are applied from the same
     // Settings.ini, which receives them again whenever the window closes.
     const auto settingsPath = quill::settings::defaultSettingsPath();
-    EditorSession session(channel, settingsPath);
-    MainWindow window(session);
+    EditorParts parts(channel, settingsPath);
+    MainWindow window(parts);
     channel.setWindow(&window);
     keepWindowSettings(window, settingsPath, [&channel](const QString& text) { channel.showMessage(text); });
     window.centreOnScreen();

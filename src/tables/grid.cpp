@@ -6,9 +6,7 @@
 namespace quill::tables {
 
 Grid::Grid(int columnCount)
-    : columnCount_(columnCount),
-      cells_(static_cast<std::size_t>(columnCount) * 2),
-      widths_(static_cast<std::size_t>(columnCount), kDefaultColumnWidth)
+    : columnCount_(columnCount), cells_(static_cast<std::size_t>(columnCount) * 2)
 {
     if (columnCount < 2)
         throw std::invalid_argument("a grid has a caption column and at least one more");

@@ -17,16 +17,15 @@ struct CellPosition {
 };
 
 // One table as the user sees it: a rectangle of text cells whose row 0 holds
-// the column captions and column 0 the row captions, plus a current cell. It is
-// the only copy of a table between reading and saving.
+// the column captions and column 0 the row captions. It is the only copy of a
+// table between reading and saving; how it is shown (column widths, the
+// current cell) is the view's.
 //
 // A cell also remembers what the reader put there: the text it showed and the
 // field's value. As long as the cell still shows that text, the writer stores
 // the value itself, so a cell nobody changed keeps its exact bytes.
 class Grid {
 public:
-    static constexpr int kDefaultColumnWidth = 70;
-
     explicit Grid(int columnCount = 2);
 
     int columnCount() const { return columnCount_; }
@@ -56,12 +55,6 @@ public:
     // the change, makes the cell unchanged again.
     bool isChanged(int column, int row) const;
 
-    CellPosition currentCell() const { return current_; }
-    void setCurrentCell(CellPosition cell) { current_ = cell; }
-
-    int columnWidth(int column) const { return widths_.at(static_cast<std::size_t>(column)); }
-    void setColumnWidth(int column, int width) { widths_.at(static_cast<std::size_t>(column)) = width; }
-
 private:
     struct Cell {
         std::string text;
@@ -77,8 +70,6 @@ private:
     int columnCount_;
     int rowCount_ = 2;
     std::vector<Cell> cells_; // row by row
-    std::vector<int> widths_;
-    CellPosition current_{1, 1};
 };
 
 } // namespace quill::tables

@@ -13,8 +13,6 @@
 namespace quill::tables {
 namespace {
 
-constexpr int kCaptionColumnWidth = 120;
-
 std::uint32_t readField(std::span<const std::uint8_t> record, const Column& column)
 {
     switch (fieldSize(column.form)) {
@@ -127,10 +125,9 @@ std::optional<CellPosition> buildRecord(const TableLayout& layout, const Grid& g
     return std::nullopt;
 }
 
-void reportFailure(const TableLayout& layout, WriteCheck& check, Grid& grid, CellPosition cell, bool cellIsBad)
+void reportFailure(const TableLayout& layout, WriteCheck& check, CellPosition cell, bool cellIsBad)
 {
     check.allWritten = false;
-    grid.setCurrentCell(cell);
     check.failures.push_back({layout.kind, layout.game, cell, cellIsBad});
 }
 
@@ -165,7 +162,6 @@ void readTable(const TableLayout& layout, const ReaderContext& context, Grid& gr
             showRecord(layout, context.settings, list[piece].firstRecord + i,
                        bytes.subspan(std::size_t{i} * layout.recordSize, layout.recordSize), grid);
     }
-    grid.setColumnWidth(0, kCaptionColumnWidth);
 }
 
 bool writerTakes(const TableLayout& layout, const Grid& grid, CellPosition cell, std::string_view text)
@@ -187,10 +183,10 @@ std::string savedRecordName(const TableLayout& layout, std::uint32_t record, std
     return nameText(*layout.name, bytes);
 }
 
-void writeTable(const TableLayout& layout, WriterContext& context, Grid& grid)
+void writeTable(const TableLayout& layout, WriterContext& context, const Grid& grid)
 {
     if (!context.check.allWritten) {
-        reportFailure(layout, context.check, grid, {1, 1}, false);
+        reportFailure(layout, context.check, {1, 1}, false);
         return;
     }
     if (layout.pieces(context.mode).empty())
@@ -201,7 +197,7 @@ void writeTable(const TableLayout& layout, WriterContext& context, Grid& grid)
     for (std::uint32_t record = 0; record < layout.recordsWritten; ++record) {
         const auto bytes = std::span(records).subspan(std::size_t{record} * layout.recordSize, layout.recordSize);
         if (const auto bad = buildRecord(layout, grid, record, bytes)) {
-            reportFailure(layout, context.check, grid, *bad, true);
+            reportFailure(layout, context.check, *bad, true);
             return;
         }
     }

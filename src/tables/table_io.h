@@ -26,9 +26,9 @@ struct ReaderContext {
     const settings::SettingsFile& settings;
 };
 
-// A writer that stopped: the cell it made current and whether that cell is the
+// A writer that stopped: the cell to show the user and whether that cell is the
 // one that did not parse (a writer entered after an earlier failure parses
-// nothing and selects cell (1, 1)). Each one stands for one kWrongDataMessage.
+// nothing and names cell (1, 1)). Each one stands for one kWrongDataMessage.
 struct WriterFailure {
     TableKind kind;
     Game game;
@@ -56,8 +56,8 @@ void readTable(const TableLayout& layout, const ReaderContext& context, Grid& gr
 
 // The generic writer: parses rows 1 to recordsWritten into records and, when
 // every cell parsed, copies them to the table's place. A bad cell, or allWritten
-// already false on entry, makes a cell current and records a WriterFailure.
-void writeTable(const TableLayout& layout, WriterContext& context, Grid& grid);
+// already false on entry, records a WriterFailure naming the cell to show.
+void writeTable(const TableLayout& layout, WriterContext& context, const Grid& grid);
 
 // Whether the writer stores `cell` of `grid` without a fault when the cell
 // shows `text`: a record's name takes any text, as does a field the writer

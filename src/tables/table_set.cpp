@@ -60,7 +60,7 @@ void readGameTables(TableSet& tables, const ReaderContext& context)
         readTable(tableLayout(kind, game), context, tables.grid(kind, game));
 }
 
-void writeGameTables(TableSet& tables, WriterContext& context, const SaveSwitches& switches)
+void writeGameTables(const TableSet& tables, WriterContext& context, const SaveSwitches& switches)
 {
     const Game game = gameOf(context.mode);
     for (const TableKind kind : kTableKinds)

@@ -46,6 +46,6 @@ void readGameTables(TableSet& tables, const ReaderContext& context);
 
 // Runs the four writers of the mode's game in the same order, leaving out the
 // switched-off ones; allWritten is not looked at between them.
-void writeGameTables(TableSet& tables, WriterContext& context, const SaveSwitches& switches);
+void writeGameTables(const TableSet& tables, WriterContext& context, const SaveSwitches& switches);
 
 } // namespace quill::tables

@@ -10,7 +10,6 @@ TEST(Grid, StartsWithACaptionRowAndOneRecordRow)
     const Grid grid(11);
     EXPECT_EQ(grid.columnCount(), 11);
     EXPECT_EQ(grid.rowCount(), 2);
-    EXPECT_EQ(grid.columnWidth(0), Grid::kDefaultColumnWidth);
     EXPECT_EQ(grid.text(10, 1), "");
     EXPECT_EQ(grid.text(11, 1), ""); // outside
     EXPECT_EQ(grid.text(1, 2), "");
@@ -76,12 +75,9 @@ TEST(Grid, RowCountKeepsTheRemainingRows)
     grid.setRowCount(5);
     EXPECT_EQ(grid.text(1, 4), "");
 
-    grid.setCurrentCell({1, 4});
-    grid.setColumnWidth(0, 120);
     grid.clearRecords();
     EXPECT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(grid.text(1, 0), "[caption]");
     EXPECT_EQ(grid.text(1, 1), "");
     EXPECT_EQ(grid.unchangedValue(1, 1), std::nullopt);
-    EXPECT_EQ(grid.columnWidth(0), 120);
 }

@@ -108,7 +108,6 @@ TEST(TableReaders, FillEveryGridOfEveryMode)
             const TableLayout& layout = tableLayout(kind, game);
             const Grid& grid = open.grid(kind);
             ASSERT_EQ(grid.rowCount(), static_cast<int>(layout.recordCount) + 1);
-            EXPECT_EQ(grid.columnWidth(0), 120);
             for (std::uint32_t record = 0; record < layout.recordCount; ++record) {
                 const int row = static_cast<int>(record) + 1;
                 EXPECT_EQ(grid.text(0, row), expectedRowCaption(kind, game, record)) << "row " << row;
@@ -296,7 +295,8 @@ TEST(TableWriters, KeepTheBitsOfUntouchedValuesNoTextCanHold)
     open.grid(TableKind::Weapons).setText(3, 3, "NAN");
     const WriteCheck check = open.save();
     EXPECT_FALSE(check.allWritten);
-    EXPECT_EQ(open.grid(TableKind::Weapons).currentCell(), (CellPosition{3, 3}));
+    ASSERT_EQ(check.failures.size(), 3u);
+    EXPECT_EQ(check.failures[0].cell, (CellPosition{3, 3}));
 }
 
 TEST(TableWriters, ABadCellStopsItsTableAndEveryLaterOne)
@@ -314,7 +314,6 @@ TEST(TableWriters, ABadCellStopsItsTableAndEveryLaterOne)
             for (auto kind = afterBad; kind != std::end(kTableKinds); ++kind) {
                 const bool isBad = *kind == bad;
                 expected.push_back({*kind, gameOf(mode), isBad ? CellPosition{2, 3} : CellPosition{1, 1}, isBad});
-                EXPECT_EQ(open.grid(*kind).currentCell(), expected.back().cell);
                 EXPECT_TRUE(sameTable(open.image.bytes(), open.original, *kind, mode));
             }
             ASSERT_EQ(check.failures.size(), expected.size());
@@ -350,13 +349,12 @@ TEST(TableWriters, AWriterEnteredAfterAFailureParsesNothing)
 {
     OpenTables open(WorkMode::LcsPsp);
     open.grid(TableKind::Weapons).setText(2, 1, "2.5");
-    open.grid(TableKind::Weapons).setCurrentCell({5, 5});
     WriteCheck check;
     check.allWritten = false;
     WriterContext context{open.image, open.mode, check};
     writeTable(kWeaponsLcs, context, open.grid(TableKind::Weapons));
-    EXPECT_EQ(open.grid(TableKind::Weapons).currentCell(), (CellPosition{1, 1}));
     ASSERT_EQ(check.failures.size(), 1u);
+    EXPECT_EQ(check.failures[0].cell, (CellPosition{1, 1}));
     EXPECT_FALSE(check.failures[0].cellIsBad);
     EXPECT_EQ(open.image.vector(), open.original);
 }

@@ -33,9 +33,8 @@ bool movesOn(const QKeyEvent& key)
 
 } // namespace
 
-CellDelegate::CellDelegate(TableGridModel& model, MoveAfterEdit moveAfterEdit, IsGridCurrent isGridCurrent,
-                           QObject* parent)
-    : QStyledItemDelegate(parent), model_(model), moveAfterEdit_(std::move(moveAfterEdit)),
+CellDelegate::CellDelegate(MoveAfterEdit moveAfterEdit, IsGridCurrent isGridCurrent, QObject* parent)
+    : QStyledItemDelegate(parent), moveAfterEdit_(std::move(moveAfterEdit)),
       isGridCurrent_(std::move(isGridCurrent))
 {
 }
@@ -43,18 +42,12 @@ CellDelegate::CellDelegate(TableGridModel& model, MoveAfterEdit moveAfterEdit, I
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const
 {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* lineEdit = qobject_cast<QLineEdit*>(editor)) {
-        const tables::CellPosition cell = TableGridModel::cellOf(index);
-        const std::string& before = model_.grid().text(cell.column, cell.row);
-        edited_ = {lineEdit, cell, before, before, true};
-        connect(lineEdit, &QLineEdit::textEdited, lineEdit, [this](const QString& text) { store(text); });
-    }
-    return editor;
+    openEditor_ = QStyledItemDelegate::createEditor(parent, option, index);
+    return openEditor_;
 }
 
-// The view hands every change of the cell to its open editor, ours too:
-// setting the same text again would move the cursor to the end.
+// The view hands every change of the cell to its open editor: setting the
+// same text again would move the cursor to the end.
 void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     const auto* lineEdit = qobject_cast<QLineEdit*>(editor);
@@ -69,8 +62,6 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
     if (lineEdit != nullptr && !lineEdit->isModified())
         return;
     QStyledItemDelegate::setModelData(editor, model, index);
-    if (editor == edited_.editor)
-        noteStored();
 }
 
 // The grid's current cell gets a frame, so that a cell a save reported stays
@@ -122,40 +113,11 @@ bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const Q
     return true;
 }
 
-std::optional<CellChange> CellDelegate::takeFinishedEdit() const
-{
-    if (!edited_.open)
-        return std::nullopt;
-    edited_.open = false;
-    if (!holdsEditedCell())
-        return std::nullopt;
-    const std::string& now = model_.grid().text(edited_.cell.column, edited_.cell.row);
-    if (now != edited_.lastStored || now == edited_.before)
-        return std::nullopt;
-    return CellChange{edited_.cell, edited_.before, now};
-}
-
-void CellDelegate::cancelEdit() const
-{
-    putBack();
-    edited_.open = false;
-}
-
-void CellDelegate::putBack() const
-{
-    if (edited_.open && holdsEditedCell() && edited_.lastStored != edited_.before) {
-        model_.setGridText(edited_.cell, edited_.before);
-        edited_.lastStored = edited_.before;
-    }
-}
-
 bool CellDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* editor = qobject_cast<QWidget*>(object);
     if (editor != nullptr && event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (key.key() == Qt::Key_Escape && editor == edited_.editor)
-            putBack();
         if (movesOn(key)) {
             emit commitData(editor);
             emit closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -164,25 +126,6 @@ bool CellDelegate::eventFilter(QObject* object, QEvent* event)
         }
     }
     return QStyledItemDelegate::eventFilter(object, event);
-}
-
-bool CellDelegate::holdsEditedCell() const
-{
-    return model_.isRecordCell(edited_.cell);
-}
-
-void CellDelegate::store(const QString& text) const
-{
-    if (edited_.open && holdsEditedCell()) {
-        model_.setGridText(edited_.cell, text.toStdString());
-        noteStored();
-    }
-}
-
-void CellDelegate::noteStored() const
-{
-    if (edited_.open && holdsEditedCell())
-        edited_.lastStored = model_.grid().text(edited_.cell.column, edited_.cell.row);
 }
 
 } // namespace quill::app

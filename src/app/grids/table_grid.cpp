@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/grids/table_grid.h"
 
-#include "app/grids/caption_text.h"
+#include "app/session/caption_text.h"
 #include "app/grids/cell_delegate.h"
 #include "app/grids/table_grid_model.h"
 #include "app/look/window_font.h"
@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 
@@ -36,6 +37,9 @@ using tables::Grid;
 namespace {
 
 constexpr int kRowHeight = 20;
+constexpr int kDefaultColumnWidth = 70;
+// The row captions of a table just read get room for the records' names.
+constexpr int kReadCaptionColumnWidth = 120;
 // A read widens a column up to this to show its caption and numbers whole;
 // longer texts are elided and shown whole in their tooltip.
 constexpr int kWidestFittedColumn = 180;
@@ -77,14 +81,6 @@ QKeySequence ctrl(Qt::Key key)
     return QKeySequence(Qt::CTRL | key);
 }
 
-// A column caption without the brackets it is shown in: "[fRange]" gives "fRange".
-QString bareCaption(QString caption)
-{
-    if (caption.size() >= 2 && caption.startsWith(u'[') && caption.endsWith(u']'))
-        caption = caption.mid(1, caption.size() - 2);
-    return caption;
-}
-
 } // namespace
 
 QString gridName(GridRef grid)
@@ -104,8 +100,8 @@ TableGrid::TableGrid(EditorSession& session, GridRef grid, QWidget* parent)
     setObjectName(gridName(grid));
     setModel(model_);
     delegate_ = new CellDelegate(
-        *model_, [this](const QKeyEvent& key) { moveOn(key); },
-        [this](const QModelIndex& index) { return TableGridModel::cellOf(index) == source().currentCell(); }, this);
+        [this](const QKeyEvent& key) { moveOn(key); },
+        [this](const QModelIndex& index) { return TableGridModel::cellOf(index) == currentCell_; }, this);
     setItemDelegate(delegate_);
     setUpLook();
     setUpMenu();
@@ -119,8 +115,13 @@ TableGrid::~TableGrid() = default;
 
 void TableGrid::listenToSession()
 {
-    for (auto reread : {&EditorSession::opened, &EditorSession::closed, &EditorSession::tablesReset})
-        connect(&session_, reread, this, &TableGrid::refresh);
+    connect(&session_, &EditorSession::opened, this, &TableGrid::showRead);
+    // The session asked about the open edit before it set the file aside: one still open here is dropped.
+    connect(&session_, &EditorSession::closed, this, [this] {
+        cancelOpenEdit();
+        refresh();
+    });
+    connect(&session_, &EditorSession::tablesReset, this, &TableGrid::refresh);
     connect(&session_, &EditorSession::editsCommitRequested, this, &TableGrid::commitOpenEdit);
     connect(&session_, &EditorSession::cellsAboutToChange, this, [this](GridRef grid) {
         if (grid == ref_)
@@ -140,9 +141,14 @@ const Grid& TableGrid::source() const
     return model_->grid();
 }
 
-Grid& TableGrid::viewState() const
+void TableGrid::showRead()
 {
-    return session_.document().tables().grid(ref_.kind, ref_.game);
+    const document::Document& document = session_.document();
+    if (document.isOpen() && tables::gameOf(document.workMode()) == ref_.game) {
+        columnWidths_.resize(static_cast<std::size_t>(source().columnCount()), kDefaultColumnWidth);
+        columnWidths_[0] = kReadCaptionColumnWidth;
+    }
+    refresh();
 }
 
 void TableGrid::setUpLook()
@@ -160,7 +166,7 @@ void TableGrid::setUpLook()
 
     QHeaderView* columns = horizontalHeader();
     columns->setMinimumSectionSize(8);
-    columns->setDefaultSectionSize(Grid::kDefaultColumnWidth);
+    columns->setDefaultSectionSize(kDefaultColumnWidth);
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setFixedHeight(kRowHeight);
     columns->setHighlightSections(true);
@@ -171,7 +177,7 @@ void TableGrid::setUpLook()
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rows->setHighlightSections(true);
-    rows->setFixedWidth(Grid::kDefaultColumnWidth);
+    rows->setFixedWidth(kDefaultColumnWidth);
 
     // Cell (0, 0) is drawn on the corner button, which Qt paints empty.
     corner_ = findChild<QAbstractButton*>();
@@ -242,53 +248,56 @@ void TableGrid::takeFromOther()
 
 void TableGrid::refresh()
 {
-    // The reset closes an open editor without a word; what it typed is kept and recorded.
-    recordFinishedEdit();
+    // The reset would close an open editor without a word; what it typed is kept.
+    commitOpenEdit();
     model_->reload();
     fitColumnWidths();
     applyColumnWidths();
-    showCell(source().currentCell());
+    showCell(currentCell_);
     if (corner_ != nullptr)
         corner_->update();
 }
 
 void TableGrid::fitColumnWidths()
 {
-    Grid& grid = viewState();
+    const Grid& grid = source();
+    columnWidths_.resize(static_cast<std::size_t>(grid.columnCount()), kDefaultColumnWidth);
     const CellTextWidths cellWidths(font());
     const QFontMetrics captionMetrics(horizontalHeader()->font());
     for (int column = 1; column < grid.columnCount(); ++column) {
         int needed = captionMetrics.horizontalAdvance(captionText(grid.text(column, 0))) + kCaptionMargin;
         for (int row = 1; row < grid.rowCount(); ++row)
             needed = std::max(needed, cellWidths.of(grid.text(column, row)) + kTextMargin);
-        grid.setColumnWidth(column, std::max(grid.columnWidth(column), std::min(needed, kWidestFittedColumn)));
+        int& width = columnWidths_[static_cast<std::size_t>(column)];
+        width = std::max(width, std::min(needed, kWidestFittedColumn));
     }
 }
 
 void TableGrid::applyColumnWidths()
 {
     applyingWidths_ = true;
-    verticalHeader()->setFixedWidth(source().columnWidth(0));
-    for (int column = 1; column < source().columnCount(); ++column)
-        horizontalHeader()->resizeSection(column - 1, source().columnWidth(column));
+    verticalHeader()->setFixedWidth(columnWidths_[0]);
+    for (std::size_t column = 1; column < columnWidths_.size(); ++column)
+        horizontalHeader()->resizeSection(static_cast<int>(column) - 1, columnWidths_[column]);
     applyingWidths_ = false;
     updateGeometries();
 }
 
 void TableGrid::keepColumnWidth(int section, int newSize)
 {
-    if (!applyingWidths_ && section + 1 < source().columnCount())
-        viewState().setColumnWidth(section + 1, newSize);
+    const auto column = static_cast<std::size_t>(section) + 1;
+    if (!applyingWidths_ && column < columnWidths_.size())
+        columnWidths_[column] = newSize;
 }
 
 void TableGrid::showCell(CellPosition cell)
 {
-    Grid& grid = viewState();
+    const Grid& grid = source();
     if (grid.rowCount() < 2)
         return;
     cell.column = std::clamp(cell.column, 1, grid.columnCount() - 1);
     cell.row = std::clamp(cell.row, 1, grid.rowCount() - 1);
-    grid.setCurrentCell(cell);
+    currentCell_ = cell;
     const QModelIndex index = model_->indexOf(cell);
     makeCurrent(index);
     scrollTo(index);
@@ -297,13 +306,13 @@ void TableGrid::showCell(CellPosition cell)
 
 void TableGrid::copyCell()
 {
-    if (model_->isRecordCell(source().currentCell()))
-        QGuiApplication::clipboard()->setText(model_->cellText(source().currentCell()));
+    if (model_->isEditable(currentCell_))
+        QGuiApplication::clipboard()->setText(model_->cellText(currentCell_));
 }
 
 void TableGrid::pasteCell()
 {
-    const CellPosition cell = source().currentCell();
+    const CellPosition cell = currentCell_;
     changeCells(QStringLiteral("Paste"), {{cell, {}, QGuiApplication::clipboard()->text().toStdString()}});
 }
 
@@ -343,8 +352,8 @@ void TableGrid::pasteBlock()
 {
     const Grid& grid = source();
     const CellBlock block = tables::blockFromText(QGuiApplication::clipboard()->text().toStdString());
-    const CellPosition start = grid.currentCell();
-    if (start.column < 1 || start.row < 1) {
+    const CellPosition start = currentCell_;
+    if (!model_->isEditable(start)) {
         session_.channel().showMessage(QStringLiteral("A block cannot be pasted into the caption row or the caption column. "
                                    "Nothing was pasted."));
         return;
@@ -376,10 +385,9 @@ void TableGrid::changeCells(const QString& text, std::vector<CellChange> changes
 
 void TableGrid::cancelOpenEdit()
 {
-    if (QWidget* editor = delegate_->openEditor()) {
-        delegate_->cancelEdit();
-        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    QWidget* editor = delegate_->openEditor();
+    if (editor != nullptr && !committingEdit_)
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 void TableGrid::revealCells(CellPosition topLeft, CellPosition bottomRight)
@@ -391,24 +399,12 @@ void TableGrid::revealCells(CellPosition topLeft, CellPosition bottomRight)
         selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::Select);
 }
 
-void TableGrid::recordFinishedEdit()
-{
-    if (auto finished = delegate_->takeFinishedEdit())
-        session_.recordTypedEdit(ref_, *finished, editCommandText(finished->cell));
-}
-
 void TableGrid::commitOpenEdit()
 {
     if (QWidget* editor = delegate_->openEditor()) {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
-}
-
-QString TableGrid::editCommandText(CellPosition cell) const
-{
-    const QString caption = bareCaption(captionText(source().text(cell.column, 0)));
-    return QStringLiteral("Edit %1 cell %2").arg(QString::fromLatin1(tables::tableKindText(ref_.kind).data()), caption);
 }
 
 void TableGrid::askAndFindRow()
@@ -427,7 +423,7 @@ bool TableGrid::findRow(const QString& part)
     if (part.isEmpty())
         return false;
     const int records = grid.rowCount() - 1;
-    const CellPosition current = grid.currentCell();
+    const CellPosition current = currentCell_;
     const int from = std::clamp(current.row, 1, std::max(records, 1));
     for (int step = 1; step <= records; ++step) {
         const int row = (from - 1 + step) % records + 1;
@@ -476,10 +472,17 @@ bool TableGrid::event(QEvent* event)
     return QTableView::event(event);
 }
 
+void TableGrid::commitData(QWidget* editor)
+{
+    const QScopedValueRollback committing(committingEdit_, true);
+    QTableView::commitData(editor);
+}
+
 void TableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    if (editor == delegate_->openEditor())
+        delegate_->editorClosed();
     QTableView::closeEditor(editor, hint);
-    recordFinishedEdit();
 }
 
 void TableGrid::keyPressEvent(QKeyEvent* event)
@@ -520,7 +523,7 @@ void TableGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
 {
     QTableView::currentChanged(current, previous);
     if (current.isValid() && !extendingRange_)
-        viewState().setCurrentCell(TableGridModel::cellOf(current));
+        currentCell_ = TableGridModel::cellOf(current);
     extendingRange_ = false;
     viewport()->update();
 }
@@ -559,8 +562,8 @@ bool TableGrid::resizeCaptionColumn(QWidget& edgeOwner, QEvent& event)
                 edgeOwner.unsetCursor();
             return false;
         }
-        viewState().setColumnWidth(0, std::max(x, kNarrowest));
-        verticalHeader()->setFixedWidth(source().columnWidth(0));
+        columnWidths_[0] = std::max(x, kNarrowest);
+        verticalHeader()->setFixedWidth(columnWidths_[0]);
         updateGeometries(); // moves the cells beside the captions
         return true;
     default:

@@ -22,7 +22,8 @@ QString gridName(GridRef grid);
 
 // One grid of the "settings" page (GridWeaponsLCS, ...): a spreadsheet-like
 // view over one table of the session's document, named after it. The
-// document's tables::Grid stays the only copy of the table.
+// document's tables::Grid stays the only copy of the table's cells; how they
+// are shown (column widths, the current cell) is this view's own.
 //
 // The caption row is the horizontal header, the caption column the vertical
 // header (as wide as the grid's column 0, resized by dragging its right edge)
@@ -33,7 +34,8 @@ QString gridName(GridRef grid);
 //
 // Every change the user makes to cells (a typed edit, Paste, Paste as block)
 // goes to the session as an undo step named after what it did; the view
-// shows what the session announces. Cells whose text differs from what was
+// shows what the session announces. A typed edit reaches the session once,
+// when it is committed. Cells whose text differs from what was
 // read are drawn in the changed-cell colours.
 class TableGrid : public QTableView {
     Q_OBJECT
@@ -47,13 +49,17 @@ public:
     const tables::Grid& source() const;
 
     // Shows the table again after it changed as a whole (a read, a reset),
-    // with the Grid's column widths and current cell. A column too narrow for
-    // its caption or its widest text is widened in the Grid first (up to 180
-    // pixels; never narrowed).
+    // keeping the column widths and the current cell. A column too narrow for
+    // its caption or its widest text is widened first (up to 180 pixels;
+    // never narrowed).
     void refresh();
 
-    // Makes `cell` the current cell and scrolls it into view.
+    // Makes `cell` the current cell and scrolls it into view; a caption cell
+    // gives the nearest record cell.
     void showCell(tables::CellPosition cell);
+    // The cell where the current selection started: the one Copy, Paste and
+    // Paste as block act on. Always a record cell.
+    tables::CellPosition currentCell() const { return currentCell_; }
 
     // The grid's context menu ("GridWeaponsLCSMenu" for "GridWeaponsLCS") and its commands.
     QMenu* contextMenu() const { return menu_; }
@@ -92,8 +98,7 @@ public:
 
     // Whether a cell is being edited in place.
     bool isEditing() const { return state() == EditingState; }
-    // Closes an open in-place editor, keeping what was typed and recording it
-    // as an undo step: the typed text is in the Grid already but not yet a step.
+    // Closes an open in-place editor, keeping what was typed as one typed edit.
     void commitOpenEdit();
 
     // Cell (0, 0) as the corner shows it.
@@ -105,6 +110,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -116,27 +122,23 @@ private:
     void listenToSession();
     void setUpLook();
     void setUpMenu();
-    // The Grid's current cell and column widths: view state the document keeps.
-    tables::Grid& viewState() const;
+    // A file was opened: its game's grids were read, and their row captions get the room names need.
+    void showRead();
     void changeCells(const QString& text, std::vector<CellChange> changes);
-    // An undo step is about to set cells: an edit open here is cancelled, so
-    // that it cannot write over them.
+    // An undo step is about to set cells: an edit open here is dropped, so
+    // that it cannot write over them (not the edit being committed itself).
     void cancelOpenEdit();
     // Shows the cells an undo step or a paste set selected, the top left one current.
     void revealCells(tables::CellPosition topLeft, tables::CellPosition bottomRight);
-    // Records the in-place edit that just ended as a change, if it changed its cell.
-    void recordFinishedEdit();
-    // The name of a typed edit, as "Edit weapons cell fRange".
-    QString editCommandText(tables::CellPosition cell) const;
     // Whether Ctrl+C should copy a block rather than the current cell.
     bool severalCellsSelected() const;
-    // Widens the Grid's columns whose caption or cells need more room.
+    // Widens the columns whose caption or cells need more room.
     void fitColumnWidths();
     void applyColumnWidths();
     void keepColumnWidth(int section, int newSize);
     // Enter moves down (Shift+Enter up), Tab right and Backtab left.
     void moveOn(const QKeyEvent& key);
-    // Makes `index` the only selected cell and the current one of view and Grid.
+    // Makes `index` the only selected cell and the current one of view and grid.
     void makeCurrent(const QModelIndex& index);
     void paintCorner(QWidget* corner);
     // Drags column 0's width from the right edge of the row captions or the corner.
@@ -155,10 +157,16 @@ private:
     ComparisonState* comparison_ = nullptr;
     QWidget* corner_ = nullptr;
     QString lastFind_;
-    // Set while the view applies the Grid's widths, so that they are not written back.
+    tables::CellPosition currentCell_{1, 1};
+    // The width of each grid column, the row captions' (column 0) first. The
+    // header forgets its sections' sizes at every model reset; these last.
+    std::vector<int> columnWidths_;
+    // Set while the view applies its widths to the header, so that they are not taken back.
     bool applyingWidths_ = false;
     bool resizingCaptionColumn_ = false;
-    // Whether the last selection command extends a range: the Grid's current
+    // Set while an open edit goes to the session.
+    bool committingEdit_ = false;
+    // Whether the last selection command extends a range: the grid's current
     // cell then stays where the range started.
     mutable bool extendingRange_ = false;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/grids/table_grid_model.h"
 
-#include "app/grids/caption_text.h"
+#include "app/session/caption_text.h"
 #include "app/grids/cell_tooltip.h"
 #include "app/look/colours.h"
 #include "app/session/comparison_state.h"
@@ -122,7 +122,7 @@ bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, in
 
 void TableGridModel::setGridText(CellPosition cell, const std::string& text)
 {
-    session_.setTypedText(ref_, cell, text);
+    session_.typeCell(ref_, cell, text);
 }
 
 // Row captions that are records' names may differ in a compared file, and
@@ -151,9 +151,7 @@ Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     const Qt::ItemFlags shown = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    return tables::maySetCell(tables::tableLayout(ref_.kind, ref_.game), grid(), cellOf(index))
-               ? shown | Qt::ItemIsEditable
-               : shown;
+    return isEditable(cellOf(index)) ? shown | Qt::ItemIsEditable : shown;
 }
 
 QString TableGridModel::cellText(CellPosition cell) const
@@ -173,12 +171,12 @@ CellPosition TableGridModel::cellOf(const QModelIndex& index)
 
 QModelIndex TableGridModel::indexOf(CellPosition cell) const
 {
-    return isRecordCell(cell) ? index(cell.row - 1, cell.column - 1) : QModelIndex();
+    return isEditable(cell) ? index(cell.row - 1, cell.column - 1) : QModelIndex();
 }
 
-bool TableGridModel::isRecordCell(CellPosition cell) const
+bool TableGridModel::isEditable(CellPosition cell) const
 {
-    return cell.column >= 1 && cell.row >= 1 && cell.column < grid().columnCount() && cell.row < grid().rowCount();
+    return tables::maySetCell(tables::tableLayout(ref_.kind, ref_.game), grid(), cell);
 }
 
 } // namespace quill::app

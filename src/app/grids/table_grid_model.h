@@ -42,7 +42,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Types `text` into a record cell, byte for byte, through the session.
+    // Types `text` into a record cell, byte for byte, as one typed edit of the session.
     void setGridText(tables::CellPosition cell, const std::string& text);
     // The text of a record cell, exactly as the grid holds it.
     QString cellText(tables::CellPosition cell) const;
@@ -52,7 +52,8 @@ public:
     // Grid position of a model index and back; captions have no model index.
     static tables::CellPosition cellOf(const QModelIndex& index);
     QModelIndex indexOf(tables::CellPosition cell) const;
-    bool isRecordCell(tables::CellPosition cell) const;
+    // Whether the user may give `cell` a new text: the cells that have a model index.
+    bool isEditable(tables::CellPosition cell) const;
 
 private:
     void showChangedCells(tables::CellPosition topLeft, tables::CellPosition bottomRight);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window/find_in_tables_dialog.h"
 
-#include "app/grids/caption_text.h"
+#include "app/session/caption_text.h"
 #include "app/look/window_font.h"
 #include "app/session/editor_session.h"
 #include "document/table_tools.h"

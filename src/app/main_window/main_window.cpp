@@ -16,10 +16,8 @@
 #include "app/main_window/window_caption.h"
 #include "app/preferences/preferences.h"
 #include "app/preferences/recent_files.h"
-#include "app/preferences/user_store.h"
 #include "app/session/app_paths.h"
-#include "app/session/comparison_state.h"
-#include "app/session/editor_session.h"
+#include "app/session/editor_parts.h"
 #include "app/session/texture_controller.h"
 #include "app/startup/info_windows.h"
 #include "app/texture_page/texture_page.h"
@@ -37,7 +35,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -70,11 +67,11 @@ QLabel* statusBox(const QString& name, int width, const std::shared_ptr<const Sk
 
 } // namespace
 
-MainWindow::MainWindow(EditorSession& session, QWidget* parent)
-    : QMainWindow(parent), session_(session),
+MainWindow::MainWindow(EditorParts& parts, QWidget* parent)
+    : QMainWindow(parent), session_(parts.session()), comparison_(parts.comparison()),
+      recentFiles_(parts.recentFiles()), preferences_(parts.preferences()),
       // The first run wrote these pictures; without them the boxes draw plainly.
       skins_(std::make_shared<const SkinSet>(loadSkinSet(appDataFolder()))),
-      recentFiles_(std::make_unique<RecentFiles>()),
       programCaption_(QStringLiteral("Quillmore v.") + QString::fromLatin1(kVersion))
 {
     setObjectName(QStringLiteral("mainWindow"));
@@ -94,7 +91,6 @@ MainWindow::MainWindow(EditorSession& session, QWidget* parent)
     setAcceptDrops(true);
     listenToSession();
     setFileActionsEnabled(session_.isOpen());
-    session_.setKeepBackup(loadPreferences(*openUserStore()).keepBackup);
 }
 
 MainWindow::~MainWindow() = default;
@@ -134,7 +130,7 @@ void MainWindow::createMenus()
     QAction* open = file->addAction(QStringLiteral("Open"), this, &MainWindow::chooseAndOpenFile);
     open->setObjectName(QStringLiteral("openAction"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    file->addMenu(createRecentFilesMenu(*recentFiles_, [this](const QString& path) { openFile(path); }, file));
+    file->addMenu(createRecentFilesMenu(recentFiles_, [this](const QString& path) { openFile(path); }, file));
     saveAction_ = file->addAction(QStringLiteral("Save"), this, &MainWindow::saveFile);
     saveAction_->setObjectName(QStringLiteral("saveAction"));
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -180,22 +176,21 @@ void MainWindow::createHiddenMenus()
     QMenu* debug = menuBar()->addMenu(QStringLiteral(" "));
     debug->setObjectName(QStringLiteral("debugMenu"));
     debug->menuAction()->setVisible(false);
-    auto& switches = session_.document().saveSwitches();
     const struct {
         const char* caption;
         const char* name;
-        bool* flag;
+        TableKind kind;
     } dontSave[] = {
-        {"Dont save handling", "dontSaveHandlingAction", &switches.dontSaveHandling},
-        {"Dont save weapons", "dontSaveWeaponsAction", &switches.dontSaveWeapons},
-        {"Dont save pedstats", "dontSavePedstatsAction", &switches.dontSavePedstats},
-        {"Dont save particle", "dontSaveParticleAction", &switches.dontSaveParticle},
+        {"Dont save handling", "dontSaveHandlingAction", TableKind::Handling},
+        {"Dont save weapons", "dontSaveWeaponsAction", TableKind::Weapons},
+        {"Dont save pedstats", "dontSavePedstatsAction", TableKind::Pedstats},
+        {"Dont save particle", "dontSaveParticleAction", TableKind::Particle},
     };
-    for (const auto& [caption, name, flag] : dontSave) {
+    for (const auto& [caption, name, kind] : dontSave) {
         QAction* item = debug->addAction(QString::fromLatin1(caption));
         item->setObjectName(QString::fromLatin1(name));
         item->setCheckable(true);
-        connect(item, &QAction::toggled, this, [flag](bool ticked) { *flag = ticked; });
+        connect(item, &QAction::toggled, this, [this, kind](bool ticked) { session_.setDontSave(kind, ticked); });
     }
 }
 
@@ -350,18 +345,16 @@ void MainWindow::showGridsOf(Game game)
 
 void MainWindow::openFile(const QString& path)
 {
-    if (session_.isSaving() || !session_.maySetAside())
+    if (!session_.maySetAside())
         return;
     guarded(session_.channel(), [&] {
         if (session_.open(path))
-            recentFiles_->remember(path);
+            recentFiles_.remember(path);
     });
 }
 
 void MainWindow::chooseAndOpenFile()
 {
-    if (session_.isSaving())
-        return;
     const QString path = session_.channel().askOpenFile(FilePurpose::OpenGame);
     if (!path.isEmpty())
         openFile(path);
@@ -369,9 +362,8 @@ void MainWindow::chooseAndOpenFile()
 
 void MainWindow::closeFile()
 {
-    if (session_.isSaving() || !session_.maySetAside())
-        return;
-    session_.close();
+    if (session_.maySetAside())
+        session_.close();
 }
 
 void MainWindow::saveFile()
@@ -420,11 +412,10 @@ TableGrid* MainWindow::gridOf(GridRef ref) const
 
 void MainWindow::createTableMenu()
 {
-    comparison_ = new ComparisonState(session_, this);
     for (TableGrid* grid : grids_)
-        grid->setComparison(*comparison_);
-    texturePage_->setComparison(*comparison_);
-    tableMenu_ = new TableMenu(session_, *comparison_, [this] { return currentGrid(); }, this);
+        grid->setComparison(comparison_);
+    texturePage_->setComparison(comparison_);
+    tableMenu_ = new TableMenu(session_, comparison_, [this] { return currentGrid(); }, this);
     connect(tableMenu_, &TableMenu::gridChosen, this, &MainWindow::showGridPage);
     connect(tableMenu_, &TableMenu::cellChosen, this, [this](GridRef ref, tables::CellPosition cell) {
         showGridPage(ref);
@@ -466,17 +457,16 @@ void MainWindow::applyPatch()
 
 void MainWindow::editPreferences()
 {
-    const auto store = openUserStore();
-    PreferencesDialog dialog(loadPreferences(*store), this);
+    PreferencesDialog dialog(preferences_.load(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const Preferences chosen = dialog.preferences();
     session_.setKeepBackup(chosen.keepBackup);
     applyTheme(chosen.theme);
-    if (!storePreferences(*store, chosen))
+    if (!preferences_.store(chosen))
         session_.channel().showMessage(QStringLiteral("The preferences could not be stored in %1; they hold until "
                                                       "Quillmore is closed.")
-                                           .arg(QDir::toNativeSeparators(store->fileName())));
+                                           .arg(QDir::toNativeSeparators(preferences_.location())));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

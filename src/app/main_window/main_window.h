@@ -18,8 +18,10 @@ class QTabWidget;
 namespace quill::app {
 
 class ComparisonState;
+class EditorParts;
 class EditorSession;
 class FileBar;
+class PreferenceStore;
 class RecentFiles;
 class TableMenu;
 class TableGrid;
@@ -29,11 +31,13 @@ struct SkinSet;
 // The main window: menus, the "textures" and "settings" pages and the status
 // bar over an editing session, which holds the open file. The window turns
 // the user's commands into the session's and shows what the session announces.
+// The session, the comparison, the recent files and the preferences are made
+// beside it and outlive it (EditorParts).
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(EditorSession& session, QWidget* parent = nullptr);
+    explicit MainWindow(EditorParts& parts, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Asks about unsaved changes, then opens `path`, as the Open command does after its dialog.
@@ -53,7 +57,7 @@ public:
 
     TexturePage& texturePage() const { return *texturePage_; }
     // The comparison with another file, and the menu items on the tables as a whole.
-    ComparisonState& comparison() const { return *comparison_; }
+    ComparisonState& comparison() const { return comparison_; }
     TableMenu& tableMenu() const { return *tableMenu_; }
     QAction* saveAction() const { return saveAction_; }
     QAction* closeAction() const { return closeAction_; }
@@ -105,13 +109,14 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     EditorSession& session_;
+    ComparisonState& comparison_;
+    RecentFiles& recentFiles_;
+    PreferenceStore& preferences_;
     std::shared_ptr<const SkinSet> skins_;
-    std::unique_ptr<RecentFiles> recentFiles_;
     QString programCaption_;
     QTabWidget* pageTabs_ = nullptr;
     QTabWidget* tableTabs_ = nullptr;
     TexturePage* texturePage_ = nullptr;
-    ComparisonState* comparison_ = nullptr;
     TableMenu* tableMenu_ = nullptr;
     std::array<TableGrid*, 8> grids_{};
     QPushButton* saveButton_ = nullptr;

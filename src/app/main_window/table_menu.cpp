@@ -2,7 +2,7 @@
 #include "app/main_window/table_menu.h"
 
 #include "app/main_window/find_in_tables_dialog.h"
-#include "app/main_window/table_files.h"
+#include "app/session/app_paths.h"
 #include "app/session/comparison_state.h"
 #include "app/session/editor_session.h"
 #include "textures/dictionary.h"
@@ -36,6 +36,14 @@ template <typename Key> QString countsText(const std::map<Key, int>& counts)
     for (const auto& [key, count] : counts)
         parts << QStringLiteral("%1 %2").arg(nameOf(key)).arg(count);
     return parts.join(QStringLiteral(", "));
+}
+
+// "weapons.csv" in the folder of the open file.
+QString proposedTablePath(const EditorSession& session, GridRef grid)
+{
+    const QString name = nameOf(grid.kind) + QStringLiteral(".csv");
+    const QString game = fromPath(session.document().filePath());
+    return game.isEmpty() ? name : QFileInfo(game).absolutePath() + QLatin1Char('/') + name;
 }
 
 } // namespace
@@ -101,7 +109,7 @@ void TableMenu::findInTables()
 
 void TableMenu::chooseAndCompare()
 {
-    if (!session_.isOpen() || session_.isSaving())
+    if (!session_.isOpen())
         return;
     const QString path = session_.channel().askOpenFile(FilePurpose::CompareGame);
     if (!path.isEmpty() && comparison_.compareWith(path))
@@ -115,16 +123,23 @@ void TableMenu::stopComparing()
 
 void TableMenu::exportShownTable()
 {
-    if (!session_.isSaving())
-        exportTable(session_, currentGrid_());
+    if (!session_.isOpen())
+        return;
+    const GridRef grid = currentGrid_();
+    const QString path = session_.channel().askSaveFile(FilePurpose::ExportTable, proposedTablePath(session_, grid));
+    if (!path.isEmpty())
+        session_.exportTable(grid, path);
 }
 
 void TableMenu::importShownTable()
 {
-    if (session_.isSaving())
+    if (!session_.isOpen())
+        return;
+    const QString path = session_.channel().askOpenFile(FilePurpose::ImportTable);
+    if (path.isEmpty())
         return;
     const GridRef grid = currentGrid_();
-    const TableImport imported = importTable(session_, grid);
+    const TableImport imported = session_.importTable(grid, path);
     if (imported.badCell)
         emit cellChosen(grid, *imported.badCell);
     else if (imported.changed)

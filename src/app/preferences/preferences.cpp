@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/preferences/preferences.h"
 
+#include "app/preferences/user_store.h"
+
 #include <QSettings>
 
 #include <array>
@@ -64,6 +66,21 @@ bool storePreferences(QSettings& store, const Preferences& preferences)
     store.setValue(QLatin1String(kThemeKey), themeName(preferences.theme));
     store.sync();
     return store.status() == QSettings::NoError;
+}
+
+Preferences PreferenceStore::load() const
+{
+    return loadPreferences(*openUserStore());
+}
+
+bool PreferenceStore::store(const Preferences& preferences)
+{
+    return storePreferences(*openUserStore(), preferences);
+}
+
+QString PreferenceStore::location() const
+{
+    return openUserStore()->fileName();
 }
 
 } // namespace quill::app

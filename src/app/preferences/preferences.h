@@ -33,4 +33,15 @@ Preferences loadPreferences(const QSettings& store);
 // False when the store could not be written.
 bool storePreferences(QSettings& store, const Preferences& preferences);
 
+// The preferences as the per-user store keeps them between runs: what the
+// window is given to show them and to keep the user's choice.
+class PreferenceStore {
+public:
+    Preferences load() const;
+    // False when the store could not be written.
+    bool store(const Preferences& preferences);
+    // Where they are kept (a file, or the registry key on Windows), to name when storing fails.
+    QString location() const;
+};
+
 } // namespace quill::app

@@ -3,9 +3,16 @@
 
 namespace quill::app {
 
+namespace {
+
+// QUndoStack merges steps of one id; other cell changes (-1) never merge.
+constexpr int kTypedEditId = 1;
+
+} // namespace
+
 CellEditCommand::CellEditCommand(DocumentEditor& editor, GridRef grid, std::vector<CellChange> changes,
-                                 const QString& text, bool alreadyApplied)
-    : QUndoCommand(text), editor_(editor), grid_(grid), changes_(std::move(changes)), skipNextRedo_(alreadyApplied)
+                                 const QString& text, CellEditKind kind)
+    : QUndoCommand(text), editor_(editor), grid_(grid), changes_(std::move(changes)), kind_(kind)
 {
 }
 
@@ -16,11 +23,24 @@ void CellEditCommand::undo()
 
 void CellEditCommand::redo()
 {
-    if (skipNextRedo_) {
-        skipNextRedo_ = false;
-        return;
-    }
     editor_.putCellTexts(grid_, changes_, ChangeSide::After);
+}
+
+int CellEditCommand::id() const
+{
+    return kind_ == CellEditKind::Typed ? kTypedEditId : -1;
+}
+
+bool CellEditCommand::mergeWith(const QUndoCommand* other)
+{
+    const auto* typed = dynamic_cast<const CellEditCommand*>(other);
+    if (typed == nullptr || typed->grid_ != grid_ || changes_.size() != 1 || typed->changes_.size() != 1 ||
+        typed->changes_.front().cell != changes_.front().cell)
+        return false;
+    CellChange& change = changes_.front();
+    change.after = typed->changes_.front().after;
+    setObsolete(change.after == change.before);
+    return true;
 }
 
 } // namespace quill::app

@@ -9,18 +9,24 @@
 
 namespace quill::app {
 
-// A change of one or more cells of one grid, as the undo stack keeps it: a
-// typed edit, a paste or a block paste. Undo puts the exact texts back, so a
-// cell that showed the reader's text counts as unchanged again.
+// How a change of cells came about; typed edits of one cell merge.
+enum class CellEditKind { Typed, Other };
+
+// A change of one or more cells of one grid as one undo step: a typed edit, a
+// paste, a block paste, an import. Redo puts the new texts in and undo the
+// old ones, as often as asked, the first redo included. Undo puts the exact
+// texts back, so a cell that showed the reader's text counts as unchanged
+// again. A typed edit of the cell a typed step just changed merges into that
+// step; one that brings the cell back to its first text makes the step obsolete.
 class CellEditCommand : public QUndoCommand {
 public:
-    // `alreadyApplied`: the grid holds the new texts already (typing reaches
-    // it as it is typed), so the push only records the change.
     CellEditCommand(DocumentEditor& editor, GridRef grid, std::vector<CellChange> changes, const QString& text,
-                    bool alreadyApplied);
+                    CellEditKind kind);
 
     void undo() override;
     void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
 
     GridRef grid() const { return grid_; }
     const std::vector<CellChange>& changes() const { return changes_; }
@@ -29,7 +35,7 @@ private:
     DocumentEditor& editor_;
     GridRef grid_;
     std::vector<CellChange> changes_;
-    bool skipNextRedo_;
+    CellEditKind kind_;
 };
 
 } // namespace quill::app

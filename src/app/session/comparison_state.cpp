@@ -35,7 +35,7 @@ ComparisonState::~ComparisonState() = default;
 
 bool ComparisonState::compareWith(const QString& path)
 {
-    if (!session_.isOpen())
+    if (!session_.isOpen() || session_.isSaving())
         return false;
     auto other = std::make_unique<document::Document>(session_.document().settingsPath());
     const document::LoadResult loaded = other->open(toPath(path));
@@ -44,7 +44,7 @@ bool ComparisonState::compareWith(const QString& path)
         return false;
     }
     try {
-        comparison_ = document::compareWith(session_.document(), *other);
+        comparison_ = session_.compareWith(*other);
     } catch (const document::PatchError& error) {
         session_.channel().showMessage(cannotCompareText(path, QString::fromUtf8(error.what())));
         return false;
@@ -74,7 +74,7 @@ void ComparisonState::refresh()
         return;
     }
     try {
-        comparison_ = document::compareWith(session_.document(), *other_);
+        comparison_ = session_.compareWith(*other_);
     } catch (const std::exception& error) {
         const QString text = QStringLiteral("The comparison with %1 has ended:\n\n%2")
                                  .arg(QFileInfo(otherPath_).fileName(), QString::fromUtf8(error.what()));

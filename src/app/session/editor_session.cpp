@@ -2,6 +2,7 @@
 #include "app/session/editor_session.h"
 
 #include "app/session/app_paths.h"
+#include "app/session/caption_text.h"
 #include "app/session/cell_edit_command.h"
 #include "app/session/disk_watch.h"
 #include "app/session/emulator.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QThreadPool>
 #include <QUndoStack>
 
@@ -31,6 +33,7 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <stdexcept>
 
 namespace quill::app {
 
@@ -48,10 +51,17 @@ public:
 } // namespace
 
 EditorSession::EditorSession(UserChannel& channel, std::filesystem::path settingsPath, QObject* parent)
-    : QObject(parent), channel_(channel), document_(std::move(settingsPath)), undoStack_(new QUndoStack(this)),
+    : EditorSession(channel, document::Document(std::move(settingsPath)), parent)
+{
+}
+
+EditorSession::EditorSession(UserChannel& channel, document::Document document, QObject* parent)
+    : QObject(parent), channel_(channel), document_(std::move(document)), undoStack_(new QUndoStack(this)),
       recovery_(new RecoveryKeeper(document_, channel_, this)), room_(new RoomOnDisc(document_, this)),
       emulator_(new EmulatorRun(this)), diskWatch_(new DiskWatch(this))
 {
+    if (document_.isOpen())
+        throw std::invalid_argument("a session starts with no file open");
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { tellUnsaved(); });
     // Every change of the document counts as an edit for the recovery file.
     connect(this, &EditorSession::cellsChanged, recovery_, &RecoveryKeeper::editMade);
@@ -111,6 +121,8 @@ void EditorSession::markChangedOutsideStack()
 
 void EditorSession::close()
 {
+    if (saving_)
+        return;
     recovery_->forget();
     diskWatch_->stop();
     forgetEdits();
@@ -141,6 +153,8 @@ void EditorSession::checkDisk()
 
 bool EditorSession::open(const QString& path)
 {
+    if (saving_)
+        return false;
     close();
     const document::LoadResult result = openAsked({toPath(path), {}});
     if (result.outcome != document::LoadOutcome::CannotOpen)
@@ -245,6 +259,8 @@ void EditorSession::setStreamWarning(const QString& warning)
 
 bool EditorSession::maySetAside()
 {
+    if (saving_)
+        return false;
     emit editsCommitRequested();
     if (!isOpen() || !hasUnsavedChanges())
         return true;
@@ -527,6 +543,17 @@ void EditorSession::noteSave(const document::SaveResult& result)
     }
 }
 
+void EditorSession::setDontSave(tables::TableKind kind, bool dontSave)
+{
+    tables::SaveSwitches& switches = document_.saveSwitches();
+    switch (kind) {
+    case tables::TableKind::Handling: switches.dontSaveHandling = dontSave; break;
+    case tables::TableKind::Weapons: switches.dontSaveWeapons = dontSave; break;
+    case tables::TableKind::Particle: switches.dontSaveParticle = dontSave; break;
+    case tables::TableKind::Pedstats: switches.dontSavePedstats = dontSave; break;
+    }
+}
+
 bool EditorSession::isEditableCell(GridRef grid, tables::CellPosition cell) const
 {
     return tables::maySetCell(tables::tableLayout(grid.kind, grid.game),
@@ -535,6 +562,8 @@ bool EditorSession::isEditableCell(GridRef grid, tables::CellPosition cell) cons
 
 void EditorSession::changeCells(GridRef grid, std::vector<CellChange> changes, const QString& text)
 {
+    if (saving_)
+        return;
     emit editsCommitRequested();
     const tables::Grid& table = gridOf(grid);
     std::erase_if(changes, [&](CellChange& change) {
@@ -544,21 +573,28 @@ void EditorSession::changeCells(GridRef grid, std::vector<CellChange> changes, c
         return change.before == change.after;
     });
     if (!changes.empty())
-        undoStack_->push(new CellEditCommand(*this, grid, std::move(changes), text, false));
+        undoStack_->push(new CellEditCommand(*this, grid, std::move(changes), text, CellEditKind::Other));
 }
 
-void EditorSession::setTypedText(GridRef grid, tables::CellPosition cell, const std::string& text)
+void EditorSession::typeCell(GridRef grid, tables::CellPosition cell, std::string text)
 {
-    if (!isEditableCell(grid, cell))
+    if (saving_ || !isEditableCell(grid, cell))
         return;
-    gridOf(grid).setText(cell.column, cell.row, text);
-    emit cellsChanged(grid, cell, cell, false);
+    std::string before = gridOf(grid).text(cell.column, cell.row);
+    if (before == text)
+        return;
+    const QScopedValueRollback typing(revealChanges_, false);
+    undoStack_->push(new CellEditCommand(*this, grid, {{cell, std::move(before), std::move(text)}},
+                                         typedEditText(grid, cell), CellEditKind::Typed));
 }
 
-void EditorSession::recordTypedEdit(GridRef grid, CellChange change, const QString& text)
+QString EditorSession::typedEditText(GridRef grid, tables::CellPosition cell)
 {
-    if (isEditableCell(grid, change.cell) && change.before != change.after)
-        undoStack_->push(new CellEditCommand(*this, grid, {std::move(change)}, text, true));
+    QString caption = captionText(gridOf(grid).text(cell.column, 0));
+    // Column captions are shown in brackets: "[fRange]" names the step "fRange".
+    if (caption.size() >= 2 && caption.startsWith(u'[') && caption.endsWith(u']'))
+        caption = caption.mid(1, caption.size() - 2);
+    return QStringLiteral("Edit %1 cell %2").arg(QString::fromLatin1(tables::tableKindText(grid.kind).data()), caption);
 }
 
 void EditorSession::putCellTexts(GridRef grid, const std::vector<CellChange>& changes, ChangeSide side)
@@ -578,7 +614,7 @@ void EditorSession::putCellTexts(GridRef grid, const std::vector<CellChange>& ch
         bottomRight = {std::max(bottomRight.column, cell.column), std::max(bottomRight.row, cell.row)};
     }
     if (topLeft)
-        emit cellsChanged(grid, *topLeft, bottomRight, true);
+        emit cellsChanged(grid, *topLeft, bottomRight, revealChanges_);
 }
 
 void EditorSession::selectDictionary(textures::Dictionary dictionary)
@@ -664,10 +700,45 @@ std::vector<std::uint8_t> EditorSession::textureBytesAsRead(int row) const
     return {bytes.begin(), bytes.end()};
 }
 
+bool EditorSession::exportTable(GridRef grid, const QString& path)
+{
+    if (!isOpen() || saving_)
+        return false;
+    const auto failure = writeTableFile(gridOf(grid), path);
+    if (failure)
+        channel_.showMessage(*failure);
+    return !failure;
+}
+
+TableImport EditorSession::importTable(GridRef grid, const QString& path)
+{
+    TableImport outcome;
+    if (!isOpen() || saving_)
+        return outcome;
+    emit editsCommitRequested();
+    TableFileImport read = readTableFile(grid, gridOf(grid), path);
+    outcome.badCell = read.badCell;
+    outcome.changed = !read.changes.empty();
+    if (outcome.changed)
+        changeCells(grid, std::move(read.changes), read.stepText);
+    else
+        channel_.showMessage(read.message);
+    return outcome;
+}
+
+document::Comparison EditorSession::compareWith(document::Document& other)
+{
+    return document::compareWith(document_, other);
+}
+
 PatchApplication EditorSession::applyPatchFile(const QString& path)
 {
-    emit editsCommitRequested();
     PatchApplication outcome;
+    if (saving_) {
+        outcome.messages << fromUtf8(document::patchRefusalText({}));
+        return outcome;
+    }
+    emit editsCommitRequested();
     try {
         const auto patch = document::readPatchFile(toPath(path));
         const auto result = document::applyPatch(document_, patch, false);

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "app/session/edit_targets.h"
+#include "app/session/table_files.h"
 #include "app/session/user_channel.h"
+#include "document/compare.h"
 #include "document/document.h"
 #include "settings/settings_file.h"
 #include "textures/texture_files.h"
@@ -50,17 +52,21 @@ public:
     explicit EditorSession(UserChannel& channel,
                            std::filesystem::path settingsPath = settings::defaultSettingsPath(),
                            QObject* parent = nullptr);
+    // A session over `document`, which has no file open: its grids show what
+    // they hold until a file is opened (tests fill them so).
+    EditorSession(UserChannel& channel, document::Document document, QObject* parent = nullptr);
     ~EditorSession() override;
 
     UserChannel& channel() const { return channel_; }
+    // What the views read; every change goes through the session's calls.
     const document::Document& document() const { return document_; }
-    // The document itself, for what no command reaches (tests, the hidden
-    // "Dont save" switches).
-    document::Document& document() { return document_; }
     QUndoStack& undoStack() const { return *undoStack_; }
 
     bool isOpen() const { return document_.isOpen(); }
-    // True while Save writes the file; the event loop then runs without user input.
+    // True while Save writes the file; the event loop then runs without user
+    // input, and the session refuses what would change the document or set it
+    // aside (open, close, cell edits, imports, patches): those calls return
+    // as if there was nothing to do. Only the window's close waits for the end.
     bool isSaving() const { return saving_; }
     // Edits the file does not hold: steps since the last save, or an applied patch.
     bool hasUnsavedChanges() const;
@@ -101,6 +107,9 @@ public:
     // Whether Save keeps the original as NAME.bak (the preference; on by default).
     void setKeepBackup(bool keep) { keepBackup_ = keep; }
     bool keepsBackup() const { return keepBackup_; }
+    // The hidden "Dont save ..." switch of `kind`: on, Save leaves that table
+    // in the file as it is, whatever its cells hold. Off at start.
+    void setDontSave(tables::TableKind kind, bool dontSave);
 
     // Whether the open file on disk is still the one opened or last saved, as
     // last found; the file is watched, and checkDisk() looks at once.
@@ -121,11 +130,12 @@ public:
     // be edited or keep their text are left out, and no step is made when no
     // cell changes.
     void changeCells(GridRef grid, std::vector<CellChange> changes, const QString& text);
-    // Typing: the cell shows what is typed at once, so a save while it is
-    // being typed keeps it; the edit becomes an undo step when it ends.
-    void setTypedText(GridRef grid, tables::CellPosition cell, const std::string& text);
-    // Records a typed edit that has ended as an undo step; the cell holds its new text already.
-    void recordTypedEdit(GridRef grid, CellChange change, const QString& text);
+    // A typed edit: `cell` gets `text` byte for byte as an undo step named
+    // "Edit weapons cell fRange". Typing into the cell the last typed step
+    // changed merges into that step (unless the file was saved in between),
+    // and one back to the cell's first text takes the step away. A caption
+    // cell, or the text the cell holds, changes nothing.
+    void typeCell(GridRef grid, tables::CellPosition cell, std::string text);
 
     // Shows another dictionary. Throws TextureError, with the shown one kept,
     // for a damaged packed dictionary.
@@ -154,6 +164,21 @@ public:
     // TextureError as decodeLevel does.
     std::vector<std::uint8_t> textureBytesAsRead(int row) const;
 
+    // File > "Export table…": writes `grid` into `path`, CSV for a .csv name,
+    // JSON for a .json name; any other name is refused. Failures are told
+    // through the channel. True when the file was written.
+    bool exportTable(GridRef grid, const QString& path);
+    // File > "Import table…": gives the cells of `grid` the texts of the CSV
+    // or JSON grid file at `path` as one undo step "Import table NAME"; its
+    // caption row and column are ignored. A file of another shape, or with a
+    // cell that does not parse, changes nothing and is told through the
+    // channel, a bad cell by its row and column.
+    TableImport importTable(GridRef grid, const QString& path);
+
+    // What differs between the open file and `other`, a file of its work mode
+    // opened for the comparison (document::compareWith). Throws PatchError as that does.
+    document::Comparison compareWith(document::Document& other);
+
     // Reads a patch file and applies it with the command-line tool's checks,
     // without forcing. An applied patch is no undo step: the steps before it
     // are dropped, as it may touch every table and dictionary.
@@ -166,15 +191,16 @@ signals:
     void closed();
     // The four status-bar texts changed.
     void statusChanged(const quill::document::StatusTexts& status);
-    // Open in-place edits are to be ended now, keeping what was typed: a save
-    // or a question about unsaved changes follows.
+    // Open in-place edits are to be ended now, each committed by one
+    // typeCell: a save, a question about unsaved changes or a change of many
+    // cells follows.
     void editsCommitRequested();
     // The cells of `grid` are about to be set by an undo step: an edit still
     // open there must not write over them.
     void cellsAboutToChange(quill::app::GridRef grid);
     // Cells of `grid` changed, within the rectangle from `topLeft` to
     // `bottomRight`. `reveal`: an undo step or a paste changed them, so the
-    // view shows them selected.
+    // view shows them selected; typing, which the user watches, does not.
     void cellsChanged(quill::app::GridRef grid, quill::tables::CellPosition topLeft,
                       quill::tables::CellPosition bottomRight, bool reveal);
     // Any cell of any grid may have changed (an applied patch).
@@ -204,6 +230,8 @@ private:
     void putCellTexts(GridRef grid, const std::vector<CellChange>& changes, ChangeSide side) override;
     void putTextureBytes(const TextureBytesChange& change, ChangeSide side) override;
     bool isEditableCell(GridRef grid, tables::CellPosition cell) const;
+    // The name of a typed edit, as "Edit weapons cell fRange".
+    QString typedEditText(GridRef grid, tables::CellPosition cell);
     // The shown dictionary's texture at `row`; throws TextureError for a row that names none.
     const textures::TextureEntry& shownEntry(int row) const;
     tables::Grid& gridOf(GridRef grid) { return document_.tables().grid(grid.kind, grid.game); }
@@ -241,6 +269,8 @@ private:
     // What unsavedChanged() said last, so that it speaks only of a change.
     bool toldUnsaved_ = false;
     bool saving_ = false;
+    // Whether changed cells are to be shown selected (not while a typed edit is committed).
+    bool revealChanges_ = true;
     bool keepBackup_ = true;
     dtz::DiskChange diskState_ = dtz::DiskChange::Unchanged;
     // Per dictionary, the rows whose textures hold unsaved imports, each with

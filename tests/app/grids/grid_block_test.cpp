@@ -23,7 +23,7 @@ void expectSameTexts(const Grid& actual, const Grid& expected)
 TEST_F(GridBlock, CtrlCCopiesTheSelectedCellsAsTabSeparatedLines)
 {
     showFocused();
-    grid.setText(3, 3, "a\tb");
+    putText({3, 3}, "a\tb");
     selectBlock({2, 2}, {4, 3});
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard().text(), "2.2\t2.3\t2.4\n3.2\t\"a\tb\"\t3.4");
@@ -50,7 +50,7 @@ TEST_F(GridBlock, ACellRangeCopiesTheRectangleItSpans)
 TEST_F(GridBlock, OneCellKeepsTheSingleCellCopyAndPaste)
 {
     showFocused();
-    grid.setText(2, 2, "x\ty");
+    putText({2, 2}, "x\ty");
     view.showCell({2, 2});
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard().text(), "x\ty"); // as it is, not quoted
@@ -76,7 +76,7 @@ TEST_F(GridBlock, CtrlShiftVFillsTheBlockFromTheCurrentCell)
     EXPECT_EQ(stack.count(), 1);
 
     // What Ctrl+C copied comes back exactly, quoted texts included.
-    grid.setText(2, 1, "\"q\"\t\n");
+    putText({2, 1}, "\"q\"\t\n");
     selectBlock({1, 1}, {3, 2});
     view.copySelection();
     view.showCell({4, 2});
@@ -99,14 +99,12 @@ TEST_F(GridBlock, ABlockThatDoesNotFitIsRefusedWithNothingChanged)
         {"past the last column", {9, 1}, "1\t2\t3", "The block on the clipboard has 1 row(s) and 3 column(s)"},
         {"past the last row", {1, 4}, "1\n2\n3", "The block on the clipboard has 3 row(s) and 1 column(s)"},
         {"a long line past the last column", {8, 2}, "1\n2\t3\t4\t5", "The block on the clipboard has 2 row(s) and 4"},
-        {"into the caption column", {0, 2}, "1", "A block cannot be pasted into the caption"},
-        {"into the caption row", {2, 0}, "1\t2", "A block cannot be pasted into the caption"},
     };
     const Grid before = grid;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
-        grid.setCurrentCell(c.current);
+        view.showCell(c.current);
         clipboard().setText(QString::fromLatin1(c.clipboardText));
         view.pasteBlockAction()->trigger();
         ASSERT_EQ(messages.size(), 1u);
@@ -118,7 +116,7 @@ TEST_F(GridBlock, ABlockThatDoesNotFitIsRefusedWithNothingChanged)
 
     // The last cell still takes a block that just fits.
     messages.clear();
-    grid.setCurrentCell({9, 4});
+    view.showCell({9, 4});
     clipboard().setText(QStringLiteral("1\t2\n3\t4"));
     view.pasteBlockAction()->trigger();
     EXPECT_TRUE(messages.empty());

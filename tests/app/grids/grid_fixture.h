@@ -6,6 +6,7 @@
 #include "app/support/recording_channel.h"
 #include "app/support/test_application.h"
 
+#include "document/document.h"
 #include "tables/grid.h"
 
 #include <QApplication>
@@ -46,14 +47,20 @@ inline QClipboard& clipboard()
     return *QGuiApplication::clipboard();
 }
 
-// The LCS weapons grid of a session whose table is makeReadGrid()'s; the
+// A document with no file open whose grid `ref` is `grid`, for a session to start from.
+inline document::Document documentHolding(app::GridRef ref, tables::Grid grid)
+{
+    document::Document document;
+    document.tables().grid(ref.kind, ref.game) = std::move(grid);
+    return document;
+}
+
+// The LCS weapons grid of a session whose table starts as `start`; the
 // session's channel keeps what the grid tells.
 class GridFixture : public ::testing::Test {
 protected:
-    GridFixture()
+    explicit GridFixture(tables::Grid start = makeReadGrid()) : session(channel, documentHolding(kWeapons, std::move(start)))
     {
-        grid = makeReadGrid();
-        view.refresh();
     }
 
     // Shows the grid as the active window with the keyboard focus, as keys need.
@@ -86,11 +93,18 @@ protected:
 
     std::string text(int column, int row) const { return grid.text(column, row); }
 
+    // Gives a cell a text as an edit made before the test: the stack starts empty again.
+    void putText(tables::CellPosition cell, const std::string& text)
+    {
+        session.changeCells(kWeapons, {{cell, {}, text}}, QStringLiteral("Paste"));
+        stack.clear();
+    }
+
     static constexpr app::GridRef kWeapons{tables::TableKind::Weapons, tables::Game::Lcs};
 
     RecordingChannel channel;
-    app::EditorSession session{channel};
-    tables::Grid& grid = session.document().tables().grid(kWeapons.kind, kWeapons.game);
+    app::EditorSession session;
+    const tables::Grid& grid = session.document().tables().grid(kWeapons.kind, kWeapons.game);
     QUndoStack& stack = session.undoStack();
     QStringList& messages = channel.messages;
     app::TableGrid view{session, kWeapons};

@@ -16,6 +16,8 @@ namespace {
 
 class GridUndo : public GridFixture {
 protected:
+    using GridFixture::GridFixture;
+
     // Types `typed` into `cell` and ends the edit with Enter.
     void typeInto(CellPosition cell, const char* typed)
     {
@@ -32,6 +34,19 @@ protected:
     }
 };
 
+// A cell read with zero characters and a tab around its number.
+quill::tables::Grid oddlyReadCell()
+{
+    quill::tables::Grid grid = makeReadGrid();
+    grid.setReadText(4, 3, "\0 1.5\t"s, 77);
+    return grid;
+}
+
+class GridUndoOfAnOddText : public GridUndo {
+protected:
+    GridUndoOfAnOddText() : GridUndo(oddlyReadCell()) {}
+};
+
 } // namespace
 
 TEST_F(GridUndo, ATypedEditIsOneStepBack)
@@ -42,13 +57,13 @@ TEST_F(GridUndo, ATypedEditIsOneStepBack)
     EXPECT_EQ(grid.unchangedValue(3, 2), std::nullopt);
     ASSERT_EQ(stack.count(), 1);
     EXPECT_EQ(stack.undoText(), "Edit weapons cell fRange");
-    EXPECT_EQ(grid.currentCell(), (CellPosition{3, 3})); // Enter moved on
+    EXPECT_EQ(view.currentCell(), (CellPosition{3, 3})); // Enter moved on
 
     stack.undo();
     EXPECT_EQ(text(3, 2), "2.3");
     EXPECT_EQ(grid.unchangedValue(3, 2), 203u); // the reader's value is stored again
     EXPECT_FALSE(grid.isChanged(3, 2));
-    EXPECT_EQ(grid.currentCell(), (CellPosition{3, 2})); // the undone cell is shown
+    EXPECT_EQ(view.currentCell(), (CellPosition{3, 2})); // the undone cell is shown
     EXPECT_EQ(view.model()->data(indexOf({3, 2})).toString(), "2.3");
 
     stack.redo();
@@ -105,30 +120,28 @@ TEST_F(GridUndo, TheWindowCanCommitAnOpenEdit)
     view.showCell({2, 4});
     type("3");
     ASSERT_TRUE(view.isEditing());
-    EXPECT_EQ(stack.count(), 0); // typed, in the Grid, but not a step yet
+    EXPECT_EQ(stack.count(), 0); // typed, but not in the Grid yet
+    EXPECT_EQ(text(2, 4), "4.2");
     view.commitOpenEdit();
     EXPECT_FALSE(view.isEditing());
     EXPECT_EQ(text(2, 4), "3");
     EXPECT_EQ(stack.count(), 1);
-    EXPECT_EQ(grid.currentCell(), (CellPosition{2, 4}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{2, 4}));
 }
 
-TEST_F(GridUndo, AnEditOverwrittenByAReadIsNotRecorded)
+TEST_F(GridUndo, AnEditOpenWhileTheTableIsEmptiedIsNotRecorded)
 {
     showFocused();
     view.showCell({2, 1});
     type("5");
-    grid = makeReadGrid(); // another file read while the cell was open
-    grid.setReadText(2, 1, "0.75", 7);
-    view.refresh();
+    session.close(); // as when another file is opened
+    EXPECT_FALSE(view.isEditing());
     EXPECT_EQ(stack.count(), 0);
-    EXPECT_EQ(text(2, 1), "0.75");
+    EXPECT_EQ(text(2, 1), "");
 }
 
-TEST_F(GridUndo, PastesAreUndoneToTheExactText)
+TEST_F(GridUndoOfAnOddText, PastesAreUndoneToTheExactText)
 {
-    grid.setReadText(4, 3, "\0 1.5\t"s, 77);
-    view.refresh();
     view.showCell({4, 3});
     clipboard().setText(QStringLiteral("-0.125"));
     view.pasteAction()->trigger();
@@ -175,7 +188,7 @@ TEST_F(GridUndo, ABlockPasteIsOneStep)
         }
     }
     // The block is shown selected again.
-    EXPECT_EQ(grid.currentCell(), (CellPosition{2, 2}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{2, 2}));
     EXPECT_EQ(view.selectionModel()->selectedIndexes().size(), 4);
 
     stack.redo();
@@ -203,7 +216,7 @@ TEST_F(GridUndo, ChangedCellsAreDrawnApartUntilUndone)
     // and typing the read text back removes it.
     view.refresh();
     EXPECT_TRUE(drawnChanged({3, 2}));
-    grid.setText(3, 2, "2.3");
+    view.model()->setData(indexOf({3, 2}), QStringLiteral("2.3"));
     EXPECT_FALSE(drawnChanged({3, 2}));
 }
 
@@ -240,23 +253,4 @@ TEST_F(GridUndo, APasteWhileACellIsEditedRecordsTheEditFirst)
     EXPECT_EQ(text(4, 4), "55");
     stack.undo();
     EXPECT_EQ(text(4, 4), "4.4");
-}
-
-TEST_F(GridUndo, StepsOutlastTheRowsTheyChanged)
-{
-    clipboard().setText(QStringLiteral("9"));
-    view.showCell({2, 5});
-    view.pasteAction()->trigger();
-    view.showCell({2, 1});
-    view.pasteAction()->trigger();
-    stack.undo();
-    EXPECT_EQ(text(2, 1), "1.2");
-
-    // A grid that lost rows since takes what still fits.
-    grid.setRowCount(3);
-    view.refresh();
-    stack.undo();
-    stack.redo();
-    EXPECT_EQ(grid.rowCount(), 3);
-    EXPECT_EQ(text(2, 1), "1.2");
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/grids/caption_text.h"
+#include "app/session/caption_text.h"
 #include "app/grids/table_grid.h"
 #include "app/grids/table_grid_model.h"
 #include "app/session/editor_session.h"
 #include "app/support/recording_channel.h"
 #include "app/support/test_application.h"
 
+#include "document/document.h"
 #include "support/synth.h"
 #include "support/temp_dir.h"
 #include "tables/table_set.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -57,12 +59,27 @@ QClipboard& clipboard()
     return *QGuiApplication::clipboard();
 }
 
+constexpr GridRef kPedstats{TableKind::Pedstats, Game::Lcs};
+
+// A document with no file open whose LCS and VCS pedstats grids are `grid`.
+quill::document::Document documentHolding(const Grid& grid)
+{
+    quill::document::Document document;
+    document.tables().grid(TableKind::Pedstats, Game::Lcs) = grid;
+    document.tables().grid(TableKind::Pedstats, Game::Vcs) = grid;
+    return document;
+}
+
+// The LCS pedstats grid of a session whose table starts as `start`.
 class TableGridTest : public ::testing::Test {
 protected:
-    TableGridTest()
+    explicit TableGridTest(const Grid& start = makeGrid()) : session(channel, documentHolding(start)) {}
+
+    // Gives a cell a text as an edit made before the test: the stack starts empty again.
+    void putText(CellPosition cell, const std::string& text)
     {
-        grid = makeGrid();
-        view.refresh();
+        session.changeCells(kPedstats, {{cell, {}, text}}, QStringLiteral("Paste"));
+        session.undoStack().clear();
     }
 
     // Shows the grid as the active window with the keyboard focus, as keys need.
@@ -81,9 +98,43 @@ protected:
     }
 
     RecordingChannel channel;
-    EditorSession session{channel};
-    Grid& grid = session.document().tables().grid(TableKind::Pedstats, Game::Lcs);
-    TableGrid view{session, {TableKind::Pedstats, Game::Lcs}};
+    EditorSession session;
+    const Grid& grid = session.document().tables().grid(TableKind::Pedstats, Game::Lcs);
+    TableGrid view{session, kPedstats};
+};
+
+// Captions and a record cell holding zero characters.
+Grid withZeroCharacters()
+{
+    Grid grid = makeGrid();
+    grid.setText(0, 0, "[ped\0stat]"s);
+    grid.setText(3, 0, "\0[c3]\0"s);
+    grid.setText(4, 2, "\0"s);
+    return grid;
+}
+
+class ZeroCharactersGrid : public TableGridTest {
+protected:
+    ZeroCharactersGrid() : TableGridTest(withZeroCharacters()) {}
+};
+
+class LargeGrid : public TableGridTest {
+protected:
+    LargeGrid() : TableGridTest(makeGrid(120, 45)) {}
+};
+
+// A caption and a number too long for a column's default width.
+Grid withLongTexts()
+{
+    Grid grid = makeGrid();
+    grid.setText(6, 0, "[fTractionMultiplier]");
+    grid.setText(7, 2, "340282346638528859811704183484516925440.000");
+    return grid;
+}
+
+class LongTextsGrid : public TableGridTest {
+protected:
+    LongTextsGrid() : TableGridTest(withLongTexts()) {}
 };
 
 } // namespace
@@ -106,11 +157,8 @@ TEST_F(TableGridTest, ShowsTheGridWithItsCaptionsAsHeaders)
     EXPECT_EQ(view.model()->data(view.model()->index(0, 0)).toString(), "");
 }
 
-TEST_F(TableGridTest, CaptionsDrawWithoutZeroCharactersButKeepThem)
+TEST_F(ZeroCharactersGrid, CaptionsDrawWithoutZeroCharactersButKeepThem)
 {
-    grid.setText(0, 0, "[ped\0stat]"s);
-    grid.setText(3, 0, "\0[c3]\0"s);
-    view.refresh();
     const QAbstractItemModel& model = *view.model();
     EXPECT_EQ(model.headerData(0, Qt::Vertical).toString(), "PED1");
     EXPECT_EQ(model.headerData(0, Qt::Vertical, Qt::ToolTipRole).toString(), "PED1");
@@ -120,8 +168,6 @@ TEST_F(TableGridTest, CaptionsDrawWithoutZeroCharactersButKeepThem)
     EXPECT_EQ(grid.text(3, 0), "\0[c3]\0"s);
 
     // A record cell shows its text as it is.
-    grid.setText(4, 2, "\0"s);
-    view.refresh();
     EXPECT_EQ(model.data(indexOf(view, {4, 2})).toString(), QString(QChar(u'\0')));
 }
 
@@ -137,11 +183,11 @@ TEST_F(TableGridTest, EditingACellChangesTheGrid)
     QTest::keyClick(&view, Qt::Key_4);
     QTest::keyClicks(QApplication::focusWidget(), "2");
     ASSERT_TRUE(view.isEditing());
-    EXPECT_EQ(grid.text(4, 2), "42"); // stored as typed, for a Save meanwhile
+    EXPECT_EQ(grid.text(4, 2), "2.4"); // the edit reaches the grid once it ends
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(grid.text(4, 2), "42");
     EXPECT_FALSE(view.isEditing());
-    EXPECT_EQ(grid.currentCell(), (CellPosition{4, 3}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{4, 3}));
 
     // F2 edits the current cell; Tab stores and moves right.
     QTest::keyClick(&view, Qt::Key_F2);
@@ -153,13 +199,12 @@ TEST_F(TableGridTest, EditingACellChangesTheGrid)
     QTest::keyClicks(editor, "x");
     QTest::keyClick(editor, Qt::Key_Tab);
     EXPECT_EQ(grid.text(4, 3), "x");
-    EXPECT_EQ(grid.currentCell(), (CellPosition{5, 3}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{5, 3}));
     EXPECT_FALSE(view.isEditing());
 
-    // Escape puts the cell back as it was.
+    // Escape leaves the cell as it was.
     QTest::keyClick(&view, Qt::Key_9);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
-    EXPECT_EQ(grid.text(5, 3), "91");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(view.isEditing());
     EXPECT_EQ(grid.text(5, 3), "3.5");
@@ -175,8 +220,7 @@ TEST_F(TableGridTest, AnEditorClosedUnchangedKeepsTheExactText)
 {
     for (const std::string& text : {"\0"s, "1.5\t2\r\n3\n"s, "  7 "s}) {
         SCOPED_TRACE(text);
-        grid.setText(2, 2, text);
-        view.refresh();
+        putText({2, 2}, text);
         showFocused(view);
         view.showCell({2, 2});
         QTest::keyClick(&view, Qt::Key_F2);
@@ -208,7 +252,7 @@ TEST_F(TableGridTest, KeysMoveLikeASpreadsheet)
     };
     for (const Step& step : steps) {
         QTest::keyClick(&view, step.key, step.modifiers);
-        EXPECT_EQ(grid.currentCell(), step.after) << QKeySequence(step.key).toString().toStdString();
+        EXPECT_EQ(view.currentCell(), step.after) << QKeySequence(step.key).toString().toStdString();
         EXPECT_EQ(view.currentIndex(), indexOf(view, step.after));
     }
 }
@@ -222,7 +266,7 @@ TEST_F(TableGridTest, CaptionsAreOutOfReach)
     auto& model = static_cast<TableGridModel&>(*view.model());
     for (const CellPosition cell : {CellPosition{0, 0}, CellPosition{0, 3}, CellPosition{4, 0}, CellPosition{11, 1}}) {
         model.setGridText(cell, "x");
-        grid.setCurrentCell(cell);
+        view.showCell(cell);
         clipboard().setText(QStringLiteral("x"));
         view.pasteAction()->trigger();
     }
@@ -236,30 +280,28 @@ TEST_F(TableGridTest, CaptionsAreOutOfReach)
 
     // A caption asked to show moves to the nearest record cell.
     view.showCell({0, 0});
-    EXPECT_EQ(grid.currentCell(), (CellPosition{1, 1}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{1, 1}));
     view.showCell({40, 3});
-    EXPECT_EQ(grid.currentCell(), (CellPosition{10, 3}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{10, 3}));
 }
 
-TEST_F(TableGridTest, ShowCellMakesTheCellCurrentAndVisible)
+TEST_F(LargeGrid, ShowCellMakesTheCellCurrentAndVisible)
 {
-    grid = makeGrid(120, 45);
-    view.refresh();
     view.resize(300, 200);
     view.show();
     view.showCell({30, 80});
-    EXPECT_EQ(grid.currentCell(), (CellPosition{30, 80}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{30, 80}));
     EXPECT_EQ(view.currentIndex(), indexOf(view, {30, 80}));
     EXPECT_EQ(view.selectionModel()->selectedIndexes(), QModelIndexList{indexOf(view, {30, 80})});
     EXPECT_TRUE(view.viewport()->rect().contains(view.visualRect(view.currentIndex())));
 
-    // The view's current cell follows the Grid's at a refresh.
-    grid.setCurrentCell({2, 5});
+    // The current cell stays at a refresh.
+    view.showCell({2, 5});
     view.refresh();
     EXPECT_EQ(view.currentIndex(), indexOf(view, {2, 5}));
-    // And the Grid's follows the view's.
+    // It follows the view's cursor.
     view.setCurrentIndex(indexOf(view, {7, 9}));
-    EXPECT_EQ(grid.currentCell(), (CellPosition{7, 9}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{7, 9}));
 }
 
 TEST_F(TableGridTest, ARangeKeepsTheCellWhereItStartedCurrent)
@@ -270,7 +312,7 @@ TEST_F(TableGridTest, ARangeKeepsTheCellWhereItStartedCurrent)
     QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(view.selectionModel()->selectedIndexes().size(), 4);
-    EXPECT_EQ(grid.currentCell(), (CellPosition{2, 2}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{2, 2}));
     view.copyAction()->trigger();
     EXPECT_EQ(clipboard().text(), "2.2");
 
@@ -279,19 +321,18 @@ TEST_F(TableGridTest, ARangeKeepsTheCellWhereItStartedCurrent)
     QTest::mouseMove(view.viewport(), view.visualRect(indexOf(view, {5, 5})).center());
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, view.visualRect(indexOf(view, {5, 5})).center());
     EXPECT_GT(view.selectionModel()->selectedIndexes().size(), 1);
-    EXPECT_EQ(grid.currentCell(), (CellPosition{4, 4}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{4, 4}));
 
     // A plain move starts again from where the view's cursor is.
     QTest::keyClick(&view, Qt::Key_Up);
-    EXPECT_EQ(grid.currentCell(), (CellPosition{5, 4}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{5, 4}));
 }
 
 TEST_F(TableGridTest, CopyAndPasteBetweenTwoGrids)
 {
-    Grid& other = session.document().tables().grid(TableKind::Pedstats, Game::Vcs);
-    other = makeGrid();
+    const Grid& other = session.document().tables().grid(TableKind::Pedstats, Game::Vcs);
     TableGrid otherView(session, {TableKind::Pedstats, Game::Vcs});
-    grid.setText(8, 4, "-0.125");
+    putText({8, 4}, "-0.125");
 
     view.showCell({8, 4});
     view.copyAction()->trigger();
@@ -303,7 +344,7 @@ TEST_F(TableGridTest, CopyAndPasteBetweenTwoGrids)
     EXPECT_EQ(grid.text(2, 5), "5.2"); // the menu acts on its own grid only
 
     // An empty cell copies an empty text.
-    grid.setText(1, 1, "");
+    putText({1, 1}, "");
     view.showCell({1, 1});
     view.copyAction()->trigger();
     EXPECT_EQ(clipboard().text(), "");
@@ -331,7 +372,7 @@ TEST_F(TableGridTest, PasteWithNoTextOnTheClipboardEmptiesTheCell)
     view.pasteAction()->trigger();
     EXPECT_EQ(grid.text(3, 2), "");
 
-    grid.setText(3, 2, "7");
+    putText({3, 2}, "7");
     clipboard().clear();
     view.pasteAction()->trigger();
     EXPECT_EQ(grid.text(3, 2), "");
@@ -396,56 +437,48 @@ TEST_F(TableGridTest, CtrlCAndCtrlVWorkOnTheCellOrInTheOpenEditor)
     QTest::keyClicks(editor, "0");
     EXPECT_EQ(editor->text(), "-01.51");
     QTest::keyClick(editor, Qt::Key_Delete);
-    EXPECT_EQ(grid.text(5, 1), "-0.51");
+    EXPECT_EQ(editor->text(), "-0.51");
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid.text(5, 1), "-0.51");
-    EXPECT_EQ(grid.currentCell(), (CellPosition{5, 2}));
+    EXPECT_EQ(view.currentCell(), (CellPosition{5, 2}));
 }
 
-TEST_F(TableGridTest, LooksLikeTheGameGrids)
+TEST_F(LongTextsGrid, LooksLikeTheGameGrids)
 {
-    grid.setColumnWidth(0, 120);
-    grid.setCurrentCell({1, 1});
-    grid.setColumnWidth(3, 95);
-    view.refresh();
-    EXPECT_EQ(view.verticalHeader()->width(), 120);
+    EXPECT_EQ(view.verticalHeader()->width(), 70);
     EXPECT_EQ(view.columnWidth(0), 70);
-    EXPECT_EQ(view.columnWidth(2), 95);
     EXPECT_EQ(view.rowHeight(0), 20);
     EXPECT_EQ(view.horizontalHeader()->height(), 20);
     EXPECT_EQ(view.font().family(), "Tahoma");
     EXPECT_EQ(view.font().pointSize(), 7);
 
-    // A read widens the columns whose caption or texts need it, up to a limit.
-    grid.setText(6, 0, "[fTractionMultiplier]");
-    grid.setText(7, 2, "340282346638528859811704183484516925440.000");
-    view.refresh();
+    // The columns whose caption or texts need it are widened, up to a limit.
     EXPECT_GT(view.columnWidth(5), 70);
     EXPECT_LT(view.columnWidth(5), 180);
     EXPECT_EQ(view.columnWidth(6), 180);
-    EXPECT_EQ(grid.columnWidth(7), 180);
-    EXPECT_EQ(view.columnWidth(0), 70);
 
-    // A column the user widens keeps its width in the Grid, across a refresh.
+    // A column the user widens keeps its width across a refresh.
+    view.horizontalHeader()->resizeSection(2, 95);
     view.horizontalHeader()->resizeSection(4, 130);
-    EXPECT_EQ(grid.columnWidth(5), 130);
     view.refresh();
     EXPECT_EQ(view.columnWidth(4), 130);
-    EXPECT_EQ(grid.columnWidth(3), 95);
+    EXPECT_EQ(view.columnWidth(2), 95);
 
     // Column 0 widens by a drag at the right edge of the row captions.
     view.resize(600, 300);
     view.show();
     QWidget* rowCaptions = view.verticalHeader()->viewport();
-    QTest::mousePress(rowCaptions, Qt::LeftButton, {}, {118, 30});
+    view.showCell({1, 1});
+    QTest::mousePress(rowCaptions, Qt::LeftButton, {}, {68, 30});
     QTest::mouseMove(rowCaptions, {190, 32});
     QTest::mouseRelease(rowCaptions, Qt::LeftButton, {}, {190, 32});
-    EXPECT_EQ(grid.columnWidth(0), 190);
     EXPECT_EQ(view.verticalHeader()->width(), 190);
     EXPECT_GE(view.viewport()->x(), 190);
-    EXPECT_EQ(grid.currentCell(), (CellPosition{1, 1})); // the drag selects nothing
+    EXPECT_EQ(view.currentCell(), (CellPosition{1, 1})); // the drag selects nothing
     QTest::mouseMove(rowCaptions, {150, 32});
-    EXPECT_EQ(grid.columnWidth(0), 190);
+    EXPECT_EQ(view.verticalHeader()->width(), 190);
+    view.refresh();
+    EXPECT_EQ(view.verticalHeader()->width(), 190);
 }
 
 TEST_F(TableGridTest, ShowsWhatTheReadersFilled)

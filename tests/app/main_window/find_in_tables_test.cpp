@@ -141,7 +141,7 @@ TEST_F(FindInTables, EnterOrADoubleClickBringsTheCellForward)
     EXPECT_EQ(main->currentWidget(), tables);
     TableGrid* weapons = grid("GridWeaponsLCS");
     EXPECT_EQ(tables->currentWidget(), weapons->parentWidget());
-    EXPECT_EQ(session().document().grid(TableKind::Weapons).currentCell(), (tables::CellPosition{16, 3}));
+    EXPECT_EQ(grid("GridWeaponsLCS")->currentCell(), (tables::CellPosition{16, 3}));
     EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open for the next cell";
 
     const QModelIndex damage = results()->model()->index(listed(kDamage), 0);
@@ -149,7 +149,7 @@ TEST_F(FindInTables, EnterOrADoubleClickBringsTheCellForward)
     const QPoint at = results()->visualRect(damage).center();
     QTest::mouseClick(results()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(results()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    EXPECT_EQ(session().document().grid(TableKind::Weapons).currentCell(), (tables::CellPosition{6, 2}));
+    EXPECT_EQ(grid("GridWeaponsLCS")->currentCell(), (tables::CellPosition{6, 2}));
 }
 
 TEST_F(FindInTables, WhatWasFoundGoesWithTheFile)

@@ -8,6 +8,7 @@
 #include "dtz/compression.h"
 #include "dtz/endian.h"
 #include "support/synth_tables.h"
+#include "support/synth_textures.h"
 #include "textures/dictionary.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -77,7 +79,32 @@ protected:
         ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     }
 
-    quill::tables::Grid& table(TableKind kind) { return editor.session().document().grid(kind); }
+    const quill::tables::Grid& table(TableKind kind) const { return editor.session().document().grid(kind); }
+    // Gives a cell of the open game's table a text, as a paste does.
+    void setCell(TableKind kind, CellPosition cell, const char* text)
+    {
+        const quill::app::GridRef grid{kind, quill::tables::gameOf(editor.session().document().workMode())};
+        editor.session().changeCells(grid, {{cell, {}, text}}, QStringLiteral("Paste"));
+    }
+    // Exports the shown dictionary's texture at `row` and imports it again with its texels made noise.
+    void importNoise(int row)
+    {
+        child<QListWidget>("textureList")->setCurrentRow(row);
+        const auto& entry = editor.session().document().textures().index.entries.at(static_cast<std::size_t>(row));
+        const auto tm2 = dir / "noise.tm2";
+        channel.exportFile = [tm2](const QString&, const QString&) { return qPath(tm2); };
+        channel.importFile = [tm2](const quill::app::ImportQuestion&) { return quill::app::ImportAnswer{qPath(tm2), false}; };
+        child<QToolButton>("exportButton")->click();
+        auto file = readFile(tm2);
+        constexpr std::size_t kHeaderSize = 64;
+        const std::size_t texels = std::size_t{entry.width} * entry.height * entry.bitsPerPixel / 8;
+        ASSERT_GE(file.size(), kHeaderSize + texels);
+        const auto noise = randomBytes(texels, 11);
+        std::copy(noise.begin(), noise.end(), file.begin() + kHeaderSize);
+        writeFile(tm2, file);
+        child<QToolButton>("importButton")->click();
+        ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    }
 
     // The file on disk as a fresh window would read it.
     static quill::document::Document reopened(const std::filesystem::path& path)
@@ -99,22 +126,49 @@ protected:
     }
 };
 
-// Random bytes hardly compress: the shortest run of them whose level-9 stream
-// is exactly `size` bytes, or one byte more when `over` is set.
-std::vector<std::uint8_t> contentPackingTo(std::uint32_t size, bool over, unsigned seed)
+std::size_t packedSizeOf(std::span<const std::uint8_t> content)
 {
-    const auto noise = randomBytes(size, seed);
-    auto packedSizeOf = [&](std::size_t count) {
-        quill::dtz::ByteStream content(std::vector<std::uint8_t>(noise.begin(), noise.begin() + count));
-        quill::dtz::ByteStream packed;
-        quill::dtz::deflateWhole(content, packed);
-        return packed.size();
+    quill::dtz::ByteStream unpacked(std::vector<std::uint8_t>(content.begin(), content.end()));
+    quill::dtz::ByteStream packed;
+    quill::dtz::deflateWhole(unpacked, packed);
+    return packed.size();
+}
+
+// The synthesised `dictionary` of `mode` followed by random bytes, which hardly
+// compress: the shortest such content whose level-9 stream is exactly `size` bytes.
+std::vector<std::uint8_t> dictionaryPackingTo(WorkMode mode, Dictionary dictionary, std::uint32_t size)
+{
+    const auto dictionaryBytes = synthPackedDictionary(mode, dictionary);
+    const auto noise = randomBytes(size, 3);
+    auto with = [&](std::size_t added) {
+        auto whole = dictionaryBytes;
+        whole.insert(whole.end(), noise.begin(), noise.begin() + static_cast<std::ptrdiff_t>(added));
+        return whole;
     };
-    std::size_t count = size - 64;
-    while (packedSizeOf(count) < size + (over ? 1u : 0u))
+    // Each byte of noise adds about one byte to the stream: close in, then step.
+    std::size_t count = size / 2;
+    for (int round = 0; round < 4; ++round)
+        count = static_cast<std::size_t>(static_cast<std::int64_t>(count) + size -
+                                         static_cast<std::int64_t>(packedSizeOf(with(count))));
+    while (packedSizeOf(with(count)) > size)
+        --count;
+    while (packedSizeOf(with(count)) < size)
         ++count;
-    EXPECT_EQ(packedSizeOf(count), size + (over ? 1u : 0u)) << "no count gives the exact size";
-    return {noise.begin(), noise.begin() + count};
+    EXPECT_EQ(packedSizeOf(with(count)), size) << "no count gives the exact size";
+    return with(count);
+}
+
+// The game.dtz of makeImage(mode) with `content` packed into the room of `dictionary`.
+std::vector<std::uint8_t> gameWithPacked(WorkMode mode, Dictionary dictionary, std::span<const std::uint8_t> content)
+{
+    auto image = makeImage(mode);
+    const auto place = quill::dtz::packedPlace(mode, quill::textures::packedDictionary(dictionary));
+    quill::dtz::ByteStream unpacked(std::vector<std::uint8_t>(content.begin(), content.end()));
+    quill::dtz::ByteStream packed;
+    quill::dtz::deflateWhole(unpacked, packed);
+    EXPECT_LE(packed.size(), place.maxPackedSize);
+    std::copy(packed.bytes().begin(), packed.bytes().end(), image.begin() + static_cast<std::ptrdiff_t>(place.offset));
+    return zlibCompress(image);
 }
 
 } // namespace
@@ -138,7 +192,7 @@ TEST_F(WindowSaveTest, AWeaponsRangeTypedInAndSavedWithCtrlSIsThereAfterReopenin
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     // Nothing else happens: no status text changes and the grid stays where it was.
     EXPECT_EQ(editor->packedSizeText(), QString("Packed size: %1").arg(makeGameDtz(WorkMode::LcsPs2).size()));
-    EXPECT_EQ(weapons->source().currentCell(), (CellPosition{2, 6}));
+    EXPECT_EQ(weapons->currentCell(), (CellPosition{2, 6}));
 
     EXPECT_EQ(reopened(path).grid(TableKind::Weapons).text(2, 5), "123.5");
     editor->openFile(qPath(path));
@@ -157,7 +211,7 @@ TEST_F(WindowSaveTest, EveryWayToSaveWritesTheFile)
         const auto path = writeGame(makeGameDtz(WorkMode::VcsPsp));
         open(path);
         activate();
-        table(TableKind::Weapons).setText(2, 1, "42");
+        setCell(TableKind::Weapons, {2, 1}, "42");
         press();
         EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
         EXPECT_EQ(reopened(path).grid(TableKind::Weapons).text(2, 1), "42");
@@ -171,7 +225,7 @@ TEST_F(WindowSaveTest, ABadHandlingCellStopsTheSaveAndIsShownOnItsPage)
     editor->show();
     // Far down and to the right, so that showing it needs scrolling.
     const CellPosition bad{30, 70};
-    table(TableKind::Handling).setText(bad.column, bad.row, "1,5");
+    setCell(TableKind::Handling, bad, "1,5");
     grid("GridWeaponsLCS")->showCell({3, 4});
 
     // What the window shows at each message: the pages and the four grids' current cells.
@@ -218,7 +272,7 @@ TEST_F(WindowSaveTest, ABadHandlingCellStopsTheSaveAndIsShownOnItsPage)
     child<QAction>("dontSaveParticleAction")->trigger();
     save();
     EXPECT_EQ(messages, QStringList(3, kWrongData));
-    table(TableKind::Handling).setText(bad.column, bad.row, "1.5");
+    setCell(TableKind::Handling, bad, "1.5");
     messages.clear();
     save();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
@@ -233,9 +287,9 @@ TEST_F(WindowSaveTest, EachSwitchSkipsItsWriterOnly)
         const auto path = writeGame(makeGameDtz(WorkMode::LcsPs2));
         open(path);
         for (const TableEdit& edit : kEdits)
-            table(edit.kind).setText(edit.cell.column, edit.cell.row, edit.text);
+            setCell(edit.kind, edit.cell, edit.text);
         // A bad cell in the skipped table does not stop the save either.
-        table(skipped.kind).setText(1, 1, "bad");
+        setCell(skipped.kind, {1, 1}, "bad");
         child<QAction>(skipped.dontSave)->trigger();
         save();
         EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
@@ -261,19 +315,14 @@ TEST_F(WindowSaveTest, EachSwitchSkipsItsWriterOnly)
 
 TEST_F(WindowSaveTest, APackedDictionaryIsSavedWhenItFitsToTheLastByte)
 {
-    const std::pair<Dictionary, quill::dtz::PackedDictionary> shown[] = {
-        {Dictionary::Fonts, quill::dtz::PackedDictionary::Fonts},
-        {Dictionary::Menu, quill::dtz::PackedDictionary::Menu}};
-    unsigned seed = 1;
-    for (const auto& [dictionary, packed] : shown) {
+    for (const Dictionary dictionary : {Dictionary::Fonts, Dictionary::Menu}) {
         SCOPED_TRACE(std::string(quill::textures::dictionaryName(dictionary)));
-        const auto path = writeGame(makeGameDtz(WorkMode::VcsPs2));
+        const auto place = quill::dtz::packedPlace(WorkMode::VcsPs2, quill::textures::packedDictionary(dictionary));
+        const auto content = dictionaryPackingTo(WorkMode::VcsPs2, dictionary, place.maxPackedSize);
+        const auto path = writeGame(gameWithPacked(WorkMode::VcsPs2, dictionary, content));
         open(path);
         showDictionary(dictionary);
-        const auto place = quill::dtz::packedPlace(WorkMode::VcsPs2, packed);
-        const auto content = contentPackingTo(place.maxPackedSize, false, ++seed);
-        editor.session().document().textureStream() = quill::dtz::ByteStream(content);
-        table(TableKind::Weapons).setText(2, 1, "85");
+        setCell(TableKind::Weapons, {2, 1}, "85");
         save();
         EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
         const auto image = zlibUncompress(readFile(path));
@@ -282,22 +331,27 @@ TEST_F(WindowSaveTest, APackedDictionaryIsSavedWhenItFitsToTheLastByte)
     }
 }
 
-TEST_F(WindowSaveTest, APackedDictionaryOneByteTooLargeIsReportedAndTheTablesAreStillSaved)
+TEST_F(WindowSaveTest, APackedDictionaryThatNoLongerFitsIsReportedAndTheTablesAreStillSaved)
 {
-    const auto path = writeGame(makeGameDtz(WorkMode::LcsPs2));
-    open(path);
-    showDictionary(Dictionary::Menu);
+    // "menu" packs to the last byte of its room, so noise imported into it no longer fits.
     const auto place = quill::dtz::packedPlace(WorkMode::LcsPs2, quill::dtz::PackedDictionary::Menu);
-    const auto oldImage = editor.session().document().image().vector();
-    editor.session().document().textureStream() =
-        quill::dtz::ByteStream(contentPackingTo(place.maxPackedSize, true, 5));
-    table(TableKind::Weapons).setText(2, 1, "8.5");
+    const auto path = writeGame(
+        gameWithPacked(WorkMode::LcsPs2, Dictionary::Menu,
+                       dictionaryPackingTo(WorkMode::LcsPs2, Dictionary::Menu, place.maxPackedSize)));
+    open(path);
+    const auto oldImage = zlibUncompress(readFile(path));
+    showDictionary(Dictionary::Menu);
+    importNoise(0);
+    const std::size_t packedSize = packedSizeOf(editor.session().document().textures().inflatedDictionary.bytes());
+    ASSERT_GT(packedSize, place.maxPackedSize);
+    setCell(TableKind::Weapons, {2, 1}, "8.5");
     save();
-    EXPECT_EQ(messages, QStringList{kTooLarge + QString::number(place.maxPackedSize + 1) + ">43687"});
+    EXPECT_EQ(messages, QStringList{kTooLarge + QString::number(packedSize) + ">43687"});
     const auto image = zlibUncompress(readFile(path));
     EXPECT_TRUE(std::equal(image.begin() + place.offset, image.begin() + place.offset + place.maxPackedSize,
                            oldImage.begin() + place.offset));
     EXPECT_EQ(reopened(path).grid(TableKind::Weapons).text(2, 1), "8.5");
+    EXPECT_TRUE(editor.session().hasUnsavedChanges()) << "the import is not in the file";
 }
 
 TEST_F(WindowSaveTest, ARefusedPackedDictionaryIsNotPackedBack)
@@ -395,16 +449,18 @@ TEST_F(WindowSaveTest, TheWindowKeepsPaintingButTakesNoCommandsWhileTheFileIsWri
     writeFile(dir / "other.dtz", makeGameDtz(WorkMode::VcsPs2));
     open(path);
     editor->show();
-    table(TableKind::Weapons).setText(2, 1, "8.5");
+    setCell(TableKind::Weapons, {2, 1}, "8.5");
 
     bool ranWhileSaving = false;
     QTimer::singleShot(0, editor.get(), [&] {
         ranWhileSaving = editor.session().isSaving();
         EXPECT_EQ(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
                   Qt::WaitCursor);
-        // Neither another file nor another save can start, and a close waits for the file.
+        // Neither another file, another save nor an edit can start, and a close waits for the file.
         editor->openFile(qPath(dir / "other.dtz"));
         editor->saveAction()->trigger();
+        editor.session().changeCells({TableKind::Weapons, quill::tables::Game::Lcs}, {{{2, 1}, {}, "9"}},
+                                     QStringLiteral("Paste"));
         EXPECT_FALSE(editor->close());
         EXPECT_TRUE(editor->isVisible());
     });
@@ -416,4 +472,5 @@ TEST_F(WindowSaveTest, TheWindowKeepsPaintingButTakesNoCommandsWhileTheFileIsWri
     EXPECT_FALSE(editor->isVisible()) << "the close asked for during the save did not follow it";
     EXPECT_EQ(editor->workModeText(), "Work Mode: LCS PS2");
     EXPECT_EQ(reopened(path).grid(TableKind::Weapons).text(2, 1), "8.5");
+    EXPECT_EQ(editor.session().document().grid(TableKind::Weapons).text(2, 1), "8.5");
 }

@@ -2,7 +2,7 @@
 // The main window driven as a user drives it: keys, clicks and dialog answers.
 #include "app/main_window/main_window.h"
 #include "app/session/app_paths.h"
-#include "app/session/editor_session.h"
+#include "app/session/editor_parts.h"
 #include "app/support/recording_channel.h"
 #include "app/startup/info_windows.h"
 #include "app/texture_page/preview_panel.h"
@@ -85,8 +85,9 @@ protected:
     TempDir dir;
     RecordingChannel channel;
     QStringList& messages = channel.messages;
-    EditorSession session{channel};
-    MainWindow window{session};
+    EditorParts parts{channel};
+    EditorSession& session = parts.session();
+    MainWindow window{parts};
 };
 
 const char* const kGridNames[] = {"GridHandlingLCS", "GridHandlingVCS", "GridWeaponsLCS",  "GridWeaponsVCS",
@@ -541,12 +542,20 @@ TEST_F(MainWindowTest, DamagedPackedDictionaryIsReportedAndTheListKeepsItsRows)
 
 TEST_F(MainWindowTest, ATextureThatCannotBeDecodedEmptiesThePreviewAndSaysWhy)
 {
-    openGame(WorkMode::VcsPsp);
+    // The "particle" textures come last in the image: cut short, it ends inside the texels of the last one.
+    quill::document::Document intact;
+    ASSERT_TRUE(intact.open(writeGame(WorkMode::VcsPsp)).ok());
+    intact.selectDictionary(Dictionary::Particle);
+    auto image = makeImage(WorkMode::VcsPsp);
+    image.resize(static_cast<std::size_t>(intact.textures().index.entries.back().dataOffset) + 1);
+    writeFile(dir / "game.dtz", zlibCompress(image));
+    window.openFile(qPath(dir / "game.dtz"));
+    ASSERT_TRUE(messages.isEmpty());
     ASSERT_FALSE(preview().picture().isNull());
 
-    // The texels now lie beyond the end of the image.
-    session.document().image() = quill::dtz::ByteStream(std::vector<std::uint8_t>(64));
-    action("swizzledAction")->trigger(); // decodes the level again
+    dictionary()->setCurrentIndex(2);
+    ASSERT_EQ(dictionary()->currentText(), "particle");
+    textures()->setCurrentRow(textures()->count() - 1);
     EXPECT_TRUE(preview().picture().isNull());
     EXPECT_TRUE(preview().failure().startsWith("This texture cannot be shown"));
     EXPECT_TRUE(messages.isEmpty());

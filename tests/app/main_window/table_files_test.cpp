@@ -146,7 +146,7 @@ TEST_F(TableFiles, AnImportWithABadCellChangesNothing)
     EXPECT_TRUE(messages[0].contains(QStringLiteral("column 3 ([fHeadingChangeRate])"))) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QStringLiteral("\"fast\""))) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QStringLiteral("nothing changed"))) << messages[0].toStdString();
-    EXPECT_EQ(grid(TableKind::Pedstats).currentCell(), (CellPosition{3, 5}));
+    EXPECT_EQ(WindowTest::grid("GridPedstatsVCS")->currentCell(), (CellPosition{3, 5}));
 
     // A file of another shape is refused as a whole.
     writeFile(dir / "pedstats.json", bytesOf("[[\"[pedstat]\"]]"));

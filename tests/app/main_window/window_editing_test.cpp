@@ -139,6 +139,38 @@ public:
     quill::apptest::Editor editor{channel};
 };
 
+TEST_F(WindowEditing, CtrlSWhileACellIsTypedWritesItOnceAsOneStep)
+{
+    const auto path = openGame();
+    const CellPosition cell = numberCell();
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    int writes = 0;
+    QObject::connect(&editor.session(), &EditorSession::cellsChanged, editor.get(),
+                     [&](GridRef grid, CellPosition topLeft, CellPosition bottomRight, bool) {
+                         if (grid == GridRef{TableKind::Weapons, Game::Lcs} && topLeft == cell && bottomRight == cell)
+                             ++writes;
+                     });
+
+    weaponsGrid()->showCell(cell);
+    weaponsGrid()->setFocus();
+    QTest::keyClicks(weaponsGrid(), QStringLiteral("1"));
+    ASSERT_TRUE(weaponsGrid()->isEditing());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("23"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_FALSE(weaponsGrid()->isEditing());
+    EXPECT_EQ(writes, 1);
+    ASSERT_EQ(editor.session().undoStack().count(), 1);
+    EXPECT_TRUE(editor.session().undoStack().isClean());
+    EXPECT_EQ(weapons().text(cell.column, cell.row), "123");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    quill::document::Document reread;
+    ASSERT_TRUE(reread.open(path).ok());
+    EXPECT_EQ(reread.tables().grid(TableKind::Weapons, Game::Lcs).text(cell.column, cell.row), "123");
+}
+
 TEST_F(WindowEditing, AnEditAndAPasteAreUndoneAndRedoneThroughTheEditMenu)
 {
     openGame();

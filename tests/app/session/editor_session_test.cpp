@@ -119,21 +119,48 @@ TEST_F(EditorSessionTest, EditsUndoRedoSaveAndCloseWithoutAWindow)
     EXPECT_TRUE(channel.messages.isEmpty()) << channel.messages.join('\n').toStdString();
 }
 
-TEST_F(EditorSessionTest, ATypedEditShowsAtOnceAndBecomesOneStepWhenItEnds)
+TEST_F(EditorSessionTest, TypingIntoOneCellIsOneStepThatGoesWhenTypedBack)
 {
     ASSERT_TRUE(session.open(fromPath(writeGame())));
     const std::string read = text(kCell);
     announced.take();
-    session.setTypedText(kWeapons, kCell, "4");
-    session.setTypedText(kWeapons, kCell, "42");
+    session.typeCell(kWeapons, kCell, "4");
+    session.typeCell(kWeapons, kCell, "42");
     EXPECT_EQ(text(kCell), "42");
-    EXPECT_EQ(session.undoStack().count(), 0);
-    session.recordTypedEdit(kWeapons, {kCell, read, "42"}, QStringLiteral("Edit weapons cell fRange"));
-    EXPECT_EQ(session.undoStack().count(), 1);
-    EXPECT_EQ(text(kCell), "42"); // recorded, not set again
-    EXPECT_EQ(announced.take(), (QStringList{"cells weapons 2,2", "cells weapons 2,2", "unsaved"}));
+    ASSERT_EQ(session.undoStack().count(), 1);
+    EXPECT_TRUE(session.undoStack().undoText().startsWith("Edit weapons cell ")) << session.undoStack().undoText().toStdString();
+    EXPECT_EQ(announced.take(), (QStringList{"cells weapons 2,2", "unsaved", "cells weapons 2,2"}));
+
+    // Undo and redo as often as asked.
+    for (int round = 0; round < 2; ++round) {
+        session.undoStack().undo();
+        EXPECT_EQ(text(kCell), read);
+        session.undoStack().redo();
+        EXPECT_EQ(text(kCell), "42");
+    }
+
+    // Another cell is a step of its own; typing the first text back takes the step away.
+    session.typeCell(kWeapons, {3, 2}, "7.25");
+    session.typeCell(kWeapons, {3, 2}, "8.25");
+    EXPECT_EQ(session.undoStack().count(), 2);
     session.undoStack().undo();
+    session.typeCell(kWeapons, kCell, "1");
+    session.typeCell(kWeapons, kCell, read);
     EXPECT_EQ(text(kCell), read);
+    EXPECT_EQ(session.undoStack().count(), 0);
+    EXPECT_FALSE(session.hasUnsavedChanges());
+}
+
+TEST_F(EditorSessionTest, TypingAfterASaveIsANewStep)
+{
+    ASSERT_TRUE(session.open(fromPath(writeGame())));
+    session.typeCell(kWeapons, kCell, "4");
+    ASSERT_TRUE(session.save().fileWritten);
+    session.typeCell(kWeapons, kCell, "5");
+    EXPECT_EQ(session.undoStack().count(), 2);
+    session.undoStack().undo();
+    EXPECT_EQ(text(kCell), "4");
+    EXPECT_FALSE(session.hasUnsavedChanges());
 }
 
 TEST_F(EditorSessionTest, CaptionsAndCellsThatKeepTheirTextAreNoEdit)
@@ -141,7 +168,8 @@ TEST_F(EditorSessionTest, CaptionsAndCellsThatKeepTheirTextAreNoEdit)
     ASSERT_TRUE(session.open(fromPath(writeGame())));
     session.changeCells(kWeapons, {{{0, 2}, {}, "name"}, {{3, 0}, {}, "caption"}, {kCell, {}, text(kCell)}},
                         QStringLiteral("Paste as block"));
-    session.setTypedText(kWeapons, {0, 1}, "typed");
+    session.typeCell(kWeapons, {0, 1}, "typed");
+    session.typeCell(kWeapons, kCell, text(kCell));
     EXPECT_EQ(session.undoStack().count(), 0);
     EXPECT_FALSE(session.hasUnsavedChanges());
     EXPECT_NE(text({0, 1}), "typed");

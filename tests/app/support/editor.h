@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The editor as the program builds it: a session beside its main window, both
-// talking to the user through a recording channel that outlives them, so that
-// a test can close the editor and start it again.
+// The editor as the program builds it: the session and its companions beside
+// the main window, all talking to the user through a recording channel that
+// outlives them, so that a test can close the editor and start it again.
 #pragma once
 
 #include "app/main_window/main_window.h"
-#include "app/session/editor_session.h"
+#include "app/session/editor_parts.h"
 #include "app/support/recording_channel.h"
 
 #include <memory>
@@ -21,7 +21,7 @@ public:
     app::MainWindow& operator*() const { return running_->window; }
     app::MainWindow* get() const { return &running_->window; }
     app::MainWindow& window() const { return running_->window; }
-    app::EditorSession& session() const { return running_->session; }
+    app::EditorSession& session() const { return running_->parts.session(); }
 
     // A new session and window, as after the program was started again.
     void restart()
@@ -32,9 +32,9 @@ public:
 
 private:
     struct Running {
-        explicit Running(RecordingChannel& channel) : session(channel) {}
-        app::EditorSession session;
-        app::MainWindow window{session};
+        explicit Running(RecordingChannel& channel) : parts(channel) {}
+        app::EditorParts parts;
+        app::MainWindow window{parts};
     };
 
     RecordingChannel& channel_;

@@ -97,7 +97,7 @@ protected:
     TempDir dir;
     RecordingChannel channel;
     EditorSession session{channel};
-    quill::document::Document& document = session.document();
+    const quill::document::Document& document = session.document();
     TexturePage page{session, nullptr};
     QStringList& messages = channel.messages;
     QStringList& proposals = channel.proposals;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/grids/caption_text.h"
+#include "app/session/caption_text.h"
 
 namespace quill::app {
 
