@@ -74,7 +74,7 @@ public:
     std::optional<int> choose(const QString& text, const QStringList& items) override
     {
         questions << text;
-        choices << items;
+        choices.push_back(items);
         const auto chosen = items.indexOf(choice);
         return chosen >= 0 ? std::optional<int>(static_cast<int>(chosen)) : std::nullopt;
     }
