@@ -376,15 +376,31 @@ std::optional<std::uint64_t> Document::roomOnDisc() const
     return source_ ? source_->roomAfter() : std::nullopt;
 }
 
+std::vector<textures::Dictionary> Document::dictionariesToPack() const
+{
+    std::vector<textures::Dictionary> toPack;
+    for (textures::Dictionary dictionary : textures::kDictionaries) {
+        if (!textures::isPacked(dictionary))
+            continue;
+        const bool shown = textures_.dictionary == dictionary && !textures_.refused;
+        const auto held = heldDictionaries_.find(dictionary);
+        if (shown || (held != heldDictionaries_.end() && held->second.packedEdited))
+            toPack.push_back(dictionary);
+    }
+    return toPack;
+}
+
 std::optional<ByteStream> Document::imageAsSaved() const
 {
     if (!isOpen())
         return std::nullopt;
     ByteStream image = image_;
-    textures::TextureBrowser browser = textures_;
-    if (const textures::PackedSave packed = textures::packShownDictionary(browser, mode_);
-        packed.applies && packed.fits())
-        textures::storePackedDictionary(packed, image);
+    for (textures::Dictionary dictionary : dictionariesToPack()) {
+        textures::TextureBrowser browser = *heldDictionary(dictionary);
+        if (const textures::PackedSave packed = textures::packShownDictionary(browser, mode_);
+            packed.applies && packed.fits())
+            textures::storePackedDictionary(packed, image);
+    }
     tables::TableSet tables = tables_;
     tables::WriteCheck check;
     tables::WriterContext context{image, mode_, check};
@@ -476,12 +492,9 @@ std::vector<WriteRisk> Document::writeRisks(const WriteOptions& options)
 
 bool Document::storePackedDictionaries(SaveResult& result, OversizedDictionary oversized)
 {
-    // The shown one is packed whether it was edited or not, a held one only when edited.
     std::vector<std::pair<textures::TextureBrowser*, textures::PackedSave>> packs;
-    for (textures::Dictionary dictionary : textures::kDictionaries) {
-        textures::TextureBrowser* browser = textures::isPacked(dictionary) ? heldBrowser(dictionary) : nullptr;
-        if (browser == nullptr || (browser != &textures_ && !browser->packedEdited))
-            continue;
+    for (textures::Dictionary dictionary : dictionariesToPack()) {
+        textures::TextureBrowser* browser = heldBrowser(dictionary);
         textures::PackedSave packed = textures::packShownDictionary(*browser, mode_);
         if (packed.applies)
             packs.emplace_back(browser, std::move(packed));

@@ -354,6 +354,9 @@ private:
     // held one back into the image, each when it fits. False when the save
     // must stop here.
     bool storePackedDictionaries(SaveResult& result, OversizedDictionary oversized);
+    // The packed dictionaries a save packs back: the shown "fonts" or "menu"
+    // whether edited or not, a held one only when edited.
+    std::vector<textures::Dictionary> dictionariesToPack() const;
     // The shown or held browser of a packed dictionary; nothing when it is neither.
     textures::TextureBrowser* heldBrowser(textures::Dictionary dictionary);
     void readTables();

@@ -58,12 +58,9 @@ public:
     {
         if (dialog_ == nullptr)
             return;
-        if (total == 0) {
-            dialog_->setMaximum(0);
-            return;
-        }
-        dialog_->setMaximum(kSteps);
-        dialog_->setValue(static_cast<int>(std::min(done, total) * kSteps / total));
+        // Set even when how far is not known: a shown dialog takes its Cancel click while it is set.
+        dialog_->setMaximum(total == 0 ? 0 : kSteps);
+        dialog_->setValue(total == 0 ? 0 : static_cast<int>(std::min(done, total) * kSteps / total));
     }
     bool cancelled() const override { return dialog_ != nullptr && dialog_->wasCanceled(); }
 

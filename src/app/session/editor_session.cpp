@@ -293,7 +293,10 @@ document::SaveResult EditorSession::save()
     if (result.doesNotFitInPlace)
         offerMoveToEnd(result, options);
     noteSave(result);
-    result.fileWritten ? room_->reset() : room_->editMade();
+    if (result.fileWritten)
+        room_->reset();
+    else
+        room_->editMade();
     if (result.fileWritten) {
         // The file now holds a stream of zlib's own.
         ++shownFile_;

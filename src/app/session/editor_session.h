@@ -63,7 +63,7 @@ public:
     QUndoStack& undoStack() const { return *undoStack_; }
 
     bool isOpen() const { return document_.isOpen(); }
-    // True while Save writes the file; the event loop then runs without user
+    // True while Save writes the file or a player patch is made; the event loop then runs without user
     // input, and the session refuses what would change the document or set it
     // aside (open, close, cell edits, imports, patches): those calls return
     // as if there was nothing to do. Only the window's close waits for the end.
