@@ -5,6 +5,7 @@
 // file in one loop. Then the resident memory that opening and reading takes,
 // for a 64 MiB and a 1 GiB image, each measured in a fresh run of this
 // program (bench_disc --peak IMAGE): it does not grow with the image.
+#include "sparse_image.h"
 #include "timing.h"
 
 #include "disc/disc_image.h"
@@ -24,31 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 constexpr std::size_t kGameBytes = 6 * 1024 * 1024;
 constexpr int kRuns = 15;
-
-// An image whose GAME.DTZ lies after a filler of `fillerBytes` zeros, with
-// the zeros left as holes in the file, as a dumped disc's padding often is.
-fs::path buildImage(const fs::path& folder, const std::string& name, std::uint64_t fillerBytes,
-                    const std::vector<std::uint8_t>& game)
-{
-    const fs::path tree = folder / (name + "-tree");
-    fs::create_directories(tree / "DATA");
-    testsupport::writeFile(tree / "DATA" / "GAME.DTZ", game);
-    {
-        std::ofstream filler(tree / "FILLER.BIN", std::ios::binary);
-    }
-    fs::resize_file(tree / "FILLER.BIN", fillerBytes);
-    const fs::path iso = folder / (name + ".iso");
-    const auto sort = folder / (name + ".sort");
-    std::ofstream(sort) << (tree / "FILLER.BIN").string() << " 2\n" << (tree / "DATA" / "GAME.DTZ").string() << " 1\n";
-    for (const std::vector<std::string>& command : {
-             std::vector<std::string>{"genisoimage", "-quiet", "-sort", sort.string(), "-o", iso.string(), tree.string()},
-             std::vector<std::string>{"fallocate", "--dig-holes", iso.string()},
-         })
-        if (testsupport::runTool(command).status != 0)
-            throw std::runtime_error(command.front() + " failed");
-    fs::remove_all(tree);
-    return iso;
-}
 
 std::vector<std::uint8_t> readFromImage(const fs::path& image)
 {
@@ -108,8 +84,8 @@ int main(int argc, char** argv)
     const auto game = testsupport::imageLikeBytes(kGameBytes);
     const fs::path loose = dir / "game.dtz";
     testsupport::writeFile(loose, game);
-    const fs::path smallIso = buildImage(dir.path(), "small", 64u << 20, game);
-    const fs::path bigIso = buildImage(dir.path(), "big", 1u << 30, game);
+    const fs::path smallIso = bench::buildSparseImage(dir.path(), "small", 64u << 20, game);
+    const fs::path bigIso = bench::buildSparseImage(dir.path(), "big", 1u << 30, game);
     const fs::path smallCso = dir / "small.cso";
     const fs::path bigCso = dir / "big.cso";
     testsupport::compressIso(smallIso, smallCso, testsupport::BlockFormat::Cso, 2048);

@@ -14,6 +14,8 @@ packages=(
   # Disc images: ZSO blocks, and the tests' images (genisoimage, whose isoinfo
   # reads them back too) with the independent readers 7z and libcdio.
   liblz4-dev genisoimage p7zip-full libiso9660-dev libudf-dev
+  # Player patches of disc images (run by the programs, and applied back by the tests).
+  xdelta3
   locales
   # Made at build time: the manual pages and the icon's PNG sizes.
   help2man librsvg2-bin

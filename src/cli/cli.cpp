@@ -16,9 +16,22 @@ constexpr std::string_view kProgram = "quillmore-cli";
 std::vector<Command> allCommands()
 {
     std::vector<Command> commands;
-    for (auto group : {fileCommands(), tableCommands(), textureCommands(), patchCommands()})
+    for (auto group : {fileCommands(), tableCommands(), textureCommands(), patchCommands(), discCommands()})
         commands.insert(commands.end(), group.begin(), group.end());
     return commands;
+}
+
+constexpr std::string_view kDiscImages =
+    "A disc image (plain ISO, CSO or ZSO, recognised by its content) goes wherever GAME.DTZ does: the command\n"
+    "      works on the GAME.DTZ inside it; --path PATH-IN-IMAGE (DATA/GAME.DTZ) picks one when it holds several.\n"
+    "      A save writes it where it lies on the disc when it fits there, and otherwise writes nothing unless\n"
+    "      --move-if-needed moves it to the end of the image; the first save keeps IMAGE.GAME.DTZ.bak.";
+
+// Commands whose first argument is a game.dtz ("GAME.DTZ", "ORIGINAL.DTZ").
+bool takesDiscImages(const Command& command)
+{
+    const std::string_view first = command.synopsis.substr(0, command.synopsis.find(' '));
+    return first.ends_with(".DTZ");
 }
 
 void printUsage(const Command& command, std::ostream& out)
@@ -36,6 +49,7 @@ void printHelp(std::ostream& out)
         out << "  " << command.name << ' ' << command.synopsis << "\n      " << command.summary
             << "\n      Example: " << kProgram << ' ' << command.example << '\n';
     }
+    out << "\nDisc images:\n      " << kDiscImages << '\n';
     out << "\nOptions:\n  --help     show this text (COMMAND --help shows one command's usage)\n"
            "  --version  show the version\n\n"
            "Exit status: 0 success, 1 an error reported on standard error (nothing written), 2 wrong usage.\n";
@@ -46,6 +60,8 @@ void printCommandHelp(const Command& command, std::ostream& out)
     // Indented as in the full help, whose summaries run on over indented lines.
     printUsage(command, out);
     out << "      " << command.summary << "\n      Example: " << kProgram << ' ' << command.example << '\n';
+    if (takesDiscImages(command))
+        out << "      " << kDiscImages << '\n';
 }
 
 int reportUsageError(const Command& command, const UsageError& error, std::ostream& err)

@@ -36,6 +36,7 @@ std::span<const Command> fileCommands();
 std::span<const Command> tableCommands();
 std::span<const Command> textureCommands();
 std::span<const Command> patchCommands();
+std::span<const Command> discCommands();
 
 // Runs one command line (without the program name) and returns the exit status.
 int runCli(std::span<const std::string> args, Io io);

@@ -5,6 +5,7 @@
 #include "settings/settings_file.h"
 #include "tables/grid_json.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace quill::cli {
@@ -43,7 +44,7 @@ std::vector<std::string> writeRefusals(document::Document& document, const docum
         if (risk == document::WriteRisk::ChangedOnDisk)
             instead = "run the command again on the file as it is now, or " + instead;
         else if (risk == document::WriteRisk::InPlaceWithoutBackup)
-            instead = "leave out --no-backup (" + dtz::utf8Path(document::backupPath(document.filePath()).filename()) +
+            instead = "leave out --no-backup (" + dtz::utf8Path(document.backupFile().filename()) +
                       " is kept first) or " + instead;
         refusals.push_back(document::writeRefusalText(risk, document.filePath(), instead));
     }
@@ -56,11 +57,22 @@ std::filesystem::path settingsPath(const Arguments& arguments)
     return option ? std::filesystem::path(*option) : settings::defaultSettingsPath();
 }
 
-bool openDocument(document::Document& document, const std::string& path, Io io, document::LoadResult* loaded)
+document::Location gameLocation(const Arguments& arguments, const std::string& path)
 {
-    document::LoadResult result = document.open(path);
+    return {path, arguments.value("--path").value_or("")};
+}
+
+bool openDocument(document::Document& document, const document::Location& location, Io io,
+                  document::LoadResult* loaded)
+{
+    document::LoadResult result = document.open(location);
     if (!result.ok())
         io.err << result.text() << '\n';
+    if (result.outcome == document::LoadOutcome::SeveralInImage)
+        io.err << "Name one with --path PATH-IN-IMAGE.\n";
+    if (result.outcome == document::LoadOutcome::UnfinishedWrite)
+        io.err << "Run quillmore-cli recover " << dtz::utf8Path(location.file)
+               << (result.writeCanFinish ? " --finish or --put-back" : " --put-back") << " first.\n";
     // Told inline: the tool has nothing else to do meanwhile.
     else if (const auto warning = result.streamCheck.warning())
         io.err << *warning << '\n';
@@ -78,15 +90,42 @@ ExitStatus saveAsAsked(document::Document& document, const Arguments& arguments,
         reportSave(result, io);
         return result.fileWritten ? kSuccess : kUserError;
     }
-    const document::WriteOptions options{.keepBackup = !arguments.has("--no-backup")};
+    document::WriteOptions options{.keepBackup = !arguments.has("--no-backup"),
+                                   .moveIfNeeded = arguments.has("--move-if-needed")};
     if (const auto refusals = writeRefusals(document, options); !refusals.empty()) {
         for (const std::string& refusal : refusals)
             io.err << refusal << '\n';
         return kUserError;
     }
+    ProgressLine progress(io.err, dtz::utf8Path(document.filePath().filename()));
+    options.progress = [&progress](std::uint64_t done, std::uint64_t total) { progress.show(done, total); };
     const document::SaveResult result = document.save(oversized, options);
     reportSave(result, io);
+    if (result.doesNotFitInPlace)
+        io.err << kMoveHint << '\n';
     return result.fileWritten ? kSuccess : kUserError;
+}
+
+ProgressLine::ProgressLine(std::ostream& err, std::string what)
+    : err_(err), what_(std::move(what)), start_(std::chrono::steady_clock::now())
+{
+}
+
+ProgressLine::~ProgressLine()
+{
+    if (shownPercent_ >= 0)
+        err_ << '\n';
+}
+
+void ProgressLine::show(std::uint64_t done, std::uint64_t total)
+{
+    if (total == 0 || std::chrono::steady_clock::now() - start_ < std::chrono::seconds(1))
+        return;
+    const int percent = static_cast<int>(std::min<std::uint64_t>(done, total) * 100 / total);
+    if (percent == shownPercent_)
+        return;
+    shownPercent_ = percent;
+    err_ << '\r' << what_ << ": " << percent << '%' << std::flush;
 }
 
 } // namespace quill::cli

@@ -21,17 +21,23 @@ int runInfo(const Arguments& arguments, Io io)
     arguments.expectPositional(1, 1);
     document::Document document;
     document::LoadResult loaded;
-    if (!openDocument(document, arguments.positional()[0], io, &loaded))
+    if (!openDocument(document, gameLocation(arguments, arguments.positional()[0]), io, &loaded))
         return kUserError;
 
     const document::StatusTexts& status = loaded.status;
+    const std::optional<std::uint64_t> room = document.roomOnDisc();
     if (arguments.has("--json")) {
         io.out << "{\"workMode\":" << tables::jsonString(status.workMode)
                << ",\"unpackedSize\":" << document.image().size()
                << ",\"packedSize\":" << loaded.fileSize
-               << ",\"fileName\":" << tables::jsonString(withoutLeadingSpaces(status.fileName)) << "}\n";
+               << ",\"fileName\":" << tables::jsonString(withoutLeadingSpaces(status.fileName));
+        if (room)
+            io.out << ",\"roomOnDisc\":" << *room;
+        io.out << "}\n";
     } else {
         io.out << status.workMode << '\n' << status.unpackedSize << '\n' << status.packedSize << '\n' << status.fileName << '\n';
+        if (room)
+            io.out << document::roomOnDiscText(static_cast<std::int64_t>(*room)) << '\n';
     }
     return kSuccess;
 }
@@ -40,23 +46,24 @@ int runSave(const Arguments& arguments, Io io)
 {
     arguments.expectPositional(1, 1);
     document::Document document(settings::defaultSettingsPath());
-    if (!openDocument(document, arguments.positional()[0], io))
+    if (!openDocument(document, gameLocation(arguments, arguments.positional()[0]), io))
         return kUserError;
     return saveAsAsked(document, arguments, document::OversizedDictionary::SaveTheRest, io);
 }
 
 constexpr Command kCommands[] = {
     {"info", "GAME.DTZ [--json]",
-     "Opens the file as the editor does and prints its four status-bar texts: work mode, unpacked size, packed size, file name.",
+     "Opens the file as the editor does and prints its four status-bar texts: work mode, unpacked size, packed size, file name;\n"
+     "      for a game.dtz in a disc image also the room it may grow by where it lies (JSON: roomOnDisc, bytes).",
      "info game.dtz --json",
-     {"--json", ""}, runInfo},
+     {"--json", "--path"}, runInfo},
     {"save", "GAME.DTZ [-o OUT.DTZ | --no-backup]",
      "Opens and saves as the editor's Save does: the four tables of the game are written back, the zero runs\n"
      "      cleared and the image deflated. With -o the result goes to a copy, OUT.DTZ, and GAME.DTZ is untouched.\n"
      "      Saved in place, GAME.DTZ is first kept as GAME.DTZ.bak when there is none yet (an existing one is\n"
      "      never overwritten, so it stays the original); --no-backup leaves that out.",
      "save game.dtz -o modded.dtz",
-     {"--no-backup", "-o"}, runSave},
+     {"--no-backup --move-if-needed", "-o --path"}, runSave},
 };
 
 } // namespace

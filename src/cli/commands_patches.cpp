@@ -17,7 +17,7 @@ int runDiff(const Arguments& arguments, Io io)
     arguments.expectPositional(2, 2);
     document::Document original(settingsPath(arguments));
     document::Document edited(settingsPath(arguments));
-    if (!openDocument(original, arguments.positional()[0], io) || !openDocument(edited, arguments.positional()[1], io))
+    if (!openDocument(original, gameLocation(arguments, arguments.positional()[0]), io) || !openDocument(edited, gameLocation(arguments, arguments.positional()[1]), io))
         return kUserError;
     try {
         const document::Patch patch = document::diff(original, edited);
@@ -47,7 +47,7 @@ int runPatch(const Arguments& arguments, Io io)
         return kUserError;
     }
     document::Document document(settingsPath(arguments));
-    if (!openDocument(document, arguments.positional()[0], io))
+    if (!openDocument(document, gameLocation(arguments, arguments.positional()[0]), io))
         return kUserError;
     const document::ApplyResult result = document::applyPatch(document, patch, arguments.has("--force"));
     if (!result.applied) {
@@ -72,7 +72,7 @@ constexpr Command kCommands[] = {
      "      pixels or palette differ (the new level as an embedded TIM2 file). JSON on standard output, or into\n"
      "      PATCH.json with -o. A diff of a file with itself is empty.",
      "diff original.dtz modded.dtz -o mod.json",
-     {"", "-o --settings"}, runDiff},
+     {"", "-o --settings --path"}, runDiff},
     {"patch", "GAME.DTZ PATCH.json [-o OUT.DTZ | --no-backup] [--force] [--settings Settings.ini]",
      "Applies a patch made by diff and saves as the editor's Save does. Everything is checked first; the patch\n"
      "      is refused, nothing written, when GAME.DTZ is of another work mode or a cell no longer holds the old text\n"
@@ -80,7 +80,7 @@ constexpr Command kCommands[] = {
      "      levels (never across work modes). With -o the result goes to OUT.DTZ and GAME.DTZ is untouched;\n"
      "      without, GAME.DTZ is first kept as GAME.DTZ.bak when there is none yet, unless --no-backup.",
      "patch game.dtz mod.json -o modded.dtz",
-     {"--force --no-backup", "-o --settings"}, runPatch},
+     {"--force --no-backup --move-if-needed", "-o --settings --path"}, runPatch},
 };
 
 } // namespace

@@ -41,7 +41,7 @@ int runTable(const Arguments& arguments, Io io)
     const tables::TableKind kind = tableKindArgument(arguments.positional()[1]);
     const tables::GridFormat format = formatOption(arguments);
     document::Document document(settingsPath(arguments));
-    if (!openDocument(document, arguments.positional()[0], io))
+    if (!openDocument(document, gameLocation(arguments, arguments.positional()[0]), io))
         return kUserError;
     io.out << tables::gridFileText(document.grid(kind), format);
     return kSuccess;
@@ -71,7 +71,7 @@ int runApply(const Arguments& arguments, Io io)
         kinds.push_back(tableKindArgument(positional[i]));
 
     document::Document document(settingsPath(arguments));
-    if (!openDocument(document, positional[0], io))
+    if (!openDocument(document, gameLocation(arguments, positional[0]), io))
         return kUserError;
     // Save would stop at the first bad cell of the first table it writes, so that is the one told.
     std::optional<document::TableFailure> firstBad;
@@ -166,7 +166,7 @@ int runFields(const Arguments& arguments, Io io)
         return kUserError;
     }
     document::Document document(settingsPath(arguments));
-    if (!openDocument(document, arguments.positional()[0], io))
+    if (!openDocument(document, gameLocation(arguments, arguments.positional()[0]), io))
         return kUserError;
     const tables::Grid& grid = document.grid(*kind);
     if (row && (*row < 1 || *row >= grid.rowCount())) {
@@ -193,7 +193,7 @@ constexpr Command kCommands[] = {
      "      CSV (RFC 4180, UTF-8, U+0000 left out). Captions come from --settings, by default the Settings.ini\n"
      "      beside this program.",
      "table game.dtz weapons --format csv > weapons.csv",
-     {"", "--settings --format"}, runTable},
+     {"", "--settings --format --path"}, runTable},
     {"apply", "GAME.DTZ KIND EDITS [KIND EDITS ...] [-o OUT.DTZ | --no-backup] [--settings Settings.ini]",
      "Replaces the cells of each KIND grid by those of EDITS, a grid of the shape `table` prints (JSON for\n"
      "      *.json, CSV for *.csv, otherwise JSON if it opens with \"[[\"; row 0 and column 0 are ignored), then\n"
@@ -201,7 +201,7 @@ constexpr Command kCommands[] = {
      "      fixed\" and the cell, exit status 1, nothing written. Without -o, GAME.DTZ is first kept as\n"
      "      GAME.DTZ.bak when there is none yet, unless --no-backup.",
      "apply game.dtz weapons weapons.csv handling handling.json -o modded.dtz",
-     {"--no-backup", "-o --settings"}, runApply},
+     {"--no-backup --move-if-needed", "-o --settings --path"}, runApply},
     {"fields", "GAME.DTZ KIND [--row R] [--json] [--settings Settings.ini]",
      "Tells what each column of the KIND grid stands for in the file's records, one tab-separated line per\n"
      "      column: column, key (_f18), caption, field name, type (float32, int32, uint32, uint16, uint8, char),\n"
@@ -211,7 +211,7 @@ constexpr Command kCommands[] = {
      "      characters in texts are written as escapes (\\t, \\n, \\\\, \\u0000). --json: an array of objects with\n"
      "      the members column, key, caption, field, type, form, recordOffset (imageOffset, bytes, text).",
      "fields game.dtz weapons --row 3",
-     {"--json", "--row --settings"}, runFields},
+     {"--json", "--row --settings --path"}, runFields},
 };
 
 } // namespace

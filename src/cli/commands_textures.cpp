@@ -108,7 +108,7 @@ int runTextures(const Arguments& arguments, Io io)
     arguments.expectPositional(1, 1);
     const Dictionary dictionary = parseDictionary(arguments.value("--dict").value_or("hud"));
     document::Document document;
-    if (!openDocument(document, arguments.positional()[0], io) || !showDictionary(document, dictionary, io))
+    if (!openDocument(document, gameLocation(arguments, arguments.positional()[0]), io) || !showDictionary(document, dictionary, io))
         return kUserError;
     printTextures(document, dictionary, arguments.has("--json"), io);
     return kSuccess;
@@ -138,7 +138,7 @@ const TextureEntry* chooseTexture(const Arguments& arguments, const document::Do
 // Opens the game file, shows the dictionary and picks the texture; nullptr, reported, on any failure.
 const TextureEntry* openTexture(document::Document& document, const Arguments& arguments, Dictionary dictionary, Io io)
 {
-    if (!openDocument(document, arguments.positional()[0], io) || !showDictionary(document, dictionary, io))
+    if (!openDocument(document, gameLocation(arguments, arguments.positional()[0]), io) || !showDictionary(document, dictionary, io))
         return nullptr;
     return chooseTexture(arguments, document, dictionary, io);
 }
@@ -324,7 +324,7 @@ int runExport(const Arguments& arguments, Io io)
         const MipPage page = pageOption(arguments);
         const TextureFileKind kind = folderKind(arguments);
         document::Document document;
-        if (!openDocument(document, arguments.positional()[0], io))
+        if (!openDocument(document, gameLocation(arguments, arguments.positional()[0]), io))
             return kUserError;
         return exportAll(document, dictionaries, *allFolder, page, kind, io);
     }
@@ -369,7 +369,7 @@ int runImportAll(const Arguments& arguments, const std::filesystem::path& folder
         request.dictionary = parseDictionary(*name);
 
     document::Document document;
-    if (!openDocument(document, arguments.positional()[0], io))
+    if (!openDocument(document, gameLocation(arguments, arguments.positional()[0]), io))
         return kUserError;
     const document::BatchImport batch = document::importFolder(document, request);
     for (const std::string& problem : batch.problems)
@@ -427,7 +427,7 @@ constexpr Command kCommands[] = {
      "Lists the textures of a dictionary (default hud), one per line: name, width, height, bits per pixel, mip "
      "count, offset, swizzle flag (-1 or 0), separated by tabs.",
      "textures game.dtz --dict fonts",
-     {"--json", "--dict"}, runTextures},
+     {"--json", "--dict --path"}, runTextures},
     {"export", "GAME.DTZ --dict D (--texture NAME | --index N) [--level P] [--view colour|alpha] OUT | "
                "GAME.DTZ --dict D|all --all DIR [--level P] [--format tm2|png|bmp]",
      "Exports page P (0 = full size) of a texture: OUT.tm2 as a TIM2 file, OUT.bmp as the indexed BMP of the colour\n"
@@ -435,7 +435,7 @@ constexpr Command kCommands[] = {
      "      --dict all, of all five, one folder each) as NAME.tm2 or NAME_P.tm2 into DIR; --format png or bmp\n"
      "      writes NAME.png or NAME.bmp instead, for ordinary image editors.",
      "export game.dtz --dict all --all textures/ --format png",
-     {"", "--dict --texture --index --level --view --all --format"}, runExport},
+     {"", "--dict --texture --index --level --view --all --format --path"}, runExport},
     {"import", "GAME.DTZ --dict D (--texture NAME | --index N) [--level P] [--mips] [--no-dither] IN "
                "[-o OUT.DTZ | --no-backup] | "
                "GAME.DTZ --all DIR [--dict D|all] [--mips] [--no-dither] [-o OUT.DTZ | --no-backup]",
@@ -447,7 +447,7 @@ constexpr Command kCommands[] = {
      "      With -o the result goes to OUT.DTZ and GAME.DTZ is untouched; without, GAME.DTZ is first kept as\n"
      "      GAME.DTZ.bak when there is none yet, unless --no-backup.",
      "import game.dtz --dict fonts --texture font1 font1.png --mips -o modded.dtz",
-     {"--mips --no-dither --no-backup", "--dict --texture --index --level --all -o"}, runImport},
+     {"--mips --no-dither --no-backup --move-if-needed", "--dict --texture --index --level --all -o --path"}, runImport},
 };
 
 } // namespace

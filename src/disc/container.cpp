@@ -38,33 +38,60 @@ bool zlibHeader(std::span<const std::uint8_t> bytes)
     return bytes.size() >= 2 && (bytes[0] & 0x0F) == 8 && (bytes[0] >> 4) <= 7 && ((bytes[0] << 8) | bytes[1]) % 31 == 0;
 }
 
+
+enum class Content { Compressed, Dax, Plain, RawSectors, Zlib, Unknown };
+
+// What a file holds, from its first bytes and its volume descriptors.
+Content contentOf(const ImageFile& file, std::span<const std::uint8_t> start)
+{
+    if (startsWith(start, "CISO") || startsWith(start, "ZISO"))
+        return Content::Compressed;
+    if (startsWith(start, std::string_view("DAX\0", 4)))
+        return Content::Dax;
+    if (volumeDescriptorAt(file, kFirstVolumeSector * kSectorSize))
+        return Content::Plain;
+    if (volumeDescriptorAt(file, kFirstVolumeSector * kRawSectorSize + 16) ||
+        volumeDescriptorAt(file, kFirstVolumeSector * kRawSectorSize + 24))
+        return Content::RawSectors;
+    return zlibHeader(start) ? Content::Zlib : Content::Unknown;
+}
+
 } // namespace
 
 std::unique_ptr<SectorDevice> openSectorDevice(const std::filesystem::path& path)
 {
     const std::string name = shownPath(path.filename());
+    const ImageFile file(path, ImageFile::Access::Read);
     std::array<std::uint8_t, 24> head{};
-    std::span<const std::uint8_t> start;
-    {
-        const ImageFile file(path, ImageFile::Access::Read);
-        start = std::span(head).first(file.readUpTo(0, head));
-        if (startsWith(start, "CISO") || startsWith(start, "ZISO")) {
-            parseCompressedHeader(start, file.size(), name);
-            return std::make_unique<CompressedImage>(path);
-        }
-        if (startsWith(start, std::string_view("DAX\0", 4)))
-            throw DiscError(name + " is a DAX image, which this program cannot open; convert it to CSO, ZSO or a "
-                                   "plain ISO image.");
-        if (volumeDescriptorAt(file, kFirstVolumeSector * kSectorSize))
-            return std::make_unique<PlainImage>(path);
-        if (volumeDescriptorAt(file, kFirstVolumeSector * kRawSectorSize + 16) ||
-            volumeDescriptorAt(file, kFirstVolumeSector * kRawSectorSize + 24))
-            throw DiscError(name + " is a raw CD image of 2352-byte sectors, which this program cannot open; "
-                                   "convert it to a plain ISO image of 2048-byte sectors.");
-    }
-    if (zlibHeader(start))
+    const auto start = std::span(head).first(file.readUpTo(0, head));
+    switch (contentOf(file, start)) {
+    case Content::Compressed:
+        parseCompressedHeader(start, file.size(), name);
+        return std::make_unique<CompressedImage>(path);
+    case Content::Plain: return std::make_unique<PlainImage>(path);
+    case Content::Dax:
+        throw DiscError(name + " is a DAX image, which this program cannot open; convert it to CSO, ZSO or a "
+                               "plain ISO image.");
+    case Content::RawSectors:
+        throw DiscError(name + " is a raw CD image of 2352-byte sectors, which this program cannot open; "
+                               "convert it to a plain ISO image of 2048-byte sectors.");
+    case Content::Zlib:
         throw DiscError(name + " is a zlib stream, such as a game.dtz, not a disc image; open it as a game.dtz.");
+    case Content::Unknown: break;
+    }
     throw DiscError(name + " is not a disc image: it holds no ISO 9660 or UDF volume and no CSO or ZSO header.");
+}
+
+bool looksLikeDiscImage(const std::filesystem::path& path)
+{
+    try {
+        const ImageFile file(path, ImageFile::Access::Read);
+        std::array<std::uint8_t, 24> head{};
+        const Content content = contentOf(file, std::span(head).first(file.readUpTo(0, head)));
+        return content != Content::Zlib && content != Content::Unknown;
+    } catch (const DiscError&) {
+        return false;
+    }
 }
 
 } // namespace quill::disc

@@ -15,4 +15,10 @@ namespace quill::disc {
 // stream such as a game.dtz, a raw 2352-byte-sector image, or an unknown file.
 std::unique_ptr<SectorDevice> openSectorDevice(const std::filesystem::path& path);
 
+// Whether the file at `path` is a disc image by its content: one that
+// openSectorDevice opens, or one whose kind it names as it refuses it (CSO
+// version 2, DAX, raw sectors). A zlib stream, an unknown file and one that
+// cannot be read are not.
+bool looksLikeDiscImage(const std::filesystem::path& path);
+
 } // namespace quill::disc

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/document.h"
 
+#include "disc/names.h"
+#include "disc/write_plan.h"
 #include "dtz/compression.h"
 #include "dtz/file_io.h"
 #include "dtz/file_name.h"
@@ -31,24 +33,31 @@ std::string LoadResult::text() const
     return detail.empty() ? message : message + "\n\n" + detail;
 }
 
-LoadResult Document::open(const std::filesystem::path& path)
+LoadResult Document::open(const Location& location)
 {
     close();
     LoadResult result;
 
-    // Taken before reading: a change made while the file is read shows later as another time.
-    const std::optional<FileStamp> stamp = fileStamp(path);
+    std::unique_ptr<Source> source;
     ByteStream file;
     try {
-        file = readWholeFileStream(path);
-    } catch (const FileError& error) {
-        result.outcome = LoadOutcome::CannotOpen;
-        result.message = error.what();
+        source = openSource(location);
+        file = source->read();
+    } catch (const SourceError& error) {
+        const SourceFailure& failure = error.failure();
+        switch (failure.kind) {
+        case SourceFailure::Kind::CannotRead: result.outcome = LoadOutcome::CannotOpen; break;
+        case SourceFailure::Kind::ImageError: result.outcome = LoadOutcome::ImageError; break;
+        case SourceFailure::Kind::SeveralInImage: result.outcome = LoadOutcome::SeveralInImage; break;
+        case SourceFailure::Kind::UnfinishedWrite: result.outcome = LoadOutcome::UnfinishedWrite; break;
+        }
+        result.message = failure.text;
+        result.pathsInImage = failure.pathsInImage;
+        result.writeCanFinish = failure.canFinish;
         return result;
     }
 
-    const FileIdentity identity = identityOf(stamp.value_or(FileStamp{file.size(), {}}), file.bytes());
-    result.status.fileName = "   " + shortenedFileName(utf8Path(path));
+    result.status.fileName = "   " + source->shownName();
     try {
         result.fileSize = file.size();
         result.status.packedSize = "Packed size: " + std::to_string(file.size());
@@ -63,15 +72,16 @@ LoadResult Document::open(const std::filesystem::path& path)
         close();
         return result;
     }
-    result = readImage(path, std::move(result));
+    result = readImage(std::move(result));
     if (result.ok()) {
-        onDisk_ = identity;
-        result.streamCheck = StreamCheck(path, std::move(file));
+        location_ = source->location();
+        result.streamCheck = StreamCheck(source->fileName(), std::move(file));
+        source_ = std::move(source);
     }
     return result;
 }
 
-LoadResult Document::readImage(const std::filesystem::path& path, LoadResult result)
+LoadResult Document::readImage(LoadResult result)
 {
     const WorkMode mode = recogniseWorkMode(image_.bytes());
     if (mode == WorkMode::None) {
@@ -91,7 +101,6 @@ LoadResult Document::readImage(const std::filesystem::path& path, LoadResult res
     }
 
     mode_ = mode;
-    filePath_ = path;
     result.status.workMode = std::string(workModeText(mode));
     clearZeroRuns(image_, mode_);
     textures::showFirstDictionary(textures_, image_, mode_);
@@ -154,8 +163,8 @@ void Document::close()
 {
     image_ = ByteStream();
     mode_ = WorkMode::None;
-    filePath_.clear();
-    onDisk_.reset();
+    source_.reset();
+    location_ = {};
     tables_.clearRecords();
     textures_ = textures::TextureBrowser();
     holdsShown_ = false;
@@ -324,39 +333,119 @@ std::filesystem::path backupPath(const std::filesystem::path& file)
 
 SaveResult Document::save(OversizedDictionary oversized, const WriteOptions& options)
 {
-    return saveTo(filePath_, oversized, options);
+    SaveResult result = putEditsIntoImage(oversized);
+    writeImageToFile(result, options);
+    return result;
 }
 
 SaveResult Document::saveCopyAs(const std::filesystem::path& target, OversizedDictionary oversized)
 {
-    return saveTo(target, oversized, WriteOptions{.keepBackup = false});
+    SaveResult result = putEditsIntoImage(oversized);
+    // A copy named as the open file itself is a save over it, without a backup.
+    if (location_.pathInImage.empty() && target == location_.file)
+        writeImageToFile(result, WriteOptions{.keepBackup = false});
+    else
+        writeCopy(target, result);
+    return result;
 }
 
 DiskChange Document::diskChange()
 {
-    if (!isOpen() || !onDisk_)
+    if (!isOpen() || !source_)
         return DiskChange::Unchanged;
-    return compareWithDisk(filePath_, *onDisk_);
+    return source_->diskChange();
+}
+
+std::optional<FileIdentity> Document::fileIdentity() const
+{
+    return source_ ? std::optional(source_->identity()) : std::nullopt;
+}
+
+std::string Document::fileName() const
+{
+    return source_ ? source_->fileName() : std::string();
+}
+
+std::filesystem::path Document::backupFile() const
+{
+    return source_ ? source_->backupPath() : std::filesystem::path();
+}
+
+std::optional<std::uint64_t> Document::roomOnDisc() const
+{
+    return source_ ? source_->roomAfter() : std::nullopt;
+}
+
+std::vector<textures::Dictionary> Document::dictionariesToPack() const
+{
+    std::vector<textures::Dictionary> toPack;
+    for (textures::Dictionary dictionary : textures::kDictionaries) {
+        if (!textures::isPacked(dictionary))
+            continue;
+        const bool shown = textures_.dictionary == dictionary && !textures_.refused;
+        const auto held = heldDictionaries_.find(dictionary);
+        if (shown || (held != heldDictionaries_.end() && held->second.packedEdited))
+            toPack.push_back(dictionary);
+    }
+    return toPack;
+}
+
+std::optional<ByteStream> Document::imageAsSaved() const
+{
+    if (!isOpen())
+        return std::nullopt;
+    ByteStream image = image_;
+    for (textures::Dictionary dictionary : dictionariesToPack()) {
+        textures::TextureBrowser browser = *heldDictionary(dictionary);
+        if (const textures::PackedSave packed = textures::packShownDictionary(browser, mode_);
+            packed.applies && packed.fits())
+            textures::storePackedDictionary(packed, image);
+    }
+    tables::TableSet tables = tables_;
+    tables::WriteCheck check;
+    tables::WriterContext context{image, mode_, check};
+    tables::writeGameTables(tables, context, saveSwitches_);
+    if (!check.allWritten)
+        return std::nullopt;
+    clearZeroRuns(image, mode_);
+    return image;
+}
+
+std::optional<std::int64_t> Document::roomLeftAfterSave(std::uint64_t streamBytes) const
+{
+    const std::optional<std::uint64_t> room = roomOnDisc();
+    if (!room)
+        return std::nullopt;
+    // The stream goes over the file's bytes, so the file grows only by what passes its end.
+    const std::uint64_t fileBytes = source_->identity().stamp.size;
+    const std::uint64_t growth = streamBytes > fileBytes ? streamBytes - fileBytes : 0;
+    return static_cast<std::int64_t>(*room) - static_cast<std::int64_t>(growth);
+}
+
+std::string roomOnDiscText(std::int64_t bytesLeft)
+{
+    constexpr std::string_view kFile = "game.dtz";
+    if (bytesLeft >= 0)
+        return disc::roomOnDiscText(static_cast<std::uint64_t>(bytesLeft), kFile);
+    return "Room on disc: " + disc::groupedNumber(static_cast<std::uint64_t>(-bytesLeft)) + " bytes short after " +
+           std::string(kFile);
+}
+
+std::uint64_t deflatedSize(const ByteStream& image)
+{
+    ByteStream source = image;
+    ByteStream stream;
+    stream.reserve(deflateBound(image.size()));
+    source.seek(0);
+    deflateImage(source, stream);
+    return stream.size();
 }
 
 namespace {
 
-std::uint64_t linkCount(const std::filesystem::path& path)
-{
-    std::error_code ec;
-    const auto count = std::filesystem::hard_link_count(path, ec);
-    return ec ? 1 : count;
-}
-
 std::string fileNameOf(const std::filesystem::path& path)
 {
     return utf8Path(path.filename());
-}
-
-// A file with other names is written in place; without a backup only once agreed.
-bool inPlaceWithoutBackupUnagreed(const WriteOptions& options, bool inPlace)
-{
-    return inPlace && !options.keepBackup && !options.writeLinkedFileInPlace;
 }
 
 } // namespace
@@ -390,24 +479,22 @@ std::vector<WriteRisk> Document::writeRisks(const WriteOptions& options)
     case DiskChange::Unchanged: break;
     case DiskChange::Changed: risks.push_back(WriteRisk::ChangedOnDisk); break;
     case DiskChange::Gone:
-        // Written anew, a gone file has no other names.
-        if (!options.writeGoneFile)
+        // Written anew, a gone file has no other names. A disc image cannot be
+        // written anew: the save refuses it by itself.
+        if (!options.writeGoneFile && source_->mayWriteAnew())
             risks.push_back(WriteRisk::Gone);
         return risks;
     }
-    if (inPlaceWithoutBackupUnagreed(options, linkCount(filePath_) > 1))
+    if (source_->writtenInPlace() && !options.keepBackup && !options.writeLinkedFileInPlace)
         risks.push_back(WriteRisk::InPlaceWithoutBackup);
     return risks;
 }
 
 bool Document::storePackedDictionaries(SaveResult& result, OversizedDictionary oversized)
 {
-    // The shown one is packed whether it was edited or not, a held one only when edited.
     std::vector<std::pair<textures::TextureBrowser*, textures::PackedSave>> packs;
-    for (textures::Dictionary dictionary : textures::kDictionaries) {
-        textures::TextureBrowser* browser = textures::isPacked(dictionary) ? heldBrowser(dictionary) : nullptr;
-        if (browser == nullptr || (browser != &textures_ && !browser->packedEdited))
-            continue;
+    for (textures::Dictionary dictionary : dictionariesToPack()) {
+        textures::TextureBrowser* browser = heldBrowser(dictionary);
         textures::PackedSave packed = textures::packShownDictionary(*browser, mode_);
         if (packed.applies)
             packs.emplace_back(browser, std::move(packed));
@@ -430,15 +517,6 @@ bool Document::storePackedDictionaries(SaveResult& result, OversizedDictionary o
     return true;
 }
 
-SaveResult Document::saveTo(const std::filesystem::path& target, OversizedDictionary oversized,
-                            const WriteOptions& options)
-{
-    SaveResult result = putEditsIntoImage(oversized);
-    if (result.tablesWritten)
-        writeImageTo(target, result, options);
-    return result;
-}
-
 SaveResult Document::putEditsIntoImage(OversizedDictionary oversized)
 {
     SaveResult result;
@@ -454,15 +532,12 @@ SaveResult Document::putEditsIntoImage(OversizedDictionary oversized)
     return result;
 }
 
-void Document::writeImageTo(const std::filesystem::path& target, SaveResult& result, const WriteOptions& options)
+void Document::writeImageToFile(SaveResult& result, const WriteOptions& options)
 {
     if (!isOpen() || !result.tablesWritten)
         return;
     try {
-        if (target == filePath_)
-            writeOverOpenFile(result, options);
-        else
-            writeCopy(target, result);
+        source_->save(deflateBound(image_.size()), [this](ByteStream& file) { deflateOver(file); }, options, result);
         result.fileWritten = true;
     } catch (const std::exception& error) {
         result.events.emplace_back(SaveFileError{error.what()});
@@ -477,59 +552,27 @@ void Document::deflateOver(ByteStream& file)
     deflateImage(image_, file);
 }
 
-void Document::writeOverOpenFile(SaveResult& result, const WriteOptions& options)
-{
-    const std::string name = fileNameOf(filePath_);
-    std::error_code ec;
-    if (!std::filesystem::exists(filePath_, ec) && !ec) {
-        if (!options.writeGoneFile)
-            throw FileError(writeRefusalText(WriteRisk::Gone, filePath_));
-        ByteStream file;
-        file.reserve(deflateBound(image_.size()));
-        deflateOver(file);
-        const ReplacedFile written = replaceFileAtomically(filePath_, file.bytes());
-        onDisk_ = identityOf(written.stamp, file.bytes());
-        return;
-    }
-
-    requireWritableFile(filePath_);
-    // The new stream goes over the file's own bytes, which stay beyond its end;
-    // the room it may need is taken at once, the same every save.
-    ByteStream file = readWholeFileStream(filePath_, deflateBound(image_.size()));
-    const bool inPlace = linkCount(filePath_) > 1;
-    if (inPlaceWithoutBackupUnagreed(options, inPlace))
-        throw FileError(writeRefusalText(WriteRisk::InPlaceWithoutBackup, filePath_));
-    const std::filesystem::path backup = backupPath(filePath_);
-    if (options.keepBackup && !nameTaken(backup)) {
-        try {
-            writeNewFileAtomically(backup, file.bytes(), filePath_);
-        } catch (const FileError& error) {
-            throw FileError("The backup " + fileNameOf(backup) + " could not be written, so " + name +
-                            " was left as it was. " + error.what());
-        }
-    }
-    deflateOver(file);
-    if (inPlace) {
-        onDisk_ = identityOf(overwriteFileInPlace(filePath_, file.bytes()), file.bytes());
-        return;
-    }
-    const ReplacedFile written = replaceFileAtomically(filePath_, file.bytes());
-    onDisk_ = identityOf(written.stamp, file.bytes());
-    if (!written.ownerNote.empty())
-        result.events.emplace_back(SaveMessage{written.ownerNote});
-}
-
 void Document::writeCopy(const std::filesystem::path& target, SaveResult& result)
 {
-    // A copy of the open file, or of just the new stream when the file is gone.
-    std::error_code ec;
-    ByteStream file;
-    if (std::filesystem::exists(filePath_, ec) || ec)
-        file = readWholeFileStream(filePath_, deflateBound(image_.size()));
-    deflateOver(file);
-    const ReplacedFile written = replaceFileAtomically(target, file.bytes());
-    if (!written.ownerNote.empty())
-        result.events.emplace_back(SaveMessage{written.ownerNote});
+    if (!isOpen() || !result.tablesWritten)
+        return;
+    try {
+        // A disc image is never written over with a game.dtz.
+        std::error_code ec;
+        if (!location_.pathInImage.empty() && std::filesystem::equivalent(target, location_.file, ec))
+            throw FileError(utf8Path(target.filename()) + " is the disc image " + source_->fileName() +
+                            " is in; save the copy as another file.");
+        // A copy of the open file, or of just the new stream when the file is gone.
+        ByteStream file = source_->currentBytes(deflateBound(image_.size())).value_or(ByteStream());
+        deflateOver(file);
+        const ReplacedFile written = replaceFileAtomically(target, file.bytes());
+        if (!written.ownerNote.empty())
+            result.events.emplace_back(SaveMessage{written.ownerNote});
+        result.fileWritten = true;
+    } catch (const std::exception& error) {
+        result.events.emplace_back(SaveFileError{error.what()});
+    }
+    image_.seek(0);
 }
 
 bool Document::writeTables(SaveResult& result)

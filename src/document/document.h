@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/source.h"
 #include "document/stream_check.h"
 #include "dtz/byte_stream.h"
 #include "dtz/file_identity.h"
@@ -11,7 +12,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +38,9 @@ enum class LoadOutcome {
     CompressionError, // not a complete zlib stream, or too large
     UnknownVersion,   // the identifying value is none of the four
     TooShort,         // the identifying value matches but the image lacks fixed places
+    ImageError,       // a disc image this program does not read, a damaged one, or one without the file
+    SeveralInImage,   // the image holds more than one GAME.DTZ and none was chosen
+    UnfinishedWrite,  // an interrupted write waits beside the image: finish it or put the original back
 };
 
 struct LoadResult {
@@ -48,6 +54,11 @@ struct LoadResult {
     // For an opened file, whether the games' zlib reads its stream, to run apart
     // from the open; it holds the packed bytes until it is dropped.
     StreamCheck streamCheck;
+    // SeveralInImage: the paths inside the image to choose from, sorted.
+    std::vector<std::string> pathsInImage;
+    // UnfinishedWrite: whether the write can be finished (its new content is
+    // whole); otherwise only putting the original back is left.
+    bool writeCanFinish = false;
 
     bool ok() const { return outcome == LoadOutcome::Opened; }
     // What the user is told of a failed load, in the window and on the command
@@ -88,6 +99,14 @@ struct WriteOptions {
     // disk; without it only when this is set, once the user agreed, since an
     // interrupted write would then leave no copy.
     bool writeLinkedFileInPlace = false;
+    // A game.dtz in a disc image that no longer fits where it lies moves to
+    // the image's end, which grows; a loader that reads it by its sector
+    // address may then fail. Without this such a save writes nothing
+    // (SaveResult::doesNotFitInPlace).
+    bool moveIfNeeded = false;
+    // Work done and work in all while a disc image is written, called on the
+    // thread that writes; for a progress bar when a CSO or ZSO is rewritten.
+    std::function<void(std::uint64_t done, std::uint64_t total)> progress{};
 };
 
 // The backup of `file` kept by a save: "game.dtz" gives "game.dtz.bak" beside it.
@@ -129,6 +148,11 @@ struct SaveResult {
     // Every table parsed and went into the image, so the file is to be written.
     bool tablesWritten = false;
     bool fileWritten = false;
+    // The game.dtz no longer fits where it lies in its disc image, so nothing
+    // was written; WriteOptions::moveIfNeeded would move it to the image's end.
+    bool doesNotFitInPlace = false;
+    // It was moved to the image's end (WriteOptions::moveIfNeeded).
+    bool movedToEnd = false;
     // What the save tells, in the order it arose.
     std::vector<SaveEvent> events;
 
@@ -137,6 +161,16 @@ struct SaveResult {
     // The table failures among the events, in order.
     std::vector<TableFailure> tableFailures() const;
 };
+
+// The status bar's room on disc for a game.dtz in a disc image, from
+// Document::roomOnDisc() or roomLeftAfterSave(): "Room on disc: 14,336 bytes
+// free after game.dtz", or when the edits no longer fit "Room on disc: 2,048
+// bytes short after game.dtz".
+std::string roomOnDiscText(std::int64_t bytesLeft);
+
+// The size of the level-9 stream a save writes of `image`; takes as long as
+// the deflate, so the window runs it on a worker thread.
+std::uint64_t deflatedSize(const dtz::ByteStream& image);
 
 // What an import writes into its dictionary's stream: the texture's bytes,
 // from its first texel to the end of its palette, before and after.
@@ -161,8 +195,10 @@ public:
 
     // Reads and inflates the file, recognises its work mode, clears the zero
     // runs, shows the "hud" textures and reads the four tables of its game. On
-    // failure the document is left closed.
-    LoadResult open(const std::filesystem::path& path);
+    // failure the document is left closed. A disc image, recognised by its
+    // content, opens the game.dtz inside it (see Location).
+    LoadResult open(const Location& location);
+    LoadResult open(const std::filesystem::path& path) { return open(Location{path, {}}); }
     void close();
 
     // Writes the edits back into the image (the shown "fonts" or "menu" and
@@ -170,13 +206,17 @@ public:
     // then the zero runs) and, when every table parsed, deflates the image
     // over the open file from byte 0 without shortening it. The file is replaced through a temporary file,
     // keeping its permissions, owner and group, or, when it has other names
-    // (hard links), written in place. Save does not ask whether the file was
-    // changed on disk meanwhile: the caller asks first (writeRisks()).
+    // (hard links), written in place. A game.dtz in a disc image is written
+    // where it lies when it fits there (see WriteOptions::moveIfNeeded), its
+    // backup being "game.iso.GAME.DTZ.bak" beside the image. Save does not ask
+    // whether the file was changed on disk meanwhile: the caller asks first
+    // (writeRisks()).
     SaveResult save(OversizedDictionary oversized = OversizedDictionary::SaveTheRest,
                     const WriteOptions& options = {});
     // As save(), but the result goes to `target`, which becomes a copy of the
     // open file with the new stream over its start (just the new stream when the
     // open file is gone); the open file is untouched and nothing is backed up.
+    // From a disc image the copy is a game.dtz of its own.
     SaveResult saveCopyAs(const std::filesystem::path& target,
                           OversizedDictionary oversized = OversizedDictionary::SaveTheRest);
 
@@ -187,17 +227,15 @@ public:
     // uses only the image and the file, so it may run on another thread as long
     // as nothing else touches the document until it returns.
     SaveResult putEditsIntoImage(OversizedDictionary oversized = OversizedDictionary::SaveTheRest);
-    void writeImageToFile(SaveResult& result, const WriteOptions& options = {})
-    {
-        writeImageTo(filePath_, result, options);
-    }
+    void writeImageToFile(SaveResult& result, const WriteOptions& options = {});
 
     // Whether the open file on disk is still the file as it was opened or last
     // saved (dtz::compareWithDisk: a file only touched is unchanged). Reads the
-    // file only when its size is the same and its time is not.
+    // file only when its size is the same and its time is not. For a game.dtz
+    // in a disc image, whether the image is.
     dtz::DiskChange diskChange();
-    // What the document knows of the open file on disk; nothing when none is open.
-    const std::optional<dtz::FileIdentity>& fileIdentity() const { return onDisk_; }
+    // What the document knows of the open game.dtz's bytes; nothing when none is open.
+    std::optional<dtz::FileIdentity> fileIdentity() const;
     // What a save over the open file with `options` needs a yes to, as the file
     // stands on disk now, in the order to ask: changed or gone, then written in
     // place without a backup. Risks `options` already agrees to are left out; a
@@ -207,7 +245,23 @@ public:
 
     bool isOpen() const { return mode_ != dtz::WorkMode::None; }
     dtz::WorkMode workMode() const { return mode_; }
-    const std::filesystem::path& filePath() const { return filePath_; }
+    // The file on disk: the game.dtz, or the disc image holding it.
+    const std::filesystem::path& filePath() const { return location_.file; }
+    const Location& location() const { return location_; }
+    // The open game.dtz's own name, as messages give it ("game.dtz", "GAME.DTZ").
+    std::string fileName() const;
+    // Where the first save keeps the original ("game.dtz.bak", "game.iso.GAME.DTZ.bak").
+    std::filesystem::path backupFile() const;
+    // Bytes the open game.dtz may grow by where it lies in its disc image, as
+    // opened or last saved; nothing for a file of its own.
+    std::optional<std::uint64_t> roomOnDisc() const;
+    // The image as a save would deflate it now, the document left as it is;
+    // nothing when a table does not parse.
+    std::optional<dtz::ByteStream> imageAsSaved() const;
+    // Room on disc left after a save of an image whose stream takes
+    // `streamBytes` (see deflatedSize): roomOnDisc() less what the file would
+    // grow by; negative when it would not fit. Nothing for a file of its own.
+    std::optional<std::int64_t> roomLeftAfterSave(std::uint64_t streamBytes) const;
     // The Settings.ini the captions come from.
     const std::filesystem::path& settingsPath() const { return settingsPath_; }
     dtz::ByteStream& image() { return image_; }
@@ -291,11 +345,8 @@ public:
 
 private:
     // open()'s steps after the inflate: work mode, zero runs, textures, tables.
-    LoadResult readImage(const std::filesystem::path& path, LoadResult result);
-    SaveResult saveTo(const std::filesystem::path& target, OversizedDictionary oversized, const WriteOptions& options);
+    LoadResult readImage(LoadResult result);
     // The new stream over a copy of the open file's bytes, written to `target`.
-    void writeImageTo(const std::filesystem::path& target, SaveResult& result, const WriteOptions& options);
-    void writeOverOpenFile(SaveResult& result, const WriteOptions& options);
     void writeCopy(const std::filesystem::path& target, SaveResult& result);
     // Deflates the image over `file` from byte 0.
     void deflateOver(dtz::ByteStream& file);
@@ -303,6 +354,9 @@ private:
     // held one back into the image, each when it fits. False when the save
     // must stop here.
     bool storePackedDictionaries(SaveResult& result, OversizedDictionary oversized);
+    // The packed dictionaries a save packs back: the shown "fonts" or "menu"
+    // whether edited or not, a held one only when edited.
+    std::vector<textures::Dictionary> dictionariesToPack() const;
     // The shown or held browser of a packed dictionary; nothing when it is neither.
     textures::TextureBrowser* heldBrowser(textures::Dictionary dictionary);
     void readTables();
@@ -312,9 +366,9 @@ private:
     std::filesystem::path settingsPath_;
     tables::TableSet tables_;
     tables::SaveSwitches saveSwitches_;
-    std::filesystem::path filePath_;
     // The open file as it was opened or last saved.
-    std::optional<dtz::FileIdentity> onDisk_;
+    std::unique_ptr<Source> source_;
+    Location location_;
     dtz::ByteStream image_;
     dtz::WorkMode mode_ = dtz::WorkMode::None;
     textures::TextureBrowser textures_;

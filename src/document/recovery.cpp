@@ -84,13 +84,16 @@ bool isUnsavedEdit(const Document& document, const CellChange& cell)
 
 } // namespace
 
-std::filesystem::path recoveryFilePath(const std::filesystem::path& dataFolder, const std::filesystem::path& gameFile)
+std::filesystem::path recoveryFilePath(const std::filesystem::path& dataFolder, const Location& gameFile)
 {
-    const std::filesystem::path absolute = absolutePath(gameFile);
+    const Location absolute{absolutePath(gameFile.file), gameFile.pathInImage};
     char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(pathHash(dtz::utf8Path(absolute))));
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(pathHash(locationText(absolute))));
+    std::string shown = fileName(absolute.file);
+    if (!absolute.pathInImage.empty())
+        shown += "." + absolute.pathInImage.substr(absolute.pathInImage.rfind('/') + 1);
     // Short enough for any file system's name limit.
-    const std::string name = std::string(hash) + "-" + utf8Prefix(fileName(absolute), 100) + ".json";
+    const std::string name = std::string(hash) + "-" + utf8Prefix(shown, 100) + ".json";
     return dataFolder / "Recovery" / std::filesystem::path(std::u8string(name.begin(), name.end()));
 }
 
@@ -98,12 +101,12 @@ Patch unsavedEditsPatch(Document& document)
 {
     if (!document.isOpen() || !document.fileIdentity())
         throw PatchError("No file is open.");
-    const std::string name = fileName(document.filePath());
+    const std::string name = document.fileName();
     Document original(document.settingsPath());
-    const LoadResult loaded = original.open(document.filePath());
-    const auto& known = *document.fileIdentity();
-    const auto& found = original.fileIdentity();
-    if (!loaded.ok() || !found || found->crc32 != known.crc32 || found->stamp.size != known.stamp.size)
+    const LoadResult loaded = original.open(document.location());
+    const auto known = document.fileIdentity();
+    const auto found = original.fileIdentity();
+    if (!loaded.ok() || !found || found->crc32 != known->crc32 || found->stamp.size != known->stamp.size)
         throw PatchError(name + " has changed on disk since it was opened or saved, or cannot be read; its unsaved "
                                 "edits cannot be compared with it.");
     Patch patch = diffAgainstScratch(original, document);
@@ -111,14 +114,14 @@ Patch unsavedEditsPatch(Document& document)
     return patch;
 }
 
-void writeRecoveryFile(const std::filesystem::path& recoveryFile, const Patch& patch,
-                       const std::filesystem::path& gameFile, std::chrono::system_clock::time_point written)
+void writeRecoveryFile(const std::filesystem::path& recoveryFile, const Patch& patch, const Location& gameFile,
+                       std::chrono::system_clock::time_point written)
 {
     std::error_code ec;
     std::filesystem::create_directories(recoveryFile.parent_path(), ec);
     if (ec)
         throw PatchError("Cannot make the folder " + dtz::utf8Path(recoveryFile.parent_path()) + ": " + ec.message());
-    const RecoveryNote note{dtz::utf8Path(absolutePath(gameFile)),
+    const RecoveryNote note{locationText({absolutePath(gameFile.file), gameFile.pathInImage}),
                             std::chrono::floor<std::chrono::seconds>(written)};
     writePatchFile(recoveryFile, patch, note);
 }
@@ -127,13 +130,13 @@ RecoveryOutcome keepUnsavedEdits(Document& document, const std::filesystem::path
 {
     try {
         const Patch patch = unsavedEditsPatch(document);
-        const std::filesystem::path file = recoveryFilePath(dataFolder, document.filePath());
+        const std::filesystem::path file = recoveryFilePath(dataFolder, document.location());
         if (patch.empty()) {
             if (!removeRecoveryFile(file))
                 return {RecoveryKept::Failed, "Cannot remove " + dtz::utf8Path(file) + "."};
             return {RecoveryKept::Removed, {}};
         }
-        writeRecoveryFile(file, patch, document.filePath());
+        writeRecoveryFile(file, patch, document.location());
         return {RecoveryKept::Written, {}};
     } catch (const PatchError& error) {
         return {RecoveryKept::Failed, error.what()};
@@ -164,7 +167,7 @@ ApplyResult applyRecovery(Document& document, const Recovery& recovery)
     if (result.applied)
         return result;
     const std::filesystem::path kept = setAside(recovery);
-    result.summary = "The unsaved changes to " + fileName(document.filePath()) + " from " +
+    result.summary = "The unsaved changes to " + document.fileName() + " from " +
                      utcText(recovery.written, UtcForm::Shown) +
                      " no longer apply: the file has changed since. Nothing was changed; they are kept in " +
                      dtz::utf8Path(kept) + ".";

@@ -15,8 +15,15 @@ namespace quill::document {
 // Where the unsaved edits of `gameFile` are kept, in the application-data
 // folder `dataFolder`: "Recovery/" + a hash of the file's absolute path + "-" +
 // its name + ".json", so that files of one name in different folders keep
-// theirs apart and a person can still tell whose file it is.
-std::filesystem::path recoveryFilePath(const std::filesystem::path& dataFolder, const std::filesystem::path& gameFile);
+// theirs apart and a person can still tell whose file it is. A game.dtz in a
+// disc image: the hash of the image's path and the path inside it, and the
+// image's name, a dot and the file's ("game.iso.GAME.DTZ").
+std::filesystem::path recoveryFilePath(const std::filesystem::path& dataFolder, const Location& gameFile);
+inline std::filesystem::path recoveryFilePath(const std::filesystem::path& dataFolder,
+                                              const std::filesystem::path& gameFile)
+{
+    return recoveryFilePath(dataFolder, Location{gameFile, {}});
+}
 
 // The unsaved edits of an open document as a patch (diff()) against its file
 // as it was opened or last saved. That file is read again for the comparison,
@@ -25,11 +32,10 @@ std::filesystem::path recoveryFilePath(const std::filesystem::path& dataFolder, 
 // be read, or when diff() refuses. An empty patch: no unsaved edits.
 Patch unsavedEditsPatch(Document& document);
 
-// Writes `patch` with a recovery note (the absolute path of `gameFile` and
-// `written`) so that the file is never left half-written, making its folder
-// first. Throws PatchError.
-void writeRecoveryFile(const std::filesystem::path& recoveryFile, const Patch& patch,
-                       const std::filesystem::path& gameFile,
+// Writes `patch` with a recovery note (the absolute path of `gameFile`, see
+// locationText, and `written`) so that the file is never left half-written,
+// making its folder first. Throws PatchError.
+void writeRecoveryFile(const std::filesystem::path& recoveryFile, const Patch& patch, const Location& gameFile,
                        std::chrono::system_clock::time_point written = std::chrono::system_clock::now());
 
 // What keepUnsavedEdits() did.

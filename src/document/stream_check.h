@@ -3,7 +3,6 @@
 
 #include "dtz/byte_stream.h"
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,14 +20,15 @@ class StreamCheck {
 public:
     // Nothing to check.
     StreamCheck() = default;
-    StreamCheck(std::filesystem::path file, dtz::ByteStream packed);
+    // `fileName` names the file in the warning ("game.dtz", "GAME.DTZ").
+    StreamCheck(std::string fileName, dtz::ByteStream packed);
 
     // Inflates the whole stream with zlib: the warning when zlib refuses it,
     // nothing when the games read it or there is nothing to check.
     std::optional<std::string> warning() const;
 
 private:
-    std::filesystem::path file_;
+    std::string fileName_;
     std::shared_ptr<const dtz::ByteStream> packed_;
 };
 
@@ -36,6 +36,6 @@ private:
 // command line alike: "game.dtz opens here, but the games' zlib refuses its
 // stream (invalid bit length repeat), so the game would not load it. Saving
 // writes a stream the game reads."
-std::string zlibRefusalWarning(const std::filesystem::path& file, std::string_view refusal);
+std::string zlibRefusalWarning(std::string_view fileName, std::string_view refusal);
 
 } // namespace quill::document

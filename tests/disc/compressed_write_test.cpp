@@ -5,7 +5,7 @@
 #include "disc/disc_error.h"
 #include "disc/disc_write.h"
 
-#include "disc_checks.h"
+#include "support/disc_checks.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

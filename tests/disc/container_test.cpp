@@ -6,7 +6,7 @@
 #include "disc/disc_error.h"
 #include "disc/disc_image.h"
 
-#include "disc_checks.h"
+#include "support/disc_checks.h"
 
 #include <zlib.h>
 
@@ -95,21 +95,26 @@ TEST(Container, WhatIsNoDiscImageIsNamed)
         const char* what;
         std::vector<std::uint8_t> bytes;
         const char* says;
+        bool discKind; // a disc image of a kind this program names, not some other file
     } cases[] = {
         {"CSO version 2", header("CISO", 2),
-         "x.img is a CSO version 2 image, which this program cannot open; convert it to CSO version 1, ZSO or a plain ISO image."},
-        {"DAX", header("DAX\0", 1), "x.img is a DAX image, which this program cannot open; convert it to CSO, ZSO or a plain ISO image."},
-        {"game.dtz", game, "x.img is a zlib stream, such as a game.dtz, not a disc image; open it as a game.dtz."},
-        {"raw CD sectors", raw, "x.img is a raw CD image of 2352-byte sectors, which this program cannot open"},
-        {"text", {'h', 'e', 'l', 'l', 'o'}, "x.img is not a disc image: it holds no ISO 9660 or UDF volume and no CSO or ZSO header."},
-        {"nothing", {}, "x.img is not a disc image"},
-        {"ZSO version 3", header("ZISO", 3), "x.img is a ZSO version 3 image, which this program cannot open"},
+         "x.img is a CSO version 2 image, which this program cannot open; convert it to CSO version 1, ZSO or a plain ISO image.", true},
+        {"DAX", header("DAX\0", 1), "x.img is a DAX image, which this program cannot open; convert it to CSO, ZSO or a plain ISO image.", true},
+        {"game.dtz", game, "x.img is a zlib stream, such as a game.dtz, not a disc image; open it as a game.dtz.", false},
+        {"raw CD sectors", raw, "x.img is a raw CD image of 2352-byte sectors, which this program cannot open", true},
+        {"text", {'h', 'e', 'l', 'l', 'o'}, "x.img is not a disc image: it holds no ISO 9660 or UDF volume and no CSO or ZSO header.", false},
+        {"nothing", {}, "x.img is not a disc image", false},
+        {"ZSO version 3", header("ZISO", 3), "x.img is a ZSO version 3 image, which this program cannot open", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         testsupport::writeFile(dir / "x.img", c.bytes);
         expectMessage(dir / "x.img", c.says);
+        EXPECT_EQ(disc::looksLikeDiscImage(dir / "x.img"), c.discKind);
     }
+    EXPECT_FALSE(disc::looksLikeDiscImage(dir / "missing.img"));
+    GameDisc disc(DiscForm::Psp, 1000);
+    EXPECT_TRUE(disc::looksLikeDiscImage(disc.iso));
 }
 
 TEST(Container, ADamagedCsoIsRefusedWithoutReadingPastTheFile)

@@ -6,7 +6,7 @@
 #include "disc/disc_write.h"
 #include "disc/journal.h"
 
-#include "disc_checks.h"
+#include "support/disc_checks.h"
 
 #include <set>
 

@@ -6,7 +6,7 @@
 #include "disc/disc_write.h"
 #include "disc/journal.h"
 
-#include "disc_checks.h"
+#include "support/disc_checks.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,30 +37,6 @@ const char* stepName(WriteStep step)
         return "copy written";
     }
     return "?";
-}
-
-// Writes in a child process that dies on the spot once `step` is on disk:
-// no destructor runs and nothing is cleaned up, as when the program is killed.
-// Returns whether the child got that far.
-bool writeKilledAfter(const fs::path& iso, std::span<const std::uint8_t> content, disc::Placement placement,
-                      WriteStep step, const std::optional<fs::path>& backup)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            disc::DiscImage image(iso);
-            disc::writeFile(image, onlyFile(image), content, placement, {.backup = backup, .afterStep = [&](WriteStep done) {
-                                                                             if (done == step)
-                                                                                 _exit(0);
-                                                                         }});
-        } catch (...) {
-            _exit(2);
-        }
-        _exit(1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::vector<std::string> folderNames(const fs::path& folder)

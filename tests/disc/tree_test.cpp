@@ -4,7 +4,7 @@
 #include "disc/disc_error.h"
 #include "disc/disc_image.h"
 
-#include "disc_checks.h"
+#include "support/disc_checks.h"
 
 #include <functional>
 

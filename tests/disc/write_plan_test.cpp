@@ -4,7 +4,7 @@
 #include "disc/disc_error.h"
 #include "disc/write_plan.h"
 
-#include "disc_checks.h"
+#include "support/disc_checks.h"
 
 using namespace quill;
 using namespace quill::disctest;

@@ -80,7 +80,7 @@ TEST(StreamCheck, RunsOnAnotherThreadWithTheDocumentGoneOrTheFileChanged)
 
 TEST(StreamCheck, TheWarningNamesTheFileAndZlibsWords)
 {
-    EXPECT_EQ(zlibRefusalWarning(std::filesystem::path("mods") / "GAME.DTZ", "invalid distance too far back"),
+    EXPECT_EQ(zlibRefusalWarning("GAME.DTZ", "invalid distance too far back"),
               "GAME.DTZ opens here, but the games' zlib refuses its stream (invalid distance too far back), so the "
               "game would not load it. Saving writes a stream the game reads.");
 }

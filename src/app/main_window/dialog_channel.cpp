@@ -7,7 +7,10 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace quill::app {
 
@@ -20,11 +23,51 @@ QString fileFilter(FilePurpose purpose)
     case FilePurpose::CompareGame: return QStringLiteral("LCS and VCS game data (*.dtz);;All files (*)");
     case FilePurpose::ExportTable: return QStringLiteral("CSV for spreadsheets (*.csv);;JSON (*.json)");
     case FilePurpose::ImportTable: return QStringLiteral("Tables (*.csv *.json);;All files (*)");
+    // What opens is decided by the content; the names only narrow the list.
     case FilePurpose::OpenGame:
+        return QStringLiteral("Game data and disc images (*.dtz *.DTZ *.iso *.ISO *.cso *.CSO *.zso *.ZSO);;"
+                              "All files (*)");
+    case FilePurpose::OriginalImage: return QStringLiteral("Disc images (*.iso *.ISO *.cso *.CSO *.zso *.ZSO);;All files (*)");
+    case FilePurpose::PlayerPatch: return QStringLiteral("xdelta patches (*.xdelta);;All files (*)");
     case FilePurpose::SavePicture: break;
     }
     return {};
 }
+
+// A progress dialog that appears once its task has taken a second; the
+// dialog's own timer and value decide when.
+class ProgressDialogView : public ProgressView {
+public:
+    ProgressDialogView(QWidget* parent, const QString& title, const QString& text, bool cancellable)
+        : dialog_(new QProgressDialog(text, QStringLiteral("Cancel"), 0, kSteps, parent))
+    {
+        dialog_->setWindowTitle(title);
+        dialog_->setWindowModality(Qt::WindowModal);
+        dialog_->setMinimumDuration(1000);
+        dialog_->setAutoClose(false);
+        dialog_->setAutoReset(false);
+        if (!cancellable)
+            dialog_->setCancelButton(nullptr);
+        dialog_->setValue(0);
+    }
+    ~ProgressDialogView() override { delete dialog_; }
+    ProgressDialogView(const ProgressDialogView&) = delete;
+    ProgressDialogView& operator=(const ProgressDialogView&) = delete;
+
+    void setProgress(std::uint64_t done, std::uint64_t total) override
+    {
+        if (dialog_ == nullptr)
+            return;
+        // Set even when how far is not known: a shown dialog takes its Cancel click while it is set.
+        dialog_->setMaximum(total == 0 ? 0 : kSteps);
+        dialog_->setValue(total == 0 ? 0 : static_cast<int>(std::min(done, total) * kSteps / total));
+    }
+    bool cancelled() const override { return dialog_ != nullptr && dialog_->wasCanceled(); }
+
+private:
+    static constexpr int kSteps = 1000;
+    QPointer<QProgressDialog> dialog_;
+};
 
 // A table's save dialog: a name typed without an extension gets the one of the chosen filter.
 QString askTableFileName(QWidget* parent, const QString& proposedName)
@@ -109,6 +152,18 @@ ImportAnswer DialogChannel::askTextureImportFile(const ImportQuestion& question)
 {
     TextureImportDialog dialog(dialogParent(), question);
     return dialog.exec() == QDialog::Accepted ? dialog.answer() : ImportAnswer{};
+}
+
+std::optional<int> DialogChannel::choose(const QString& text, const QStringList& items)
+{
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(dialogParent(), title(), text, items, 0, false, &ok);
+    return ok ? std::optional<int>(static_cast<int>(items.indexOf(chosen))) : std::nullopt;
+}
+
+std::unique_ptr<ProgressView> DialogChannel::showProgress(const QString& text, bool cancellable)
+{
+    return std::make_unique<ProgressDialogView>(dialogParent(), title(), text, cancellable);
 }
 
 std::optional<QString> DialogChannel::askText(const QString& title, const QString& label, const QString& lastText)

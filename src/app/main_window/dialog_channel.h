@@ -23,6 +23,8 @@ public:
     QString askTextureExportFile(const QString& folder, const QString& proposedName) override;
     ImportAnswer askTextureImportFile(const ImportQuestion& question) override;
     std::optional<QString> askText(const QString& title, const QString& label, const QString& lastText) override;
+    std::optional<int> choose(const QString& text, const QStringList& items) override;
+    std::unique_ptr<ProgressView> showProgress(const QString& text, bool cancellable) override;
 
 private:
     QWidget* dialogParent() const;

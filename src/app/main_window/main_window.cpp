@@ -18,6 +18,7 @@
 #include "app/preferences/recent_files.h"
 #include "app/session/app_paths.h"
 #include "app/session/editor_parts.h"
+#include "app/session/room_on_disc.h"
 #include "app/session/texture_controller.h"
 #include "app/startup/info_windows.h"
 #include "app/texture_page/texture_page.h"
@@ -122,6 +123,15 @@ void MainWindow::listenToSession()
     connect(&session_, &EditorSession::diskChanged, this, &MainWindow::showDiskState);
     connect(&session_, &EditorSession::streamWarningChanged, fileBar_, &FileBar::showStreamWarning);
     connect(&session_, &EditorSession::saved, this, &MainWindow::showSaveResult);
+    connect(&session_.roomOnDisc(), &RoomOnDisc::changed, this, [this](const QString& text) {
+        roomBox_->setText(text);
+        roomBox_->setToolTip(text);
+        roomBox_->setVisible(!text.isEmpty());
+    });
+    connect(&session_, &EditorSession::notice, this, [this](const QString& text) {
+        noticeBox_->setText(text);
+        noticeBox_->setToolTip(text);
+    });
 }
 
 void MainWindow::createMenus()
@@ -134,17 +144,23 @@ void MainWindow::createMenus()
     saveAction_ = file->addAction(QStringLiteral("Save"), this, &MainWindow::saveFile);
     saveAction_->setObjectName(QStringLiteral("saveAction"));
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAndRunAction_ = file->addAction(QStringLiteral("Save and run"), &session_, &EditorSession::saveAndRun);
+    saveAndRunAction_->setObjectName(QStringLiteral("saveAndRunAction"));
+    saveAndRunAction_->setShortcut(QKeySequence(Qt::Key_F9));
     closeAction_ = file->addAction(QStringLiteral("Close"), this, &MainWindow::closeFile);
     closeAction_->setObjectName(QStringLiteral("closeAction"));
     applyPatchAction_ = file->addAction(QString::fromUtf8("Apply patch\u2026"), this, &MainWindow::applyPatch);
     applyPatchAction_->setObjectName(QStringLiteral("applyPatchAction"));
+    playerPatchAction_ =
+        file->addAction(QString::fromUtf8("Export player patch\u2026"), &session_, &EditorSession::exportPlayerPatch);
+    playerPatchAction_->setObjectName(QStringLiteral("playerPatchAction"));
     tableMenu_->addFileItems(*file);
     file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("exitAction"));
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     // Shortcuts work from anywhere in the window.
-    addActions({open, saveAction_, exit});
+    addActions({open, saveAction_, saveAndRunAction_, exit});
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("Description"), this, &MainWindow::showDescription)
@@ -288,8 +304,17 @@ void MainWindow::createStatusBar()
     packedSizeBox_ = statusBox(QStringLiteral("packedSizeBox"), 145, skins_, bar);
     fileNameBox_ = statusBox(QStringLiteral("fileNameBox"), 153, skins_, bar);
     static_cast<StatusBox*>(fileNameBox_)->setElided(true);
-    for (QLabel* box : {workModeBox_, unpackedSizeBox_, packedSizeBox_, fileNameBox_})
+    // For a game.dtz in a disc image, the room it has left where it lies.
+    roomBox_ = statusBox(QStringLiteral("roomBox"), 230, skins_, bar);
+    static_cast<StatusBox*>(roomBox_)->setElided(true);
+    roomBox_->hide();
+    for (QLabel* box : {workModeBox_, unpackedSizeBox_, packedSizeBox_, fileNameBox_, roomBox_})
         bar->addWidget(box);
+    // What a command that runs on (an emulator, a player patch) last told.
+    noticeBox_ = new QLabel(bar);
+    noticeBox_->setObjectName(QStringLiteral("noticeBox"));
+    noticeBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(noticeBox_, 1);
     // A point smaller than the boxes, so that the address fits beside them at the smallest width.
     auto* link = new LinkLabel(kMakerSite, bar);
     QFont linkFont = link->font();
@@ -319,8 +344,9 @@ void MainWindow::showStatus(const document::StatusTexts& status)
     unpackedSizeBox_->setText(fromUtf8(status.unpackedSize));
     packedSizeBox_->setText(fromUtf8(status.packedSize));
     fileNameBox_->setText(fromUtf8(status.fileName));
-    // The box shows the name; its tooltip the whole path.
-    fileNameBox_->setToolTip(session_.isOpen() ? fromPath(session_.document().filePath()) : QString());
+    // The box shows the name; its tooltip the whole path (and the path inside a disc image).
+    fileNameBox_->setToolTip(session_.isOpen() ? fromUtf8(document::locationText(session_.document().location()))
+                                               : QString());
 }
 
 void MainWindow::setFileActionsEnabled(bool enabled)
@@ -329,6 +355,8 @@ void MainWindow::setFileActionsEnabled(bool enabled)
     saveButton_->setEnabled(enabled);
     closeAction_->setEnabled(enabled);
     applyPatchAction_->setEnabled(enabled);
+    saveAndRunAction_->setEnabled(enabled);
+    playerPatchAction_->setEnabled(enabled);
 }
 
 void MainWindow::hideGrids()
@@ -462,6 +490,7 @@ void MainWindow::editPreferences()
         return;
     const Preferences chosen = dialog.preferences();
     session_.setKeepBackup(chosen.keepBackup);
+    session_.setEmulatorCommand(chosen.emulatorCommand);
     applyTheme(chosen.theme);
     if (!preferences_.store(chosen))
         session_.channel().showMessage(QStringLiteral("The preferences could not be stored in %1; they hold until "
@@ -520,5 +549,7 @@ QString MainWindow::workModeText() const { return workModeBox_->text(); }
 QString MainWindow::unpackedSizeText() const { return unpackedSizeBox_->text(); }
 QString MainWindow::packedSizeText() const { return packedSizeBox_->text(); }
 QString MainWindow::fileNameText() const { return fileNameBox_->text(); }
+QString MainWindow::roomText() const { return roomBox_->isVisibleTo(roomBox_->parentWidget()) ? roomBox_->text() : QString(); }
+QString MainWindow::noticeText() const { return noticeBox_->text(); }
 
 } // namespace quill::app

@@ -65,6 +65,10 @@ public:
     QString unpackedSizeText() const;
     QString packedSizeText() const;
     QString fileNameText() const;
+    // The room on disc of a game.dtz in a disc image (empty when not shown),
+    // and the status bar's last notice.
+    QString roomText() const;
+    QString noticeText() const;
 
 public slots:
     void chooseAndOpenFile();
@@ -124,10 +128,14 @@ private:
     QAction* saveAction_ = nullptr;
     QAction* closeAction_ = nullptr;
     QAction* applyPatchAction_ = nullptr;
+    QAction* saveAndRunAction_ = nullptr;
+    QAction* playerPatchAction_ = nullptr;
     QLabel* workModeBox_ = nullptr;
     QLabel* unpackedSizeBox_ = nullptr;
     QLabel* packedSizeBox_ = nullptr;
     QLabel* fileNameBox_ = nullptr;
+    QLabel* roomBox_ = nullptr;
+    QLabel* noticeBox_ = nullptr;
     FileBar* fileBar_ = nullptr;
     // A close asked for while saving waits until the file is written.
     bool closeAfterSave_ = false;

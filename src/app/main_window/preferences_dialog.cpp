@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace quill::app {
@@ -41,6 +42,23 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
     themeNote->setContentsMargins(0, 0, 0, 6);
     form_->addRow(themeNote);
 
+    emulatorCommand_ = new QLineEdit(current.emulatorCommand, this);
+    emulatorCommand_->setObjectName(QStringLiteral("emulatorCommandBox"));
+    emulatorCommand_->setPlaceholderText(QStringLiteral("PPSSPPSDL %f"));
+    auto* emulatorLabel = new QLabel(QStringLiteral("Emulator:"), this);
+    emulatorLabel->setBuddy(emulatorCommand_);
+    auto* emulatorRow = new QHBoxLayout;
+    emulatorRow->addWidget(emulatorLabel);
+    emulatorRow->addWidget(emulatorCommand_, 1);
+    form_->addRow(emulatorRow);
+    auto* emulatorNote = new QLabel(QStringLiteral("The command line File > \"Save and run\" starts on the saved disc "
+                                                   "image, %f standing for the image (at the end when left out). "
+                                                   "Left empty, an emulator found on the system is offered."),
+                                    this);
+    emulatorNote->setWordWrap(true);
+    emulatorNote->setContentsMargins(0, 0, 0, 6);
+    form_->addRow(emulatorNote);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -66,6 +84,7 @@ Preferences PreferencesDialog::preferences() const
     Preferences chosen;
     chosen.keepBackup = keepBackup_->isChecked();
     chosen.theme = static_cast<Theme>(theme_->currentData().toInt());
+    chosen.emulatorCommand = emulatorCommand_->text().trimmed();
     return chosen;
 }
 

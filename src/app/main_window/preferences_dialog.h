@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QLineEdit;
 
 namespace quill::app {
 
@@ -30,6 +31,7 @@ private:
     QFormLayout* form_;
     QCheckBox* keepBackup_;
     QComboBox* theme_;
+    QLineEdit* emulatorCommand_;
 };
 
 } // namespace quill::app

@@ -14,6 +14,7 @@ namespace {
 
 constexpr char kKeepBackupKey[] = "KeepBackup";
 constexpr char kThemeKey[] = "Theme";
+constexpr char kEmulatorCommandKey[] = "EmulatorCommand";
 
 constexpr std::array<std::pair<Theme, const char*>, 3> kThemeNames{{
     {Theme::System, "System"},
@@ -57,6 +58,7 @@ Preferences loadPreferences(const QSettings& store)
     Preferences preferences;
     preferences.keepBackup = storedFlag(store, kKeepBackupKey, preferences.keepBackup);
     preferences.theme = themeFromName(store.value(QLatin1String(kThemeKey)).toString()).value_or(preferences.theme);
+    preferences.emulatorCommand = store.value(QLatin1String(kEmulatorCommandKey)).toString();
     return preferences;
 }
 
@@ -64,6 +66,7 @@ bool storePreferences(QSettings& store, const Preferences& preferences)
 {
     store.setValue(QLatin1String(kKeepBackupKey), preferences.keepBackup);
     store.setValue(QLatin1String(kThemeKey), themeName(preferences.theme));
+    store.setValue(QLatin1String(kEmulatorCommandKey), preferences.emulatorCommand);
     store.sync();
     return store.status() == QSettings::NoError;
 }

@@ -24,6 +24,9 @@ struct Preferences {
     // Before the first save over a file, the file as it was is kept beside it as NAME.bak.
     bool keepBackup = true;
     Theme theme = Theme::System;
+    // "Save and run": the emulator's command line, "%f" standing for the disc
+    // image; empty, one found on PATH is offered.
+    QString emulatorCommand;
 
     bool operator==(const Preferences&) const = default;
 };

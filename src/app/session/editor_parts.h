@@ -20,7 +20,8 @@ class UserChannel;
 class EditorParts {
 public:
     // Row and column captions come from the Settings.ini at `settingsPath`;
-    // Save keeps a backup as the stored preferences say.
+    // Save keeps a backup, and Save and run starts the emulator, as the stored
+    // preferences say.
     explicit EditorParts(UserChannel& channel,
                          std::filesystem::path settingsPath = settings::defaultSettingsPath());
 

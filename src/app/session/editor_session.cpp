@@ -5,9 +5,13 @@
 #include "app/session/caption_text.h"
 #include "app/session/cell_edit_command.h"
 #include "app/session/disk_watch.h"
+#include "app/session/emulator.h"
 #include "app/session/recovery_keeper.h"
+#include "app/session/room_on_disc.h"
 #include "app/session/texture_import_command.h"
+#include "document/image_source.h"
 #include "document/patch.h"
+#include "document/player_patch.h"
 #include "dtz/file_io.h"
 #include "tables/editable_cells.h"
 #include "tables/layouts.h"
@@ -17,12 +21,15 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QThreadPool>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <future>
 #include <memory>
@@ -50,7 +57,8 @@ EditorSession::EditorSession(UserChannel& channel, std::filesystem::path setting
 
 EditorSession::EditorSession(UserChannel& channel, document::Document document, QObject* parent)
     : QObject(parent), channel_(channel), document_(std::move(document)), undoStack_(new QUndoStack(this)),
-      recovery_(new RecoveryKeeper(document_, channel_, this)), diskWatch_(new DiskWatch(this))
+      recovery_(new RecoveryKeeper(document_, channel_, this)), room_(new RoomOnDisc(document_, this)),
+      emulator_(new EmulatorRun(this)), diskWatch_(new DiskWatch(this))
 {
     if (document_.isOpen())
         throw std::invalid_argument("a session starts with no file open");
@@ -60,6 +68,12 @@ EditorSession::EditorSession(UserChannel& channel, document::Document document, 
     connect(this, &EditorSession::tablesReset, recovery_, &RecoveryKeeper::editMade);
     connect(this, &EditorSession::texturesChanged, recovery_, &RecoveryKeeper::editMade);
     connect(this, &EditorSession::texturesReset, recovery_, &RecoveryKeeper::editMade);
+    for (const auto edited : {&EditorSession::tablesReset, &EditorSession::texturesReset})
+        connect(this, edited, room_, &RoomOnDisc::editMade);
+    connect(this, &EditorSession::cellsChanged, room_, &RoomOnDisc::editMade);
+    connect(this, &EditorSession::texturesChanged, room_, &RoomOnDisc::editMade);
+    connect(emulator_, &EmulatorRun::ended, this,
+            [this](const QString& program) { emit notice(program + QStringLiteral(" has ended.")); });
     connect(diskWatch_, &DiskWatch::mayHaveChanged, this, &EditorSession::checkDisk);
     streamChecks_.setMaxThreadCount(1);
 }
@@ -113,6 +127,7 @@ void EditorSession::close()
     diskWatch_->stop();
     forgetEdits();
     document_.close();
+    room_->reset();
     ++shownFile_;
     setStreamWarning(QString());
     setDiskState(dtz::DiskChange::Unchanged);
@@ -141,18 +156,18 @@ bool EditorSession::open(const QString& path)
     if (saving_)
         return false;
     close();
-    document::LoadResult result;
-    {
-        const BusyCursor busy;
-        result = document_.open(toPath(path));
-    }
+    const document::LoadResult result = openAsked({toPath(path), {}});
     if (result.outcome != document::LoadOutcome::CannotOpen)
         emit statusChanged(result.status);
     if (!result.ok()) {
-        channel_.showMessage(fromUtf8(result.text()));
+        // A choice the user cancelled needs no message.
+        if (result.outcome != document::LoadOutcome::SeveralInImage &&
+            result.outcome != document::LoadOutcome::UnfinishedWrite)
+            channel_.showMessage(fromUtf8(result.text()));
         return false;
     }
     diskWatch_->watch(document_.filePath());
+    room_->reset();
     emit opened();
     checkStreamInBackground(std::move(result.streamCheck));
     // Asked with the file shown, so that the user sees whose changes are offered.
@@ -161,6 +176,57 @@ bool EditorSession::open(const QString& path)
         markChangedOutsideStack();
         emit tablesReset();
         emit texturesReset();
+    }
+    return true;
+}
+
+document::LoadResult EditorSession::openAsked(document::Location location)
+{
+    bool settled = false;
+    for (;;) {
+        document::LoadResult result;
+        {
+            const BusyCursor busy;
+            result = document_.open(location);
+        }
+        if (result.outcome == document::LoadOutcome::SeveralInImage) {
+            QStringList paths;
+            for (const std::string& path : result.pathsInImage)
+                paths << fromUtf8(path);
+            const auto chosen = channel_.choose(fromUtf8(result.message) + QStringLiteral(" Which one shall open?"), paths);
+            if (!chosen)
+                return result;
+            location.pathInImage = result.pathsInImage[static_cast<std::size_t>(*chosen)];
+            continue;
+        }
+        // Settled once: a write that is still there was not settled after all.
+        if (result.outcome == document::LoadOutcome::UnfinishedWrite && !settled) {
+            if (!settleUnfinishedWrite(location.file, result))
+                return result;
+            settled = true;
+            continue;
+        }
+        return result;
+    }
+}
+
+bool EditorSession::settleUnfinishedWrite(const std::filesystem::path& image, const document::LoadResult& result)
+{
+    QStringList answers;
+    if (result.writeCanFinish)
+        answers << QStringLiteral("Finish it");
+    answers << QStringLiteral("Put the original back") << QStringLiteral("Cancel");
+    const int answer = channel_.ask({fromUtf8(result.message), answers, 0, static_cast<int>(answers.size() - 1)});
+    if (answer == answers.size() - 1)
+        return false;
+    try {
+        if (result.writeCanFinish && answer == 0)
+            document::finishUnfinishedWrite(image);
+        else
+            document::putBackUnfinishedWrite(image);
+    } catch (const std::exception& error) {
+        channel_.showMessage(fromUtf8(error.what()));
+        return false;
     }
     return true;
 }
@@ -217,13 +283,20 @@ document::SaveResult EditorSession::save()
     if (!mayWriteFile(options))
         return result;
     recovery_->hold();
+    room_->hold();
     {
         const BusyCursor busy;
         result = document_.putEditsIntoImage();
         if (result.tablesWritten)
             writeImageKeepingEventsFlowing(result, options);
     }
+    if (result.doesNotFitInPlace)
+        offerMoveToEnd(result, options);
     noteSave(result);
+    if (result.fileWritten)
+        room_->reset();
+    else
+        room_->editMade();
     if (result.fileWritten) {
         // The file now holds a stream of zlib's own.
         ++shownFile_;
@@ -268,30 +341,189 @@ bool EditorSession::agreesToWrite(document::WriteRisk risk, document::WriteOptio
     return false;
 }
 
-void EditorSession::writeImageKeepingEventsFlowing(document::SaveResult& result,
-                                                   const document::WriteOptions& options)
+void EditorSession::offerMoveToEnd(document::SaveResult& result, document::WriteOptions& options)
+{
+    // The refusal becomes the question; either way it is not told again.
+    QString refusal;
+    std::erase_if(result.events, [&refusal](const document::SaveEvent& event) {
+        const auto* error = std::get_if<document::SaveFileError>(&event);
+        if (error != nullptr)
+            refusal = fromUtf8(error->text);
+        return error != nullptr;
+    });
+    enum { Move, Cancel };
+    const QString question = refusal + QStringLiteral(" Move it to the end of the image? A loader that reads the "
+                                                      "file by its sector address may then fail to find it.");
+    if (channel_.ask({question, {QStringLiteral("Move to the end"), QStringLiteral("Cancel")}, Cancel, Cancel}) != Move)
+        return;
+    options.moveIfNeeded = true;
+    result.doesNotFitInPlace = false;
+    const BusyCursor busy;
+    writeImageKeepingEventsFlowing(result, options);
+}
+
+void EditorSession::writeImageKeepingEventsFlowing(document::SaveResult& result, document::WriteOptions options)
+{
+    std::shared_ptr<ProgressView> progress =
+        channel_.showProgress(QStringLiteral("Writing ") + fromPath(document_.filePath().filename()), false);
+    std::weak_ptr<ProgressView> shown = progress;
+    options.progress = [this, shown](std::uint64_t done, std::uint64_t total) {
+        QMetaObject::invokeMethod(
+            this,
+            [shown, done, total] {
+                if (const auto view = shown.lock())
+                    view->setProgress(done, total);
+            },
+            Qt::QueuedConnection);
+    };
+    saving_ = true;
+    runKeepingEventsFlowing([this, &result, &options] { document_.writeImageToFile(result, options); });
+    saving_ = false;
+}
+
+void EditorSession::runKeepingEventsFlowing(const std::function<void()>& work)
 {
     QEventLoop loop;
-    auto written = std::make_shared<std::promise<void>>();
-    std::future<void> outcome = written->get_future();
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> outcome = done->get_future();
     // A pooled thread: its memory stays at hand from one save to the next.
-    QThreadPool::globalInstance()->start([this, &result, &options, &loop, written] {
+    QThreadPool::globalInstance()->start([&work, &loop, done] {
         std::exception_ptr failure;
         try {
-            document_.writeImageToFile(result, options);
+            work();
         } catch (...) {
             failure = std::current_exception();
         }
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         // Last: the session waits for this before the loop goes.
-        failure ? written->set_exception(failure) : written->set_value();
+        failure ? done->set_exception(failure) : done->set_value();
     });
-    saving_ = true;
-    // Paint, resize and timer events go on; keys and clicks wait until the file
-    // is written, so nothing is edited while the worker reads the image.
+    // Paint, resize and timer events go on; keys and clicks wait until the
+    // work is done, so nothing is edited while the worker reads the image. A
+    // progress dialog, once shown, takes its own.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    saving_ = false;
     outcome.get();
+}
+
+void EditorSession::saveAndRun()
+{
+    if (!isOpen() || saving_)
+        return;
+    if (document_.location().pathInImage.empty()) {
+        channel_.showMessage(QStringLiteral("Save and run needs a disc image: open the game.dtz inside the game's "
+                                            "disc image (ISO, CSO or ZSO), and the emulator runs that image."));
+        return;
+    }
+    save();
+    if (hasUnsavedChanges())
+        return;
+    const QString commandLine = emulatorCommand();
+    if (commandLine.isEmpty())
+        return;
+    const QString image = fromPath(document_.filePath());
+    const QStringList arguments = emulatorArguments(commandLine, image);
+    const QString program = arguments.isEmpty() ? commandLine : QFileInfo(arguments.front()).fileName();
+    QString failure;
+    if (emulator_->start(arguments, failure))
+        emit notice(QStringLiteral("Running %1 with %2.").arg(fromPath(document_.filePath().filename()), program));
+    else
+        emit notice(QStringLiteral("%1 could not be started: %2.").arg(program, failure));
+}
+
+QString EditorSession::emulatorCommand()
+{
+    if (!emulatorCommand_.trimmed().isEmpty())
+        return emulatorCommand_;
+    const bool ps2 = dtz::isPs2(document_.workMode());
+    const QString found = usualEmulatorCommand(ps2);
+    if (found.isEmpty()) {
+        channel_.showMessage(QStringLiteral("No emulator is set in Edit > Preferences\u2026, and none was found: %1. "
+                                            "Set the command line that runs yours there.")
+                                 .arg(ps2 ? QStringLiteral("pcsx2-qt or pcsx2 run PS2 images")
+                                          : QStringLiteral("PPSSPPSDL, PPSSPPQt or ppsspp run PSP images")));
+        return {};
+    }
+    enum { Run, Cancel };
+    if (channel_.ask({QStringLiteral("No emulator is set in Edit > Preferences\u2026. Run the image with this "
+                                     "command line, and keep it there?\n\n") +
+                          found,
+                      {QStringLiteral("Run"), QStringLiteral("Cancel")},
+                      Run,
+                      Cancel}) != Run)
+        return {};
+    emulatorCommand_ = found;
+    emit emulatorChosen(found);
+    return found;
+}
+
+void EditorSession::exportPlayerPatch()
+{
+    if (!isOpen() || saving_)
+        return;
+    const QString imageName = fromPath(document_.filePath().filename());
+    if (document_.location().pathInImage.empty()) {
+        channel_.showMessage(QStringLiteral("A player patch is made from disc images: open the game.dtz inside the "
+                                            "game's disc image, save the changes there, then export the patch."));
+        return;
+    }
+    if (hasUnsavedChanges()) {
+        enum { Save, Cancel };
+        if (channel_.ask({QStringLiteral("The player patch is made from %1 as it is on disk. Save the changes first?")
+                              .arg(imageName),
+                          {QStringLiteral("Save"), QStringLiteral("Cancel")},
+                          Save,
+                          Cancel}) != Save)
+            return;
+        save();
+        if (hasUnsavedChanges())
+            return;
+    }
+    const QString original = channel_.askOpenFile(FilePurpose::OriginalImage);
+    if (original.isEmpty())
+        return;
+    const QString out = channel_.askSaveFile(FilePurpose::PlayerPatch, QFileInfo(imageName).completeBaseName() +
+                                                                           QStringLiteral(".xdelta"));
+    if (out.isEmpty())
+        return;
+
+    std::shared_ptr<ProgressView> progress = channel_.showProgress(QStringLiteral("Making the player patch"), true);
+    std::weak_ptr<ProgressView> shown = progress;
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    const auto tell = [this, shown, stop](std::uint64_t done, std::uint64_t total) {
+        QMetaObject::invokeMethod(
+            this,
+            [shown, stop, done, total] {
+                if (const auto view = shown.lock()) {
+                    view->setProgress(done, total);
+                    if (view->cancelled())
+                        *stop = true;
+                }
+            },
+            Qt::QueuedConnection);
+        return !*stop;
+    };
+    bool made = false;
+    QString failure;
+    saving_ = true;
+    runKeepingEventsFlowing([&] {
+        try {
+            made = document::makePlayerPatch(toPath(original), document_.filePath(), toPath(out), tell);
+        } catch (const document::PlayerPatchError& error) {
+            failure = fromUtf8(error.what());
+        }
+    });
+    saving_ = false;
+    progress.reset();
+    if (!failure.isEmpty()) {
+        channel_.showMessage(failure);
+        return;
+    }
+    if (!made) {
+        emit notice(QStringLiteral("The player patch was not made: it was stopped."));
+        return;
+    }
+    emit notice(QStringLiteral("Player patch written to %1 (%2 bytes).")
+                    .arg(QFileInfo(out).fileName(), QLocale(QLocale::English).toString(QFileInfo(out).size())));
 }
 
 void EditorSession::noteSave(const document::SaveResult& result)

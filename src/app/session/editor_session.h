@@ -27,7 +27,9 @@ class QUndoStack;
 namespace quill::app {
 
 class DiskWatch;
+class EmulatorRun;
 class RecoveryKeeper;
+class RoomOnDisc;
 
 // What File > "Apply patch…" did.
 struct PatchApplication {
@@ -61,7 +63,7 @@ public:
     QUndoStack& undoStack() const { return *undoStack_; }
 
     bool isOpen() const { return document_.isOpen(); }
-    // True while Save writes the file; the event loop then runs without user
+    // True while Save writes the file or a player patch is made; the event loop then runs without user
     // input, and the session refuses what would change the document or set it
     // aside (open, close, cell edits, imports, patches): those calls return
     // as if there was nothing to do. Only the window's close waits for the end.
@@ -71,7 +73,9 @@ public:
 
     // Sets the open file aside without asking, then opens `path`. A failure is
     // told through the channel and leaves no file open. True when it opened.
-    // Unsaved edits an earlier run kept for the file are then offered.
+    // Unsaved edits an earlier run kept for the file are then offered. A disc
+    // image holding several game.dtz asks which; one whose write was cut short
+    // asks whether to finish it or put the original back, then opens.
     bool open(const QString& path);
     // Sets the open file aside without asking.
     void close();
@@ -85,8 +89,20 @@ public:
     // event loop keeps painting but takes no user input. Announced by saved().
     // A file changed by another program since it was opened or saved, one that
     // is gone, and one with other names to be written in place without a
-    // backup are each written only once the user agrees.
+    // backup are each written only once the user agrees; so is a game.dtz
+    // moved to the end of its disc image when it no longer fits where it lies.
+    // A write that takes more than a second shows its progress.
     document::SaveResult save();
+    // "Save and run": saves, then starts the emulator on the disc image
+    // (setEmulatorCommand; when none is set, one found on PATH is offered and,
+    // once agreed, announced by emulatorChosen()). Its start and end are
+    // told by notice().
+    void saveAndRun();
+    void setEmulatorCommand(const QString& commandLine) { emulatorCommand_ = commandLine; }
+    // "Export player patch…": asks for the original disc image and the patch
+    // file, and makes the patch from the open image as saved, showing its
+    // progress; the outcome is told by notice().
+    void exportPlayerPatch();
 
     // Whether Save keeps the original as NAME.bak (the preference; on by default).
     void setKeepBackup(bool keep) { keepBackup_ = keep; }
@@ -102,6 +118,8 @@ public:
 
     // Keeps the unsaved edits for after a crash and offers them at the next open.
     RecoveryKeeper& recovery() const { return *recovery_; }
+    // The room the open game.dtz has left in its disc image once saved.
+    RoomOnDisc& roomOnDisc() const { return *room_; }
 
     // The warning that the open file's stream is one the games' zlib refuses
     // (document::StreamCheck); empty when it is not, not known yet, or saved since.
@@ -203,6 +221,10 @@ signals:
     // the file is shown, and told only while that file is still open. An empty
     // warning: it no longer holds (the file was saved, closed or another opened).
     void streamWarningChanged(const QString& warning);
+    // A line for the status bar: an emulator started or ended, a player patch written.
+    void notice(const QString& text);
+    // The user agreed to run the image with `commandLine`, found on PATH: it is the preference from now on.
+    void emulatorChosen(const QString& commandLine);
 
 private:
     void putCellTexts(GridRef grid, const std::vector<CellChange>& changes, ChangeSide side) override;
@@ -214,7 +236,7 @@ private:
     const textures::TextureEntry& shownEntry(int row) const;
     tables::Grid& gridOf(GridRef grid) { return document_.tables().grid(grid.kind, grid.game); }
     // Deflates the image over the file on a worker thread while the event loop runs without user input.
-    void writeImageKeepingEventsFlowing(document::SaveResult& result, const document::WriteOptions& options);
+    void writeImageKeepingEventsFlowing(document::SaveResult& result, document::WriteOptions options);
     // After a save: the stack is clean when the file holds every edit.
     void noteSave(const document::SaveResult& result);
     void forgetEdits();
@@ -222,6 +244,16 @@ private:
     void tellUnsaved();
     // The questions before a save over the file; false when the user declines.
     bool mayWriteFile(document::WriteOptions& options);
+    // Opens `location`, settling first what the open asks of the user.
+    document::LoadResult openAsked(document::Location location);
+    // An interrupted write beside an image: finished or put back, as the user chooses. False when nothing was done.
+    bool settleUnfinishedWrite(const std::filesystem::path& image, const document::LoadResult& result);
+    // A save that did not fit where the file lies: moved to the image's end once the user agrees.
+    void offerMoveToEnd(document::SaveResult& result, document::WriteOptions& options);
+    // The emulator's command line, asking to take one found on PATH when none is set; empty when there is none.
+    QString emulatorCommand();
+    // Runs `work` on a worker thread while the event loop takes no user input but the progress dialog's.
+    void runKeepingEventsFlowing(const std::function<void()>& work);
     // Asks whether to save despite `risk`; a yes goes into `options`.
     bool agreesToWrite(document::WriteRisk risk, document::WriteOptions& options);
     void setDiskState(dtz::DiskChange change);
@@ -246,6 +278,9 @@ private:
     // redo and undo, and emptied by a save that writes them.
     std::map<textures::Dictionary, std::map<int, std::vector<std::uint8_t>>> unsavedTextures_;
     RecoveryKeeper* recovery_;
+    RoomOnDisc* room_;
+    EmulatorRun* emulator_;
+    QString emulatorCommand_;
     DiskWatch* diskWatch_;
     QString streamWarning_;
     // Counts the files shown: each open, close and save over the file makes

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace quill::app {
@@ -20,6 +22,8 @@ enum class FilePurpose {
     CompareGame, // File > "Compare with…"
     ExportTable, // File > "Export table…": CSV or JSON, the name's extension says which
     ImportTable, // File > "Import table…"
+    OriginalImage, // File > "Export player patch…": the disc image as the game came
+    PlayerPatch,   // File > "Export player patch…": the xdelta file to write
 };
 
 // A question with answers of its own ("Overwrite", "Cancel"), one button each.
@@ -47,6 +51,17 @@ struct ImportAnswer {
     bool rebuildSmallerLevels = false;
 };
 
+// A long task's progress as the user sees it: shown once the task has taken a
+// second, with a Cancel button. Gone when destroyed.
+class ProgressView {
+public:
+    virtual ~ProgressView() = default;
+    // `total` 0: how far it is not known.
+    virtual void setProgress(std::uint64_t done, std::uint64_t total) = 0;
+    // Whether the user asked to stop.
+    virtual bool cancelled() const = 0;
+};
+
 // The one way the editor talks to its user: messages, questions and file
 // dialogs. The window, its pages and the editing session all go through it;
 // the window's implementation shows dialogs, tests record and answer.
@@ -69,6 +84,11 @@ public:
     virtual ImportAnswer askTextureImportFile(const ImportQuestion& question) = 0;
     // A line of text, offering `lastText`; nothing when the user cancels.
     virtual std::optional<QString> askText(const QString& title, const QString& label, const QString& lastText) = 0;
+    // One of `items` ("DATA/GAME.DTZ"), from a list under `text`; nothing when the user cancels.
+    virtual std::optional<int> choose(const QString& text, const QStringList& items) = 0;
+    // The progress of the task `text` names ("Writing game.cso"), until the
+    // view is destroyed; without `cancellable` it has no Cancel button.
+    virtual std::unique_ptr<ProgressView> showProgress(const QString& text, bool cancellable) = 0;
 };
 
 // The general error handler: runs a command, and an unforeseen error it

@@ -10,11 +10,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace quill::apptest {
+
+// What a recorded progress view was told.
+struct RecordedProgress {
+    QString text;
+    bool cancellable = false;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> steps;
+};
 
 class RecordingChannel : public app::UserChannel {
 public:
@@ -61,12 +70,28 @@ public:
     {
         return textAnswer ? textAnswer(lastText) : std::nullopt;
     }
+    // The item `choice` names; nothing (cancelled) without one.
+    std::optional<int> choose(const QString& text, const QStringList& items) override
+    {
+        questions << text;
+        choices.push_back(items);
+        const auto chosen = items.indexOf(choice);
+        return chosen >= 0 ? std::optional<int>(static_cast<int>(chosen)) : std::nullopt;
+    }
+    std::unique_ptr<app::ProgressView> showProgress(const QString& text, bool cancellable) override
+    {
+        progress.push_back({text, cancellable, {}});
+        return std::make_unique<View>(*this, progress.size() - 1);
+    }
 
     // What the editor told and asked, in order.
     QStringList messages;
     QStringList questions;
     QStringList proposals;
     std::vector<app::ImportQuestion> importQuestions;
+    // The lists choose() offered, and every progress view shown.
+    std::vector<QStringList> choices;
+    std::vector<RecordedProgress> progress;
 
     // Runs as a message is shown, for a test that acts while a message box would be up.
     std::function<void(const QString&)> onMessage;
@@ -80,6 +105,24 @@ public:
     std::function<QString(const QString& folder, const QString& proposedName)> exportFile;
     std::function<app::ImportAnswer(const app::ImportQuestion&)> importFile;
     std::function<std::optional<QString>(const QString& lastText)> textAnswer;
+    QString choice;
+    // Every progress view reads as cancelled from the first step it is told.
+    bool cancelProgress = false;
+
+private:
+    class View : public app::ProgressView {
+    public:
+        View(RecordingChannel& channel, std::size_t index) : channel_(channel), index_(index) {}
+        void setProgress(std::uint64_t done, std::uint64_t total) override
+        {
+            channel_.progress[index_].steps.emplace_back(done, total);
+        }
+        bool cancelled() const override { return channel_.cancelProgress; }
+
+    private:
+        RecordingChannel& channel_;
+        std::size_t index_;
+    };
 };
 
 } // namespace quill::apptest

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "disc/disc_image.h"
+#include "disc/disc_write.h"
 #include "support/disc_fixtures.h"
 #include "support/synth.h"
 #include "support/temp_dir.h"
@@ -128,6 +129,31 @@ inline std::string failureInChild(const std::function<void()>& prepare, const st
     int status = 0;
     waitpid(child, &status, 0);
     return message;
+}
+
+// Writes in a child process that dies on the spot once `step` is on disk:
+// no destructor runs and nothing is cleaned up, as when the program is killed.
+// Returns whether the child got that far.
+inline bool writeKilledAfter(const fs::path& iso, std::span<const std::uint8_t> content, disc::Placement placement,
+                             disc::WriteStep step, const std::optional<fs::path>& backup)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            disc::DiscImage image(iso);
+            const auto dieAfterStep = [&](disc::WriteStep done) {
+                if (done == step)
+                    _exit(0);
+            };
+            disc::writeFile(image, onlyFile(image), content, placement, {.backup = backup, .afterStep = dieAfterStep});
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace quill::disctest
