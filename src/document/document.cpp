@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/document.h"
 
+#include "disc/container.h"
+#include "disc/journal.h"
 #include "disc/names.h"
 #include "disc/write_plan.h"
+#include "document/image_source.h"
+#include "document/loose_source.h"
 #include "dtz/compression.h"
 #include "dtz/file_io.h"
 #include "dtz/file_name.h"
@@ -32,6 +36,20 @@ std::string LoadResult::text() const
 {
     return detail.empty() ? message : message + "\n\n" + detail;
 }
+
+namespace {
+
+// By content, never by name; an image whose write was interrupted is one even
+// when the write left it unreadable. Reads nothing of the game.dtz yet.
+std::unique_ptr<Source> openSource(const Location& location)
+{
+    if (!location.pathInImage.empty() || disc::looksLikeDiscImage(location.file) ||
+        nameTaken(disc::journalPath(location.file)))
+        return std::make_unique<ImageSource>(location);
+    return std::make_unique<LooseSource>(location.file);
+}
+
+} // namespace
 
 LoadResult Document::open(const Location& location)
 {
@@ -297,40 +315,6 @@ void Document::adoptTextureEdits(std::optional<ByteStream> image, std::map<textu
     }
 }
 
-std::string saveEventText(const SaveEvent& event)
-{
-    struct Text {
-        std::string operator()(const SaveMessage& message) const { return message.text; }
-        std::string operator()(const TableFailure&) const { return std::string(tables::kWrongDataMessage); }
-        std::string operator()(const SaveFileError& error) const { return error.text; }
-    };
-    return std::visit(Text{}, event);
-}
-
-std::vector<std::string> SaveResult::texts() const
-{
-    std::vector<std::string> all;
-    for (const SaveEvent& event : events)
-        all.push_back(saveEventText(event));
-    return all;
-}
-
-std::vector<TableFailure> SaveResult::tableFailures() const
-{
-    std::vector<TableFailure> failures;
-    for (const SaveEvent& event : events)
-        if (const auto* failure = std::get_if<TableFailure>(&event))
-            failures.push_back(*failure);
-    return failures;
-}
-
-std::filesystem::path backupPath(const std::filesystem::path& file)
-{
-    std::filesystem::path backup = file;
-    backup += ".bak";
-    return backup;
-}
-
 SaveResult Document::save(OversizedDictionary oversized, const WriteOptions& options)
 {
     SaveResult result = putEditsIntoImage(oversized);
@@ -439,35 +423,6 @@ std::uint64_t deflatedSize(const ByteStream& image)
     source.seek(0);
     deflateImage(source, stream);
     return stream.size();
-}
-
-namespace {
-
-std::string fileNameOf(const std::filesystem::path& path)
-{
-    return utf8Path(path.filename());
-}
-
-} // namespace
-
-std::string writeRiskText(WriteRisk risk, const std::filesystem::path& file)
-{
-    const std::string name = fileNameOf(file);
-    switch (risk) {
-    case WriteRisk::ChangedOnDisk: return name + " was changed by another program since it was opened.";
-    case WriteRisk::Gone: return name + " is no longer there: it was deleted or moved away since it was opened.";
-    case WriteRisk::InPlaceWithoutBackup:
-        return name + " has other names (hard links), so it is written in place for every name to see the save. "
-                      "Backups are turned off, so no copy of the file is kept first, and an interrupted save could "
-                      "leave it damaged.";
-    }
-    return {};
-}
-
-std::string writeRefusalText(WriteRisk risk, const std::filesystem::path& file, std::string_view instead)
-{
-    const std::string refused = writeRiskText(risk, file) + " Nothing was written";
-    return instead.empty() ? refused + "." : refused + "; " + std::string(instead) + ".";
 }
 
 std::vector<WriteRisk> Document::writeRisks(const WriteOptions& options)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/save_terms.h"
 #include "document/source.h"
 #include "document/stream_check.h"
 #include "dtz/byte_stream.h"
@@ -66,101 +67,10 @@ struct LoadResult {
     std::string text() const;
 };
 
-// A table writer that stopped the save: the cell it made current, with the
-// texts that identify it. `cellIsBad` tells the cell that did not parse from
-// the cell (1, 1) that later writers select after it.
-struct TableFailure {
-    tables::TableKind kind;
-    tables::Game game;
-    tables::CellPosition cell;
-    bool cellIsBad;
-    std::string rowCaption;
-    std::string columnCaption;
-    std::string text;
-};
-
 // What a save does when a "fonts" or "menu" dictionary it packs deflates larger
 // than its reserved room: the editor reports it and saves the rest; a caller
 // that must not write half an edit can have nothing written at all.
 enum class OversizedDictionary { SaveTheRest, WriteNothing };
-
-// How a save treats the file on disk; the defaults are the editor's own.
-struct WriteOptions {
-    // Before a save over a file that has no backupPath() beside it, the file as
-    // it was is kept there. An existing backup is never overwritten, so it
-    // stays the original.
-    bool keepBackup = true;
-    // A file deleted or moved away since it was opened or last saved is written
-    // anew at its path (just the new stream: the old file's bytes beyond it went
-    // with it). Without this, such a save writes nothing and says so.
-    bool writeGoneFile = false;
-    // A file with other names (hard links) is written in place, so that every
-    // name sees the save. With keepBackup that happens once the backup is on
-    // disk; without it only when this is set, once the user agreed, since an
-    // interrupted write would then leave no copy.
-    bool writeLinkedFileInPlace = false;
-    // A game.dtz in a disc image that no longer fits where it lies moves to
-    // the image's end, which grows; a loader that reads it by its sector
-    // address may then fail. Without this such a save writes nothing
-    // (SaveResult::doesNotFitInPlace).
-    bool moveIfNeeded = false;
-    // Work done and work in all while a disc image is written, called on the
-    // thread that writes; for a progress bar when a CSO or ZSO is rewritten.
-    std::function<void(std::uint64_t done, std::uint64_t total)> progress{};
-};
-
-// The backup of `file` kept by a save: "game.dtz" gives "game.dtz.bak" beside it.
-std::filesystem::path backupPath(const std::filesystem::path& file);
-
-// Why a save over the open file waits for the user's yes (Document::writeRisks):
-// the window asks, the command-line tool, with no one to ask, refuses.
-enum class WriteRisk {
-    ChangedOnDisk,        // another program wrote the file since it was opened or last saved
-    Gone,                 // the file was deleted or moved away since (WriteOptions::writeGoneFile)
-    InPlaceWithoutBackup, // other names, so written in place, and no backup first (writeLinkedFileInPlace)
-};
-
-// The one text of `risk` for the file at `file`, wherever it is told: "game.dtz
-// was changed by another program since it was opened." The window follows it
-// with its question ("Overwrite it?").
-std::string writeRiskText(WriteRisk risk, const std::filesystem::path& file);
-// The same, for a save refused over it: the text, then that nothing was written
-// and, when given, what to do instead ("write a copy with -o").
-std::string writeRefusalText(WriteRisk risk, const std::filesystem::path& file, std::string_view instead = {});
-
-// Something a save tells the user: a plain message (a "fonts" or "menu" too
-// large for its room, no open file, a saved file that could not keep its owner).
-struct SaveMessage {
-    std::string text;
-};
-// The file could not be written: the file and the cause; nothing on disk changed.
-struct SaveFileError {
-    std::string text;
-};
-// A table writer met a bad cell ("Error, wrong data, need to be fixed"), or a
-// later writer stopped after it (TableFailure::cellIsBad tells them apart).
-using SaveEvent = std::variant<SaveMessage, TableFailure, SaveFileError>;
-
-// The text a save event shows the user.
-std::string saveEventText(const SaveEvent& event);
-
-struct SaveResult {
-    // Every table parsed and went into the image, so the file is to be written.
-    bool tablesWritten = false;
-    bool fileWritten = false;
-    // The game.dtz no longer fits where it lies in its disc image, so nothing
-    // was written; WriteOptions::moveIfNeeded would move it to the image's end.
-    bool doesNotFitInPlace = false;
-    // It was moved to the image's end (WriteOptions::moveIfNeeded).
-    bool movedToEnd = false;
-    // What the save tells, in the order it arose.
-    std::vector<SaveEvent> events;
-
-    // The texts of all events, in order.
-    std::vector<std::string> texts() const;
-    // The table failures among the events, in order.
-    std::vector<TableFailure> tableFailures() const;
-};
 
 // The status bar's room on disc for a game.dtz in a disc image, from
 // Document::roomOnDisc() or roomLeftAfterSave(): "Room on disc: 14,336 bytes

@@ -4,7 +4,6 @@
 #include "disc/disc_error.h"
 #include "disc/disc_write.h"
 #include "disc/journal.h"
-#include "document/document.h"
 #include "dtz/file_io.h"
 #include "dtz/file_name.h"
 

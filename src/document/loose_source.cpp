@@ -2,7 +2,6 @@
 // A game.dtz that is a file of its own.
 #include "document/loose_source.h"
 
-#include "document/document.h"
 #include "dtz/file_io.h"
 #include "dtz/file_name.h"
 

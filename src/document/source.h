@@ -4,6 +4,7 @@
 // interface and knows no more of the kind than the texts it shows.
 #pragma once
 
+#include "document/save_terms.h"
 #include "dtz/byte_stream.h"
 #include "dtz/file_identity.h"
 
@@ -17,9 +18,6 @@
 #include <vector>
 
 namespace quill::document {
-
-struct WriteOptions;
-struct SaveResult;
 
 // Where a game.dtz is.
 struct Location {
@@ -103,10 +101,5 @@ public:
     virtual void save(std::uint64_t room, const std::function<void(dtz::ByteStream&)>& putStream,
                       const WriteOptions& options, SaveResult& result) = 0;
 };
-
-// Opens the source at `location`, recognising a disc image by its content:
-// the file itself when it is none, otherwise the game.dtz inside it. Reads
-// nothing of the game.dtz yet. Throws SourceError.
-std::unique_ptr<Source> openSource(const Location& location);
 
 } // namespace quill::document
