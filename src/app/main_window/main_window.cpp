@@ -127,6 +127,7 @@ void MainWindow::listenToSession()
         roomBox_->setText(text);
         roomBox_->setToolTip(text);
         roomBox_->setVisible(!text.isEmpty());
+        fitSiteLink();
     });
     connect(&session_, &EditorSession::notice, this, [this](const QString& text) {
         noticeBox_->setText(text);
@@ -305,7 +306,9 @@ void MainWindow::createStatusBar()
     fileNameBox_ = statusBox(QStringLiteral("fileNameBox"), 153, skins_, bar);
     static_cast<StatusBox*>(fileNameBox_)->setElided(true);
     // For a game.dtz in a disc image, the room it has left where it lies.
+    // It narrows, the number still in sight, to share the smallest window with the other boxes.
     roomBox_ = statusBox(QStringLiteral("roomBox"), 230, skins_, bar);
+    roomBox_->setMinimumWidth(130);
     static_cast<StatusBox*>(roomBox_)->setElided(true);
     roomBox_->hide();
     for (QLabel* box : {workModeBox_, unpackedSizeBox_, packedSizeBox_, fileNameBox_, roomBox_})
@@ -316,20 +319,34 @@ void MainWindow::createStatusBar()
     noticeBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(noticeBox_, 1);
     // A point smaller than the boxes, so that the address fits beside them at the smallest width.
-    auto* link = new LinkLabel(kMakerSite, bar);
-    QFont linkFont = link->font();
+    siteLink_ = new LinkLabel(kMakerSite, bar);
+    siteLink_->setObjectName(QStringLiteral("siteLink"));
+    QFont linkFont = siteLink_->font();
     linkFont.setPointSize(7);
-    link->setFont(linkFont);
+    siteLink_->setFont(linkFont);
     // Clear of the window's right edge.
-    link->setContentsMargins(0, 0, 6, 0);
-    bar->addPermanentWidget(link);
+    siteLink_->setContentsMargins(0, 0, 6, 0);
+    bar->addPermanentWidget(siteLink_);
     bar->installEventFilter(this);
     showStatus(document::StatusTexts{});
+}
+
+// The address gives way to the room on disc when the bar cannot show both,
+// rather than be drawn over it.
+void MainWindow::fitSiteLink()
+{
+    int boxes = 0;
+    for (const QLabel* box : {workModeBox_, unpackedSizeBox_, packedSizeBox_, fileNameBox_, roomBox_})
+        if (box->isVisibleTo(statusBar()))
+            boxes += box->minimumWidth();
+    siteLink_->setVisible(statusBar()->width() >= boxes + siteLink_->sizeHint().width());
 }
 
 // Dragging the status bar moves the window.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == statusBar() && event->type() == QEvent::Resize)
+        fitSiteLink();
     if (watched == statusBar() && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && windowHandle() != nullptr) {
         windowHandle()->startSystemMove();

@@ -111,6 +111,7 @@ private:
     // Brings the page of `grid` forward, with the keyboard focus in it.
     void showGridPage(GridRef grid);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void fitSiteLink();
 
     EditorSession& session_;
     ComparisonState& comparison_;
@@ -136,6 +137,7 @@ private:
     QLabel* fileNameBox_ = nullptr;
     QLabel* roomBox_ = nullptr;
     QLabel* noticeBox_ = nullptr;
+    QLabel* siteLink_ = nullptr;
     FileBar* fileBar_ = nullptr;
     // A close asked for while saving waits until the file is written.
     bool closeAfterSave_ = false;

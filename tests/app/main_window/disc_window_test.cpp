@@ -13,11 +13,14 @@
 #include "support/disc_checks.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 
 #include <cstdlib>
 #include <random>
@@ -109,6 +112,27 @@ protected:
     }
 
     void save() { child<QPushButton>("saveButton")->click(); }
+
+    // Every box the status bar shows lies inside it and clear of the others.
+    void expectStatusBoxesApart()
+    {
+        QStatusBar* bar = editor->statusBar();
+        activate();
+        editor->layout()->activate();
+        bar->layout()->activate();
+        std::vector<QLabel*> shown;
+        for (QLabel* label : bar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->isVisibleTo(bar) && !label->text().isEmpty())
+                shown.push_back(label);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(bar->rect().contains(shown[i]->geometry()))
+                << shown[i]->objectName().toStdString() << " at x " << shown[i]->x() << ", width "
+                << shown[i]->width() << ", in a bar " << bar->width() << " wide";
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << shown[i]->objectName().toStdString() << " and " << shown[j]->objectName().toStdString();
+        }
+    }
 };
 
 } // namespace
@@ -122,6 +146,8 @@ TEST_F(DiscWindowTest, TheRoomOnDiscFollowsTheEditsAndTheSave)
     EXPECT_EQ(child<QLabel>("fileNameBox")->toolTip(), qPath(iso) + QStringLiteral(" \u203A DATA/GAME.DTZ"));
     const std::uint64_t opened = (kSector - game.size() % kSector) % kSector + 16 * kSector;
     EXPECT_EQ(editor->roomText(), QStringLiteral("Room on disc: ") + grouped(opened) + QStringLiteral(" bytes free after game.dtz"));
+    editor->resize(editor->minimumSize());
+    expectStatusBoxesApart();
 
     fillFloatsWithNoise();
     const QString predicted = waitForRoomOtherThan(editor->roomText());
