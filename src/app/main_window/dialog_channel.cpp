@@ -20,6 +20,7 @@ QString fileFilter(FilePurpose purpose)
 {
     switch (purpose) {
     case FilePurpose::OpenPatch: return QStringLiteral("Patches (*.json);;All files (*)");
+    case FilePurpose::SaveGameCopy: return QStringLiteral("LCS and VCS game data (*.dtz);;All files (*)");
     case FilePurpose::CompareGame: return QStringLiteral("LCS and VCS game data (*.dtz);;All files (*)");
     case FilePurpose::ExportTable: return QStringLiteral("CSV for spreadsheets (*.csv);;JSON (*.json)");
     case FilePurpose::ImportTable: return QStringLiteral("Tables (*.csv *.json);;All files (*)");

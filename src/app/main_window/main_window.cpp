@@ -145,6 +145,11 @@ void MainWindow::createMenus()
     saveAction_ = file->addAction(QStringLiteral("Save"), this, &MainWindow::saveFile);
     saveAction_->setObjectName(QStringLiteral("saveAction"));
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveCopyAction_ = file->addAction(QString::fromUtf8("Save copy as\u2026"), this, [this] {
+        guarded(session_.channel(), [this] { session_.saveCopyAs(); });
+    });
+    saveCopyAction_->setObjectName(QStringLiteral("saveCopyAction"));
+    saveCopyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveAndRunAction_ = file->addAction(QStringLiteral("Save and run"), &session_, &EditorSession::saveAndRun);
     saveAndRunAction_->setObjectName(QStringLiteral("saveAndRunAction"));
     saveAndRunAction_->setShortcut(QKeySequence(Qt::Key_F9));
@@ -161,7 +166,7 @@ void MainWindow::createMenus()
     exit->setObjectName(QStringLiteral("exitAction"));
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     // Shortcuts work from anywhere in the window.
-    addActions({open, saveAction_, saveAndRunAction_, exit});
+    addActions({open, saveAction_, saveCopyAction_, saveAndRunAction_, exit});
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("Description"), this, &MainWindow::showDescription)
@@ -372,6 +377,7 @@ void MainWindow::setFileActionsEnabled(bool enabled)
     saveButton_->setEnabled(enabled);
     closeAction_->setEnabled(enabled);
     applyPatchAction_->setEnabled(enabled);
+    saveCopyAction_->setEnabled(enabled);
     saveAndRunAction_->setEnabled(enabled);
     playerPatchAction_->setEnabled(enabled);
 }

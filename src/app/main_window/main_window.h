@@ -129,6 +129,7 @@ private:
     QAction* saveAction_ = nullptr;
     QAction* closeAction_ = nullptr;
     QAction* applyPatchAction_ = nullptr;
+    QAction* saveCopyAction_ = nullptr;
     QAction* saveAndRunAction_ = nullptr;
     QAction* playerPatchAction_ = nullptr;
     QLabel* workModeBox_ = nullptr;

@@ -309,6 +309,32 @@ document::SaveResult EditorSession::save()
     return result;
 }
 
+void EditorSession::saveCopyAs()
+{
+    if (!isOpen() || saving_)
+        return;
+    emit editsCommitRequested();
+    const QString folder = QFileInfo(fromPath(document_.filePath())).absolutePath();
+    const QString chosen = channel_.askSaveFile(FilePurpose::SaveGameCopy,
+                                                QDir(folder).filePath(fromUtf8(document_.fileName()).toLower()));
+    if (chosen.isEmpty())
+        return;
+    const std::filesystem::path target = toPath(chosen);
+    std::error_code ec;
+    if (document_.location().pathInImage.empty() && std::filesystem::equivalent(target, document_.filePath(), ec)) {
+        save();
+        return;
+    }
+    document::SaveResult result;
+    {
+        const BusyCursor busy;
+        result = document_.saveCopyAs(target);
+    }
+    emit saved(result);
+    if (result.fileWritten)
+        emit notice(QStringLiteral("A copy was saved as %1.").arg(QDir::toNativeSeparators(chosen)));
+}
+
 bool EditorSession::mayWriteFile(document::WriteOptions& options)
 {
     setDiskState(document_.diskChange());

@@ -93,6 +93,10 @@ public:
     // moved to the end of its disc image when it no longer fits where it lies.
     // A write that takes more than a second shows its progress.
     document::SaveResult save();
+    // "Save copy as…": asks for a file and writes the open file with its edits
+    // there as a game.dtz of its own (out of a disc image too); the open file
+    // and its unsaved state stay as they are. The open file's own path is a Save.
+    void saveCopyAs();
     // "Save and run": saves, then starts the emulator on the disc image
     // (setEmulatorCommand; when none is set, one found on PATH is offered and,
     // once agreed, announced by emulatorChosen()). Its start and end are

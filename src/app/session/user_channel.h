@@ -18,6 +18,7 @@ enum class UnsavedAnswer { Save, Discard, Cancel };
 enum class FilePurpose {
     OpenGame,    // File > Open
     OpenPatch,   // File > "Apply patch…"
+    SaveGameCopy, // File > "Save copy as…": a game.dtz of its own
     SavePicture, // a double-clicked texture, saved as shown
     CompareGame, // File > "Compare with…"
     ExportTable, // File > "Export table…": CSV or JSON, the name's extension says which

@@ -343,3 +343,32 @@ TEST_F(DiscWindowTest, ACompressedImageIsRewrittenWithItsProgressShown)
     open(packed);
     EXPECT_EQ(session().document().grid(TableKind::Handling).text(2, 2), saved);
 }
+
+TEST_F(DiscWindowTest, SaveCopyAsWritesAGameFileOfItsOwnAndLeavesTheImageAlone)
+{
+    const auto iso = buildDisc(makeGameDtz(kMode), 16);
+    const auto imageBefore = readFile(iso);
+    open(iso);
+    session().typeCell({TableKind::Weapons, Game::Lcs}, {3, 2}, "77");
+    const auto copy = dir / "copy.dtz";
+    channel.saveFile = [&](quill::app::FilePurpose purpose, const QString&) {
+        EXPECT_EQ(purpose, quill::app::FilePurpose::SaveGameCopy);
+        return qPath(copy);
+    };
+
+    child<QAction>("saveCopyAction")->trigger();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(channel.proposals.back(), qPath(dir / "game.dtz"));
+    EXPECT_EQ(readFile(iso), imageBefore);
+    EXPECT_TRUE(session().hasUnsavedChanges()) << "the image still lacks the edit";
+    quill::document::Document saved;
+    ASSERT_TRUE(saved.open({copy}).ok());
+    EXPECT_EQ(saved.grid(TableKind::Weapons).text(3, 2), session().document().grid(TableKind::Weapons).text(3, 2));
+
+    // The image itself is no place for a lone game.dtz.
+    channel.saveFile = [&](quill::app::FilePurpose, const QString&) { return qPath(iso); };
+    child<QAction>("saveCopyAction")->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("save the copy as another file"))) << messages.front().toStdString();
+    EXPECT_EQ(readFile(iso), imageBefore);
+}
