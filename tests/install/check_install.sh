@@ -50,7 +50,8 @@ if [[ -f $mime_package ]]; then
   if [[ -n $mime_type ]]; then
     echo "*.dtz: $mime_type"
     grep -q '<comment>' "$root/share/mime/$mime_type.xml" || fail "$mime_type has no comment"
-    grep -qx "MimeType=$mime_type;" "$desktop" || fail "the desktop entry does not open $mime_type"
+    grep -q "^MimeType=$mime_type;" "$desktop" || fail "the desktop entry does not open $mime_type"
+    grep -q "^MimeType=.*;application/x-cd-image;" "$desktop" || fail "the desktop entry does not open disc images"
     grep -q "<mediatype>$mime_type</mediatype>" "$metainfo" || fail "the metainfo does not provide $mime_type"
   else
     fail "the MIME package declares no *.dtz glob"
