@@ -50,6 +50,8 @@ namespace {
 
 const QSize kDesignClientSize{734, 402};
 constexpr int kStatusBarHeight = 20;
+// How long a notice (an emulator started or ended, a copy saved) stays over the status boxes.
+constexpr int kNoticeMilliseconds = 10000;
 
 // The eight grids in the order the view reset walks them.
 constexpr GridRef kGrids[] = {
@@ -129,10 +131,9 @@ void MainWindow::listenToSession()
         roomBox_->setVisible(!text.isEmpty());
         fitSiteLink();
     });
-    connect(&session_, &EditorSession::notice, this, [this](const QString& text) {
-        noticeBox_->setText(text);
-        noticeBox_->setToolTip(text);
-    });
+    // Over the boxes for a while: beside them the smallest window has no room left.
+    connect(&session_, &EditorSession::notice, this,
+            [this](const QString& text) { statusBar()->showMessage(text, kNoticeMilliseconds); });
 }
 
 void MainWindow::createMenus()
@@ -318,11 +319,10 @@ void MainWindow::createStatusBar()
     roomBox_->hide();
     for (QLabel* box : {workModeBox_, unpackedSizeBox_, packedSizeBox_, fileNameBox_, roomBox_})
         bar->addWidget(box);
-    // What a command that runs on (an emulator, a player patch) last told.
-    noticeBox_ = new QLabel(bar);
-    noticeBox_->setObjectName(QStringLiteral("noticeBox"));
-    noticeBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    bar->addWidget(noticeBox_, 1);
+    // The space a notice is drawn over when there is one.
+    auto* rest = new QWidget(bar);
+    rest->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(rest, 1);
     // A point smaller than the boxes, so that the address fits beside them at the smallest width.
     siteLink_ = new LinkLabel(kMakerSite, bar);
     siteLink_->setObjectName(QStringLiteral("siteLink"));
@@ -572,7 +572,8 @@ QString MainWindow::workModeText() const { return workModeBox_->text(); }
 QString MainWindow::unpackedSizeText() const { return unpackedSizeBox_->text(); }
 QString MainWindow::packedSizeText() const { return packedSizeBox_->text(); }
 QString MainWindow::fileNameText() const { return fileNameBox_->text(); }
-QString MainWindow::roomText() const { return roomBox_->isVisibleTo(roomBox_->parentWidget()) ? roomBox_->text() : QString(); }
-QString MainWindow::noticeText() const { return noticeBox_->text(); }
+// Its text is empty whenever it is hidden for want of a room to show.
+QString MainWindow::roomText() const { return roomBox_->text(); }
+QString MainWindow::noticeText() const { return statusBar()->currentMessage(); }
 
 } // namespace quill::app

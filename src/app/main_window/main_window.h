@@ -66,7 +66,7 @@ public:
     QString packedSizeText() const;
     QString fileNameText() const;
     // The room on disc of a game.dtz in a disc image (empty when not shown),
-    // and the status bar's last notice.
+    // and the notice the status bar shows for a while.
     QString roomText() const;
     QString noticeText() const;
 
@@ -137,7 +137,6 @@ private:
     QLabel* packedSizeBox_ = nullptr;
     QLabel* fileNameBox_ = nullptr;
     QLabel* roomBox_ = nullptr;
-    QLabel* noticeBox_ = nullptr;
     QLabel* siteLink_ = nullptr;
     FileBar* fileBar_ = nullptr;
     // A close asked for while saving waits until the file is written.

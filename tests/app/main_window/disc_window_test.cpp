@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -361,6 +362,8 @@ TEST_F(DiscWindowTest, SaveCopyAsWritesAGameFileOfItsOwnAndLeavesTheImageAlone)
     EXPECT_EQ(channel.proposals.back(), qPath(dir / "game.dtz"));
     EXPECT_EQ(readFile(iso), imageBefore);
     EXPECT_TRUE(session().hasUnsavedChanges()) << "the image still lacks the edit";
+    EXPECT_EQ(editor->noticeText(), QStringLiteral("A copy was saved as ") + QDir::toNativeSeparators(qPath(copy)) +
+                                        QStringLiteral("."));
     quill::document::Document saved;
     ASSERT_TRUE(saved.open({copy}).ok());
     EXPECT_EQ(saved.grid(TableKind::Weapons).text(3, 2), session().document().grid(TableKind::Weapons).text(3, 2));
