@@ -323,18 +323,21 @@ void TexturePage::createInspectionControls()
 
 void TexturePage::createShortcuts()
 {
-    const auto shortcut = [this](const QKeySequence& keys, auto action) {
+    const auto shortcut = [this](const QKeySequence& keys, Qt::ShortcutContext context, auto action) {
         auto* made = new QShortcut(keys, this);
-        made->setContext(Qt::WidgetWithChildrenShortcut);
+        made->setContext(context);
         connect(made, &QShortcut::activated, this, action);
     };
+    // The zoom keys act while the page is shown, wherever the focus is: after
+    // opening a file it rests outside the page, on the file bar or a list.
     const auto zoomIn = [this] { controller_->setZoom(previewPanel_->zoomedIn()); };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), zoomIn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), Qt::WindowShortcut, zoomIn);
     // Ctrl+= is Ctrl++ without Shift on most keyboards.
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), zoomIn);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { controller_->setZoom(previewPanel_->zoomedOut()); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { controller_->setZoom(kFitZoom); });
-    shortcut(QKeySequence(Qt::Key_Escape), [this] { palette_->choose(std::nullopt); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), Qt::WindowShortcut, zoomIn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), Qt::WindowShortcut,
+             [this] { controller_->setZoom(previewPanel_->zoomedOut()); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), Qt::WindowShortcut, [this] { controller_->setZoom(kFitZoom); });
+    shortcut(QKeySequence(Qt::Key_Escape), Qt::WidgetWithChildrenShortcut, [this] { palette_->choose(std::nullopt); });
 }
 
 // Space held over the preview shows the texture as read until it is let go.
