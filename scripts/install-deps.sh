@@ -7,6 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev zlib1g-dev libdeflate-dev
   libpng-dev libimagequant-dev
+  # Pictures of another size scaled on import (stb_image_resize).
+  libstb-dev
   libsimpleini-dev libicu-dev
   libcli11-dev nlohmann-json3-dev
   clang libclang-rt-14-dev

@@ -35,6 +35,7 @@ struct Command {
 std::span<const Command> fileCommands();
 std::span<const Command> tableCommands();
 std::span<const Command> textureCommands();
+std::span<const Command> paletteCommands();
 std::span<const Command> patchCommands();
 std::span<const Command> discCommands();
 

@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "cli.h"
 #include "cli_document.h"
+#include "texture_choice.h"
 
 #include "document/batch_import.h"
 #include "document/document.h"
@@ -27,55 +28,10 @@ using textures::Dictionary;
 using textures::MipPage;
 using textures::TextureEntry;
 
-Dictionary parseDictionary(const std::string& name)
-{
-    const auto dictionary = textures::dictionaryFromName(name);
-    if (!dictionary)
-        throw UsageError("unknown dictionary '" + name + "' (hud, generic, particle, fonts or menu)");
-    return *dictionary;
-}
-
-std::uint32_t parseCount(const std::optional<std::string>& text, const std::string& option)
-{
-    if (!text)
-        return 0;
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc() || end != text->data() + text->size())
-        throw UsageError(option + " needs a number from 0 on, not '" + *text + "'");
-    return value;
-}
-
 // --level P: page P, 0 (the full-size level) when not given.
 MipPage pageOption(const Arguments& arguments)
 {
     return MipPage::fromPage(parseCount(arguments.value("--level"), "--level"));
-}
-
-std::string dictionaryText(Dictionary dictionary)
-{
-    return std::string(textures::dictionaryName(dictionary));
-}
-
-// Shows the dictionary as the browser does; reports and returns false when it
-// cannot be shown (a damaged or refused packed dictionary).
-bool showDictionary(document::Document& document, Dictionary dictionary, Io io)
-{
-    try {
-        document.selectDictionary(dictionary);
-    } catch (const textures::TextureError& error) {
-        io.err << error.what() << '\n';
-        return false;
-    }
-    if (document.textures().refused) {
-        io.err << textures::kRefusedRow << '\n';
-        return false;
-    }
-    const textures::TextureIndex& index = document.textures().index;
-    if (index.end != textures::WalkEnd::Head)
-        io.err << "warning: the list of the " << dictionaryText(dictionary)
-               << " dictionary is damaged; the textures before the damage are listed\n";
-    return true;
 }
 
 std::string offsetText(const TextureEntry& entry)
@@ -112,49 +68,6 @@ int runTextures(const Arguments& arguments, Io io)
         return kUserError;
     printTextures(document, dictionary, arguments.has("--json"), io);
     return kSuccess;
-}
-
-// The texture named by --texture NAME (its first row) or --index N; nullptr, reported, when there is none.
-const TextureEntry* chooseTexture(const Arguments& arguments, const document::Document& document, Dictionary dictionary,
-                                  Io io)
-{
-    const auto name = arguments.value("--texture");
-    const auto& entries = document.textures().index.entries;
-    if (name) {
-        const auto it = std::find_if(entries.begin(), entries.end(), [&](const TextureEntry& e) { return e.name == *name; });
-        if (it != entries.end())
-            return &*it;
-        io.err << "The " << dictionaryText(dictionary) << " dictionary has no texture named \"" << *name << "\".\n";
-        return nullptr;
-    }
-    const std::uint32_t index = parseCount(arguments.value("--index"), "--index");
-    if (index < entries.size())
-        return &entries[index];
-    io.err << "The " << dictionaryText(dictionary) << " dictionary has " << entries.size()
-           << " textures; there is no index " << index << ".\n";
-    return nullptr;
-}
-
-// Opens the game file, shows the dictionary and picks the texture; nullptr, reported, on any failure.
-const TextureEntry* openTexture(document::Document& document, const Arguments& arguments, Dictionary dictionary, Io io)
-{
-    if (!openDocument(document, gameLocation(arguments, arguments.positional()[0]), io) || !showDictionary(document, dictionary, io))
-        return nullptr;
-    return chooseTexture(arguments, document, dictionary, io);
-}
-
-void requireOneTextureChoice(const Arguments& arguments)
-{
-    if (arguments.value("--texture").has_value() == arguments.value("--index").has_value())
-        throw UsageError("name the texture with either --texture NAME or --index N");
-}
-
-Dictionary requiredDictionary(const Arguments& arguments)
-{
-    const auto name = arguments.value("--dict");
-    if (!name)
-        throw UsageError("missing --dict");
-    return parseDictionary(*name);
 }
 
 using textures::TextureFileKind;
@@ -353,6 +266,8 @@ textures::PictureImportOptions importOptions(const Arguments& arguments)
     textures::PictureImportOptions options;
     options.dither = !arguments.has("--no-dither");
     options.rebuildMips = arguments.has("--mips");
+    options.scaleToLevel = arguments.has("--scale");
+    options.keepPalette = arguments.has("--keep-palette");
     return options;
 }
 
@@ -436,18 +351,22 @@ constexpr Command kCommands[] = {
      "      writes NAME.png or NAME.bmp instead, for ordinary image editors.",
      "export game.dtz --dict all --all textures/ --format png",
      {"", "--dict --texture --index --level --view --all --format --path"}, runExport},
-    {"import", "GAME.DTZ --dict D (--texture NAME | --index N) [--level P] [--mips] [--no-dither] IN "
-               "[-o OUT.DTZ | --no-backup] | "
+    {"import", "GAME.DTZ --dict D (--texture NAME | --index N) [--level P] [--mips] [--scale] [--keep-palette] "
+               "[--no-dither] IN [-o OUT.DTZ | --no-backup] | "
                "GAME.DTZ --all DIR [--dict D|all] [--mips] [--no-dither] [-o OUT.DTZ | --no-backup]",
      "Writes IN.tm2, IN.png or IN.bmp over page P of a texture and saves as the editor's Save does (fonts and menu\n"
-     "      are packed back). A picture must have the level's size; one whose colours all stand in the palette keeps\n"
-     "      it, any other is quantised to 16 or 256 colours (dithered unless --no-dither). --mips rebuilds the smaller\n"
+     "      are packed back). A picture must have the level's size, or with --scale is scaled to it (stb_image_resize,\n"
+     "      Mitchell filter). One whose colours all stand in the palette keeps it; any other is quantised to 16 or\n"
+     "      256 colours (dithered unless --no-dither), or with --keep-palette each pixel takes the palette's nearest\n"
+     "      entry and the palette stays as it is. --mips rebuilds the smaller\n"
      "      levels from the imported one. --all imports every file of a folder as export --all writes it (one folder\n"
      "      per dictionary, or DIR itself with --dict D), each checked first: one bad file and nothing is written.\n"
      "      With -o the result goes to OUT.DTZ and GAME.DTZ is untouched; without, GAME.DTZ is first kept as\n"
      "      GAME.DTZ.bak when there is none yet, unless --no-backup.",
      "import game.dtz --dict fonts --texture font1 font1.png --mips -o modded.dtz",
-     {"--mips --no-dither --no-backup --move-if-needed", "--dict --texture --index --level --all -o --path"}, runImport},
+     {"--mips --scale --keep-palette --no-dither --no-backup --move-if-needed",
+      "--dict --texture --index --level --all -o --path"},
+     runImport},
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "dtz/compression.h"
 #include "dtz/file_io.h"
 #include "dtz/file_name.h"
+#include "textures/decoder.h"
 #include "textures/dictionary.h"
 #include "textures/inspection.h"
 #include "textures/texture_error.h"
@@ -249,21 +250,53 @@ TextureImport Document::prepareTextureImport(const textures::TextureEntry& entry
                                              std::span<const std::uint8_t> file,
                                              const textures::PictureImportOptions& options) const
 {
-    // Imported into a copy of the whole stream, so that it checks and tells
-    // exactly what an import in place would.
+    textures::TextureFileImport outcome;
+    TextureImport import = prepareTextureEdit(entry, [&](std::span<std::uint8_t> stream) {
+        outcome = textures::importTextureFile(stream, kind, file, mode_, entry, mipPage, swizzled, options);
+    });
+    import.outcome = outcome;
+    return import;
+}
+
+TextureImport Document::prepareTextureEdit(const textures::TextureEntry& entry,
+                                           const std::function<void(std::span<std::uint8_t>)>& edit) const
+{
+    // Edited in a copy of the whole stream, so that it checks and tells
+    // exactly what an edit in place would.
     const std::span<const std::uint8_t> stream = textureStream().bytes();
-    std::vector<std::uint8_t> imported(stream.begin(), stream.end());
+    std::vector<std::uint8_t> edited(stream.begin(), stream.end());
+    edit(edited);
     TextureImport import;
     import.dictionary = textures_.dictionary;
-    import.outcome = textures::importTextureFile(imported, kind, file, mode_, entry, mipPage, swizzled, options);
-    // An import writes only the texture's levels and its palette.
+    // An edit writes only the texture's levels and its palette.
     const textures::TextureBytes range = textures::textureBytes(entry, mode_, stream.size());
     const auto begin = static_cast<std::ptrdiff_t>(range.offset);
     const auto end = static_cast<std::ptrdiff_t>(range.offset + range.size);
     import.offset = range.offset;
     import.before.assign(stream.begin() + begin, stream.begin() + end);
-    import.after.assign(imported.begin() + begin, imported.begin() + end);
+    import.after.assign(edited.begin() + begin, edited.begin() + end);
     return import;
+}
+
+std::vector<textures::PaletteColour> Document::texturePalette(const textures::TextureEntry& entry) const
+{
+    return textures::paletteColours(textures::decodePalette(textureStream().bytes(), mode_, entry), mode_);
+}
+
+TextureImport Document::prepareTexturePalette(const textures::TextureEntry& entry,
+                                              std::span<const textures::PaletteColour> colours) const
+{
+    const std::vector<textures::Rgba> current = textures::decodePalette(textureStream().bytes(), mode_, entry);
+    const std::vector<textures::Rgba> stored = textures::storedPalette(colours, current, mode_);
+    return prepareTextureEdit(entry,
+                              [&](std::span<std::uint8_t> stream) { textures::writePalette(stream, mode_, entry, stored); });
+}
+
+void Document::setTexturePalette(const textures::TextureEntry& entry, std::span<const textures::PaletteColour> colours)
+{
+    const TextureImport change = prepareTexturePalette(entry, colours);
+    if (change.changesBytes())
+        putTextureBytes(change.dictionary, change.offset, change.after);
 }
 
 std::vector<std::uint8_t> Document::exportTexture(const textures::TextureEntry& entry, textures::MipPage mipPage,

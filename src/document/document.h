@@ -9,6 +9,7 @@
 #include "dtz/work_mode.h"
 #include "tables/table_set.h"
 #include "textures/texture_browser.h"
+#include "textures/palette_files.h"
 #include "textures/texture_files.h"
 
 #include <cstdint>
@@ -215,6 +216,16 @@ public:
     TextureImport prepareTextureImport(const textures::TextureEntry& entry, textures::MipPage mipPage, bool swizzled,
                                        textures::TextureFileKind kind, std::span<const std::uint8_t> file,
                                        const textures::PictureImportOptions& options = {}) const;
+    // The palette of a texture of the shown dictionary as palette files show
+    // it. Throws textures::TextureError when it cannot be read.
+    std::vector<textures::PaletteColour> texturePalette(const textures::TextureEntry& entry) const;
+    // What setting the palette of a texture of the shown dictionary to
+    // `colours` would write, worked out without writing anything
+    // (textures::storedPalette). Throws textures::TextureError, for a wrong
+    // count say, with nothing changed.
+    TextureImport prepareTexturePalette(const textures::TextureEntry& entry,
+                                        std::span<const textures::PaletteColour> colours) const;
+    void setTexturePalette(const textures::TextureEntry& entry, std::span<const textures::PaletteColour> colours);
     // Level `mipPage` of a texture of the shown dictionary as a TM2, PNG or BMP
     // file: the bytes `quillmore-cli export` writes. Throws textures::TextureError
     // when the texture cannot be decoded.
@@ -269,6 +280,10 @@ private:
     std::vector<textures::Dictionary> dictionariesToPack() const;
     // The shown or held browser of a packed dictionary; nothing when it is neither.
     textures::TextureBrowser* heldBrowser(textures::Dictionary dictionary);
+    // The bytes `edit` changes in a texture of the shown dictionary, run on a
+    // copy of its stream: the texture's levels and palette before and after.
+    TextureImport prepareTextureEdit(const textures::TextureEntry& entry,
+                                     const std::function<void(std::span<std::uint8_t>)>& edit) const;
     void readTables();
     // Runs the table writers; false when one of them met a bad cell.
     bool writeTables(SaveResult& result);

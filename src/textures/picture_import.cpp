@@ -8,6 +8,8 @@
 #include "textures/texture_error.h"
 #include "textures/texture_level.h"
 
+#include <stb_image_resize.h>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -42,7 +44,8 @@ void keepShownAlpha(RgbaPicture& picture, const DecodedLevel& level, dtz::WorkMo
 // 16-column picture is taken for those columns, and the columns it cannot show
 // keep what they hold, so the PNG's round trip is exact; a 32-column picture
 // sets the whole level.
-RgbaPicture fitToLevel(const PictureFile& file, const DecodedLevel& level, dtz::WorkMode mode)
+RgbaPicture fitToLevel(const PictureFile& file, const DecodedLevel& level, dtz::WorkMode mode, bool scale,
+                       bool& scaled)
 {
     const RgbaPicture& picture = file.picture;
     if (picture.width == level.width && picture.height == level.height)
@@ -54,6 +57,10 @@ RgbaPicture fitToLevel(const PictureFile& file, const DecodedLevel& level, dtz::
             for (std::uint32_t x = 0; x < picture.width; ++x)
                 full.at(x, y) = picture.at(x, y);
         return full;
+    }
+    if (scale) {
+        scaled = true;
+        return scalePicture(picture, level.width, level.height);
     }
     std::string message =
         "The picture is " + sizeText(picture.width, picture.height) + "; the texture level is " +
@@ -272,6 +279,20 @@ std::uint8_t storedAlpha(std::uint8_t shown, dtz::WorkMode mode)
     return dtz::isPs2(mode) ? ps2StoredAlphas()[shown] : shown;
 }
 
+RgbaPicture scalePicture(const RgbaPicture& source, std::uint32_t width, std::uint32_t height)
+{
+    static_assert(sizeof(Rgba) == 4);
+    RgbaPicture scaled{width, height, std::vector<Rgba>(std::size_t{width} * height)};
+    const int done = stbir_resize_uint8_generic(
+        reinterpret_cast<const unsigned char*>(source.pixels.data()), static_cast<int>(source.width),
+        static_cast<int>(source.height), 0, reinterpret_cast<unsigned char*>(scaled.pixels.data()),
+        static_cast<int>(width), static_cast<int>(height), 0, 4, 3, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_MITCHELL,
+        STBIR_COLORSPACE_SRGB, nullptr);
+    if (done == 0)
+        throw TextureError("The picture could not be scaled to " + sizeText(width, height) + ".");
+    return scaled;
+}
+
 RgbaPicture boxFilter(const RgbaPicture& source, std::uint32_t width, std::uint32_t height)
 {
     // The source span of target cell `i` of `count` over `sourceCount`, at least one pixel wide.
@@ -315,11 +336,11 @@ PictureImportResult importPicture(std::span<std::uint8_t> stream, const PictureF
 {
     const LevelPlace place = checkedLevel(entry, mode, mipPage, stream.size());
     const DecodedLevel current = decodeLevel(stream, mode, entry, mipPage, swizzled);
-    RgbaPicture fitted = fitToLevel(picture, current, mode);
+    PictureImportResult result;
+    RgbaPicture fitted = fitToLevel(picture, current, mode, options.scaleToLevel, result.scaled);
     if (!picture.hasAlpha)
         keepShownAlpha(fitted, current, mode);
 
-    PictureImportResult result;
     std::vector<Rgba> palette = current.palette;
     std::vector<std::uint8_t> indices;
     RgbaPicture mipSource;
@@ -327,6 +348,11 @@ PictureImportResult importPicture(std::span<std::uint8_t> stream, const PictureF
         result.paletteKept = true;
         indices = std::move(*kept);
         mipSource = pictureOf(indices, shownPalette(palette, mode), {place.width, place.height});
+    } else if (options.keepPalette) {
+        result.paletteKept = true;
+        result.mappedToPalette = true;
+        indices = mapToPalette(fitted, shownPalette(palette, mode));
+        mipSource = fitted;
     } else {
         IndexedPicture reduced = quantise(fitted, paletteEntries(entry.bitsPerPixel), options.dither);
         palette.assign(paletteEntries(entry.bitsPerPixel), Rgba{});

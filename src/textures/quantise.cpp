@@ -51,11 +51,12 @@ IndexedPicture libimagequant(const RgbaPicture& picture, std::uint32_t colours, 
     if (!attr)
         check(LIQ_OUT_OF_MEMORY, colours);
     check(liq_set_max_colors(attr.get(), static_cast<int>(colours)), colours);
-    // libimagequant's default speed refines the palette at length: for a 512 x 512
-    // picture that takes most of a second. Above 256 x 256 pixels a faster
-    // setting keeps an import interactive for a slightly larger error.
-    constexpr std::size_t kCarefulPixels = 256 * 256;
-    constexpr int kFastSpeed = 8;
+    // libimagequant's default speed refines the palette at length: for a 256 x 256
+    // picture that takes most of a second, too long for a picture saved in a paint
+    // program to show at once. Above 64 x 64 pixels its fastest setting keeps an
+    // import interactive for a slightly larger error.
+    constexpr std::size_t kCarefulPixels = 64 * 64;
+    constexpr int kFastSpeed = 10;
     if (picture.pixels.size() > kCarefulPixels)
         check(liq_set_speed(attr.get(), kFastSpeed), colours);
     const LiqPtr<liq_image> image(liq_image_create_rgba(attr.get(), picture.pixels.data(),

@@ -99,10 +99,14 @@ std::string describeImport(const TextureFileImport& import, std::uint32_t bitsPe
     std::string text;
     if (import.kind == TextureFileKind::Tm2)
         text = import.result.paletteKept ? "TM2 file, palette unchanged" : "TM2 file with its own palette";
+    else if (import.result.mappedToPalette)
+        text = "mapped to the texture's palette";
     else if (import.result.paletteKept)
         text = "palette kept";
     else
         text.append("quantised to ").append(std::to_string(paletteEntries(bitsPerPixel))).append(" colours");
+    if (import.result.scaled)
+        text.append(", scaled");
     if (import.result.levelsRebuilt > 0)
         text.append(", ").append(std::to_string(import.result.levelsRebuilt)).append(" smaller level(s) rebuilt");
     return text;

@@ -8,7 +8,7 @@ using quill::testsupport::runCli;
 namespace {
 
 const char* const kCommands[] = {"info",   "save",   "table", "apply", "fields",
-                                 "textures", "export", "import", "diff", "patch"};
+                                 "textures", "export", "import", "palette", "diff", "patch"};
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "textures/texture_level.h"
 
 #include <gtest/gtest.h>
+#include <stb_image_resize.h>
 
 #include <cmath>
 #include <iostream>
@@ -370,5 +371,82 @@ TEST(PictureImport, Tm2ImportsRebuildTheSmallerLevelsWhenAsked)
         const RgbaPicture shown =
             mergeAlpha(viewPicture(second, mode, View::Colour), viewPicture(second, mode, View::Alpha));
         EXPECT_LT(meanColourError(shown, expected), 60.0) << workModeName(mode);
+    }
+}
+
+TEST(PictureImport, APictureOfAnotherSizeIsScaledByTheResamplerWhenAsked)
+{
+    const struct {
+        std::uint32_t width;
+        std::uint32_t height;
+    } sizes[] = {{256, 128}, {40, 20}, {128, 64}, {97, 200}};
+    const TextureEntry entry = textureEntry(128, 64, 8, 3, 0, true);
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        const RgbaPicture picture = gradientPicture(size.width, size.height, 300);
+        // What stb_image_resize itself makes of it.
+        RgbaPicture expected{128, 64, std::vector<Rgba>(128 * 64)};
+        ASSERT_EQ(stbir_resize_uint8_generic(reinterpret_cast<const unsigned char*>(picture.pixels.data()),
+                                             static_cast<int>(size.width), static_cast<int>(size.height), 0,
+                                             reinterpret_cast<unsigned char*>(expected.pixels.data()), 128, 64, 0,
+                                             4, 3, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_MITCHELL, STBIR_COLORSPACE_SRGB,
+                                             nullptr),
+                  1);
+        const RgbaPicture scaled = scalePicture(picture, 128, 64);
+        EXPECT_TRUE(scaled.pixels == expected.pixels);
+
+        // The scaled import writes what an import of the scaled picture writes.
+        PictureImportOptions options;
+        options.scaleToLevel = true;
+        options.rebuildMips = true;
+        auto stream = randomTexture(entry, WorkMode::VcsPs2, 4);
+        auto direct = stream;
+        const auto result = importPicture(stream, pictureOf(picture), WorkMode::VcsPs2, entry, kFullSizeLevel,
+                                          entry.swizzled, options);
+        options.scaleToLevel = false;
+        const bool otherSize = size.width != 128 || size.height != 64;
+        importPicture(direct, pictureOf(otherSize ? expected : picture), WorkMode::VcsPs2, entry, kFullSizeLevel,
+                      entry.swizzled, options);
+        EXPECT_EQ(stream, direct);
+        EXPECT_EQ(result.scaled, otherSize);
+    }
+}
+
+TEST(PictureImport, KeepingThePaletteMapsToTheNearestEntryAndNeverChangesItsBytes)
+{
+    for (const WorkMode mode : {WorkMode::LcsPs2, WorkMode::VcsPsp}) {
+        for (const std::uint32_t bits : {4u, 8u}) {
+            SCOPED_TRACE(std::to_string(bits) + " bits");
+            const TextureEntry entry = textureEntry(64, 32, bits, 2, 0, true);
+            auto stream = randomTexture(entry, mode, 11);
+            const auto palette = decodePalette(stream, mode, entry);
+            const LevelPlace place = locateLevel(entry, mode, kFullSizeLevel);
+            const auto paletteBytes = [&] {
+                return std::vector<std::uint8_t>(stream.begin() + place.paletteOffset,
+                                                 stream.begin() + place.paletteOffset + place.paletteSize);
+            };
+            const auto before = paletteBytes();
+            PictureImportOptions options;
+            options.keepPalette = true;
+            options.rebuildMips = true;
+            const auto result = importPicture(stream, pictureOf(gradientPicture(64, 32, 1000)), mode, entry,
+                                              kFullSizeLevel, entry.swizzled, options);
+            EXPECT_TRUE(result.mappedToPalette);
+            EXPECT_EQ(paletteBytes(), before);
+            // Every pixel shows the entry nearest to the painted colour.
+            const RgbaPicture painted = gradientPicture(64, 32, 1000);
+            const auto level = decodeLevel(stream, mode, entry, kFullSizeLevel, entry.swizzled);
+            const auto shown = shownPalette(palette, mode);
+            for (std::size_t n = 0; n < level.indices.size(); n += 97) {
+                const auto distance = [&](const Rgba& c) {
+                    const int dr = c.r - painted.pixels[n].r, dg = c.g - painted.pixels[n].g,
+                              db = c.b - painted.pixels[n].b, da = c.a - painted.pixels[n].a;
+                    return dr * dr + dg * dg + db * db + da * da;
+                };
+                const int chosen = distance(shown[level.indices[n]]);
+                for (const Rgba& other : shown)
+                    EXPECT_LE(chosen, distance(other));
+            }
+        }
     }
 }

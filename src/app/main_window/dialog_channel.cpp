@@ -4,6 +4,7 @@
 #include "app/texture_page/texture_file_dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -30,6 +31,10 @@ QString fileFilter(FilePurpose purpose)
                               "All files (*)");
     case FilePurpose::OriginalImage: return QStringLiteral("Disc images (*.iso *.ISO *.cso *.CSO *.zso *.ZSO);;All files (*)");
     case FilePurpose::PlayerPatch: return QStringLiteral("xdelta patches (*.xdelta);;All files (*)");
+    case FilePurpose::ExportPalette:
+        return QStringLiteral("GIMP palette (*.gpl);;PNG swatch strip (*.png)");
+    case FilePurpose::ImportPalette:
+        return QStringLiteral("Palettes (*.gpl *.png);;All files (*)");
     case FilePurpose::SavePicture: break;
     }
     return {};
@@ -165,6 +170,12 @@ std::optional<int> DialogChannel::choose(const QString& text, const QStringList&
 std::unique_ptr<ProgressView> DialogChannel::showProgress(const QString& text, bool cancellable)
 {
     return std::make_unique<ProgressDialogView>(dialogParent(), title(), text, cancellable);
+}
+
+std::optional<QColor> DialogChannel::askColour(const QString& title, const QColor& current)
+{
+    const QColor chosen = QColorDialog::getColor(current, dialogParent(), title, QColorDialog::ShowAlphaChannel);
+    return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
 }
 
 std::optional<QString> DialogChannel::askText(const QString& title, const QString& label, const QString& lastText)

@@ -13,7 +13,8 @@
 namespace quill::app {
 
 PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent)
-    : QDialog(parent), form_(new QFormLayout), keepBackup_(new QCheckBox(QStringLiteral("Keep a backup of the original file")))
+    : QDialog(parent), form_(new QFormLayout), keepBackup_(new QCheckBox(QStringLiteral("Keep a backup of the original file"))),
+      current_(current)
 {
     setObjectName(QStringLiteral("preferencesDialog"));
     setWindowTitle(QStringLiteral("Preferences - Quillmore"));
@@ -59,6 +60,23 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
     emulatorNote->setContentsMargins(0, 0, 0, 6);
     form_->addRow(emulatorNote);
 
+    textureEditor_ = new QLineEdit(current.textureEditor, this);
+    textureEditor_->setObjectName(QStringLiteral("textureEditorBox"));
+    textureEditor_->setPlaceholderText(QStringLiteral("gimp"));
+    auto* textureEditorLabel = new QLabel(QStringLiteral("Paint program:"), this);
+    textureEditorLabel->setBuddy(textureEditor_);
+    auto* textureEditorRow = new QHBoxLayout;
+    textureEditorRow->addWidget(textureEditorLabel);
+    textureEditorRow->addWidget(textureEditor_, 1);
+    form_->addRow(textureEditorRow);
+    auto* textureEditorNote =
+        new QLabel(QStringLiteral("The program \"Edit in external program\" opens a texture's PNG with, the file "
+                                  "given as its one argument. Left empty, the desktop's program for PNG files."),
+                   this);
+    textureEditorNote->setWordWrap(true);
+    textureEditorNote->setContentsMargins(0, 0, 0, 6);
+    form_->addRow(textureEditorNote);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -81,10 +99,12 @@ void PreferencesDialog::addRow(QWidget* control, const QString& explanation)
 
 Preferences PreferencesDialog::preferences() const
 {
-    Preferences chosen;
+    // What the dialog does not show (the import's dither choice) stays as it was.
+    Preferences chosen = current_;
     chosen.keepBackup = keepBackup_->isChecked();
     chosen.theme = static_cast<Theme>(theme_->currentData().toInt());
     chosen.emulatorCommand = emulatorCommand_->text().trimmed();
+    chosen.textureEditor = textureEditor_->text().trimmed();
     return chosen;
 }
 

@@ -32,6 +32,8 @@ private:
     QCheckBox* keepBackup_;
     QComboBox* theme_;
     QLineEdit* emulatorCommand_;
+    QLineEdit* textureEditor_;
+    Preferences current_;
 };
 
 } // namespace quill::app

@@ -15,6 +15,8 @@ namespace {
 constexpr char kKeepBackupKey[] = "KeepBackup";
 constexpr char kThemeKey[] = "Theme";
 constexpr char kEmulatorCommandKey[] = "EmulatorCommand";
+constexpr char kTextureEditorKey[] = "TextureEditor";
+constexpr char kImportDitherKey[] = "ImportDither";
 
 constexpr std::array<std::pair<Theme, const char*>, 3> kThemeNames{{
     {Theme::System, "System"},
@@ -59,6 +61,8 @@ Preferences loadPreferences(const QSettings& store)
     preferences.keepBackup = storedFlag(store, kKeepBackupKey, preferences.keepBackup);
     preferences.theme = themeFromName(store.value(QLatin1String(kThemeKey)).toString()).value_or(preferences.theme);
     preferences.emulatorCommand = store.value(QLatin1String(kEmulatorCommandKey)).toString();
+    preferences.textureEditor = store.value(QLatin1String(kTextureEditorKey)).toString();
+    preferences.importDither = storedFlag(store, kImportDitherKey, preferences.importDither);
     return preferences;
 }
 
@@ -67,6 +71,8 @@ bool storePreferences(QSettings& store, const Preferences& preferences)
     store.setValue(QLatin1String(kKeepBackupKey), preferences.keepBackup);
     store.setValue(QLatin1String(kThemeKey), themeName(preferences.theme));
     store.setValue(QLatin1String(kEmulatorCommandKey), preferences.emulatorCommand);
+    store.setValue(QLatin1String(kTextureEditorKey), preferences.textureEditor);
+    store.setValue(QLatin1String(kImportDitherKey), preferences.importDither);
     store.sync();
     return store.status() == QSettings::NoError;
 }

@@ -27,6 +27,11 @@ struct Preferences {
     // "Save and run": the emulator's command line, "%f" standing for the disc
     // image; empty, one found on PATH is offered.
     QString emulatorCommand;
+    // "Edit in external program": the paint program's executable; empty, the
+    // desktop's program for PNG files.
+    QString textureEditor;
+    // The texture import's "Dither" choice, as the user left it.
+    bool importDither = true;
 
     bool operator==(const Preferences&) const = default;
 };

@@ -680,8 +680,27 @@ textures::TextureFileImport EditorSession::importTexture(int row, textures::MipP
                                                    .offset = import.offset,
                                                    .before = std::move(import.before),
                                                    .after = std::move(import.after)},
-                                                  QString::fromStdString(entry.name)));
+                                                  QStringLiteral("Import texture %1").arg(QString::fromStdString(entry.name))));
     return import.outcome;
+}
+
+std::vector<textures::PaletteColour> EditorSession::texturePalette(int row) const
+{
+    return document_.texturePalette(shownEntry(row));
+}
+
+void EditorSession::setTexturePalette(int row, std::span<const textures::PaletteColour> colours,
+                                      const QString& stepName)
+{
+    document::TextureImport change = document_.prepareTexturePalette(shownEntry(row), colours);
+    if (change.changesBytes())
+        undoStack_->push(new TextureImportCommand(*this,
+                                                  {.dictionary = change.dictionary,
+                                                   .row = row,
+                                                   .offset = change.offset,
+                                                   .before = std::move(change.before),
+                                                   .after = std::move(change.after)},
+                                                  stepName));
 }
 
 const textures::TextureEntry& EditorSession::shownEntry(int row) const

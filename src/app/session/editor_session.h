@@ -160,6 +160,14 @@ public:
     // Throws dtz::FileError when it cannot be read.
     textures::TextureFileImport importTextureFile(int row, textures::MipPage page, bool swizzled,
                                                   const QString& path, const textures::PictureImportOptions& options);
+    // The palette of the shown dictionary's texture at `row` as palette files
+    // show it. Throws TextureError when it cannot be read.
+    std::vector<textures::PaletteColour> texturePalette(int row) const;
+    // Sets the palette of the shown dictionary's texture at `row` as one undo
+    // step named `stepName` ("Change palette of font3"). Throws TextureError,
+    // with nothing changed, for a palette that does not fit; one that changes
+    // no byte makes no step.
+    void setTexturePalette(int row, std::span<const textures::PaletteColour> colours, const QString& stepName);
     // The rows of `dictionary` whose textures hold unsaved imports.
     std::set<int> unsavedImportRows(textures::Dictionary dictionary) const;
     // The bytes of the shown dictionary's texture at `row` (textureBytes) as

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/session/texture_controller.h"
 
+#include "app/preferences/preferences.h"
 #include "app/session/app_paths.h"
 #include "app/session/editor_session.h"
+#include "app/session/external_edits.h"
 #include "app/session/preview_files.h"
 #include "dtz/file_io.h"
 #include "textures/texture_browser.h"
@@ -11,6 +13,11 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QDesktopServices>
+#include <QDir>
+#include <QImageReader>
+#include <QProcess>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstring>
@@ -22,6 +29,9 @@ using textures::MipPage;
 using textures::TextureEntry;
 
 namespace {
+
+// The user declined to scale a picture of another size: nothing is imported.
+struct ImportCancelled {};
 
 QImage imageOf(const std::vector<std::uint8_t>& bytes, const char* format)
 {
@@ -48,7 +58,11 @@ std::vector<std::uint8_t> pngOf(const QImage& image)
 
 } // namespace
 
-TextureController::TextureController(EditorSession& session, QObject* parent) : QObject(parent), session_(session)
+TextureController::TextureController(EditorSession& session, QObject* parent)
+    : QObject(parent), session_(session),
+      externalEdits_(new ExternalEdits(
+          [this](const ExternalEdit& edit, const std::vector<std::uint8_t>& png) { importExternalEdit(edit, png); },
+          this))
 {
     listenToSession();
 }
@@ -58,6 +72,7 @@ void TextureController::listenToSession()
     const auto guardedBy = [this](auto step) { return [this, step] { guarded(session_.channel(), [&] { step(); }); }; };
     connect(&session_, &EditorSession::opened, this, guardedBy([this] { listShownDictionary(); }));
     connect(&session_, &EditorSession::closed, this, [this] {
+        externalEdits_->stopAll();
         forgetShown();
         emit texturesListed();
         emit levelShown();
@@ -361,7 +376,46 @@ QString TextureController::proposedFileName() const
 
 ImportQuestion TextureController::importQuestion() const
 {
-    return {lastFolder_, proposedFileName(), level_.page() + 1 < levelCount()};
+    return {lastFolder_, proposedFileName(), level_.page() + 1 < levelCount(), PreferenceStore().load().importDither};
+}
+
+bool TextureController::scaleAgreed(const QString& path) const
+{
+    const TextureEntry* entry = selectedEntry();
+    const QSize picture = QImageReader(path).size();
+    if (entry == nullptr || !picture.isValid() || chosenFileKind(path) == textures::TextureFileKind::Tm2)
+        return false;
+    const dtz::WorkMode mode = session_.document().workMode();
+    const textures::LevelSize level = textures::levelSize(*entry, mode, level_);
+    const auto width = static_cast<std::uint32_t>(picture.width());
+    const auto height = static_cast<std::uint32_t>(picture.height());
+    const bool fits = (width == level.width && height == level.height) ||
+                      (textures::isPspMixedViewCut(level.width, level.height, mode) &&
+                       width == textures::kPspMixedViewColumns && height == level.height);
+    if (fits)
+        return false;
+    const int answer = session_.channel().ask(
+        {QStringLiteral("The picture is %1 x %2; the texture level is %3 x %4. Scale it to the texture's size?")
+             .arg(width)
+             .arg(height)
+             .arg(level.width)
+             .arg(level.height),
+         {QStringLiteral("Scale"), QStringLiteral("Cancel")},
+         0,
+         1});
+    if (answer != 0)
+        throw ImportCancelled();
+    return true;
+}
+
+void TextureController::rememberDither(bool dither)
+{
+    PreferenceStore store;
+    Preferences preferences = store.load();
+    if (preferences.importDither == dither)
+        return;
+    preferences.importDither = dither;
+    store.store(preferences);
 }
 
 void TextureController::rememberFile(const QString& path)
@@ -386,11 +440,129 @@ void TextureController::importTexture(const ImportAnswer& answer)
     const std::uint32_t bitsPerPixel = entry->bitsPerPixel;
     textures::PictureImportOptions options;
     options.rebuildMips = importQuestion().rebuildOffered && answer.rebuildSmallerLevels;
+    options.keepPalette = answer.keepPalette;
+    options.dither = answer.dither;
+    rememberDither(answer.dither);
+    try {
+        options.scaleToLevel = scaleAgreed(answer.path);
+    } catch (const ImportCancelled&) {
+        return;
+    }
     const textures::TextureFileImport import =
         session_.importTextureFile(row_, level_, swizzled_, answer.path, options);
     rememberFile(answer.path);
     setImportOutcome(QStringLiteral("Imported ") + QFileInfo(answer.path).fileName() + QStringLiteral(": ") +
                      QString::fromStdString(textures::describeImport(import, bitsPerPixel)));
+}
+
+std::vector<textures::PaletteColour> TextureController::paletteColours() const
+{
+    if (selectedEntry() == nullptr)
+        return {};
+    return session_.texturePalette(row_);
+}
+
+void TextureController::setPaletteEntry(std::uint8_t index, const textures::PaletteColour& colour)
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr)
+        return;
+    std::vector<textures::PaletteColour> colours = session_.texturePalette(row_);
+    if (index >= colours.size())
+        return;
+    colours[index] = colour;
+    session_.setTexturePalette(row_, colours,
+                               QStringLiteral("Change palette of %1").arg(QString::fromStdString(entry->name)));
+}
+
+QString TextureController::proposedPaletteName() const
+{
+    const TextureEntry* entry = selectedEntry();
+    return entry == nullptr ? QString() : QString::fromStdString(entry->name) + QStringLiteral(".gpl");
+}
+
+namespace {
+
+textures::PaletteFileKind paletteFileKindOf(const QString& path)
+{
+    const auto kind = textures::paletteFileKind(toPath(path));
+    if (!kind)
+        throw textures::TextureError("A palette file ends in .gpl or .png.");
+    return *kind;
+}
+
+} // namespace
+
+void TextureController::exportPalette(const QString& path)
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr || path.isEmpty())
+        return;
+    dtz::replaceFileAtomically(toPath(path), textures::writePaletteFile(paletteFileKindOf(path),
+                                                                         session_.texturePalette(row_), entry->name));
+}
+
+void TextureController::importPalette(const QString& path)
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr || path.isEmpty())
+        return;
+    const textures::PaletteFileKind kind = paletteFileKindOf(path);
+    const std::vector<textures::PaletteColour> colours = textures::readPaletteFile(kind, dtz::readWholeFile(toPath(path)));
+    session_.setTexturePalette(row_, colours,
+                               QStringLiteral("Import palette %1").arg(QString::fromStdString(entry->name)));
+}
+
+void TextureController::editExternally()
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr)
+        return;
+    ExternalEdit edit;
+    edit.dictionary = dictionary();
+    edit.row = row_;
+    edit.textureName = QString::fromStdString(entry->name);
+    edit.level = level_;
+    edit.swizzled = swizzled_;
+    if (importQuestion().rebuildOffered)
+        edit.rebuildSmallerLevels =
+            session_.channel().ask({QStringLiteral("Rebuild the smaller levels of %1 from each picture saved in the "
+                                                   "outside program?")
+                                        .arg(edit.textureName),
+                                    {QStringLiteral("Rebuild"), QStringLiteral("Keep them")},
+                                    0,
+                                    1}) == 0;
+    const std::vector<std::uint8_t> png = session_.document().exportTexture(*entry, level_, swizzled_,
+                                                                           textures::TextureFileKind::Png);
+    openInPaintProgram(externalEdits_->begin(edit, png));
+}
+
+void TextureController::openInPaintProgram(const QString& workFile) const
+{
+    const QString program = PreferenceStore().load().textureEditor.trimmed();
+    // Never through a shell: the file name is one argument, whatever it holds.
+    const bool started = program.isEmpty() ? QDesktopServices::openUrl(QUrl::fromLocalFile(workFile))
+                                           : QProcess::startDetached(program, {workFile});
+    if (!started)
+        session_.channel().showMessage(
+            program.isEmpty()
+                ? QStringLiteral("No program opens PNG files on this desktop. Set one in Edit > Preferences\u2026; "
+                                 "the picture is %1.")
+                      .arg(QDir::toNativeSeparators(workFile))
+                : QStringLiteral("%1 could not be started. The picture is %2.")
+                      .arg(program, QDir::toNativeSeparators(workFile)));
+}
+
+void TextureController::importExternalEdit(const ExternalEdit& edit, const std::vector<std::uint8_t>& png)
+{
+    if (edit.dictionary != dictionary())
+        selectDictionary(edit.dictionary);
+    textures::PictureImportOptions options;
+    options.rebuildMips = edit.rebuildSmallerLevels;
+    options.dither = PreferenceStore().load().importDither;
+    session_.importTexture(edit.row, edit.level, edit.swizzled, textures::TextureFileKind::Png, png, options);
+    if (row_ == edit.row && level_ != edit.level)
+        selectLevel(edit.level);
 }
 
 QString TextureController::proposedPictureName() const

@@ -7,6 +7,7 @@
 #include "textures/dictionary.h"
 #include "textures/inspection.h"
 #include "textures/mip_page.h"
+#include "textures/palette_files.h"
 #include "textures/texture_files.h"
 #include "textures/texture_index.h"
 
@@ -24,6 +25,8 @@
 namespace quill::app {
 
 class EditorSession;
+class ExternalEdits;
+struct ExternalEdit;
 
 // How large the preview shows its level, as the page's zoom list offers it:
 // kFitZoom fits the level into the panel, shrunk when it is larger; a factor
@@ -142,9 +145,36 @@ public:
     // Writes the shown level to `path`, of the kind its name says, as
     // `quillmore-cli export` does. Throws when the file cannot be written.
     void exportTexture(const QString& path);
-    // Imports the answer's file over the shown level as one undo step. Throws,
-    // with nothing changed, when the file cannot be read or does not fit.
+    // Imports the answer's file over the shown level as one undo step, its
+    // palette and dither choices taken (the dither choice is kept for the next
+    // import). A picture of another size than the level is scaled to it when
+    // the user agrees, and not imported otherwise. Throws, with nothing
+    // changed, when the file cannot be read or does not fit.
     void importTexture(const ImportAnswer& answer);
+    // The palette of the shown texture as palette files show it (alpha 0-255); empty with none shown.
+    std::vector<textures::PaletteColour> paletteColours() const;
+    // Sets entry `index` of the shown texture's palette as one undo step
+    // "Change palette of NAME". Throws TextureError, with nothing changed,
+    // when the palette cannot be written.
+    void setPaletteEntry(std::uint8_t index, const textures::PaletteColour& colour);
+    // "font3.gpl": the name "Export palette…" proposes.
+    QString proposedPaletteName() const;
+    // Writes the shown texture's palette to `path`: a GIMP palette for .gpl, a
+    // PNG swatch strip for .png. Throws TextureError for another name,
+    // dtz::FileError when the file cannot be written.
+    void exportPalette(const QString& path);
+    // Reads a palette file as the shown texture's palette, one undo step
+    // "Import palette NAME". Throws, with nothing changed, when it cannot be
+    // read or holds another number of entries.
+    void importPalette(const QString& path);
+    // "Edit in external program": writes the shown level as a PNG work file
+    // and opens it in the paint program set in Preferences (empty: the
+    // desktop's program for PNG files). Every save of it there is imported as
+    // Import does, one undo step each, the smaller levels rebuilt when the
+    // user says so now. Throws when the work file cannot be written.
+    void editExternally();
+    // The textures out in a paint program, for the bar that lists them.
+    ExternalEdits& externalEdits() const { return *externalEdits_; }
     // The name the shown picture is proposed under: "font3.png".
     QString proposedPictureName() const;
     // Saves the picture as shown: a PNG for a name ending in .png, a BMP for
@@ -182,6 +212,9 @@ signals:
 
 private:
     void listenToSession();
+    // Imports a saved work file over its texture, showing that texture's dictionary first.
+    void importExternalEdit(const ExternalEdit& edit, const std::vector<std::uint8_t>& png);
+    void openInPaintProgram(const QString& workFile) const;
     void forgetShown();
     void listShownDictionary();
     // After an import, its undo or its redo: its texture comes into view.
@@ -197,9 +230,15 @@ private:
     textures::DecodedLevel decodeShownLevel(const textures::TextureEntry& entry) const;
     void setImportOutcome(const QString& outcome);
     void rememberFile(const QString& path);
+    void rememberDither(bool dither);
+    // Whether the picture at `path` is to be scaled: false when it has the
+    // level's size; for another size the user is asked, and saying no throws
+    // ImportCancelled.
+    bool scaleAgreed(const QString& path) const;
     void writePreviewFiles(const textures::TexturePreview& preview) const;
 
     EditorSession& session_;
+    ExternalEdits* externalEdits_;
     int row_ = -1;
     textures::MipPage level_;
     settings::DisplayMode displayMode_ = settings::DisplayMode::Colours;

@@ -4,8 +4,8 @@
 namespace quill::app {
 
 TextureImportCommand::TextureImportCommand(DocumentEditor& editor, TextureBytesChange change,
-                                           const QString& textureName)
-    : QUndoCommand(QStringLiteral("Import texture %1").arg(textureName)), editor_(editor), change_(std::move(change))
+                                           const QString& stepName)
+    : QUndoCommand(stepName), editor_(editor), change_(std::move(change))
 {
 }
 

@@ -7,13 +7,13 @@
 
 namespace quill::app {
 
-// One texture import on the undo stack, "Import texture NAME". Its bytes are
-// worked out before it is made, so redo (the first one, on the push, too) and
+// One change of a texture's bytes on the undo stack: an import ("Import
+// texture NAME") or a palette change. Its bytes are worked out before it is made, so redo (the first one, on the push, too) and
 // undo only put one side of them into the dictionary's stream: either can run
 // any number of times, and neither can fail.
 class TextureImportCommand : public QUndoCommand {
 public:
-    TextureImportCommand(DocumentEditor& editor, TextureBytesChange change, const QString& textureName);
+    TextureImportCommand(DocumentEditor& editor, TextureBytesChange change, const QString& stepName);
 
     void undo() override;
     void redo() override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,8 @@ enum class FilePurpose {
     ImportTable, // File > "Import table…"
     OriginalImage, // File > "Export player patch…": the disc image as the game came
     PlayerPatch,   // File > "Export player patch…": the xdelta file to write
+    ExportPalette, // the texture page's "Export palette…": a GIMP palette or a PNG swatch strip
+    ImportPalette, // the texture page's "Import palette…"
 };
 
 // A question with answers of its own ("Overwrite", "Cancel"), one button each.
@@ -44,12 +47,18 @@ struct ImportQuestion {
     QString proposedName;
     // Smaller levels follow the one imported, so they can be rebuilt from it.
     bool rebuildOffered = false;
+    // The dither choice the user made last.
+    bool dither = true;
 };
 
 struct ImportAnswer {
     // Empty when the dialog was cancelled.
     QString path;
     bool rebuildSmallerLevels = false;
+    // "Keep this texture's palette": colours it lacks take its nearest entries.
+    bool keepPalette = false;
+    // Dither (libimagequant's) when a new palette is made.
+    bool dither = true;
 };
 
 // A long task's progress as the user sees it: shown once the task has taken a
@@ -83,6 +92,8 @@ public:
     virtual QString askTextureExportFile(const QString& folder, const QString& proposedName) = 0;
     // The texture import's open dialog with its "Rebuild smaller levels" check box.
     virtual ImportAnswer askTextureImportFile(const ImportQuestion& question) = 0;
+    // A colour with its alpha (0-255), offering `current`; nothing when the user cancels.
+    virtual std::optional<QColor> askColour(const QString& title, const QColor& current) = 0;
     // A line of text, offering `lastText`; nothing when the user cancels.
     virtual std::optional<QString> askText(const QString& title, const QString& label, const QString& lastText) = 0;
     // One of `items` ("DATA/GAME.DTZ"), from a list under `text`; nothing when the user cancels.

@@ -130,4 +130,16 @@ void PaletteView::mousePressEvent(QMouseEvent* event)
     choose(chosen_ == clicked ? std::nullopt : std::optional(clicked));
 }
 
+void PaletteView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const int index = swatchAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || index < 0) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    // The double click's first press chose the swatch; it stays chosen.
+    choose(static_cast<std::uint8_t>(index));
+    emit entryActivated(static_cast<std::uint8_t>(index));
+}
+
 } // namespace quill::app

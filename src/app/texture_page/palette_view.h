@@ -13,7 +13,8 @@ namespace quill::app {
 // The texture's palette as a grid of swatches, 16 to a row (a 16-entry palette 8 to a row), over a
 // checkerboard that shows through translucent entries. Hovering a swatch
 // tells its index, colour and alpha; clicking it chooses it (the preview
-// marks the pixels using it), and clicking it again lets it go.
+// marks the pixels using it), and clicking it again lets it go; double-clicking
+// it asks for the entry to be edited.
 class PaletteView : public QWidget {
     Q_OBJECT
 
@@ -34,11 +35,14 @@ public:
 
 signals:
     void chosenChanged(std::optional<std::uint8_t> index);
+    // A swatch was double-clicked: its entry is to be edited.
+    void entryActivated(std::uint8_t index);
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     int swatchAt(QPoint point) const;

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kBackdropListWidth = 167;
 constexpr int kZoomListWidth = 110;
+// The gap around the zoom and backdrop lists at the panel's top.
+constexpr int kListMargin = 4;
 constexpr int kCheckerSquare = 8;
 const QColor kCheckerLight{255, 255, 255};
 const QColor kCheckerDark{204, 204, 204};
@@ -151,29 +153,38 @@ void PreviewPanel::setMarkedPixels(const std::vector<std::uint8_t>& mask, int wi
     viewport()->update();
 }
 
+QRect PreviewPanel::pictureRoom() const
+{
+    const int lists = std::max(backdropList_->height(), zoomList_->height()) + 2 * kListMargin;
+    const QRect all = viewport()->rect();
+    return all.adjusted(0, std::min(lists, all.height()), 0, 0);
+}
+
+// A picture larger than the room is shrunk smoothly to fit; a smaller one is
+// enlarged by the largest whole factor that still fits, its pixels kept square.
 double PreviewPanel::fitScale() const
 {
-    if (picture_.isNull())
+    const QSize room = pictureRoom().size();
+    if (picture_.isNull() || room.isEmpty())
         return 1;
-    const QSize room = viewport()->size();
-    return std::min({1.0, double(room.width()) / picture_.width(), double(room.height()) / picture_.height()});
+    const double fits = std::min(double(room.width()) / picture_.width(), double(room.height()) / picture_.height());
+    return fits < 1 ? fits : std::floor(fits);
 }
 
 QRectF PreviewPanel::pictureArea() const
 {
-    const QSize room = viewport()->size();
+    const QRect room = pictureRoom();
     if (zoom_ == kFit) {
-        QSize size = picture_.size();
-        if (size.width() > room.width() || size.height() > room.height())
-            size.scale(room, Qt::KeepAspectRatio);
-        QRect placed(QPoint(0, 0), size);
-        placed.moveCenter(viewport()->rect().center());
-        return placed;
+        const double scale = fitScale();
+        const double width = picture_.width() * scale;
+        const double height = picture_.height() * scale;
+        return {room.left() + std::floor((room.width() - width) / 2),
+                room.top() + std::floor((room.height() - height) / 2), width, height};
     }
     const double width = double(picture_.width()) * zoom_;
     const double height = double(picture_.height()) * zoom_;
-    return {pictureStart(width, room.width(), horizontalScrollBar()->value()),
-            pictureStart(height, room.height(), verticalScrollBar()->value()), width, height};
+    return {room.left() + pictureStart(width, room.width(), horizontalScrollBar()->value()),
+            room.top() + pictureStart(height, room.height(), verticalScrollBar()->value()), width, height};
 }
 
 void PreviewPanel::updateScrollBars()
@@ -182,8 +193,9 @@ void PreviewPanel::updateScrollBars()
     setHorizontalScrollBarPolicy(policy);
     setVerticalScrollBarPolicy(policy);
     const double scale = zoom_ == kFit ? 0 : zoom_;
-    setScrollRange(*horizontalScrollBar(), picture_.width() * scale, viewport()->width());
-    setScrollRange(*verticalScrollBar(), picture_.height() * scale, viewport()->height());
+    const QRect room = pictureRoom();
+    setScrollRange(*horizontalScrollBar(), picture_.width() * scale, room.width());
+    setScrollRange(*verticalScrollBar(), picture_.height() * scale, room.height());
 }
 
 std::optional<QPoint> PreviewPanel::pixelAt(QPointF point) const
@@ -223,7 +235,8 @@ void PreviewPanel::zoomAround(int factor, QPointF point)
     updateScrollBars();
     if (zoom_ != kFit) {
         horizontalScrollBar()->setValue(static_cast<int>(std::lround(pixel.x() * zoom_ - point.x())));
-        verticalScrollBar()->setValue(static_cast<int>(std::lround(pixel.y() * zoom_ - point.y())));
+        verticalScrollBar()->setValue(
+            static_cast<int>(std::lround(pixel.y() * zoom_ + pictureRoom().top() - point.y())));
     }
     const int row = zoomList_->findData(zoom_);
     if (zoomList_->currentIndex() != row)
@@ -297,9 +310,9 @@ void PreviewPanel::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
-    const int right = viewport()->width() - 4;
-    backdropList_->move(right - backdropList_->width(), 4);
-    zoomList_->move(backdropList_->x() - 4 - zoomList_->width(), 4);
+    const int right = viewport()->width() - kListMargin;
+    backdropList_->move(right - backdropList_->width(), kListMargin);
+    zoomList_->move(backdropList_->x() - kListMargin - zoomList_->width(), kListMargin);
 }
 
 void PreviewPanel::wheelEvent(QWheelEvent* event)

@@ -15,11 +15,12 @@ class QComboBox;
 namespace quill::app {
 
 // The preview area: a backdrop (a checkerboard or a plain colour) with the
-// preview picture on it. At "Fit" the picture is centred and shrunk
-// proportionally when larger than the panel; at a fixed zoom every pixel of
-// the level is a sharp square of 1 to 32 screen pixels, centred while it fits
-// and scrolled and dragged when it does not. When a texture cannot be shown it
-// says why instead.
+// preview picture on it, below the zoom and backdrop lists so that they never
+// cover it. At "Fit" the picture fills the room: shrunk proportionally when
+// larger, enlarged by whole steps with square pixels when smaller; at a fixed
+// zoom every pixel of the level is a sharp square of 1 to 32 screen pixels,
+// centred while it fits and scrolled and dragged when it does not. When a
+// texture cannot be shown it says why instead.
 class PreviewPanel : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -95,6 +96,8 @@ protected:
 private:
     // Where the whole picture lies in viewport coordinates (it may reach far outside).
     QRectF pictureArea() const;
+    // The part of the viewport the picture is shown in: all of it below the lists.
+    QRect pictureRoom() const;
     double fitScale() const;
     void updateScrollBars();
     void paintPicture(QPainter& painter, const QImage& image) const;

@@ -4,9 +4,11 @@
 #include "app/session/app_paths.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 
 namespace quill::app {
 
@@ -101,14 +103,32 @@ TextureImportDialog::TextureImportDialog(QWidget* parent, const ImportQuestion& 
                                            "palette, so that the game shows the new picture at a distance too"));
     rebuildBox_->setEnabled(question.rebuildOffered);
     rebuildBox_->setChecked(question.rebuildOffered);
-    // The widget dialog lays itself out on a grid; the box goes on a row of its own below it.
+    paletteChoice_ = new QComboBox(this);
+    paletteChoice_->setObjectName(QStringLiteral("paletteChoiceList"));
+    paletteChoice_->addItems({QStringLiteral("New palette"), QStringLiteral("Keep this texture's palette")});
+    paletteChoice_->setToolTip(QStringLiteral("Colours the palette lacks: a new palette made for the picture, or "
+                                              "the nearest entries of the palette as it is (for textures that share "
+                                              "it)"));
+    ditherBox_ = new QCheckBox(QStringLiteral("Dither"), this);
+    ditherBox_->setObjectName(QStringLiteral("ditherBox"));
+    ditherBox_->setToolTip(QStringLiteral("Spread the error of a new palette's colours over neighbouring pixels "
+                                          "(libimagequant's dithering)"));
+    ditherBox_->setChecked(question.dither);
+    // The widget dialog lays itself out on a grid; the choices go on a row of their own below it.
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(rebuildBox_);
+    choices->addSpacing(12);
+    choices->addWidget(paletteChoice_);
+    choices->addWidget(ditherBox_);
+    choices->addStretch();
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
-        grid->addWidget(rebuildBox_, grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addLayout(choices, grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 ImportAnswer TextureImportDialog::answer() const
 {
-    return {selectedFiles().value(0), rebuildBox_->isEnabled() && rebuildBox_->isChecked()};
+    return {selectedFiles().value(0), rebuildBox_->isEnabled() && rebuildBox_->isChecked(),
+            paletteChoice_->currentIndex() == 1, ditherBox_->isChecked()};
 }
 
 } // namespace quill::app

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QCheckBox;
+class QComboBox;
 
 namespace quill::app {
 
@@ -32,7 +33,8 @@ private:
 };
 
 // The import's open dialog: TM2, PNG and BMP files, and below the file list a
-// "Rebuild smaller levels" check box, ticked when offered.
+// "Rebuild smaller levels" check box, ticked when offered, the palette choice
+// ("New palette" or "Keep this texture's palette") and "Dither".
 class TextureImportDialog : public QFileDialog {
     Q_OBJECT
 
@@ -42,9 +44,13 @@ public:
     // The file and the check box's state once the dialog was accepted.
     ImportAnswer answer() const;
     QCheckBox* rebuildBox() const { return rebuildBox_; }
+    QComboBox* paletteChoice() const { return paletteChoice_; }
+    QCheckBox* ditherBox() const { return ditherBox_; }
 
 private:
     QCheckBox* rebuildBox_ = nullptr;
+    QComboBox* paletteChoice_ = nullptr;
+    QCheckBox* ditherBox_ = nullptr;
 };
 
 } // namespace quill::app

@@ -4,6 +4,7 @@
 #include "app/look/skins.h"
 #include "app/session/comparison_state.h"
 #include "app/session/editor_session.h"
+#include "app/session/external_edits.h"
 #include "app/session/texture_controller.h"
 #include "app/texture_page/palette_view.h"
 #include "app/texture_page/preview_panel.h"
@@ -15,6 +16,9 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
+#include <QPushButton>
+#include <QStyle>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -116,6 +120,7 @@ TexturePage::TexturePage(EditorSession& session, QWidget* parent)
     createControls();
     createInspectionControls();
     createShortcuts();
+    createPaletteActions();
     listenToController();
     showDisplayMode(controller_->displayMode());
     showLists();
@@ -232,9 +237,13 @@ void TexturePage::createControls()
     importOutcomeLabel_->setObjectName(QStringLiteral("importOutcomeLabel"));
     importOutcomeLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
+    externalEditButton_ = new QToolButton(this);
+    externalEditButton_->setObjectName(QStringLiteral("externalEditButton"));
+    externalEditButton_->setAutoRaise(true);
+    externalEditButton_->setFixedSize(kToolButtonSize);
     auto* tools = new QHBoxLayout;
     tools->setSpacing(1);
-    for (QToolButton* button : {exportButton_, importButton_})
+    for (QToolButton* button : {exportButton_, importButton_, externalEditButton_})
         tools->addWidget(button);
     tools->addSpacing(8);
     for (QToolButton* button : {coloursButton_, alphaButton_, mixedButton_, swizzledButton_})
@@ -281,8 +290,18 @@ void TexturePage::createControls()
     pagedPreview->addLayout(pageRow);
     pagedPreview->addLayout(previewRow, 1);
 
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
+    externalEditBar_ = new QWidget(this);
+    externalEditBar_->setObjectName(QStringLiteral("externalEditBar"));
+    externalEditBar_->setLayout(new QVBoxLayout);
+    externalEditBar_->layout()->setContentsMargins(0, 0, 0, 0);
+    externalEditBar_->hide();
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->setSpacing(4);
+    page->addWidget(externalEditBar_);
+    auto* layout = new QGridLayout;
+    page->addLayout(layout, 1);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setHorizontalSpacing(6);
     layout->setVerticalSpacing(4);
     layout->addWidget(dictionaryList_, 0, 0);
@@ -323,18 +342,21 @@ void TexturePage::createInspectionControls()
 
 void TexturePage::createShortcuts()
 {
-    const auto shortcut = [this](const QKeySequence& keys, auto action) {
+    const auto shortcut = [this](const QKeySequence& keys, Qt::ShortcutContext context, auto action) {
         auto* made = new QShortcut(keys, this);
-        made->setContext(Qt::WidgetWithChildrenShortcut);
+        made->setContext(context);
         connect(made, &QShortcut::activated, this, action);
     };
+    // The zoom keys act while the page is shown, wherever the focus is: after
+    // opening a file it rests outside the page, on the file bar or a list.
     const auto zoomIn = [this] { controller_->setZoom(previewPanel_->zoomedIn()); };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), zoomIn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), Qt::WindowShortcut, zoomIn);
     // Ctrl+= is Ctrl++ without Shift on most keyboards.
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), zoomIn);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { controller_->setZoom(previewPanel_->zoomedOut()); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { controller_->setZoom(kFitZoom); });
-    shortcut(QKeySequence(Qt::Key_Escape), [this] { palette_->choose(std::nullopt); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), Qt::WindowShortcut, zoomIn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), Qt::WindowShortcut,
+             [this] { controller_->setZoom(previewPanel_->zoomedOut()); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), Qt::WindowShortcut, [this] { controller_->setZoom(kFitZoom); });
+    shortcut(QKeySequence(Qt::Key_Escape), Qt::WidgetWithChildrenShortcut, [this] { palette_->choose(std::nullopt); });
 }
 
 // Space held over the preview shows the texture as read until it is let go.
@@ -393,6 +415,9 @@ void TexturePage::showLists()
     // The refused row stands for no texture: nothing to show, export or import.
     exportButton_->setEnabled(controller_->hasTextures());
     importButton_->setEnabled(controller_->hasTextures());
+    exportPaletteAction_->setEnabled(controller_->hasTextures());
+    importPaletteAction_->setEnabled(controller_->hasTextures());
+    editExternallyAction_->setEnabled(controller_->hasTextures());
     previewPanel_->setPreviewVisible(open && !controller_->isRefused());
     resetPages();
     mipPageSelector_->setVisible(open);
@@ -526,6 +551,111 @@ void TexturePage::importTexture()
     const ImportAnswer answer = session_.channel().askTextureImportFile(controller_->importQuestion());
     if (!answer.path.isEmpty())
         controller_->importTexture(answer);
+}
+
+void TexturePage::createPaletteActions()
+{
+    const auto action = [this](const char* name, const QString& text, void (TexturePage::*slot)()) {
+        auto* made = new QAction(text, this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setEnabled(false);
+        connect(made, &QAction::triggered, this, [this, slot] { guarded([this, slot] { (this->*slot)(); }); });
+        return made;
+    };
+    exportPaletteAction_ = action("exportPaletteAction", QStringLiteral("Export palette…"), &TexturePage::exportPalette);
+    importPaletteAction_ = action("importPaletteAction", QStringLiteral("Import palette…"), &TexturePage::importPalette);
+    editExternallyAction_ =
+        action("editExternallyAction", QStringLiteral("Edit in external program"), &TexturePage::editExternally);
+    editExternallyAction_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    editExternallyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    // Ctrl+E acts while the page is shown, wherever the focus is, as the zoom keys do.
+    editExternallyAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(editExternallyAction_);
+    externalEditButton_->setDefaultAction(editExternallyAction_);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    // The texture list, the preview and the palette offer them on their context menus.
+    for (QWidget* widget : std::initializer_list<QWidget*>{textureList_, previewPanel_, palette_}) {
+        widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+        widget->addActions({editExternallyAction_, separator, exportPaletteAction_, importPaletteAction_});
+    }
+    connect(&controller_->externalEdits(), &ExternalEdits::editsChanged, this, &TexturePage::showExternalEdits);
+    palette_->setToolTip(QStringLiteral("Double-click an entry to change its colour"));
+    connect(palette_, &PaletteView::entryActivated, this,
+            [this](std::uint8_t index) { guarded([this, index] { editPaletteEntry(index); }); });
+}
+
+void TexturePage::editExternally()
+{
+    controller_->editExternally();
+}
+
+void TexturePage::showExternalEdits()
+{
+    QLayout* rows = externalEditBar_->layout();
+    // A row's Stop button may be the one that asked for this: rows go once its click is over.
+    while (QLayoutItem* item = rows->takeAt(0)) {
+        item->widget()->hide();
+        item->widget()->deleteLater();
+        delete item;
+    }
+    const std::vector<ExternalEdit>& edits = controller_->externalEdits().edits();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const ExternalEdit& edit = edits[i];
+        auto* row = new QWidget(externalEditBar_);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(4, 0, 4, 0);
+        QString text = QStringLiteral("%1 is open in an outside program; each save there is imported.")
+                           .arg(edit.textureName);
+        if (!edit.problem.isEmpty())
+            text = QStringLiteral("%1 is open in an outside program; its last save was not imported: %2")
+                       .arg(edit.textureName, edit.problem);
+        auto* label = new QLabel(text, row);
+        label->setObjectName(QStringLiteral("externalEditText"));
+        label->setToolTip(QDir::toNativeSeparators(edit.workFile));
+        label->setWordWrap(true);
+        auto* stop = new QPushButton(QStringLiteral("Stop"), row);
+        stop->setObjectName(QStringLiteral("stopExternalEditButton"));
+        connect(stop, &QPushButton::clicked, this,
+                [this, i] { guarded([this, i] { controller_->externalEdits().stop(static_cast<int>(i)); }); });
+        line->addWidget(label, 1);
+        line->addWidget(stop);
+        rows->addWidget(row);
+    }
+    externalEditBar_->setVisible(!edits.empty());
+}
+
+void TexturePage::editPaletteEntry(std::uint8_t index)
+{
+    const std::vector<textures::PaletteColour> colours = controller_->paletteColours();
+    if (index >= colours.size())
+        return;
+    const textures::PaletteColour& current = colours[index];
+    const auto chosen = session_.channel().askColour(
+        QStringLiteral("Palette entry %1").arg(index), QColor(current.r, current.g, current.b, current.alpha.value_or(255)));
+    if (!chosen)
+        return;
+    controller_->setPaletteEntry(index, {static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
+                                         static_cast<std::uint8_t>(chosen->blue()),
+                                         static_cast<std::uint8_t>(chosen->alpha())});
+}
+
+void TexturePage::exportPalette()
+{
+    if (controller_->selectedEntry() == nullptr)
+        return;
+    const QString path = session_.channel().askSaveFile(FilePurpose::ExportPalette, controller_->proposedPaletteName());
+    if (!path.isEmpty())
+        controller_->exportPalette(path);
+}
+
+void TexturePage::importPalette()
+{
+    if (controller_->selectedEntry() == nullptr)
+        return;
+    const QString path = session_.channel().askOpenFile(FilePurpose::ImportPalette);
+    if (!path.isEmpty())
+        controller_->importPalette(path);
 }
 
 void TexturePage::saveShownPicture()

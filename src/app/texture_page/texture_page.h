@@ -88,6 +88,14 @@ private:
     void exportTexture();
     void importTexture();
     void saveShownPicture();
+    // The palette: one entry through the colour dialog, or the whole palette to and from a file.
+    void editPaletteEntry(std::uint8_t index);
+    void exportPalette();
+    void importPalette();
+    void createPaletteActions();
+    // "Edit in external program" (Ctrl+E), and the bar listing the textures out, each with "Stop".
+    void editExternally();
+    void showExternalEdits();
     void showPixelReadout(QPoint pixel);
     // The readout of a new level (as read, another page) tells the pixel the pointer rests on now.
     void showReadoutUnderPointer();
@@ -125,6 +133,11 @@ private:
     QToolButton* showAsReadButton_ = nullptr;
     ThumbnailCache* thumbnails_ = nullptr;
     MipPageSelector* mipPageSelector_ = nullptr;
+    QAction* exportPaletteAction_ = nullptr;
+    QAction* editExternallyAction_ = nullptr;
+    QToolButton* externalEditButton_ = nullptr;
+    QWidget* externalEditBar_ = nullptr;
+    QAction* importPaletteAction_ = nullptr;
     QAction* displayModeAction_ = nullptr;
     QAction* swizzledAction_ = nullptr;
 };

@@ -508,6 +508,25 @@ TEST_F(MainWindowTest, CtrlAInTheTextureListSwitchesTheDisplayMode)
     EXPECT_EQ(window.displayMode(), DisplayMode::Alpha);
 }
 
+TEST_F(MainWindowTest, TheZoomKeysWorkAsSoonAsAFileIsOpenWhereverTheFocusIs)
+{
+    openGame(WorkMode::LcsPs2);
+    activate();
+    // After opening, the focus rests outside the texture page.
+    child<QPushButton>("saveButton")->setFocus();
+    ASSERT_FALSE(page().isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(preview().zoom(), PreviewPanel::kFit);
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_NE(preview().zoom(), PreviewPanel::kFit);
+    const int zoomedIn = preview().zoom();
+    QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_GT(preview().zoom(), zoomedIn);
+    QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(preview().zoom(), zoomedIn);
+    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(preview().zoom(), PreviewPanel::kFit);
+}
+
 TEST_F(MainWindowTest, SwizzledFlipsTheIndicatorAndRedraws)
 {
     openGame(WorkMode::LcsPs2);

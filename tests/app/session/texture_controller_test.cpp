@@ -10,6 +10,7 @@
 #include "document/document.h"
 #include "support/cli_runner.h"
 #include "support/synth.h"
+#include "support/synth_pictures.h"
 #include "support/temp_dir.h"
 #include "textures/decoder.h"
 #include "textures/image_files.h"
@@ -251,11 +252,53 @@ TEST_F(TextureControllerTest, AnImportIsOneStepAndSavesWhatTheCommandLineToolSav
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(readFile(game), readFile(cli));
 
-    // A file that does not fit is told and changes nothing, and no step is made.
+    // A picture of another size, not to be scaled, changes nothing, and no step is made.
     writeFile(dir / "small.png", quill::textures::encodePng({8, 8, std::vector<Rgba>(64, Rgba{1, 2, 3, 255})}));
-    EXPECT_THROW(controller.importTexture({fromPath(dir / "small.png"), false}), quill::textures::TextureError);
+    controller.importTexture({fromPath(dir / "small.png"), false});
+    EXPECT_EQ(channel.questions.value(0),
+              "The picture is 8 x 8; the texture level is 64 x 64. Scale it to the texture's size?");
     EXPECT_EQ(session.undoStack().count(), 1);
     EXPECT_FALSE(session.hasUnsavedChanges());
+}
+
+TEST_F(TextureControllerTest, APictureOfAnotherSizeIsScaledAsTheCommandLineToolScalesIt)
+{
+    const struct {
+        std::uint32_t width;
+        std::uint32_t height;
+        bool keepPalette;
+        bool dither;
+    } cases[] = {{128, 128, false, true}, {40, 24, true, false}, {200, 64, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        open(WorkMode::LcsPs2, Dictionary::Hud, "radar_disc");
+        const auto png = dir / "larger.png";
+        writeFile(png, quill::textures::encodePng(gradientPicture(c.width, c.height, 500)));
+        const auto paletteBefore =
+            quill::textures::decodePalette(session.document().textureStream().bytes(), WorkMode::LcsPs2, *controller.selectedEntry());
+        channel.answers = {"Scale"};
+        controller.importTexture({fromPath(png), true, c.keepPalette, c.dither});
+        ASSERT_TRUE(channel.messages.isEmpty()) << channel.messages.join('\n').toStdString();
+        EXPECT_EQ(session.undoStack().count(), 1);
+        EXPECT_EQ(controller.importQuestion().dither, c.dither) << "the dither choice is remembered";
+        if (c.keepPalette) {
+            EXPECT_EQ(quill::textures::decodePalette(session.document().textureStream().bytes(), WorkMode::LcsPs2,
+                                                     *controller.selectedEntry()),
+                      paletteBefore);
+        }
+        ASSERT_TRUE(session.save().fileWritten);
+        writeFile(dir / "original.dtz", makeGameDtz(WorkMode::LcsPs2));
+        std::vector<std::string> args{"import", (dir / "original.dtz").string(), "--dict", "hud", "--texture",
+                                      "radar_disc", png.string(), "--mips", "--scale", "-o", (dir / "cli.dtz").string()};
+        if (c.keepPalette)
+            args.push_back("--keep-palette");
+        if (!c.dither)
+            args.push_back("--no-dither");
+        const auto run = runCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(readFile(game), readFile(dir / "cli.dtz"));
+        session.close();
+    }
 }
 
 TEST_F(TextureControllerTest, TheShownPictureIsSavedInTheFormatItsNameAsks)

@@ -66,6 +66,11 @@ public:
         importQuestions.push_back(question);
         return importFile ? importFile(question) : app::ImportAnswer{};
     }
+    std::optional<QColor> askColour(const QString& title, const QColor& current) override
+    {
+        questions << title;
+        return colourAnswer ? colourAnswer(current) : std::nullopt;
+    }
     std::optional<QString> askText(const QString&, const QString&, const QString& lastText) override
     {
         return textAnswer ? textAnswer(lastText) : std::nullopt;
@@ -105,6 +110,7 @@ public:
     std::function<QString(const QString& folder, const QString& proposedName)> exportFile;
     std::function<app::ImportAnswer(const app::ImportQuestion&)> importFile;
     std::function<std::optional<QString>(const QString& lastText)> textAnswer;
+    std::function<std::optional<QColor>(const QColor& current)> colourAnswer;
     QString choice;
     // Every progress view reads as cancelled from the first step it is told.
     bool cancelProgress = false;

@@ -119,11 +119,12 @@ TEST_F(TextureInspectionTest, TheZoomStepsFromFitAndStaysForTheNextTexture)
 {
     // No file, no pages to choose from.
     EXPECT_TRUE(child<QTabBar>("mipPageSelector")->isHidden());
-    open(WorkMode::LcsPs2, 0, "radar_disc"); // 64 x 64: Fit shows it at 100 %
+    open(WorkMode::LcsPs2, 0, "radar_disc"); // 64 x 64: Fit enlarges it
     EXPECT_FALSE(child<QTabBar>("mipPageSelector")->isHidden());
     EXPECT_EQ(preview().zoom(), PreviewPanel::kFit);
     EXPECT_EQ(preview().zoomList()->currentText(), "Zoom: Fit");
     EXPECT_EQ(preview().horizontalScrollBar()->maximum(), 0);
+    preview().setZoom(1);
 
     const int steps[] = {2, 4, 8, 16, 32, 32};
     for (const int step : steps) {
@@ -146,6 +147,50 @@ TEST_F(TextureInspectionTest, TheZoomStepsFromFitAndStaysForTheNextTexture)
     EXPECT_EQ(preview().zoomList()->currentText(), "Zoom: 400%");
     child<QTabBar>("mipPageSelector")->setCurrentIndex(1);
     EXPECT_EQ(preview().zoom(), 4);
+}
+
+// The screen pixels one pixel of the level takes at the zoom shown.
+double shownScale(const PreviewPanel& preview)
+{
+    return preview.pointOfPixel(1, 0).x() - preview.pointOfPixel(0, 0).x();
+}
+
+TEST_F(TextureInspectionTest, FitFillsThePanelBelowItsListsInWholeStepsOrShrinks)
+{
+    const struct {
+        QSize panel;
+        int dictionary;
+        const char* texture;
+        bool enlarged;
+    } cases[] = {
+        {{800, 500}, 0, "radar_disc", true}, // 64 x 64
+        {{800, 500}, 2, "spark", true},      // 16 x 16
+        {{150, 90}, 0, "radar_disc", false},
+        {{120, 80}, 2, "spark", true}, // the smallest panel
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texture);
+        open(WorkMode::LcsPs2, c.dictionary, c.texture);
+        preview().setZoom(PreviewPanel::kFit);
+        page.resize(c.panel + (page.size() - preview().size()));
+        preview().resize(c.panel);
+        QApplication::processEvents();
+        const double scale = shownScale(preview());
+        const QSize level = preview().picture().size();
+        const QRect lists = preview().zoomList()->geometry().united(preview().backdropList()->geometry());
+        const double room = std::min(double(preview().viewport()->width()) / level.width(),
+                                     double(preview().viewport()->height() - lists.bottom() - 1) / level.height());
+        if (c.enlarged) {
+            EXPECT_GE(scale, 1);
+            EXPECT_EQ(scale, std::floor(scale)) << "whole steps keep the pixels square";
+            EXPECT_LE(scale, room);
+            EXPECT_GT(scale + 1, room) << "one step more would not fit";
+        } else {
+            EXPECT_LT(scale, 1);
+        }
+        const QPointF topLeft = preview().pointOfPixel(0, 0) - QPointF(scale / 2, scale / 2);
+        EXPECT_GT(topLeft.y(), lists.bottom()) << "the lists never cover the picture";
+    }
 }
 
 TEST_F(TextureInspectionTest, TheWheelZoomKeepsThePixelUnderThePointer)

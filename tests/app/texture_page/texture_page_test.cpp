@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texture page's export and import of TM2, PNG and BMP files and its
 // mip-level pages, driven through its buttons with recorded dialog answers.
+#include "app/texture_page/palette_view.h"
 #include "app/texture_page/preview_panel.h"
 #include "app/texture_page/texture_file_dialogs.h"
 #include "app/session/editor_session.h"
@@ -14,14 +15,18 @@
 #include "support/temp_dir.h"
 #include "textures/decoder.h"
 #include "textures/image_files.h"
+#include "textures/palette_files.h"
 #include "textures/picture_files.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabBar>
+#include <QTest>
+#include <QUndoStack>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -177,7 +182,6 @@ TEST_F(TexturePageTest, AFileThatDoesNotFitIsRefusedWithItsMessageAndNothingChan
         const char* file;
         const char* message;
     } cases[] = {
-        {"small.png", "The picture is 32 x 16; the texture level is 64 x 64."},
         {"broken.png", "The PNG file cannot be read"},
         {"text.png", "The file is neither a PNG nor a BMP picture."},
         {"broken.bmp", "The BMP file cannot be read"},
@@ -197,6 +201,15 @@ TEST_F(TexturePageTest, AFileThatDoesNotFitIsRefusedWithItsMessageAndNothingChan
         EXPECT_EQ(page.controller().redrawCount(), redraws);
         EXPECT_TRUE(page.controller().importOutcome().isEmpty());
     }
+
+    // A picture of another size is scaled only when the user says so.
+    messages.clear();
+    importThroughTheButton(dir / "small.png", true);
+    EXPECT_EQ(channel.questions.value(0),
+              "The picture is 32 x 16; the texture level is 64 x 64. Scale it to the texture's size?");
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(stream(), before);
+    EXPECT_EQ(page.controller().redrawCount(), redraws);
 }
 
 TEST_F(TexturePageTest, APageShowsItsLevelAndExportAndImportActOnIt)
@@ -345,3 +358,97 @@ TEST(TextureFileDialogs, TheImportOffersTheThreeKindsAndTheRebuildBox)
 }
 
 } // namespace
+
+// Palettes through the page: a double-clicked swatch, and the palette to and from a file.
+class TexturePagePaletteTest : public TexturePageTest {
+protected:
+    QAction* action(const char* name) const { return child<QAction>(name); }
+    PaletteView* palette() const { return child<PaletteView>("paletteView"); }
+    void doubleClickSwatch(int index)
+    {
+        const QPoint centre = palette()->swatchRect(index).center();
+        QTest::mouseDClick(palette(), Qt::LeftButton, Qt::NoModifier, centre);
+    }
+};
+
+TEST_F(TexturePagePaletteTest, ADoubleClickedSwatchTakesTheChosenColourAsOneUndoStep)
+{
+    const struct {
+        WorkMode mode;
+        int dictionary;
+        const char* texture;
+        int chosenAlpha;
+        std::uint8_t storedAlpha;
+    } cases[] = {
+        {WorkMode::LcsPs2, 0, "radar_disc", 255, 128}, {WorkMode::VcsPs2, 0, "bar_outline", 128, 64},
+        {WorkMode::LcsPs2, 0, "bar_outline", 0, 0},    {WorkMode::LcsPsp, 3, "font3", 128, 128},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texture);
+        open(c.mode, c.dictionary, c.texture);
+        const auto before = stream();
+        const int steps = session.undoStack().count();
+        QColor offered;
+        channel.colourAnswer = [&](const QColor& current) {
+            offered = current;
+            return QColor(10, 20, 30, c.chosenAlpha);
+        };
+        doubleClickSwatch(5);
+        ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        const auto colours = quill::textures::paletteColours(
+            quill::textures::decodePalette(before, document.workMode(), entry()), document.workMode());
+        EXPECT_EQ(offered, QColor(colours[5].r, colours[5].g, colours[5].b, *colours[5].alpha));
+        EXPECT_EQ(session.undoStack().count(), steps + 1);
+        EXPECT_EQ(session.undoStack().undoText().toStdString(), std::string("Change palette of ") + c.texture);
+        const auto stored = quill::textures::decodePalette(document.textureStream().bytes(), document.workMode(), entry());
+        EXPECT_EQ(stored[5], (Rgba{10, 20, 30, c.storedAlpha}));
+        // The swatch shows it at once.
+        EXPECT_EQ(palette()->swatches().at(5).stored, stored[5]);
+        session.undoStack().undo();
+        EXPECT_EQ(stream(), before);
+    }
+}
+
+TEST_F(TexturePagePaletteTest, AnExportedPaletteImportedBackChangesNoByteAndAWrongCountIsRefused)
+{
+    open(WorkMode::VcsPs2, 3, "font3");
+    const auto before = stream();
+    for (const char* name : {"font3.gpl", "font3.png"}) {
+        SCOPED_TRACE(name);
+        channel.saveFile = [&](FilePurpose purpose, const QString& proposed) {
+            EXPECT_EQ(purpose, FilePurpose::ExportPalette);
+            EXPECT_EQ(proposed, "font3.gpl");
+            return qPath(dir / name);
+        };
+        action("exportPaletteAction")->trigger();
+        channel.openFile = [&](FilePurpose purpose) {
+            EXPECT_EQ(purpose, FilePurpose::ImportPalette);
+            return qPath(dir / name);
+        };
+        action("importPaletteAction")->trigger();
+        ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        EXPECT_EQ(stream(), before);
+        EXPECT_EQ(session.undoStack().count(), 0);
+    }
+
+    // An edited palette is one step; font1's 16 entries do not fit font3's 256.
+    std::string gpl = [&] {
+        const auto bytes = readFile(dir / "font3.gpl");
+        return std::string(bytes.begin(), bytes.end());
+    }();
+    const auto line = gpl.find("\tIndex 0\n");
+    gpl.replace(gpl.rfind('\n', line) + 1, line - gpl.rfind('\n', line) - 1, "1 2 3 255");
+    writeFile(dir / "font3.gpl", std::vector<std::uint8_t>(gpl.begin(), gpl.end()));
+    channel.openFile = [&](FilePurpose) { return qPath(dir / "font3.gpl"); };
+    action("importPaletteAction")->trigger();
+    EXPECT_EQ(session.undoStack().undoText(), "Import palette font3");
+    EXPECT_EQ(quill::textures::decodePalette(document.textureStream().bytes(), document.workMode(), entry())[0],
+              (Rgba{1, 2, 3, 128}));
+
+    open(WorkMode::VcsPs2, 3, "font1");
+    const auto font1 = stream();
+    action("importPaletteAction")->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_NE(messages[0].indexOf("The palette has 256 entries; the texture's has 16."), -1) << messages[0].toStdString();
+    EXPECT_EQ(stream(), font1);
+}
