@@ -101,7 +101,8 @@ TableGrid::TableGrid(EditorSession& session, GridRef grid, QWidget* parent)
     setModel(model_);
     delegate_ = new CellDelegate(
         [this](const QKeyEvent& key) { moveOn(key); },
-        [this](const QModelIndex& index) { return TableGridModel::cellOf(index) == currentCell_; }, this);
+        [this](const QModelIndex& index) { return cellAt(index) == currentCell_; },
+        [this](const QString& typed) { fillSelection(QStringLiteral("Fill selection"), typed.toStdString()); }, this);
     setItemDelegate(delegate_);
     setUpLook();
     setUpMenu();
@@ -240,9 +241,9 @@ void TableGrid::takeFromOther()
         return;
     std::vector<CellPosition> chosen;
     for (const QModelIndex& index : selectionModel()->selectedIndexes())
-        chosen.push_back(TableGridModel::cellOf(index));
+        chosen.push_back(cellAt(index));
     if (chosen.empty() && currentIndex().isValid())
-        chosen.push_back(TableGridModel::cellOf(currentIndex()));
+        chosen.push_back(cellAt(currentIndex()));
     comparison_->takeFromOther(ref_, chosen);
 }
 
@@ -312,8 +313,69 @@ void TableGrid::copyCell()
 
 void TableGrid::pasteCell()
 {
-    const CellPosition cell = currentCell_;
-    changeCells(QStringLiteral("Paste"), {{cell, {}, QGuiApplication::clipboard()->text().toStdString()}});
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    // One value pasted over several cells fills them; a block goes to Paste as block.
+    if (severalCellsSelected() && text.find_first_of("\t\n") == std::string::npos) {
+        fillSelection(QStringLiteral("Paste"), text);
+        return;
+    }
+    changeCells(QStringLiteral("Paste"), {{currentCell_, {}, text}});
+}
+
+std::vector<CellPosition> TableGrid::selectedCells() const
+{
+    std::vector<CellPosition> cells;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        cells.push_back(cellAt(index));
+    if (cells.empty() && model_->isEditable(currentCell_))
+        cells.push_back(currentCell_);
+    return cells;
+}
+
+void TableGrid::changeSelectedCells(const tables::BulkChange& change)
+{
+    session_.changeCellValues(ref_, selectedCells(), change);
+}
+
+void TableGrid::fillSelection(const QString& stepName, const std::string& text)
+{
+    std::vector<CellChange> changes;
+    for (const CellPosition cell : selectedCells())
+        changes.push_back({cell, {}, text});
+    changeCells(stepName, std::move(changes));
+}
+
+void TableGrid::fillDown()
+{
+    fillFromEdge(true);
+}
+
+void TableGrid::fillRight()
+{
+    fillFromEdge(false);
+}
+
+void TableGrid::fillFromEdge(bool down)
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.empty())
+        return;
+    int edge = down ? selected.front().row() : selected.front().column();
+    for (const QModelIndex& index : selected)
+        edge = std::min(edge, down ? index.row() : index.column());
+    const QAbstractItemModel& shown = *model();
+    std::vector<CellChange> changes;
+    for (const QModelIndex& index : selected) {
+        const QModelIndex from = down ? shown.index(edge, index.column()) : shown.index(index.row(), edge);
+        const CellPosition source = cellAt(from);
+        changes.push_back({cellAt(index), {}, this->source().text(source.column, source.row)});
+    }
+    changeCells(down ? QStringLiteral("Fill down") : QStringLiteral("Fill right"), std::move(changes));
+}
+
+CellPosition TableGrid::cellAt(const QModelIndex& index) const
+{
+    return TableGridModel::cellOf(index);
 }
 
 bool TableGrid::severalCellsSelected() const
@@ -523,7 +585,7 @@ void TableGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
 {
     QTableView::currentChanged(current, previous);
     if (current.isValid() && !extendingRange_)
-        currentCell_ = TableGridModel::cellOf(current);
+        currentCell_ = cellAt(current);
     extendingRange_ = false;
     viewport()->update();
 }

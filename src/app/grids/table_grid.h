@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/session/edit_targets.h"
+#include "tables/bulk_change.h"
 
 #include <QTableView>
 
@@ -89,6 +90,20 @@ public:
     // in the caption row or column, is refused with a message; nothing changes.
     void pasteBlock();
 
+    // The record cells selected, or the current cell when none is.
+    std::vector<tables::CellPosition> selectedCells() const;
+    // Edit > "Change selected cells…": `change` on every selected cell as one
+    // undo step; the session tells a refusal, or how many cells changed.
+    void changeSelectedCells(const tables::BulkChange& change);
+    // Gives every selected cell `text`, unchanged, as one undo step named
+    // `stepName`: Ctrl+Enter in a cell's editor ("Fill selection"), or Paste
+    // of one value over several cells.
+    void fillSelection(const QString& stepName, const std::string& text);
+    // Ctrl+D: each selected cell gets the text of its column's cell in the
+    // first row of the selection. Ctrl+R: of its row's cell in the first column.
+    void fillDown();
+    void fillRight();
+
     // Ctrl+F: asks for part of a row caption and finds it.
     void askAndFindRow();
     // Makes current the first row after the current one (wrapping round to it)
@@ -125,6 +140,11 @@ private:
     // A file was opened: its game's grids were read, and their row captions get the room names need.
     void showRead();
     void changeCells(const QString& text, std::vector<CellChange> changes);
+    // Each selected cell gets the text of the cell in the selection's first
+    // row (`down`) or first column, as the view shows them.
+    void fillFromEdge(bool down);
+    // The grid cell a view index shows.
+    tables::CellPosition cellAt(const QModelIndex& index) const;
     // An undo step is about to set cells: an edit open here is dropped, so
     // that it cannot write over them (not the edit being committed itself).
     void cancelOpenEdit();
