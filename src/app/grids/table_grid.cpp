@@ -3,6 +3,8 @@
 
 #include "app/session/caption_text.h"
 #include "app/grids/cell_delegate.h"
+#include "app/grids/grid_filter_bar.h"
+#include "app/grids/grid_view_order.h"
 #include "app/grids/table_grid_model.h"
 #include "app/look/window_font.h"
 #include "app/session/comparison_state.h"
@@ -95,10 +97,14 @@ QString TableGrid::menuName(GridRef grid)
 }
 
 TableGrid::TableGrid(EditorSession& session, GridRef grid, QWidget* parent)
-    : QTableView(parent), session_(session), ref_(grid), model_(new TableGridModel(session, grid, this))
+    : QTableView(parent), session_(session), ref_(grid), model_(new TableGridModel(session, grid, this)),
+      order_(new GridViewOrder(*model_, this)), filterBar_(new GridFilterBar(gridName(grid), parent))
 {
     setObjectName(gridName(grid));
-    setModel(model_);
+    setModel(order_);
+    connect(filterBar_, &GridFilterBar::filterChanged, this, &TableGrid::applyFilter);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { sortByCaption(section + 1); });
     delegate_ = new CellDelegate(
         [this](const QKeyEvent& key) { moveOn(key); },
         [this](const QModelIndex& index) { return cellAt(index) == currentCell_; },
@@ -112,7 +118,34 @@ TableGrid::TableGrid(EditorSession& session, GridRef grid, QWidget* parent)
     refresh();
 }
 
-TableGrid::~TableGrid() = default;
+TableGrid::~TableGrid()
+{
+    // A grid made without a parent made its filter line without one too.
+    if (filterBar_ != nullptr && filterBar_->parentWidget() == nullptr)
+        delete filterBar_;
+}
+
+void TableGrid::setVisible(bool visible)
+{
+    QTableView::setVisible(visible);
+    if (filterBar_ != nullptr && filterBar_->parentWidget() != nullptr)
+        filterBar_->setVisible(visible);
+}
+
+void TableGrid::sortByCaption(int column)
+{
+    commitOpenEdit();
+    order_->cycleSort(column - 1);
+    horizontalHeader()->setSortIndicator(order_->sortedColumn(), order_->order());
+    showCell(currentCell_);
+}
+
+void TableGrid::applyFilter()
+{
+    commitOpenEdit();
+    order_->setFilter(filterBar_->text(), filterBar_->column());
+    showCell(currentCell_);
+}
 
 void TableGrid::listenToSession()
 {
@@ -166,6 +199,9 @@ void TableGrid::setUpLook()
     setTabKeyNavigation(true);
 
     QHeaderView* columns = horizontalHeader();
+    columns->setSortIndicatorShown(true);
+    columns->setSortIndicator(-1, Qt::AscendingOrder);
+    columns->setSectionsClickable(true);
     columns->setMinimumSectionSize(8);
     columns->setDefaultSectionSize(kDefaultColumnWidth);
     columns->setSectionResizeMode(QHeaderView::Interactive);
@@ -252,6 +288,11 @@ void TableGrid::refresh()
     // The reset would close an open editor without a word; what it typed is kept.
     commitOpenEdit();
     model_->reload();
+    order_->reapply();
+    QStringList captions;
+    for (int column = 1; column < source().columnCount(); ++column)
+        captions << captionText(source().text(column, 0));
+    filterBar_->setColumnCaptions(captions);
     fitColumnWidths();
     applyColumnWidths();
     showCell(currentCell_);
@@ -299,7 +340,9 @@ void TableGrid::showCell(CellPosition cell)
     cell.column = std::clamp(cell.column, 1, grid.columnCount() - 1);
     cell.row = std::clamp(cell.row, 1, grid.rowCount() - 1);
     currentCell_ = cell;
-    const QModelIndex index = model_->indexOf(cell);
+    const QModelIndex index = viewIndexOf(cell);
+    if (!index.isValid())
+        return; // its row is filtered out
     makeCurrent(index);
     scrollTo(index);
     viewport()->update();
@@ -375,7 +418,12 @@ void TableGrid::fillFromEdge(bool down)
 
 CellPosition TableGrid::cellAt(const QModelIndex& index) const
 {
-    return TableGridModel::cellOf(index);
+    return TableGridModel::cellOf(order_->mapToSource(index));
+}
+
+QModelIndex TableGrid::viewIndexOf(CellPosition cell) const
+{
+    return order_->mapFromSource(model_->indexOf(cell));
 }
 
 bool TableGrid::severalCellsSelected() const
@@ -404,15 +452,16 @@ void TableGrid::copySelection()
     CellBlock block;
     for (int row = top; row <= bottom; ++row) {
         auto& line = block.emplace_back();
-        for (int column = left; column <= right; ++column)
-            line.push_back(source().text(column + 1, row + 1));
+        for (int column = left; column <= right; ++column) {
+            const CellPosition cell = cellAt(model()->index(row, column));
+            line.push_back(source().text(cell.column, cell.row));
+        }
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(tables::blockToText(block)));
 }
 
 void TableGrid::pasteBlock()
 {
-    const Grid& grid = source();
     const CellBlock block = tables::blockFromText(QGuiApplication::clipboard()->text().toStdString());
     const CellPosition start = currentCell_;
     if (!model_->isEditable(start)) {
@@ -424,7 +473,10 @@ void TableGrid::pasteBlock()
     for (const auto& line : block)
         width = std::max(width, line.size());
     const auto height = static_cast<int>(block.size());
-    if (start.column + static_cast<int>(width) > grid.columnCount() || start.row + height > grid.rowCount()) {
+    // The block goes down the rows as the view shows them, sorted or filtered.
+    const QModelIndex first = viewIndexOf(start);
+    if (!first.isValid() || first.column() + static_cast<int>(width) > model()->columnCount() ||
+        first.row() + height > model()->rowCount()) {
         session_.channel().showMessage(QStringLiteral("The block on the clipboard has %1 row(s) and %2 column(s); from the current "
                                    "cell it reaches past the end of the table. Nothing was pasted.")
                         .arg(height)
@@ -435,7 +487,9 @@ void TableGrid::pasteBlock()
     for (int row = 0; row < height; ++row) {
         const auto& line = block[static_cast<std::size_t>(row)];
         for (std::size_t column = 0; column < line.size(); ++column)
-            changes.push_back({{start.column + static_cast<int>(column), start.row + row}, {}, line[column]});
+            changes.push_back({cellAt(model()->index(first.row() + row, first.column() + static_cast<int>(column))),
+                               {},
+                               line[column]});
     }
     changeCells(QStringLiteral("Paste as block"), std::move(changes));
 }
@@ -458,7 +512,8 @@ void TableGrid::revealCells(CellPosition topLeft, CellPosition bottomRight)
     const QModelIndex first = model_->indexOf(topLeft);
     const QModelIndex last = model_->indexOf(bottomRight);
     if (first.isValid() && last.isValid() && first != last)
-        selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::Select);
+        selectionModel()->select(order_->mapSelectionFromSource(QItemSelection(first, last)),
+                                 QItemSelectionModel::Select);
 }
 
 void TableGrid::commitOpenEdit()

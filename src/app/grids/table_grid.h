@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/grids/grid_filter_bar.h"
 #include "app/session/edit_targets.h"
 #include "tables/bulk_change.h"
 
+#include <QPointer>
 #include <QTableView>
 
 #include <vector>
@@ -16,6 +18,7 @@ namespace quill::app {
 class CellDelegate;
 class ComparisonState;
 class EditorSession;
+class GridViewOrder;
 class TableGridModel;
 
 // A grid's object name, from its layout: "GridWeaponsLCS".
@@ -46,6 +49,16 @@ public:
     ~TableGrid() override;
 
     GridRef gridRef() const { return ref_; }
+
+    // The line above the grid that filters its rows, shown and hidden with
+    // the grid; its parent's layout places it.
+    GridFilterBar* filterBar() const { return filterBar_; }
+    // The order and the rows shown; the table keeps its records in file order.
+    GridViewOrder& viewOrder() const { return *order_; }
+    // What a click on the caption of grid column `column` does: sorts the view
+    // by it, ascending, then descending, then back in the file's order.
+    void sortByCaption(int column);
+    void setVisible(bool visible) override;
     // The table shown, as the session's document holds it.
     const tables::Grid& source() const;
 
@@ -143,8 +156,11 @@ private:
     // Each selected cell gets the text of the cell in the selection's first
     // row (`down`) or first column, as the view shows them.
     void fillFromEdge(bool down);
-    // The grid cell a view index shows.
+    // The grid cell a view index shows, and the view index of a grid cell
+    // (none for a caption or a row the filter hides).
     tables::CellPosition cellAt(const QModelIndex& index) const;
+    QModelIndex viewIndexOf(tables::CellPosition cell) const;
+    void applyFilter();
     // An undo step is about to set cells: an edit open here is dropped, so
     // that it cannot write over them (not the edit being committed itself).
     void cancelOpenEdit();
@@ -167,6 +183,8 @@ private:
     EditorSession& session_;
     GridRef ref_;
     TableGridModel* model_;
+    GridViewOrder* order_;
+    QPointer<GridFilterBar> filterBar_;
     CellDelegate* delegate_;
     QMenu* menu_ = nullptr;
     QAction* copyAction_ = nullptr;

@@ -326,6 +326,7 @@ QWidget* MainWindow::createSettingsPage()
                 continue;
             grids_[i] = new TableGrid(session_, kGrids[i], page);
             grids_[i]->hide();
+            layout->addWidget(grids_[i]->filterBar());
             layout->addWidget(grids_[i]);
         }
         tableTabs_->addTab(page, QString::fromLatin1(tables::tableKindText(kind).data()));
