@@ -3,6 +3,7 @@
 
 #include "app/session/caption_text.h"
 #include "app/grids/cell_delegate.h"
+#include "app/grids/column_chart.h"
 #include "app/grids/grid_filter_bar.h"
 #include "app/grids/grid_view_order.h"
 #include "app/grids/table_grid_model.h"
@@ -105,6 +106,8 @@ TableGrid::TableGrid(EditorSession& session, GridRef grid, QWidget* parent)
     connect(filterBar_, &GridFilterBar::filterChanged, this, &TableGrid::applyFilter);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { sortByCaption(section + 1); });
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this, &TableGrid::showCaptionMenu);
     delegate_ = new CellDelegate(
         [this](const QKeyEvent& key) { moveOn(key); },
         [this](const QModelIndex& index) { return cellAt(index) == currentCell_; },
@@ -138,6 +141,32 @@ void TableGrid::sortByCaption(int column)
     order_->cycleSort(column - 1);
     horizontalHeader()->setSortIndicator(order_->sortedColumn(), order_->order());
     showCell(currentCell_);
+}
+
+void TableGrid::showCaptionMenu(const QPoint& at)
+{
+    const int section = horizontalHeader()->logicalIndexAt(at);
+    if (section < 0)
+        return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("captionMenu"));
+    QAction* chart = menu.addAction(QStringLiteral("Chart column"));
+    chart->setObjectName(QStringLiteral("chartColumnAction"));
+    if (menu.exec(horizontalHeader()->mapToGlobal(at)) == chart)
+        chartColumn(section + 1);
+}
+
+ColumnChart* TableGrid::chartColumn(int column)
+{
+    std::optional<int> against;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        const int selected = cellAt(index).column;
+        if (selected != column && (!against || selected < *against))
+            against = selected;
+    }
+    auto* chart = new ColumnChart(session_, comparison_, ref_, column, against, this);
+    chart->show();
+    return chart;
 }
 
 void TableGrid::applyFilter()

@@ -16,6 +16,7 @@ class QMenu;
 namespace quill::app {
 
 class CellDelegate;
+class ColumnChart;
 class ComparisonState;
 class EditorSession;
 class GridViewOrder;
@@ -59,6 +60,9 @@ public:
     // by it, ascending, then descending, then back in the file's order.
     void sortByCaption(int column);
     void setVisible(bool visible) override;
+    // "Chart column" in a caption's context menu: a chart of grid column
+    // `column`, against the first other column selected when there is one.
+    ColumnChart* chartColumn(int column);
     // The table shown, as the session's document holds it.
     const tables::Grid& source() const;
 
@@ -161,6 +165,7 @@ private:
     tables::CellPosition cellAt(const QModelIndex& index) const;
     QModelIndex viewIndexOf(tables::CellPosition cell) const;
     void applyFilter();
+    void showCaptionMenu(const QPoint& at);
     // An undo step is about to set cells: an edit open here is dropped, so
     // that it cannot write over them (not the edit being committed itself).
     void cancelOpenEdit();

@@ -2,6 +2,7 @@
 // Sorting and filtering a grid changes the view, never the file: edits made in
 // a sorted or filtered view land on the records the command line's `change`
 // gives the same record numbers.
+#include "app/grids/column_chart.h"
 #include "app/grids/grid_filter_bar.h"
 #include "app/grids/grid_view_order.h"
 #include "app/grids/table_grid.h"
@@ -147,4 +148,19 @@ TEST_F(GridViewOrderTest, EditsInAFilteredViewLandOnTheMatchingRecords)
 
     view.filterBar()->textEdit()->clear();
     EXPECT_EQ(view.model()->rowCount(), static_cast<int>(rows.size()) - 1);
+}
+
+TEST_F(GridViewOrderTest, AChartedColumnFollowsEditsAndUndo)
+{
+    ColumnChart* bars = view.chartColumn(kRange);
+    const int values = bars->shownValues();
+    EXPECT_EQ(values, static_cast<int>(rows.size()) - 1);
+    session.changeCells(kWeapons, {{{kRange, 1}, {}, "no number"}}, QStringLiteral("Paste"));
+    EXPECT_EQ(bars->shownValues(), values - 1);
+    session.undoStack().undo();
+    EXPECT_EQ(bars->shownValues(), values);
+
+    selectViewRows(kDamage, 0, 0);
+    ColumnChart* points = view.chartColumn(kRange);
+    EXPECT_EQ(points->windowTitle().toStdString(), rows[0][kDamage] + " against " + rows[0][kRange]);
 }
