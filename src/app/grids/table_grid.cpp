@@ -404,9 +404,9 @@ std::vector<CellPosition> TableGrid::selectedCells() const
     return cells;
 }
 
-void TableGrid::changeSelectedCells(const tables::BulkChange& change)
+std::optional<std::size_t> TableGrid::changeSelectedCells(const tables::BulkChange& change)
 {
-    session_.changeCellValues(ref_, selectedCells(), change);
+    return session_.changeCellValues(ref_, selectedCells(), change);
 }
 
 void TableGrid::fillSelection(const QString& stepName, const std::string& text)
@@ -538,11 +538,21 @@ void TableGrid::cancelOpenEdit()
 void TableGrid::revealCells(CellPosition topLeft, CellPosition bottomRight)
 {
     showCell(topLeft);
-    const QModelIndex first = model_->indexOf(topLeft);
-    const QModelIndex last = model_->indexOf(bottomRight);
-    if (first.isValid() && last.isValid() && first != last)
-        selectionModel()->select(order_->mapSelectionFromSource(QItemSelection(first, last)),
-                                 QItemSelectionModel::Select);
+    if (topLeft == bottomRight)
+        return;
+    // One range per row, wherever sorting put it: the proxy's own mapping makes
+    // one per cell, which a whole table's worth of makes slow to clear again.
+    QItemSelection shown;
+    const bool fileOrder = order_->sortedColumn() < 0 && order_->filterText().isEmpty();
+    for (int row = topLeft.row; row <= bottomRight.row; ++row) {
+        const QModelIndex left = viewIndexOf({topLeft.column, fileOrder ? topLeft.row : row});
+        const QModelIndex right = viewIndexOf({bottomRight.column, fileOrder ? bottomRight.row : row});
+        if (left.isValid() && right.isValid())
+            shown.select(left, right);
+        if (fileOrder)
+            break;
+    }
+    selectionModel()->select(shown, QItemSelectionModel::Select);
 }
 
 void TableGrid::commitOpenEdit()

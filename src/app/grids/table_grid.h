@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -110,8 +112,9 @@ public:
     // The record cells selected, or the current cell when none is.
     std::vector<tables::CellPosition> selectedCells() const;
     // Edit > "Change selected cells…": `change` on every selected cell as one
-    // undo step; the session tells a refusal, or how many cells changed.
-    void changeSelectedCells(const tables::BulkChange& change);
+    // undo step; the session tells a refusal. How many cells changed, or
+    // nothing when refused.
+    std::optional<std::size_t> changeSelectedCells(const tables::BulkChange& change);
     // Gives every selected cell `text`, unchanged, as one undo step named
     // `stepName`: Ctrl+Enter in a cell's editor ("Fill selection"), or Paste
     // of one value over several cells.

@@ -51,6 +51,7 @@ namespace {
 
 const QSize kDesignClientSize{734, 402};
 constexpr int kStatusBarHeight = 20;
+constexpr int kChangedCellsShownMs = 4000;
 
 // The eight grids in the order the view reset walks them.
 constexpr GridRef kGrids[] = {
@@ -269,8 +270,11 @@ void MainWindow::changeSelectedCells()
                              this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (const auto change = dialog.change())
-        grid->changeSelectedCells(*change);
+    const auto change = dialog.change();
+    const auto changed = change ? grid->changeSelectedCells(*change) : std::nullopt;
+    // Over the status boxes for a while: the notice box has little room beside them.
+    if (changed)
+        statusBar()->showMessage(fromUtf8(tables::changedCellsText(*changed)), kChangedCellsShownMs);
 }
 
 void MainWindow::fillDown()
