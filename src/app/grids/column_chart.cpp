@@ -100,9 +100,10 @@ void ColumnChart::redraw()
     const QString first = columnName(session_, grid_, column_);
     const QString second = against_ ? columnName(session_, grid_, *against_) : QString();
     setWindowTitle(against_ ? QStringLiteral("%1 against %2").arg(second, first) : first);
+    // The other file first, so that the open file's points are drawn over its larger ones.
     std::vector<Side> sides{Side::Open};
     if (comparison_ != nullptr && comparison_->isComparing())
-        sides.push_back(Side::Other);
+        sides.insert(sides.begin(), Side::Other);
 
     auto chart = std::make_unique<QChart>();
     chart->setTitle(windowTitle());
@@ -138,7 +139,7 @@ void ColumnChart::redraw()
         if (against_) {
             auto* points = new QScatterSeries;
             points->setName(name);
-            points->setMarkerSize(8);
+            points->setMarkerSize(side == Side::Open ? 7 : 12);
             for (const ChartValue& value : values)
                 points->append(value.x, value.y);
             connect(points, &QScatterSeries::hovered, this, [values, tell](const QPointF& at, bool entered) {

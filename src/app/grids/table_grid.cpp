@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 
 namespace quill::app {
@@ -158,11 +159,16 @@ void TableGrid::showCaptionMenu(const QPoint& at)
 
 ColumnChart* TableGrid::chartColumn(int column)
 {
+    // A second column counts once the user selected more of it than the current cell alone.
+    std::map<int, int> selectedInColumn;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        ++selectedInColumn[cellAt(index).column];
     std::optional<int> against;
-    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
-        const int selected = cellAt(index).column;
-        if (selected != column && (!against || selected < *against))
+    for (const auto& [selected, count] : selectedInColumn) {
+        if (selected != column && count > 1) {
             against = selected;
+            break;
+        }
     }
     auto* chart = new ColumnChart(session_, comparison_, ref_, column, against, this);
     chart->show();

@@ -63,7 +63,7 @@ public:
     void sortByCaption(int column);
     void setVisible(bool visible) override;
     // "Chart column" in a caption's context menu: a chart of grid column
-    // `column`, against the first other column selected when there is one.
+    // `column`, against the first other column with more than one cell selected.
     ColumnChart* chartColumn(int column);
     // The table shown, as the session's document holds it.
     const tables::Grid& source() const;

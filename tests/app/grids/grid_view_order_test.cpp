@@ -160,7 +160,9 @@ TEST_F(GridViewOrderTest, AChartedColumnFollowsEditsAndUndo)
     session.undoStack().undo();
     EXPECT_EQ(bars->shownValues(), values);
 
-    selectViewRows(kDamage, 0, 0);
+    selectViewRows(kDamage, 0, 0); // one cell of another column: still bars
+    EXPECT_EQ(view.chartColumn(kRange)->windowTitle().toStdString(), rows[0][kRange]);
+    selectViewRows(kDamage, 0, 1);
     ColumnChart* points = view.chartColumn(kRange);
     EXPECT_EQ(points->windowTitle().toStdString(), rows[0][kDamage] + " against " + rows[0][kRange]);
 }
