@@ -75,11 +75,11 @@ void measure(const bench::ShownEditor& editor, dtz::WorkMode mode)
 
     auto* view = editor.window().findChild<app::TableGrid*>(app::gridName(ref));
     const tables::TableLayout& layout = tables::tableLayout(kind, ref.game);
-    double slowestClick = 0;
+    double slowestCaptionSort = 0;
     double slowestCore = 0;
     for (int column = 1; column < grid.columnCount(); ++column) {
         // Three clicks come back to the file's order; each is timed.
-        slowestClick = std::max(slowestClick, bench::medianMilliseconds(kRuns, [&] { view->sortByCaption(column); }));
+        slowestCaptionSort = std::max(slowestCaptionSort, bench::medianMilliseconds(kRuns, [&] { view->sortByCaption(column); }));
         slowestCore = std::max(slowestCore, bench::medianMilliseconds(kRuns, [&] {
             tables::sortedRows(layout, grid, column, tables::SortDirection::Descending);
         }));
@@ -87,7 +87,7 @@ void measure(const bench::ShownEditor& editor, dtz::WorkMode mode)
     std::filesystem::remove(path);
 
     std::printf("  sort by a column, slowest column: caption click %.2f ms, core order %.3f ms (goal < 10)\n",
-                slowestClick, slowestCore);
+                slowestCaptionSort, slowestCore);
 }
 
 } // namespace

@@ -37,8 +37,8 @@ using namespace quill::testsupport;
 namespace {
 
 constexpr GridRef kWeapons{TableKind::Weapons, Game::Lcs};
-constexpr int kDamage = 6;    // iDamage, an int column
-constexpr int kRange = 2;     // fRange, a float column
+constexpr int kDamage = 6; // the damage, an int column
+constexpr int kRange = 2;  // the range, a float column
 
 class GridViewOrderTest : public ::testing::Test {
 protected:
