@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev zlib1g-dev libdeflate-dev
+  # Charts of a table's column (Qt Charts' CMake package also needs Qt OpenGL's).
+  qt6-charts-dev libqt6opengl6-dev
   libpng-dev libimagequant-dev
   # Pictures of another size scaled on import (stb_image_resize).
   libstb-dev

@@ -16,7 +16,8 @@ constexpr std::string_view kProgram = "quillmore-cli";
 std::vector<Command> allCommands()
 {
     std::vector<Command> commands;
-    for (auto group : {fileCommands(), tableCommands(), textureCommands(), paletteCommands(), patchCommands(), discCommands()})
+    for (auto group : {fileCommands(), tableCommands(), changeCommands(), textureCommands(), paletteCommands(),
+                       patchCommands(), discCommands()})
         commands.insert(commands.end(), group.begin(), group.end());
     return commands;
 }

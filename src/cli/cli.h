@@ -34,6 +34,7 @@ struct Command {
 // Each group of commands lists itself here; the help text shows them in this order.
 std::span<const Command> fileCommands();
 std::span<const Command> tableCommands();
+std::span<const Command> changeCommands();
 std::span<const Command> textureCommands();
 std::span<const Command> paletteCommands();
 std::span<const Command> patchCommands();

@@ -51,6 +51,14 @@ std::vector<std::string> writeRefusals(document::Document& document, const docum
     return refusals;
 }
 
+tables::TableKind tableKindArgument(const std::string& text)
+{
+    const auto kind = tables::tableKindFromText(text);
+    if (!kind)
+        throw UsageError("unknown table '" + text + "': handling, weapons, particle or pedstats");
+    return *kind;
+}
+
 std::filesystem::path settingsPath(const Arguments& arguments)
 {
     const auto option = arguments.value("--settings");

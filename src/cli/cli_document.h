@@ -6,6 +6,7 @@
 #include "cli.h"
 
 #include "document/document.h"
+#include "tables/table_layout.h"
 
 #include <chrono>
 #include <cstdint>
@@ -17,6 +18,9 @@
 #include <vector>
 
 namespace quill::cli {
+
+// A KIND argument: handling, weapons, particle or pedstats; throws UsageError for any other.
+tables::TableKind tableKindArgument(const std::string& text);
 
 // The --settings option, or Settings.ini beside the executable.
 std::filesystem::path settingsPath(const Arguments& arguments);

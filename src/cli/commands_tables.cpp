@@ -17,14 +17,6 @@
 namespace quill::cli {
 namespace {
 
-tables::TableKind tableKindArgument(const std::string& text)
-{
-    const auto kind = tables::tableKindFromText(text);
-    if (!kind)
-        throw UsageError("unknown table '" + text + "': handling, weapons, particle or pedstats");
-    return *kind;
-}
-
 tables::GridFormat formatOption(const Arguments& arguments)
 {
     const std::string format = arguments.value("--format").value_or("json");

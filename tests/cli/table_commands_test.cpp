@@ -384,3 +384,36 @@ TEST(FieldsCommand, ATableOrRowThatDoesNotExistIsRefused)
         EXPECT_TRUE(run.out.empty());
     }
 }
+
+TEST_F(TableCommands, ChangeTakesAColumnByNumberOrKeyAndRefusesWhatItCannotDo)
+{
+    const std::string out = path("out.dtz");
+    auto run = runCli({"change", game(), "weapons", "--column", "_F4", "--rows", "2", "--set", "7.5", "-o", out,
+                       "--settings", settings()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "1 cell changed\n");
+    const auto changed = runCli({"table", out, "weapons", "--settings", settings()});
+    EXPECT_EQ(quill::tables::parseJsonRows(changed.out)[2][2], "7.5");
+
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+    } refusals[] = {
+        {{"--column", "2", "--add", "1", "--set", "2"}, 2, "give one of --set, --add, --multiply and --percent"},
+        {{"--column", "2"}, 2, "give one of --set, --add, --multiply and --percent"},
+        {{"--add", "1"}, 2, "give the column with --column"},
+        {{"--column", "2", "--add", "1,5"}, 2, "--add needs a number"},
+        {{"--column", "2", "--rows", "5-3", "--add", "1"}, 2, "--rows needs A-B"},
+        {{"--column", "0", "--add", "1"}, 1, "There is no column 0 to change in the weapons table of LCS"},
+        {{"--column", "_f999", "--add", "1"}, 1, "There is no column _f999 to change"},
+        {{"--column", "2", "--rows", "30-99", "--add", "1"}, 1, "There is no row 99 in the weapons table of LCS"},
+    };
+    for (const auto& refusal : refusals) {
+        std::vector<std::string> arguments{"change", game(), "weapons", "-o", out};
+        arguments.insert(arguments.end(), refusal.arguments.begin(), refusal.arguments.end());
+        run = runCli(arguments);
+        EXPECT_EQ(run.status, refusal.status) << refusal.err;
+        EXPECT_NE(run.err.find(refusal.err), std::string::npos) << run.err;
+    }
+}

@@ -31,11 +31,18 @@ bool movesOn(const QKeyEvent& key)
     }
 }
 
+bool appliesToSelection(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+           key.modifiers().testFlag(Qt::ControlModifier);
+}
+
 } // namespace
 
-CellDelegate::CellDelegate(MoveAfterEdit moveAfterEdit, IsGridCurrent isGridCurrent, QObject* parent)
+CellDelegate::CellDelegate(MoveAfterEdit moveAfterEdit, IsGridCurrent isGridCurrent,
+                           ApplyToSelection applyToSelection, QObject* parent)
     : QStyledItemDelegate(parent), moveAfterEdit_(std::move(moveAfterEdit)),
-      isGridCurrent_(std::move(isGridCurrent))
+      isGridCurrent_(std::move(isGridCurrent)), applyToSelection_(std::move(applyToSelection))
 {
 }
 
@@ -118,6 +125,13 @@ bool CellDelegate::eventFilter(QObject* object, QEvent* event)
     auto* editor = qobject_cast<QWidget*>(object);
     if (editor != nullptr && event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
+        const auto* lineEdit = qobject_cast<QLineEdit*>(editor);
+        if (appliesToSelection(key) && lineEdit != nullptr) {
+            const QString typed = lineEdit->text();
+            emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+            applyToSelection_(typed);
+            return true;
+        }
         if (movesOn(key)) {
             emit commitData(editor);
             emit closeEditor(editor, QAbstractItemDelegate::NoHint);

@@ -14,14 +14,18 @@ namespace quill::app {
 // grid when the edit is committed (Enter, Tab, leaving the cell, or the
 // session asking before a save), as one typed edit; Escape drops it. Enter
 // and Tab move on without opening the next cell, and a cell whose editor was
-// closed unchanged keeps its exact text (zero characters and line breaks included).
+// closed unchanged keeps its exact text (zero characters and line breaks
+// included). Ctrl+Enter closes the editor without committing and hands what
+// was typed to the grid, for every selected cell.
 class CellDelegate : public QStyledItemDelegate {
 public:
     // Called with the key that closed the editor: Enter, Tab or Backtab.
     using MoveAfterEdit = std::function<void(const QKeyEvent&)>;
     using IsGridCurrent = std::function<bool(const QModelIndex&)>;
+    using ApplyToSelection = std::function<void(const QString&)>;
 
-    CellDelegate(MoveAfterEdit moveAfterEdit, IsGridCurrent isGridCurrent, QObject* parent);
+    CellDelegate(MoveAfterEdit moveAfterEdit, IsGridCurrent isGridCurrent, ApplyToSelection applyToSelection,
+                 QObject* parent);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -43,6 +47,7 @@ private:
 
     MoveAfterEdit moveAfterEdit_;
     IsGridCurrent isGridCurrent_;
+    ApplyToSelection applyToSelection_;
     mutable QPointer<QWidget> openEditor_;
 };
 

@@ -3,6 +3,9 @@
 
 #include "app/session/caption_text.h"
 #include "app/grids/cell_delegate.h"
+#include "app/grids/column_chart.h"
+#include "app/grids/grid_filter_bar.h"
+#include "app/grids/grid_view_order.h"
 #include "app/grids/table_grid_model.h"
 #include "app/look/window_font.h"
 #include "app/session/comparison_state.h"
@@ -26,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 
 namespace quill::app {
@@ -95,13 +99,20 @@ QString TableGrid::menuName(GridRef grid)
 }
 
 TableGrid::TableGrid(EditorSession& session, GridRef grid, QWidget* parent)
-    : QTableView(parent), session_(session), ref_(grid), model_(new TableGridModel(session, grid, this))
+    : QTableView(parent), session_(session), ref_(grid), model_(new TableGridModel(session, grid, this)),
+      order_(new GridViewOrder(*model_, this)), filterBar_(new GridFilterBar(gridName(grid), parent))
 {
     setObjectName(gridName(grid));
-    setModel(model_);
+    setModel(order_);
+    connect(filterBar_, &GridFilterBar::filterChanged, this, &TableGrid::applyFilter);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { sortByCaption(section + 1); });
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this, &TableGrid::showCaptionMenu);
     delegate_ = new CellDelegate(
         [this](const QKeyEvent& key) { moveOn(key); },
-        [this](const QModelIndex& index) { return TableGridModel::cellOf(index) == currentCell_; }, this);
+        [this](const QModelIndex& index) { return cellAt(index) == currentCell_; },
+        [this](const QString& typed) { fillSelection(QStringLiteral("Fill selection"), typed.toStdString()); }, this);
     setItemDelegate(delegate_);
     setUpLook();
     setUpMenu();
@@ -111,7 +122,65 @@ TableGrid::TableGrid(EditorSession& session, GridRef grid, QWidget* parent)
     refresh();
 }
 
-TableGrid::~TableGrid() = default;
+TableGrid::~TableGrid()
+{
+    // A grid made without a parent made its filter line without one too.
+    if (filterBar_ != nullptr && filterBar_->parentWidget() == nullptr)
+        delete filterBar_;
+}
+
+void TableGrid::setVisible(bool visible)
+{
+    QTableView::setVisible(visible);
+    if (filterBar_ != nullptr && filterBar_->parentWidget() != nullptr)
+        filterBar_->setVisible(visible);
+}
+
+void TableGrid::sortByCaption(int column)
+{
+    commitOpenEdit();
+    order_->cycleSort(column - 1);
+    horizontalHeader()->setSortIndicator(order_->sortedColumn(), order_->order());
+    showCell(currentCell_);
+}
+
+void TableGrid::showCaptionMenu(const QPoint& at)
+{
+    const int section = horizontalHeader()->logicalIndexAt(at);
+    if (section < 0)
+        return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("captionMenu"));
+    QAction* chart = menu.addAction(QStringLiteral("Chart column"));
+    chart->setObjectName(QStringLiteral("chartColumnAction"));
+    if (menu.exec(horizontalHeader()->mapToGlobal(at)) == chart)
+        chartColumn(section + 1);
+}
+
+ColumnChart* TableGrid::chartColumn(int column)
+{
+    // A second column counts once the user selected more of it than the current cell alone.
+    std::map<int, int> selectedInColumn;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        ++selectedInColumn[cellAt(index).column];
+    std::optional<int> against;
+    for (const auto& [selected, count] : selectedInColumn) {
+        if (selected != column && count > 1) {
+            against = selected;
+            break;
+        }
+    }
+    auto* chart = new ColumnChart(session_, comparison_, ref_, column, against, this);
+    chart->show();
+    return chart;
+}
+
+void TableGrid::applyFilter()
+{
+    commitOpenEdit();
+    order_->setFilter(filterBar_->text(), filterBar_->column());
+    showCell(currentCell_);
+}
 
 void TableGrid::listenToSession()
 {
@@ -165,6 +234,9 @@ void TableGrid::setUpLook()
     setTabKeyNavigation(true);
 
     QHeaderView* columns = horizontalHeader();
+    columns->setSortIndicatorShown(true);
+    columns->setSortIndicator(-1, Qt::AscendingOrder);
+    columns->setSectionsClickable(true);
     columns->setMinimumSectionSize(8);
     columns->setDefaultSectionSize(kDefaultColumnWidth);
     columns->setSectionResizeMode(QHeaderView::Interactive);
@@ -240,9 +312,9 @@ void TableGrid::takeFromOther()
         return;
     std::vector<CellPosition> chosen;
     for (const QModelIndex& index : selectionModel()->selectedIndexes())
-        chosen.push_back(TableGridModel::cellOf(index));
+        chosen.push_back(cellAt(index));
     if (chosen.empty() && currentIndex().isValid())
-        chosen.push_back(TableGridModel::cellOf(currentIndex()));
+        chosen.push_back(cellAt(currentIndex()));
     comparison_->takeFromOther(ref_, chosen);
 }
 
@@ -251,6 +323,11 @@ void TableGrid::refresh()
     // The reset would close an open editor without a word; what it typed is kept.
     commitOpenEdit();
     model_->reload();
+    order_->reapply();
+    QStringList captions;
+    for (int column = 1; column < source().columnCount(); ++column)
+        captions << captionText(source().text(column, 0));
+    filterBar_->setColumnCaptions(captions);
     fitColumnWidths();
     applyColumnWidths();
     showCell(currentCell_);
@@ -298,7 +375,9 @@ void TableGrid::showCell(CellPosition cell)
     cell.column = std::clamp(cell.column, 1, grid.columnCount() - 1);
     cell.row = std::clamp(cell.row, 1, grid.rowCount() - 1);
     currentCell_ = cell;
-    const QModelIndex index = model_->indexOf(cell);
+    const QModelIndex index = viewIndexOf(cell);
+    if (!index.isValid())
+        return; // its row is filtered out
     makeCurrent(index);
     scrollTo(index);
     viewport()->update();
@@ -312,8 +391,74 @@ void TableGrid::copyCell()
 
 void TableGrid::pasteCell()
 {
-    const CellPosition cell = currentCell_;
-    changeCells(QStringLiteral("Paste"), {{cell, {}, QGuiApplication::clipboard()->text().toStdString()}});
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    // One value pasted over several cells fills them; a block goes to Paste as block.
+    if (severalCellsSelected() && text.find_first_of("\t\n") == std::string::npos) {
+        fillSelection(QStringLiteral("Paste"), text);
+        return;
+    }
+    changeCells(QStringLiteral("Paste"), {{currentCell_, {}, text}});
+}
+
+std::vector<CellPosition> TableGrid::selectedCells() const
+{
+    std::vector<CellPosition> cells;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        cells.push_back(cellAt(index));
+    if (cells.empty() && model_->isEditable(currentCell_))
+        cells.push_back(currentCell_);
+    return cells;
+}
+
+std::optional<std::size_t> TableGrid::changeSelectedCells(const tables::BulkChange& change)
+{
+    return session_.changeCellValues(ref_, selectedCells(), change);
+}
+
+void TableGrid::fillSelection(const QString& stepName, const std::string& text)
+{
+    std::vector<CellChange> changes;
+    for (const CellPosition cell : selectedCells())
+        changes.push_back({cell, {}, text});
+    changeCells(stepName, std::move(changes));
+}
+
+void TableGrid::fillDown()
+{
+    fillFromEdge(true);
+}
+
+void TableGrid::fillRight()
+{
+    fillFromEdge(false);
+}
+
+void TableGrid::fillFromEdge(bool down)
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.empty())
+        return;
+    int edge = down ? selected.front().row() : selected.front().column();
+    for (const QModelIndex& index : selected)
+        edge = std::min(edge, down ? index.row() : index.column());
+    const QAbstractItemModel& shown = *model();
+    std::vector<CellChange> changes;
+    for (const QModelIndex& index : selected) {
+        const QModelIndex from = down ? shown.index(edge, index.column()) : shown.index(index.row(), edge);
+        const CellPosition source = cellAt(from);
+        changes.push_back({cellAt(index), {}, this->source().text(source.column, source.row)});
+    }
+    changeCells(down ? QStringLiteral("Fill down") : QStringLiteral("Fill right"), std::move(changes));
+}
+
+CellPosition TableGrid::cellAt(const QModelIndex& index) const
+{
+    return TableGridModel::cellOf(order_->mapToSource(index));
+}
+
+QModelIndex TableGrid::viewIndexOf(CellPosition cell) const
+{
+    return order_->mapFromSource(model_->indexOf(cell));
 }
 
 bool TableGrid::severalCellsSelected() const
@@ -342,15 +487,16 @@ void TableGrid::copySelection()
     CellBlock block;
     for (int row = top; row <= bottom; ++row) {
         auto& line = block.emplace_back();
-        for (int column = left; column <= right; ++column)
-            line.push_back(source().text(column + 1, row + 1));
+        for (int column = left; column <= right; ++column) {
+            const CellPosition cell = cellAt(model()->index(row, column));
+            line.push_back(source().text(cell.column, cell.row));
+        }
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(tables::blockToText(block)));
 }
 
 void TableGrid::pasteBlock()
 {
-    const Grid& grid = source();
     const CellBlock block = tables::blockFromText(QGuiApplication::clipboard()->text().toStdString());
     const CellPosition start = currentCell_;
     if (!model_->isEditable(start)) {
@@ -362,7 +508,10 @@ void TableGrid::pasteBlock()
     for (const auto& line : block)
         width = std::max(width, line.size());
     const auto height = static_cast<int>(block.size());
-    if (start.column + static_cast<int>(width) > grid.columnCount() || start.row + height > grid.rowCount()) {
+    // The block goes down the rows as the view shows them, sorted or filtered.
+    const QModelIndex first = viewIndexOf(start);
+    if (!first.isValid() || first.column() + static_cast<int>(width) > model()->columnCount() ||
+        first.row() + height > model()->rowCount()) {
         session_.channel().showMessage(QStringLiteral("The block on the clipboard has %1 row(s) and %2 column(s); from the current "
                                    "cell it reaches past the end of the table. Nothing was pasted.")
                         .arg(height)
@@ -373,7 +522,9 @@ void TableGrid::pasteBlock()
     for (int row = 0; row < height; ++row) {
         const auto& line = block[static_cast<std::size_t>(row)];
         for (std::size_t column = 0; column < line.size(); ++column)
-            changes.push_back({{start.column + static_cast<int>(column), start.row + row}, {}, line[column]});
+            changes.push_back({cellAt(model()->index(first.row() + row, first.column() + static_cast<int>(column))),
+                               {},
+                               line[column]});
     }
     changeCells(QStringLiteral("Paste as block"), std::move(changes));
 }
@@ -393,10 +544,21 @@ void TableGrid::cancelOpenEdit()
 void TableGrid::revealCells(CellPosition topLeft, CellPosition bottomRight)
 {
     showCell(topLeft);
-    const QModelIndex first = model_->indexOf(topLeft);
-    const QModelIndex last = model_->indexOf(bottomRight);
-    if (first.isValid() && last.isValid() && first != last)
-        selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::Select);
+    if (topLeft == bottomRight)
+        return;
+    // One range per row, wherever sorting put it: the proxy's own mapping makes
+    // one per cell, which a whole table's worth of makes slow to clear again.
+    QItemSelection shown;
+    const bool fileOrder = order_->sortedColumn() < 0 && order_->filterText().isEmpty();
+    for (int row = topLeft.row; row <= bottomRight.row; ++row) {
+        const QModelIndex left = viewIndexOf({topLeft.column, fileOrder ? topLeft.row : row});
+        const QModelIndex right = viewIndexOf({bottomRight.column, fileOrder ? bottomRight.row : row});
+        if (left.isValid() && right.isValid())
+            shown.select(left, right);
+        if (fileOrder)
+            break;
+    }
+    selectionModel()->select(shown, QItemSelectionModel::Select);
 }
 
 void TableGrid::commitOpenEdit()
@@ -523,7 +685,7 @@ void TableGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
 {
     QTableView::currentChanged(current, previous);
     if (current.isValid() && !extendingRange_)
-        currentCell_ = TableGridModel::cellOf(current);
+        currentCell_ = cellAt(current);
     extendingRange_ = false;
     viewport()->update();
 }

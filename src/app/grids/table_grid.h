@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/grids/grid_filter_bar.h"
 #include "app/session/edit_targets.h"
+#include "tables/bulk_change.h"
 
+#include <QPointer>
 #include <QTableView>
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -13,8 +18,10 @@ class QMenu;
 namespace quill::app {
 
 class CellDelegate;
+class ColumnChart;
 class ComparisonState;
 class EditorSession;
+class GridViewOrder;
 class TableGridModel;
 
 // A grid's object name, from its layout: "GridWeaponsLCS".
@@ -45,6 +52,19 @@ public:
     ~TableGrid() override;
 
     GridRef gridRef() const { return ref_; }
+
+    // The line above the grid that filters its rows, shown and hidden with
+    // the grid; its parent's layout places it.
+    GridFilterBar* filterBar() const { return filterBar_; }
+    // The order and the rows shown; the table keeps its records in file order.
+    GridViewOrder& viewOrder() const { return *order_; }
+    // What a click on the caption of grid column `column` does: sorts the view
+    // by it, ascending, then descending, then back in the file's order.
+    void sortByCaption(int column);
+    void setVisible(bool visible) override;
+    // "Chart column" in a caption's context menu: a chart of grid column
+    // `column`, against the first other column with more than one cell selected.
+    ColumnChart* chartColumn(int column);
     // The table shown, as the session's document holds it.
     const tables::Grid& source() const;
 
@@ -89,6 +109,21 @@ public:
     // in the caption row or column, is refused with a message; nothing changes.
     void pasteBlock();
 
+    // The record cells selected, or the current cell when none is.
+    std::vector<tables::CellPosition> selectedCells() const;
+    // Edit > "Change selected cells…": `change` on every selected cell as one
+    // undo step; the session tells a refusal. How many cells changed, or
+    // nothing when refused.
+    std::optional<std::size_t> changeSelectedCells(const tables::BulkChange& change);
+    // Gives every selected cell `text`, unchanged, as one undo step named
+    // `stepName`: Ctrl+Enter in a cell's editor ("Fill selection"), or Paste
+    // of one value over several cells.
+    void fillSelection(const QString& stepName, const std::string& text);
+    // Ctrl+D: each selected cell gets the text of its column's cell in the
+    // first row of the selection. Ctrl+R: of its row's cell in the first column.
+    void fillDown();
+    void fillRight();
+
     // Ctrl+F: asks for part of a row caption and finds it.
     void askAndFindRow();
     // Makes current the first row after the current one (wrapping round to it)
@@ -125,6 +160,15 @@ private:
     // A file was opened: its game's grids were read, and their row captions get the room names need.
     void showRead();
     void changeCells(const QString& text, std::vector<CellChange> changes);
+    // Each selected cell gets the text of the cell in the selection's first
+    // row (`down`) or first column, as the view shows them.
+    void fillFromEdge(bool down);
+    // The grid cell a view index shows, and the view index of a grid cell
+    // (none for a caption or a row the filter hides).
+    tables::CellPosition cellAt(const QModelIndex& index) const;
+    QModelIndex viewIndexOf(tables::CellPosition cell) const;
+    void applyFilter();
+    void showCaptionMenu(const QPoint& at);
     // An undo step is about to set cells: an edit open here is dropped, so
     // that it cannot write over them (not the edit being committed itself).
     void cancelOpenEdit();
@@ -147,6 +191,8 @@ private:
     EditorSession& session_;
     GridRef ref_;
     TableGridModel* model_;
+    GridViewOrder* order_;
+    QPointer<GridFilterBar> filterBar_;
     CellDelegate* delegate_;
     QMenu* menu_ = nullptr;
     QAction* copyAction_ = nullptr;

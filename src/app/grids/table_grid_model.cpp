@@ -174,6 +174,13 @@ QModelIndex TableGridModel::indexOf(CellPosition cell) const
     return isEditable(cell) ? index(cell.row - 1, cell.column - 1) : QModelIndex();
 }
 
+tables::Form TableGridModel::form(int column) const
+{
+    const auto columns = tables::tableLayout(ref_.kind, ref_.game).columns;
+    return column >= 1 && column <= static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(column - 1)].form
+                                                                     : tables::Form::Char;
+}
+
 bool TableGridModel::isEditable(CellPosition cell) const
 {
     return tables::maySetCell(tables::tableLayout(ref_.kind, ref_.game), grid(), cell);

@@ -52,6 +52,8 @@ public:
     // Grid position of a model index and back; captions have no model index.
     static tables::CellPosition cellOf(const QModelIndex& index);
     QModelIndex indexOf(tables::CellPosition cell) const;
+    // The text form of a grid column's field.
+    tables::Form form(int column) const;
     // Whether the user may give `cell` a new text: the cells that have a model index.
     bool isEditable(tables::CellPosition cell) const;
 

@@ -8,6 +8,7 @@
 #include "app/look/skins.h"
 #include "app/look/theme.h"
 #include "app/look/window_font.h"
+#include "app/main_window/change_cells_dialog.h"
 #include "app/main_window/edit_menu.h"
 #include "app/main_window/file_bar.h"
 #include "app/main_window/preferences_dialog.h"
@@ -221,6 +222,7 @@ void MainWindow::createHiddenMenus()
 void MainWindow::createEditMenu()
 {
     QMenu* edit = app::createEditMenu(&session_.undoStack(), this);
+    addCellEditItems(*edit);
     tableMenu_->addEditItems(*edit);
     edit->addSeparator();
     edit->addAction(QString::fromUtf8("Preferences\u2026"), this, &MainWindow::editPreferences)
@@ -228,6 +230,67 @@ void MainWindow::createEditMenu()
     const QList<QAction*> menus = menuBar()->actions();
     menuBar()->insertMenu(menus.size() > 1 ? menus[1] : nullptr, edit);
     addActions(edit->actions());
+}
+
+// Edit > "Change selected cells…", "Fill down" and "Fill right", on the grid the "settings" page shows.
+void MainWindow::addCellEditItems(QMenu& edit)
+{
+    edit.addSeparator();
+    const struct {
+        const char* text;
+        const char* name;
+        QKeySequence keys;
+        void (MainWindow::*run)();
+    } items[] = {
+        {"Change selected cells\u2026", "changeCellsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+         &MainWindow::changeSelectedCells},
+        {"Fill down", "fillDownAction", QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::fillDown},
+        {"Fill right", "fillRightAction", QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::fillRight},
+    };
+    for (const auto& item : items) {
+        QAction* action = edit.addAction(QString::fromUtf8(item.text), this, item.run);
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setShortcut(item.keys);
+        cellEditActions_.push_back(action);
+    }
+}
+
+TableGrid* MainWindow::shownGrid()
+{
+    TableGrid* grid = session_.isOpen() ? gridOf(currentGrid()) : nullptr;
+    if (grid != nullptr)
+        showGridPage(grid->gridRef());
+    return grid;
+}
+
+void MainWindow::changeSelectedCells()
+{
+    TableGrid* grid = shownGrid();
+    if (grid == nullptr)
+        return;
+    const std::size_t count = grid->selectedCells().size();
+    ChangeCellsDialog dialog(QStringLiteral("%1 %2 of %3")
+                                 .arg(count)
+                                 .arg(count == 1 ? QStringLiteral("cell") : QStringLiteral("cells"))
+                                 .arg(QString::fromLatin1(tables::tableKindText(grid->gridRef().kind).data())),
+                             this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The session tells how many cells changed.
+    if (const auto change = dialog.change())
+        grid->changeSelectedCells(*change);
+}
+
+void MainWindow::fillDown()
+{
+    if (TableGrid* grid = shownGrid())
+        grid->fillDown();
+}
+
+void MainWindow::fillRight()
+{
+    if (TableGrid* grid = shownGrid())
+        grid->fillRight();
 }
 
 void MainWindow::createPages()
@@ -271,6 +334,7 @@ QWidget* MainWindow::createSettingsPage()
                 continue;
             grids_[i] = new TableGrid(session_, kGrids[i], page);
             grids_[i]->hide();
+            layout->addWidget(grids_[i]->filterBar());
             layout->addWidget(grids_[i]);
         }
         tableTabs_->addTab(page, QString::fromLatin1(tables::tableKindText(kind).data()));
@@ -380,6 +444,8 @@ void MainWindow::setFileActionsEnabled(bool enabled)
     saveCopyAction_->setEnabled(enabled);
     saveAndRunAction_->setEnabled(enabled);
     playerPatchAction_->setEnabled(enabled);
+    for (QAction* action : cellEditActions_)
+        action->setEnabled(enabled);
 }
 
 void MainWindow::hideGrids()

@@ -9,9 +9,11 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 
@@ -88,6 +90,12 @@ private:
     void createMenus();
     void createHiddenMenus();
     void createEditMenu();
+    void addCellEditItems(QMenu& edit);
+    // The grid the "settings" page shows, brought forward; none with no file open.
+    TableGrid* shownGrid();
+    void changeSelectedCells();
+    void fillDown();
+    void fillRight();
     void createPages();
     QWidget* createSettingsPage();
     void createStatusBar();
@@ -132,6 +140,7 @@ private:
     QAction* saveCopyAction_ = nullptr;
     QAction* saveAndRunAction_ = nullptr;
     QAction* playerPatchAction_ = nullptr;
+    std::vector<QAction*> cellEditActions_;
     QLabel* workModeBox_ = nullptr;
     QLabel* unpackedSizeBox_ = nullptr;
     QLabel* packedSizeBox_ = nullptr;

@@ -617,6 +617,31 @@ void EditorSession::typeCell(GridRef grid, tables::CellPosition cell, std::strin
                                          typedEditText(grid, cell), CellEditKind::Typed));
 }
 
+std::optional<std::size_t> EditorSession::changeCellValues(GridRef grid, std::span<const tables::CellPosition> cells,
+                                                          const tables::BulkChange& change)
+{
+    if (saving_)
+        return std::nullopt;
+    emit editsCommitRequested();
+    tables::BulkOutcome outcome = tables::bulkChange(tables::tableLayout(grid.kind, grid.game), gridOf(grid), cells, change);
+    if (outcome.refused()) {
+        channel_.showMessage(fromUtf8(outcome.refusal));
+        return std::nullopt;
+    }
+    const std::size_t changed = outcome.edits.size();
+    if (changed > 0) {
+        std::vector<CellChange> changes;
+        changes.reserve(changed);
+        for (tables::CellEdit& edit : outcome.edits)
+            changes.push_back({edit.cell, std::move(edit.oldText), std::move(edit.newText)});
+        const QString text =
+            QStringLiteral("Change %1 cells").arg(QString::fromLatin1(tables::tableKindText(grid.kind).data()));
+        undoStack_->push(new CellEditCommand(*this, grid, std::move(changes), text, CellEditKind::Other));
+    }
+    emit notice(fromUtf8(tables::changedCellsText(changed)));
+    return changed;
+}
+
 QString EditorSession::typedEditText(GridRef grid, tables::CellPosition cell)
 {
     QString caption = captionText(gridOf(grid).text(cell.column, 0));

@@ -7,6 +7,7 @@
 #include "document/compare.h"
 #include "document/document.h"
 #include "settings/settings_file.h"
+#include "tables/bulk_change.h"
 #include "textures/texture_files.h"
 
 #include <QObject>
@@ -140,6 +141,13 @@ public:
     // and one back to the cell's first text takes the step away. A caption
     // cell, or the text the cell holds, changes nothing.
     void typeCell(GridRef grid, tables::CellPosition cell, std::string text);
+    // Edit > "Change selected cells…": `change` applied to `cells` of `grid`
+    // by tables::bulkChange as one undo step "Change weapons cells", and the
+    // number of cells changed told by notice(). A refusal is told through the
+    // channel and changes nothing. The number of cells changed, or nothing
+    // when refused.
+    std::optional<std::size_t> changeCellValues(GridRef grid, std::span<const tables::CellPosition> cells,
+                                                const tables::BulkChange& change);
 
     // Shows another dictionary. Throws TextureError, with the shown one kept,
     // for a damaged packed dictionary.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/session/caption_text.h"
+#include "app/grids/grid_view_order.h"
 #include "app/grids/table_grid.h"
 #include "app/grids/table_grid_model.h"
 #include "app/session/editor_session.h"
@@ -263,7 +264,7 @@ TEST_F(TableGridTest, CaptionsAreOutOfReach)
     const Grid before = grid;
     // No model index reaches a caption, and a caption cell is never written.
     EXPECT_FALSE(view.model()->index(-1, 0).isValid());
-    auto& model = static_cast<TableGridModel&>(*view.model());
+    auto& model = static_cast<TableGridModel&>(*view.viewOrder().sourceModel());
     for (const CellPosition cell : {CellPosition{0, 0}, CellPosition{0, 3}, CellPosition{4, 0}, CellPosition{11, 1}}) {
         model.setGridText(cell, "x");
         view.showCell(cell);
