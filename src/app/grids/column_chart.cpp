@@ -106,7 +106,8 @@ void ColumnChart::redraw()
         sides.insert(sides.begin(), Side::Other);
 
     auto chart = std::make_unique<QChart>();
-    chart->setTitle(windowTitle());
+    // Bars stand one per record; a category axis without its labels has no room for a title of its own.
+    chart->setTitle(against_ ? windowTitle() : QStringLiteral("%1 per record").arg(first));
     auto* yAxis = new QValueAxis;
     yAxis->setTitleText(against_ ? second : first);
     yAxis->setLabelFormat(QStringLiteral("%g"));
@@ -120,8 +121,8 @@ void ColumnChart::redraw()
         xAxis = values;
     } else {
         auto* records = new QBarCategoryAxis;
-        records->setTitleText(QStringLiteral("records"));
         records->setLabelsVisible(false);
+        records->setTitleVisible(false);
         xAxis = records;
     }
     chart->addAxis(xAxis, Qt::AlignBottom);
