@@ -381,7 +381,7 @@ void MainWindow::createStatusBar()
     roomBox_->setMinimumWidth(130);
     static_cast<StatusBox*>(roomBox_)->setElided(true);
     roomBox_->hide();
-    for (QLabel* box : {workModeBox_, unpackedSizeBox_, packedSizeBox_, fileNameBox_, roomBox_})
+    for (QLabel* box : statusBoxes())
         bar->addWidget(box);
     // The space a notice is drawn over when there is one.
     auto* rest = new QWidget(bar);
@@ -400,13 +400,20 @@ void MainWindow::createStatusBar()
     showStatus(document::StatusTexts{});
 }
 
+std::array<QLabel*, 5> MainWindow::statusBoxes() const
+{
+    return {workModeBox_, unpackedSizeBox_, packedSizeBox_, fileNameBox_, roomBox_};
+}
+
 // The address gives way to the room on disc when the bar cannot show both,
 // rather than be drawn over it.
 void MainWindow::fitSiteLink()
 {
     int boxes = 0;
-    for (const QLabel* box : {workModeBox_, unpackedSizeBox_, packedSizeBox_, fileNameBox_, roomBox_})
-        if (box->isVisibleTo(statusBar()))
+    // By what the bar shows once a notice is gone: the room box is hidden
+    // exactly when it has no text, and a notice hides every box for a while.
+    for (const QLabel* box : statusBoxes())
+        if (box != roomBox_ || !roomBox_->text().isEmpty())
             boxes += box->minimumWidth();
     siteLink_->setVisible(statusBar()->width() >= boxes + siteLink_->sizeHint().width());
 }

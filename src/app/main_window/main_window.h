@@ -120,6 +120,8 @@ private:
     void showGridPage(GridRef grid);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void fitSiteLink();
+    // The status bar's boxes, left to right.
+    std::array<QLabel*, 5> statusBoxes() const;
 
     EditorSession& session_;
     ComparisonState& comparison_;
