@@ -2,6 +2,7 @@
 #include "app/main_window/main_window.h"
 
 #include "app/grids/table_grid.h"
+#include "app/guide/guide_window.h"
 #include "app/look/fixed_tabs.h"
 #include "app/look/link_label.h"
 #include "app/look/maker.h"
@@ -171,12 +172,15 @@ void MainWindow::createMenus()
     addActions({open, saveAction_, saveCopyAction_, saveAndRunAction_, exit});
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QAction* guide = help->addAction(tr("User guide"), this, [this] { showGuide({}, this); });
+    guide->setObjectName(QStringLiteral("userGuideAction"));
+    guide->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
     help->addAction(QStringLiteral("Description"), this, &MainWindow::showDescription)
         ->setObjectName(QStringLiteral("descriptionAction"));
     QAction* about = help->addAction(QStringLiteral("About"), this, &MainWindow::showAbout);
     about->setObjectName(QStringLiteral("aboutAction"));
     about->setShortcut(QKeySequence(Qt::Key_F1));
-    addAction(about);
+    addActions({guide, about});
 }
 
 // The "View" menu and the " " menu are never shown; the window carries their
