@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window/change_cells_dialog.h"
 
+#include "app/guide/guide_pages.h"
+#include "app/guide/guide_window.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -50,6 +53,7 @@ ChangeCellsDialog::ChangeCellsDialog(const QString& selectedText, QWidget* paren
     layout->addWidget(problemLabel_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     okButton_ = buttons->button(QDialogButtonBox::Ok);
+    offerGuideHelp(*buttons, guide_section::kChangeCells);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window/find_in_tables_dialog.h"
 
+#include "app/guide/guide_pages.h"
+#include "app/guide/guide_window.h"
 #include "app/session/caption_text.h"
 #include "app/look/window_font.h"
 #include "app/session/editor_session.h"
 #include "document/table_tools.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -100,6 +103,9 @@ void FindInTablesDialog::createControls()
     options->addWidget(wholeCell_);
     options->addWidget(byValue_);
     options->addStretch();
+    auto* help = new QDialogButtonBox(this);
+    offerGuideHelp(*help, guide_section::kFindInTables);
+    options->addWidget(help);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(line);
     layout->addLayout(options);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window/preferences_dialog.h"
 
+#include "app/guide/guide_pages.h"
+#include "app/guide/guide_window.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -78,6 +81,7 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
     form_->addRow(textureEditorNote);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    offerGuideHelp(*buttons, guide_section::kPreferences);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/texture_page/texture_file_dialogs.h"
 
+#include "app/guide/guide_pages.h"
+#include "app/guide/guide_window.h"
 #include "app/session/app_paths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -121,6 +124,9 @@ TextureImportDialog::TextureImportDialog(QWidget* parent, const ImportQuestion& 
     choices->addWidget(paletteChoice_);
     choices->addWidget(ditherBox_);
     choices->addStretch();
+    auto* help = new QDialogButtonBox(this);
+    offerGuideHelp(*help, guide_section::kImportPicture);
+    choices->addWidget(help);
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addLayout(choices, grid->rowCount(), 0, 1, grid->columnCount());
 }
