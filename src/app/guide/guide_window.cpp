@@ -62,7 +62,7 @@ GuideWindow::GuideWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_, 1);
-    resize(640, 560);
+    resize(900, 640);
 }
 
 void GuideWindow::showSection(const QString& section)

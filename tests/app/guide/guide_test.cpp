@@ -3,6 +3,10 @@
 // resolves, and its window follows links, anchors and history.
 #include "app/guide/guide_pages.h"
 #include "app/guide/guide_window.h"
+#include "app/main_window/change_cells_dialog.h"
+#include "app/main_window/preferences_dialog.h"
+#include "app/preferences/preferences.h"
+#include "app/texture_page/texture_file_dialogs.h"
 #include "app/support/test_application.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -119,6 +123,34 @@ TEST(GuideWindowTest, FollowsLinksAnchorsAndHistory)
 
     back->click();
     EXPECT_EQ(browser->source(), guideUrl(QStringLiteral("index.md")));
+}
+
+TEST(GuideHelpButtons, OpenTheGuideAtTheirSection)
+{
+    QWidget window;
+    PreferencesDialog preferences(Preferences{}, &window);
+    ChangeCellsDialog changeCells(QStringLiteral("2 cells of weapons"), &window);
+    TextureImportDialog textureImport(&window, ImportQuestion{});
+    const struct {
+        QDialog* dialog;
+        const char* section;
+    } cases[] = {
+        {&preferences, guide_section::kPreferences},
+        {&changeCells, guide_section::kChangeCells},
+        {&textureImport, guide_section::kImportPicture},
+    };
+    for (const auto& [dialog, section] : cases) {
+        dialog->show();
+        auto* help = dialog->findChild<QPushButton*>(QStringLiteral("helpButton"));
+        ASSERT_NE(help, nullptr) << section;
+        help->click();
+        // The guide is the shown dialog's child, so that it takes input while a modal dialog is open.
+        auto* guide = dialog->findChild<GuideWindow*>();
+        ASSERT_NE(guide, nullptr) << section;
+        EXPECT_TRUE(guide->isVisible()) << section;
+        EXPECT_EQ(guide->browser()->source(), guideUrl(QString::fromLatin1(section)));
+        dialog->hide();
+    }
 }
 
 } // namespace
