@@ -101,7 +101,10 @@ void showGuide(const QString& section, QWidget* from)
 
 void offerGuideHelp(QDialogButtonBox& buttons, const char* section)
 {
-    buttons.addButton(QDialogButtonBox::Help)->setObjectName(QStringLiteral("helpButton"));
+    QPushButton* help = buttons.addButton(QDialogButtonBox::Help);
+    help->setObjectName(QStringLiteral("helpButton"));
+    // Enter stays with the dialog's own controls and its OK.
+    help->setAutoDefault(false);
     QObject::connect(&buttons, &QDialogButtonBox::helpRequested, &buttons,
                      [&buttons, section] { showGuide(QString::fromLatin1(section), &buttons); });
 }
