@@ -89,7 +89,8 @@ public:
 
 private:
     QString folder_ = qEnvironmentVariable("QUILLMORE_LAYOUT_PICTURES");
-    int taken_ = 0;
+    // Numbered across the tests of a run, in the order taken.
+    static inline int taken_ = 0;
 };
 
 class TranslatedLayout : public ::testing::Test {
