@@ -84,7 +84,8 @@ public:
         QDir().mkpath(folder_);
         QString name = place;
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-        widget.grab().save(QDir(folder_).filePath(QStringLiteral("%1-%2.png").arg(++taken_, 2, 10, QLatin1Char('0')).arg(name)));
+        const QString file = QStringLiteral("%1-%2.png").arg(++taken_, 2, 10, QLatin1Char('0')).arg(name);
+        widget.grab().save(QDir(folder_).filePath(file));
     }
 
 private:
@@ -138,10 +139,8 @@ protected:
         }
     }
 
-    // A dialog as it opens: sized to its texts, which a longer translation widens.
-    void lookAtDialog(const QString& place, QWidget& dialog) { look(place, dialog); }
-
-    // Triggers the window's action `name` and looks at the modal dialog it opens, then cancels it.
+    // Triggers the window's action `name` and looks at the modal dialog it
+    // opens, at the size it opens with, then cancels it.
     void lookAtModalDialog(const QString& place, const char* name)
     {
         bool seen = false;
@@ -149,7 +148,7 @@ protected:
         QTimer::singleShot(0, &whileTriggered, [&] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 seen = true;
-                lookAtDialog(place, *dialog);
+                look(place, *dialog);
                 dialog->reject();
             }
         });
@@ -210,24 +209,24 @@ TEST_F(TranslatedLayout, everyDialogShowsItsTextsWhole)
     FindInTablesDialog& finder = editor->tableMenu().findDialog();
     finder.findChild<QLineEdit*>(QStringLiteral("findText"))->setText(QStringLiteral("1"));
     finder.find();
-    lookAtDialog(QStringLiteral("Find in tables"), finder);
+    look(QStringLiteral("Find in tables"), finder);
     finder.close();
 
     GreetingWindow greeting;
     greeting.show();
-    lookAtDialog(QStringLiteral("greeting"), greeting);
+    look(QStringLiteral("greeting"), greeting);
 
     TextureImportDialog import(editor.get(), ImportQuestion{qPath(dir.path()), QStringLiteral("hud.tm2"), true, true});
     import.show();
-    lookAtDialog(QStringLiteral("texture import"), import);
+    look(QStringLiteral("texture import"), import);
     TextureExportDialog exportDialog(editor.get(), qPath(dir.path()), QStringLiteral("hud.png"));
     exportDialog.show();
-    lookAtDialog(QStringLiteral("texture export"), exportDialog);
+    look(QStringLiteral("texture export"), exportDialog);
 
     auto* grid = editor->findChild<TableGrid*>(QStringLiteral("GridWeaponsLCS"));
     ASSERT_NE(grid, nullptr);
     std::unique_ptr<ColumnChart> chart(grid->chartColumn(1));
-    lookAtDialog(QStringLiteral("column chart"), *chart);
+    look(QStringLiteral("column chart"), *chart);
     expectNothingClipped();
 }
 
