@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arguments.h"
 
+#include "cli_text.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -63,9 +65,9 @@ std::optional<std::string> Arguments::value(const std::string& option) const
 void Arguments::expectPositional(std::size_t min, std::size_t max) const
 {
     if (positional_.size() < min)
-        throw UsageError("missing argument");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("cli", "missing argument")));
     if (positional_.size() > max)
-        throw UsageError("unexpected argument " + positional_[max]);
+        throw UsageError(translated(QT_TRANSLATE_NOOP("cli", "unexpected argument %1"), positional_[max]));
 }
 
 // CLI11 says what is wrong in its own words; finding the argument takes a walk
@@ -78,11 +80,11 @@ UsageError usageError(std::span<const std::string> args, OptionNames names, cons
         if (args[i] == "--")
             break;
         if (contains(options, args[i]) && i + 1 == args.size())
-            return UsageError("option " + args[i] + " needs a value");
+            return UsageError(translated(QT_TRANSLATE_NOOP("cli", "option %1 needs a value"), args[i]));
         if (contains(options, args[i]))
             ++i;
         else if (args[i].size() >= 2 && args[i][0] == '-' && !contains(flags, args[i]))
-            return UsageError("unknown option " + args[i]);
+            return UsageError(translated(QT_TRANSLATE_NOOP("cli", "unknown option %1"), args[i]));
     }
     return UsageError(error.what());
 }

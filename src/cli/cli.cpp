@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli.h"
 
+#include "cli_text.h"
 #include "quillmore_version.h"
 
 #include <CLI/CLI.hpp>
@@ -22,11 +23,12 @@ std::vector<Command> allCommands()
     return commands;
 }
 
-constexpr std::string_view kDiscImages =
+constexpr std::string_view kDiscImages = QT_TRANSLATE_NOOP(
+    "cli",
     "A disc image (plain ISO, CSO or ZSO, recognised by its content) goes wherever GAME.DTZ does: the command\n"
     "      works on the GAME.DTZ inside it; --path PATH-IN-IMAGE (DATA/GAME.DTZ) picks one when it holds several.\n"
     "      A save writes it where it lies on the disc when it fits there, and otherwise writes nothing unless\n"
-    "      --move-if-needed moves it to the end of the image; the first save keeps IMAGE.GAME.DTZ.bak.";
+    "      --move-if-needed moves it to the end of the image; the first save keeps IMAGE.GAME.DTZ.bak.");
 
 // Commands whose first argument is a game.dtz ("GAME.DTZ", "ORIGINAL.DTZ").
 bool takesDiscImages(const Command& command)
@@ -35,34 +37,47 @@ bool takesDiscImages(const Command& command)
     return first.ends_with(".DTZ");
 }
 
+std::string exampleLine(const Command& command)
+{
+    const std::string line = std::string(kProgram) + ' ' + std::string(command.example);
+    return translated(QT_TRANSLATE_NOOP("cli", "Example: %1"), line);
+}
+
 void printUsage(const Command& command, std::ostream& out)
 {
-    out << "Usage: " << kProgram << ' ' << command.name << ' ' << command.synopsis << '\n';
+    const std::string line =
+        std::string(kProgram) + ' ' + std::string(command.name) + ' ' + std::string(command.synopsis);
+    out << translated(QT_TRANSLATE_NOOP("cli", "Usage: %1"), line) << '\n';
 }
 
 void printHelp(std::ostream& out)
 {
-    out << "Quillmore command-line tool: reads and changes the game.dtz of LCS and VCS (PS2, PSP)\n"
-           "the way the Quillmore editor does.\n\n"
-           "Usage: "
-        << kProgram << " COMMAND [ARGUMENTS]\n\nCommands:\n";
+    out << translated(QT_TRANSLATE_NOOP("cli", "Quillmore command-line tool: reads and changes the game.dtz of LCS and "
+                                               "VCS (PS2, PSP)\nthe way the Quillmore editor does."))
+        << "\n\n"
+        << translated(QT_TRANSLATE_NOOP("cli", "Usage: %1"), std::string(kProgram) + " COMMAND [ARGUMENTS]") << "\n\n"
+        << translated(QT_TRANSLATE_NOOP("cli", "Commands:")) << '\n';
     for (const Command& command : allCommands()) {
-        out << "  " << command.name << ' ' << command.synopsis << "\n      " << command.summary
-            << "\n      Example: " << kProgram << ' ' << command.example << '\n';
+        out << "  " << command.name << ' ' << command.synopsis << "\n      " << translated(command.summary)
+            << "\n      " << exampleLine(command) << '\n';
     }
-    out << "\nDisc images:\n      " << kDiscImages << '\n';
-    out << "\nOptions:\n  --help     show this text (COMMAND --help shows one command's usage)\n"
-           "  --version  show the version\n\n"
-           "Exit status: 0 success, 1 an error reported on standard error (nothing written), 2 wrong usage.\n";
+    out << '\n' << translated(QT_TRANSLATE_NOOP("cli", "Disc images:")) << "\n      " << translated(kDiscImages)
+        << '\n';
+    out << '\n' << translated(QT_TRANSLATE_NOOP("cli", "Options:")) << "\n  --help     "
+        << translated(QT_TRANSLATE_NOOP("cli", "show this text (COMMAND --help shows one command's usage)"))
+        << "\n  --version  " << translated(QT_TRANSLATE_NOOP("cli", "show the version")) << "\n\n"
+        << translated(QT_TRANSLATE_NOOP("cli", "Exit status: 0 success, 1 an error reported on standard error (nothing "
+                                               "written), 2 wrong usage."))
+        << '\n';
 }
 
 void printCommandHelp(const Command& command, std::ostream& out)
 {
     // Indented as in the full help, whose summaries run on over indented lines.
     printUsage(command, out);
-    out << "      " << command.summary << "\n      Example: " << kProgram << ' ' << command.example << '\n';
+    out << "      " << translated(command.summary) << "\n      " << exampleLine(command) << '\n';
     if (takesDiscImages(command))
-        out << "      " << kDiscImages << '\n';
+        out << "      " << translated(kDiscImages) << '\n';
 }
 
 int reportUsageError(const Command& command, const UsageError& error, std::ostream& err)
@@ -131,7 +146,9 @@ private:
         const Command* command = chosenCommand();
         // Whatever comes before a command's name is no command either.
         if (!command || !app_.remaining().empty()) {
-            err << kProgram << ": unknown command '" << args.front() << "'; see " << kProgram << " --help\n";
+            err << translated(QT_TRANSLATE_NOOP("cli", "%1: unknown command '%2'; see %1 --help"), kProgram,
+                              args.front())
+                << '\n';
             return kUsageError;
         }
         return reportUsageError(*command, usageError(args.subspan(1), command->options, error), err);

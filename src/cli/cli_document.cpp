@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli_document.h"
 
+#include "cli_text.h"
+
 #include "dtz/file_name.h"
 #include "settings/settings_file.h"
 #include "tables/grid_json.h"
@@ -31,21 +33,24 @@ void reportSave(const document::SaveResult& result, Io io)
 
 void reportBadCell(const document::TableFailure& failure, std::ostream& err)
 {
-    err << tables::tableKindText(failure.kind) << ' ' << tables::gameText(failure.game) << ", row "
-        << failure.cell.row << ' ' << tables::jsonString(failure.rowCaption) << ", column " << failure.cell.column
-        << ' ' << tables::jsonString(failure.columnCaption) << ": " << tables::jsonString(failure.text) << '\n';
+    err << translated(QT_TRANSLATE_NOOP("cli", "%1 %2, row %3 %4, column %5 %6: %7"),
+                      tables::tableKindText(failure.kind), tables::gameText(failure.game), failure.cell.row,
+                      tables::jsonString(failure.rowCaption), failure.cell.column,
+                      tables::jsonString(failure.columnCaption), tables::jsonString(failure.text))
+        << '\n';
 }
 
 std::vector<std::string> writeRefusals(document::Document& document, const document::WriteOptions& options)
 {
     std::vector<std::string> refusals;
     for (const document::WriteRisk risk : document.writeRisks(options)) {
-        std::string instead = "write a copy with -o";
+        std::string instead = translated(QT_TRANSLATE_NOOP("cli", "write a copy with -o"));
         if (risk == document::WriteRisk::ChangedOnDisk)
-            instead = "run the command again on the file as it is now, or " + instead;
+            instead =
+                translated(QT_TRANSLATE_NOOP("cli", "run the command again on the file as it is now, or %1"), instead);
         else if (risk == document::WriteRisk::InPlaceWithoutBackup)
-            instead = "leave out --no-backup (" + dtz::utf8Path(document.backupFile().filename()) +
-                      " is kept first) or " + instead;
+            instead = translated(QT_TRANSLATE_NOOP("cli", "leave out --no-backup (%1 is kept first) or %2"),
+                                 dtz::utf8Path(document.backupFile().filename()), instead);
         refusals.push_back(document::writeRefusalText(risk, document.filePath(), instead));
     }
     return refusals;
@@ -55,7 +60,8 @@ tables::TableKind tableKindArgument(const std::string& text)
 {
     const auto kind = tables::tableKindFromText(text);
     if (!kind)
-        throw UsageError("unknown table '" + text + "': handling, weapons, particle or pedstats");
+        throw UsageError(
+            translated(QT_TRANSLATE_NOOP("cli", "unknown table '%1': handling, weapons, particle or pedstats"), text));
     return *kind;
 }
 
@@ -77,10 +83,13 @@ bool openDocument(document::Document& document, const document::Location& locati
     if (!result.ok())
         io.err << result.text() << '\n';
     if (result.outcome == document::LoadOutcome::SeveralInImage)
-        io.err << "Name one with --path PATH-IN-IMAGE.\n";
+        io.err << translated(QT_TRANSLATE_NOOP("cli", "Name one with --path PATH-IN-IMAGE.")) << '\n';
     if (result.outcome == document::LoadOutcome::UnfinishedWrite)
-        io.err << "Run quillmore-cli recover " << dtz::utf8Path(location.file)
-               << (result.writeCanFinish ? " --finish or --put-back" : " --put-back") << " first.\n";
+        io.err << translated(result.writeCanFinish
+                                 ? QT_TRANSLATE_NOOP("cli", "Run quillmore-cli recover %1 --finish or --put-back first.")
+                                 : QT_TRANSLATE_NOOP("cli", "Run quillmore-cli recover %1 --put-back first."),
+                             dtz::utf8Path(location.file))
+               << '\n';
     // Told inline: the tool has nothing else to do meanwhile.
     else if (const auto warning = result.streamCheck.warning())
         io.err << *warning << '\n';
@@ -110,7 +119,7 @@ ExitStatus saveAsAsked(document::Document& document, const Arguments& arguments,
     const document::SaveResult result = document.save(oversized, options);
     reportSave(result, io);
     if (result.doesNotFitInPlace)
-        io.err << kMoveHint << '\n';
+        io.err << translated(kMoveHint) << '\n';
     return result.fileWritten ? kSuccess : kUserError;
 }
 

@@ -4,6 +4,7 @@
 
 #include "arguments.h"
 #include "cli.h"
+#include "cli_text.h"
 
 #include "document/document.h"
 #include "tables/table_layout.h"
@@ -56,9 +57,10 @@ ExitStatus saveAsAsked(document::Document& document, const Arguments& arguments,
                        document::OversizedDictionary oversized, Io io);
 
 // What a save into a disc image that does not fit is followed by.
-inline constexpr std::string_view kMoveHint =
-    "Run it again with --move-if-needed to move the file to the end of the image; a loader that reads it by its "
-    "sector address may then fail to find it.";
+// Marked for translation; shown through translated().
+inline constexpr std::string_view kMoveHint = QT_TRANSLATE_NOOP(
+    "cli", "Run it again with --move-if-needed to move the file to the end of the image; a loader that reads it by its "
+           "sector address may then fail to find it.");
 
 // A progress line on standard error for work that has taken more than a
 // second: "game.cso: 45%", rewritten in place, ended by a new line.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `change`: one operation on many cells of a column, as Edit > "Change selected cells…" does it.
 #include "cli_document.h"
+#include "cli_text.h"
 
 #include "document/table_tools.h"
 #include "tables/bulk_change.h"
@@ -24,6 +25,11 @@ constexpr std::pair<std::string_view, tables::BulkOperation> kOperations[] = {
     {"--percent", tables::BulkOperation::Percent},
 };
 
+UsageError oneOperationNeeded()
+{
+    return UsageError(translated(QT_TRANSLATE_NOOP("cli", "give one of --set, --add, --multiply and --percent")));
+}
+
 tables::BulkChange changeOption(const Arguments& arguments)
 {
     std::optional<tables::BulkChange> change;
@@ -32,14 +38,15 @@ tables::BulkChange changeOption(const Arguments& arguments)
         if (!text)
             continue;
         if (change)
-            throw UsageError("give one of --set, --add, --multiply and --percent");
+            throw oneOperationNeeded();
         const auto operand = tables::parseBulkOperand(*text);
         if (!operand)
-            throw UsageError(std::string(option) + " needs a number (\"12\", \"-0.5\"), not '" + *text + "'");
+            throw UsageError(
+                translated(QT_TRANSLATE_NOOP("cli", "%1 needs a number (\"12\", \"-0.5\"), not '%2'"), option, *text));
         change = tables::BulkChange{operation, *operand};
     }
     if (!change)
-        throw UsageError("give one of --set, --add, --multiply and --percent");
+        throw oneOperationNeeded();
     return *change;
 }
 
@@ -62,8 +69,10 @@ std::pair<int, int> rowsOption(const Arguments& arguments, int lastRow)
     const auto first = wholeNumber(std::string_view(text).substr(0, dash));
     const auto last = dash == std::string::npos ? first : wholeNumber(std::string_view(text).substr(dash + 1));
     if (!first || !last || *first > *last)
-        throw UsageError("--rows needs A-B (rows numbered from 1 as `table` shows them), one row or all, not '" +
-                         text + "'");
+        throw UsageError(translated(
+            QT_TRANSLATE_NOOP("cli", "--rows needs A-B (rows numbered from 1 as `table` shows them), one row or all, "
+                                     "not '%1'"),
+            text));
     return {*first, *last};
 }
 
@@ -85,30 +94,35 @@ int runChange(const Arguments& arguments, Io io)
     const tables::BulkChange change = changeOption(arguments);
     const auto columnText = arguments.value("--column");
     if (!columnText)
-        throw UsageError("give the column with --column (its number as `fields` lists it, or its key)");
+        throw UsageError(translated(
+            QT_TRANSLATE_NOOP("cli", "give the column with --column (its number as `fields` lists it, or its key)")));
 
     document::Document document(settingsPath(arguments));
     if (!openDocument(document, gameLocation(arguments, arguments.positional()[0]), io))
         return kUserError;
     tables::Grid& grid = document.grid(kind);
-    const std::string table = std::string(tables::tableKindText(kind)) + " table of " +
-                              std::string(tables::gameText(tables::gameOf(document.workMode())));
+    const std::string table = translated(QT_TRANSLATE_NOOP("cli", "%1 table of %2"), tables::tableKindText(kind),
+                                         tables::gameText(tables::gameOf(document.workMode())));
     const auto column = chosenColumn(document::fieldInfos(document, kind), *columnText);
     if (!column || column->column < tables::firstSettableColumn(document.layout(kind), tables::CellSetter::User)) {
-        io.err << "There is no column " << *columnText << " to change in the " << table << ": its columns are 1 to "
-               << grid.columnCount() - 1 << " or their keys, as `fields` lists them.\n";
+        io.err << translated(QT_TRANSLATE_NOOP("cli", "There is no column %1 to change in the %2: its columns are 1 to "
+                                                      "%3 or their keys, as `fields` lists them."),
+                             *columnText, table, grid.columnCount() - 1)
+               << '\n';
         return kUserError;
     }
     if (column->form == tables::formName(tables::Form::Char)) {
-        io.err << "Column " << column->column << ' ' << column->caption << " of the " << table
-               << " holds characters, not numbers.\n";
+        io.err << translated(QT_TRANSLATE_NOOP("cli", "Column %1 %2 of the %3 holds characters, not numbers."),
+                             column->column, column->caption, table)
+               << '\n';
         return kUserError;
     }
     const int lastRow = grid.rowCount() - 1;
     const auto [firstRow, endRow] = rowsOption(arguments, lastRow);
     if (firstRow < 1 || endRow > lastRow) {
-        io.err << "There is no row " << (firstRow < 1 ? firstRow : endRow) << " in the " << table
-               << ": its rows are 1 to " << lastRow << ".\n";
+        io.err << translated(QT_TRANSLATE_NOOP("cli", "There is no row %1 in the %2: its rows are 1 to %3."),
+                             firstRow < 1 ? firstRow : endRow, table, lastRow)
+               << '\n';
         return kUserError;
     }
 
@@ -129,13 +143,15 @@ constexpr Command kCommands[] = {
     {"change",
      "GAME.DTZ KIND --column COL [--rows A-B|all] (--set V | --add V | --multiply V | --percent V) "
      "[-o OUT.DTZ | --no-backup] [--settings Settings.ini]",
-     "Changes every cell of one column of the KIND grid in the rows A to B (numbered from 1 as `table` shows\n"
-     "      them; all by default) as Edit > \"Change selected cells\u2026\" does: --set gives them the value V, --add\n"
-     "      adds V, --multiply multiplies by V, --percent changes by V per cent (-10 takes a tenth away). COL is\n"
-     "      the column's number or key as `fields` lists them. Integers round half away from zero, and each cell\n"
-     "      gets the text its field shows for the value stored. A result outside its field changes nothing: the\n"
-     "      first such cell and its limit are told, exit status 1. Prints how many cells changed, then saves as\n"
-     "      `apply` does.",
+     QT_TRANSLATE_NOOP(
+         "cli",
+         "Changes every cell of one column of the KIND grid in the rows A to B (numbered from 1 as `table` shows\n"
+         "      them; all by default) as Edit > \"Change selected cells\u2026\" does: --set gives them the value V, --add\n"
+         "      adds V, --multiply multiplies by V, --percent changes by V per cent (-10 takes a tenth away). COL is\n"
+         "      the column's number or key as `fields` lists them. Integers round half away from zero, and each cell\n"
+         "      gets the text its field shows for the value stored. A result outside its field changes nothing: the\n"
+         "      first such cell and its limit are told, exit status 1. Prints how many cells changed, then saves as\n"
+         "      `apply` does."),
      "change game.dtz weapons --column 5 --rows 1-10 --percent 10 -o modded.dtz",
      {"--no-backup --move-if-needed",
       "-o --settings --path --column --rows --set --add --multiply --percent"},

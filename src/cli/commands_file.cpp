@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Commands that work on a whole game.dtz: its facts, and saving it.
 #include "cli_document.h"
+#include "cli_text.h"
 #include "settings/settings_file.h"
 
 #include "document/document.h"
@@ -53,15 +54,19 @@ int runSave(const Arguments& arguments, Io io)
 
 constexpr Command kCommands[] = {
     {"info", "GAME.DTZ [--json]",
-     "Opens the file as the editor does and prints its four status-bar texts: work mode, unpacked size, packed size, file name;\n"
-     "      for a game.dtz in a disc image also the room it may grow by where it lies (JSON: roomOnDisc, bytes).",
+     QT_TRANSLATE_NOOP(
+         "cli",
+         "Opens the file as the editor does and prints its four status-bar texts: work mode, unpacked size, packed size, file name;\n"
+         "      for a game.dtz in a disc image also the room it may grow by where it lies (JSON: roomOnDisc, bytes)."),
      "info game.dtz --json",
      {"--json", "--path"}, runInfo},
     {"save", "GAME.DTZ [-o OUT.DTZ | --no-backup]",
-     "Opens and saves as the editor's Save does: the four tables of the game are written back, the zero runs\n"
-     "      cleared and the image deflated. With -o the result goes to a copy, OUT.DTZ, and GAME.DTZ is untouched.\n"
-     "      Saved in place, GAME.DTZ is first kept as GAME.DTZ.bak when there is none yet (an existing one is\n"
-     "      never overwritten, so it stays the original); --no-backup leaves that out.",
+     QT_TRANSLATE_NOOP(
+         "cli",
+         "Opens and saves as the editor's Save does: the four tables of the game are written back, the zero runs\n"
+         "      cleared and the image deflated. With -o the result goes to a copy, OUT.DTZ, and GAME.DTZ is untouched.\n"
+         "      Saved in place, GAME.DTZ is first kept as GAME.DTZ.bak when there is none yet (an existing one is\n"
+         "      never overwritten, so it stays the original); --no-backup leaves that out."),
      "save game.dtz -o modded.dtz",
      {"--no-backup --move-if-needed", "-o --path"}, runSave},
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The palette command: a texture's palette printed, written as a palette file, or set from one.
 #include "cli_document.h"
+#include "cli_text.h"
 #include "texture_choice.h"
 
 #include "document/document.h"
@@ -23,7 +24,7 @@ PaletteFileKind paletteFileKind(const std::filesystem::path& path)
 {
     const auto kind = textures::paletteFileKind(path);
     if (!kind)
-        throw UsageError("a palette file ends in .gpl or .png");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("cli", "a palette file ends in .gpl or .png")));
     return *kind;
 }
 
@@ -68,8 +69,9 @@ int setPalette(document::Document& document, const textures::TextureEntry& entry
     }
     const ExitStatus saved = saveAsAsked(document, arguments, document::OversizedDictionary::WriteNothing, io);
     if (saved == kSuccess)
-        io.out << dictionaryText(dictionary) << " \"" << entry.name << "\": palette set from "
-               << input.filename().string() << '\n';
+        io.out << translated(QT_TRANSLATE_NOOP("cli", "%1 \"%2\": palette set from %3"), dictionaryText(dictionary),
+                             entry.name, input.filename().string())
+               << '\n';
     return saved;
 }
 
@@ -81,11 +83,12 @@ int runPalette(const Arguments& arguments, Io io)
     const auto set = arguments.value("--set");
     const auto out = arguments.value("-o");
     if (set && arguments.has("--json"))
-        throw UsageError("--set puts a palette in; it prints nothing as JSON");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("cli", "--set puts a palette in; it prints nothing as JSON")));
     if (!set && out && arguments.has("--json"))
-        throw UsageError("either print the palette with --json or write it with -o FILE.gpl");
+        throw UsageError(
+            translated(QT_TRANSLATE_NOOP("cli", "either print the palette with --json or write it with -o FILE.gpl")));
     if (!set && arguments.has("--no-backup"))
-        throw UsageError("--no-backup goes with --set");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("cli", "--no-backup goes with --set")));
     if (set)
         paletteFileKind(*set);
     else if (out)
@@ -123,11 +126,13 @@ int runPalette(const Arguments& arguments, Io io)
 constexpr Command kCommands[] = {
     {"palette", "GAME.DTZ --dict D (--texture NAME | --index N) [--json | -o FILE.gpl] | "
                 "GAME.DTZ --dict D (--texture NAME | --index N) --set FILE.gpl [-o OUT.DTZ | --no-backup]",
-     "Prints a texture's palette, one entry per line: index, red, green, blue, alpha (0-255, 255 opaque; the PS2's\n"
-     "      stored 0-128 is scaled), separated by tabs. -o writes it as a GIMP palette (.gpl, alpha in a fourth\n"
-     "      column) or a 16 x 16 / 4 x 4 PNG swatch strip (.png). --set puts such a file in as the texture's palette\n"
-     "      and saves as import does; it must hold the palette's 16 or 256 entries. A palette written out and set\n"
-     "      back leaves every byte as it was.",
+     QT_TRANSLATE_NOOP(
+         "cli",
+         "Prints a texture's palette, one entry per line: index, red, green, blue, alpha (0-255, 255 opaque; the PS2's\n"
+         "      stored 0-128 is scaled), separated by tabs. -o writes it as a GIMP palette (.gpl, alpha in a fourth\n"
+         "      column) or a 16 x 16 / 4 x 4 PNG swatch strip (.png). --set puts such a file in as the texture's palette\n"
+         "      and saves as import does; it must hold the palette's 16 or 256 entries. A palette written out and set\n"
+         "      back leaves every byte as it was."),
      "palette game.dtz --dict fonts --texture font3 -o font3.gpl",
      {"--json --no-backup --move-if-needed", "--dict --texture --index --set -o --path"}, runPalette},
 };

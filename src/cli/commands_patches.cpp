@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "cli.h"
 #include "cli_document.h"
+#include "cli_text.h"
 
 #include "document/document.h"
 #include "document/patch.h"
@@ -27,8 +28,9 @@ int runDiff(const Arguments& arguments, Io io)
             return kSuccess;
         }
         document::writePatchFile(*target, patch);
-        io.out << patch.cells.size() << " cell(s) and " << patch.levels.size() << " texture level(s) written to "
-               << *target << '\n';
+        io.out << translated(QT_TRANSLATE_NOOP("cli", "%1 cell(s) and %2 texture level(s) written to %3"),
+                             patch.cells.size(), patch.levels.size(), *target)
+               << '\n';
         return kSuccess;
     } catch (const document::PatchError& error) {
         io.err << error.what() << '\n';
@@ -56,7 +58,7 @@ int runPatch(const Arguments& arguments, Io io)
     }
     // Applied with --force: what it went over.
     for (const std::string& message : result.messages)
-        io.err << "forced: " << message << '\n';
+        io.err << translated(QT_TRANSLATE_NOOP("cli", "forced: %1"), message) << '\n';
     // A fonts or menu dictionary is checked to fit before the patch applies; nothing half-written either way.
     const ExitStatus saved =
         saveAsAsked(document, arguments, document::OversizedDictionary::WriteNothing, io);
@@ -67,18 +69,22 @@ int runPatch(const Arguments& arguments, Io io)
 
 constexpr Command kCommands[] = {
     {"diff", "ORIGINAL.DTZ EDITED.DTZ [-o PATCH.json] [--settings Settings.ini]",
-     "Lists what EDITED.DTZ changes in ORIGINAL.DTZ (both of one work mode) as a mod patch: every table cell\n"
-     "      whose text differs (table, row, column, captions, old and new text) and every texture level whose\n"
-     "      pixels or palette differ (the new level as an embedded TIM2 file). JSON on standard output, or into\n"
-     "      PATCH.json with -o. A diff of a file with itself is empty.",
+     QT_TRANSLATE_NOOP(
+         "cli",
+         "Lists what EDITED.DTZ changes in ORIGINAL.DTZ (both of one work mode) as a mod patch: every table cell\n"
+         "      whose text differs (table, row, column, captions, old and new text) and every texture level whose\n"
+         "      pixels or palette differ (the new level as an embedded TIM2 file). JSON on standard output, or into\n"
+         "      PATCH.json with -o. A diff of a file with itself is empty."),
      "diff original.dtz modded.dtz -o mod.json",
      {"", "-o --settings --path"}, runDiff},
     {"patch", "GAME.DTZ PATCH.json [-o OUT.DTZ | --no-backup] [--force] [--settings Settings.ini]",
-     "Applies a patch made by diff and saves as the editor's Save does. Everything is checked first; the patch\n"
-     "      is refused, nothing written, when GAME.DTZ is of another work mode or a cell no longer holds the old text\n"
-     "      or a texture level the picture the patch was made from. --force applies it over changed cells and\n"
-     "      levels (never across work modes). With -o the result goes to OUT.DTZ and GAME.DTZ is untouched;\n"
-     "      without, GAME.DTZ is first kept as GAME.DTZ.bak when there is none yet, unless --no-backup.",
+     QT_TRANSLATE_NOOP(
+         "cli",
+         "Applies a patch made by diff and saves as the editor's Save does. Everything is checked first; the patch\n"
+         "      is refused, nothing written, when GAME.DTZ is of another work mode or a cell no longer holds the old text\n"
+         "      or a texture level the picture the patch was made from. --force applies it over changed cells and\n"
+         "      levels (never across work modes). With -o the result goes to OUT.DTZ and GAME.DTZ is untouched;\n"
+         "      without, GAME.DTZ is first kept as GAME.DTZ.bak when there is none yet, unless --no-backup."),
      "patch game.dtz mod.json -o modded.dtz",
      {"--force --no-backup --move-if-needed", "-o --settings --path"}, runPatch},
 };

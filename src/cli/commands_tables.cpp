@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Commands that show the configuration tables and change them.
 #include "cli_document.h"
+#include "cli_text.h"
 
 #include "document/table_tools.h"
 #include "tables/field_info.h"
@@ -24,7 +25,7 @@ tables::GridFormat formatOption(const Arguments& arguments)
         return tables::GridFormat::Json;
     if (format == "csv")
         return tables::GridFormat::Csv;
-    throw UsageError("unknown format '" + format + "': json or csv");
+    throw UsageError(translated(QT_TRANSLATE_NOOP("cli", "unknown format '%1': json or csv"), format));
 }
 
 int runTable(const Arguments& arguments, Io io)
@@ -57,7 +58,7 @@ int runApply(const Arguments& arguments, Io io)
 {
     const auto& positional = arguments.positional();
     if (positional.size() < 3 || positional.size() % 2 == 0)
-        throw UsageError("give GAME.DTZ and then pairs of KIND and EDITS");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("cli", "give GAME.DTZ and then pairs of KIND and EDITS")));
     std::vector<tables::TableKind> kinds;
     for (std::size_t i = 1; i < positional.size(); i += 2)
         kinds.push_back(tableKindArgument(positional[i]));
@@ -143,7 +144,9 @@ std::optional<int> rowOption(const Arguments& arguments)
     int row = 0;
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), row);
     if (error != std::errc() || end != text->data() + text->size())
-        throw UsageError("--row needs a grid row number (1 is the first record), not '" + *text + "'");
+        throw UsageError(
+            translated(QT_TRANSLATE_NOOP("cli", "--row needs a grid row number (1 is the first record), not '%1'"),
+                       *text));
     return row;
 }
 
@@ -154,7 +157,10 @@ int runFields(const Arguments& arguments, Io io)
     const auto kind = tables::tableKindFromText(table);
     const std::optional<int> row = rowOption(arguments);
     if (!kind) {
-        io.err << "There is no table '" << table << "': handling, weapons, particle or pedstats.\n";
+        io.err << translated(QT_TRANSLATE_NOOP("cli", "There is no table '%1': handling, weapons, particle or "
+                                                      "pedstats."),
+                             table)
+               << '\n';
         return kUserError;
     }
     document::Document document(settingsPath(arguments));
@@ -162,9 +168,10 @@ int runFields(const Arguments& arguments, Io io)
         return kUserError;
     const tables::Grid& grid = document.grid(*kind);
     if (row && (*row < 1 || *row >= grid.rowCount())) {
-        io.err << "There is no row " << *row << " in the " << table << " table of "
-               << tables::gameText(tables::gameOf(document.workMode())) << ": its rows are 1 to "
-               << grid.rowCount() - 1 << ".\n";
+        io.err << translated(QT_TRANSLATE_NOOP("cli", "There is no row %1 in the %2 table of %3: its rows are 1 to "
+                                                      "%4."),
+                             *row, table, tables::gameText(tables::gameOf(document.workMode())), grid.rowCount() - 1)
+               << '\n';
         return kUserError;
     }
     const bool json = arguments.has("--json");
@@ -180,28 +187,34 @@ int runFields(const Arguments& arguments, Io io)
 
 constexpr Command kCommands[] = {
     {"table", "GAME.DTZ KIND [--settings Settings.ini] [--format json|csv]",
-     "Prints the KIND grid (handling, weapons, particle or pedstats) of the file's game as the editor shows it,\n"
-     "      row 0 and column 0 included: JSON (an array of rows of strings, U+0000 as \\u0000, the default) or\n"
-     "      CSV (RFC 4180, UTF-8, U+0000 left out). Captions come from --settings, by default the Settings.ini\n"
-     "      beside this program.",
+     QT_TRANSLATE_NOOP(
+         "cli",
+         "Prints the KIND grid (handling, weapons, particle or pedstats) of the file's game as the editor shows it,\n"
+         "      row 0 and column 0 included: JSON (an array of rows of strings, U+0000 as \\u0000, the default) or\n"
+         "      CSV (RFC 4180, UTF-8, U+0000 left out). Captions come from --settings, by default the Settings.ini\n"
+         "      beside this program."),
      "table game.dtz weapons --format csv > weapons.csv",
      {"", "--settings --format --path"}, runTable},
     {"apply", "GAME.DTZ KIND EDITS [KIND EDITS ...] [-o OUT.DTZ | --no-backup] [--settings Settings.ini]",
-     "Replaces the cells of each KIND grid by those of EDITS, a grid of the shape `table` prints (JSON for\n"
-     "      *.json, CSV for *.csv, otherwise JSON if it opens with \"[[\"; row 0 and column 0 are ignored), then\n"
-     "      saves as the editor's Save does. A cell that does not parse prints \"Error, wrong data, need to be\n"
-     "      fixed\" and the cell, exit status 1, nothing written. Without -o, GAME.DTZ is first kept as\n"
-     "      GAME.DTZ.bak when there is none yet, unless --no-backup.",
+     QT_TRANSLATE_NOOP(
+         "cli",
+         "Replaces the cells of each KIND grid by those of EDITS, a grid of the shape `table` prints (JSON for\n"
+         "      *.json, CSV for *.csv, otherwise JSON if it opens with \"[[\"; row 0 and column 0 are ignored), then\n"
+         "      saves as the editor's Save does. A cell that does not parse prints \"Error, wrong data, need to be\n"
+         "      fixed\" and the cell, exit status 1, nothing written. Without -o, GAME.DTZ is first kept as\n"
+         "      GAME.DTZ.bak when there is none yet, unless --no-backup."),
      "apply game.dtz weapons weapons.csv handling handling.json -o modded.dtz",
      {"--no-backup --move-if-needed", "-o --settings --path"}, runApply},
     {"fields", "GAME.DTZ KIND [--row R] [--json] [--settings Settings.ini]",
-     "Tells what each column of the KIND grid stands for in the file's records, one tab-separated line per\n"
-     "      column: column, key (_f18), caption, field name, type (float32, int32, uint32, uint16, uint8, char),\n"
-     "      text form and offset in the record (0x18). With --row R (1 is the first record) also the offset in\n"
-     "      the inflated image, the bytes stored there as hex pairs and the cell's text. Column 0 holds the row\n"
-     "      captions: a record's name in particle and pedstats, a Settings.ini text elsewhere (no field). Control\n"
-     "      characters in texts are written as escapes (\\t, \\n, \\\\, \\u0000). --json: an array of objects with\n"
-     "      the members column, key, caption, field, type, form, recordOffset (imageOffset, bytes, text).",
+     QT_TRANSLATE_NOOP(
+         "cli",
+         "Tells what each column of the KIND grid stands for in the file's records, one tab-separated line per\n"
+         "      column: column, key (_f18), caption, field name, type (float32, int32, uint32, uint16, uint8, char),\n"
+         "      text form and offset in the record (0x18). With --row R (1 is the first record) also the offset in\n"
+         "      the inflated image, the bytes stored there as hex pairs and the cell's text. Column 0 holds the row\n"
+         "      captions: a record's name in particle and pedstats, a Settings.ini text elsewhere (no field). Control\n"
+         "      characters in texts are written as escapes (\\t, \\n, \\\\, \\u0000). --json: an array of objects with\n"
+         "      the members column, key, caption, field, type, form, recordOffset (imageOffset, bytes, text)."),
      "fields game.dtz weapons --row 3",
      {"--json", "--row --settings --path"}, runFields},
 };

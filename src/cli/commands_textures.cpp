@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "cli.h"
 #include "cli_document.h"
+#include "cli_text.h"
 #include "texture_choice.h"
 
 #include "document/batch_import.h"
@@ -77,7 +78,7 @@ TextureFileKind outputKind(const std::filesystem::path& path)
 {
     const auto kind = textures::textureFileKind(path);
     if (!kind)
-        throw UsageError("the output must end in .tm2, .png or .bmp");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("cli", "the output must end in .tm2, .png or .bmp")));
     return *kind;
 }
 
@@ -86,7 +87,7 @@ TextureFileKind inputKind(const std::filesystem::path& path)
 {
     const auto kind = textures::textureFileKind(path);
     if (!kind)
-        throw UsageError("the file to import must end in .tm2, .png or .bmp");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("cli", "the file to import must end in .tm2, .png or .bmp")));
     return *kind;
 }
 
@@ -97,7 +98,7 @@ TextureFileKind folderKind(const Arguments& arguments)
     for (TextureFileKind kind : textures::kTextureFileKinds)
         if (format == textures::extensionOf(kind).substr(1))
             return kind;
-    throw UsageError("unknown format '" + format + "': tm2, png or bmp");
+    throw UsageError(translated(QT_TRANSLATE_NOOP("cli", "unknown format '%1': tm2, png or bmp"), format));
 }
 
 bool alphaView(const Arguments& arguments, TextureFileKind kind)
@@ -106,9 +107,9 @@ bool alphaView(const Arguments& arguments, TextureFileKind kind)
     if (!view)
         return false;
     if (*view != "colour" && *view != "alpha")
-        throw UsageError("--view is colour or alpha");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("cli", "--view is colour or alpha")));
     if (kind != TextureFileKind::Bmp)
-        throw UsageError("--view applies to .bmp files only");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("cli", "--view applies to .bmp files only")));
     return *view == "alpha";
 }
 
@@ -159,8 +160,10 @@ DictionaryExport planDictionary(document::Document& document, Dictionary diction
         }
         const std::string name = textures::textureFileName(entry.name, page, kind);
         if (!names.insert(name).second) {
-            problems.push_back("Two textures of the " + dictionaryText(dictionary) + " dictionary would be saved as " +
-                               name + "; export them one by one with --index.");
+            problems.push_back(translated(QT_TRANSLATE_NOOP("cli", "Two textures of the %1 dictionary would be "
+                                                                  "saved as %2; export them one by one with "
+                                                                  "--index."),
+                                          dictionaryText(dictionary), name));
             continue;
         }
         try {
@@ -169,11 +172,12 @@ DictionaryExport planDictionary(document::Document& document, Dictionary diction
             problems.emplace_back(error.what());
         }
     }
-    planned.progress = dictionaryText(dictionary) + ": " + std::to_string(planned.files.size()) +
-                       " textures exported to " + folder.string();
-    if (skipped > 0)
-        planned.progress +=
-            " (" + std::to_string(skipped) + " without page " + std::to_string(page.page()) + " skipped)";
+    planned.progress =
+        skipped > 0
+            ? translated(QT_TRANSLATE_NOOP("cli", "%1: %2 textures exported to %3 (%4 without page %5 skipped)"),
+                         dictionaryText(dictionary), planned.files.size(), folder.string(), skipped, page.page())
+            : translated(QT_TRANSLATE_NOOP("cli", "%1: %2 textures exported to %3"), dictionaryText(dictionary),
+                         planned.files.size(), folder.string());
     return planned;
 }
 
@@ -197,7 +201,8 @@ int exportAll(document::Document& document, const std::vector<Dictionary>& dicti
         if (!showDictionary(document, dictionary, io)) {
             // With --dict all a refused packed dictionary is passed over, as the editor shows it empty.
             if (everyDictionary && document.textures().refused && document.textures().dictionary == dictionary) {
-                planned.push_back({dictionaryText(dictionary) + ": skipped", {}});
+                planned.push_back(
+                    {translated(QT_TRANSLATE_NOOP("cli", "%1: skipped"), dictionaryText(dictionary)), {}});
                 continue;
             }
             return kUserError;
@@ -227,11 +232,13 @@ int runExport(const Arguments& arguments, Io io)
     const auto allFolder = arguments.value("--all");
     arguments.expectPositional(allFolder ? 1 : 2, allFolder ? 1 : 2);
     if (!arguments.value("--dict"))
-        throw UsageError("missing --dict");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("cli", "missing --dict")));
     if (allFolder && (arguments.value("--texture") || arguments.value("--index") || arguments.value("--view")))
-        throw UsageError("--all exports every texture; it takes no --texture, --index or --view");
+        throw UsageError(translated(QT_TRANSLATE_NOOP(
+            "cli", "--all exports every texture; it takes no --texture, --index or --view")));
     if (!allFolder && arguments.value("--format"))
-        throw UsageError("--format goes with --all; a single export takes the kind of OUT's extension");
+        throw UsageError(translated(QT_TRANSLATE_NOOP(
+            "cli", "--format goes with --all; a single export takes the kind of OUT's extension")));
     if (allFolder) {
         const std::vector<Dictionary> dictionaries = exportedDictionaries(arguments);
         const MipPage page = pageOption(arguments);
@@ -277,7 +284,8 @@ int runImportAll(const Arguments& arguments, const std::filesystem::path& folder
 {
     arguments.expectPositional(1, 1);
     if (arguments.value("--texture") || arguments.value("--index") || arguments.value("--level"))
-        throw UsageError("--all imports every file the folder holds; it takes no --texture, --index or --level");
+        throw UsageError(translated(QT_TRANSLATE_NOOP(
+            "cli", "--all imports every file the folder holds; it takes no --texture, --index or --level")));
     document::BatchRequest request{folder, std::nullopt, importOptions(arguments)};
     // Without --dict (or with --dict all) the folder holds one folder per dictionary.
     if (const auto name = arguments.value("--dict"); name && *name != "all")
@@ -332,37 +340,44 @@ int runImport(const Arguments& arguments, Io io)
     const ExitStatus saved =
         saveAsAsked(document, arguments, document::OversizedDictionary::WriteNothing, io);
     if (saved == kSuccess)
-        io.out << dictionaryText(dictionary) << " \"" << entry->name << "\" page " << page.page() << ": "
-               << textures::describeImport(imported, entry->bitsPerPixel) << '\n';
+        io.out << translated(QT_TRANSLATE_NOOP("cli", "%1 \"%2\" page %3: %4"), dictionaryText(dictionary), entry->name,
+                             page.page(), textures::describeImport(imported, entry->bitsPerPixel))
+               << '\n';
     return saved;
 }
 
 constexpr Command kCommands[] = {
     {"textures", "GAME.DTZ [--dict hud|generic|particle|fonts|menu] [--json]",
-     "Lists the textures of a dictionary (default hud), one per line: name, width, height, bits per pixel, mip "
-     "count, offset, swizzle flag (-1 or 0), separated by tabs.",
+     QT_TRANSLATE_NOOP(
+         "cli",
+         "Lists the textures of a dictionary (default hud), one per line: name, width, height, bits per pixel, mip "
+         "count, offset, swizzle flag (-1 or 0), separated by tabs."),
      "textures game.dtz --dict fonts",
      {"--json", "--dict --path"}, runTextures},
     {"export", "GAME.DTZ --dict D (--texture NAME | --index N) [--level P] [--view colour|alpha] OUT | "
                "GAME.DTZ --dict D|all --all DIR [--level P] [--format tm2|png|bmp]",
-     "Exports page P (0 = full size) of a texture: OUT.tm2 as a TIM2 file, OUT.bmp as the indexed BMP of the colour\n"
-     "      or alpha view, OUT.png as the mixed view with alpha. --all writes every texture of the dictionary (with\n"
-     "      --dict all, of all five, one folder each) as NAME.tm2 or NAME_P.tm2 into DIR; --format png or bmp\n"
-     "      writes NAME.png or NAME.bmp instead, for ordinary image editors.",
+     QT_TRANSLATE_NOOP(
+         "cli",
+         "Exports page P (0 = full size) of a texture: OUT.tm2 as a TIM2 file, OUT.bmp as the indexed BMP of the colour\n"
+         "      or alpha view, OUT.png as the mixed view with alpha. --all writes every texture of the dictionary (with\n"
+         "      --dict all, of all five, one folder each) as NAME.tm2 or NAME_P.tm2 into DIR; --format png or bmp\n"
+         "      writes NAME.png or NAME.bmp instead, for ordinary image editors."),
      "export game.dtz --dict all --all textures/ --format png",
      {"", "--dict --texture --index --level --view --all --format --path"}, runExport},
     {"import", "GAME.DTZ --dict D (--texture NAME | --index N) [--level P] [--mips] [--scale] [--keep-palette] "
                "[--no-dither] IN [-o OUT.DTZ | --no-backup] | "
                "GAME.DTZ --all DIR [--dict D|all] [--mips] [--no-dither] [-o OUT.DTZ | --no-backup]",
-     "Writes IN.tm2, IN.png or IN.bmp over page P of a texture and saves as the editor's Save does (fonts and menu\n"
-     "      are packed back). A picture must have the level's size, or with --scale is scaled to it (stb_image_resize,\n"
-     "      Mitchell filter). One whose colours all stand in the palette keeps it; any other is quantised to 16 or\n"
-     "      256 colours (dithered unless --no-dither), or with --keep-palette each pixel takes the palette's nearest\n"
-     "      entry and the palette stays as it is. --mips rebuilds the smaller\n"
-     "      levels from the imported one. --all imports every file of a folder as export --all writes it (one folder\n"
-     "      per dictionary, or DIR itself with --dict D), each checked first: one bad file and nothing is written.\n"
-     "      With -o the result goes to OUT.DTZ and GAME.DTZ is untouched; without, GAME.DTZ is first kept as\n"
-     "      GAME.DTZ.bak when there is none yet, unless --no-backup.",
+     QT_TRANSLATE_NOOP(
+         "cli",
+         "Writes IN.tm2, IN.png or IN.bmp over page P of a texture and saves as the editor's Save does (fonts and menu\n"
+         "      are packed back). A picture must have the level's size, or with --scale is scaled to it (stb_image_resize,\n"
+         "      Mitchell filter). One whose colours all stand in the palette keeps it; any other is quantised to 16 or\n"
+         "      256 colours (dithered unless --no-dither), or with --keep-palette each pixel takes the palette's nearest\n"
+         "      entry and the palette stays as it is. --mips rebuilds the smaller\n"
+         "      levels from the imported one. --all imports every file of a folder as export --all writes it (one folder\n"
+         "      per dictionary, or DIR itself with --dict D), each checked first: one bad file and nothing is written.\n"
+         "      With -o the result goes to OUT.DTZ and GAME.DTZ is untouched; without, GAME.DTZ is first kept as\n"
+         "      GAME.DTZ.bak when there is none yet, unless --no-backup."),
      "import game.dtz --dict fonts --texture font1 font1.png --mips -o modded.dtz",
      {"--mips --scale --keep-palette --no-dither --no-backup --move-if-needed",
       "--dict --texture --index --level --all -o --path"},

@@ -2,6 +2,7 @@
 #include "texture_choice.h"
 
 #include "cli_document.h"
+#include "cli_text.h"
 
 #include "textures/texture_error.h"
 
@@ -26,14 +27,17 @@ const TextureEntry* chooseTexture(const Arguments& arguments, const document::Do
         const auto it = std::find_if(entries.begin(), entries.end(), [&](const TextureEntry& e) { return e.name == *name; });
         if (it != entries.end())
             return &*it;
-        io.err << "The " << dictionaryText(dictionary) << " dictionary has no texture named \"" << *name << "\".\n";
+        io.err << translated(QT_TRANSLATE_NOOP("cli", "The %1 dictionary has no texture named \"%2\"."),
+                             dictionaryText(dictionary), *name)
+               << '\n';
         return nullptr;
     }
     const std::uint32_t index = parseCount(arguments.value("--index"), "--index");
     if (index < entries.size())
         return &entries[index];
-    io.err << "The " << dictionaryText(dictionary) << " dictionary has " << entries.size()
-           << " textures; there is no index " << index << ".\n";
+    io.err << translated(QT_TRANSLATE_NOOP("cli", "The %1 dictionary has %2 textures; there is no index %3."),
+                         dictionaryText(dictionary), entries.size(), index)
+           << '\n';
     return nullptr;
 }
 
@@ -43,7 +47,9 @@ Dictionary parseDictionary(const std::string& name)
 {
     const auto dictionary = textures::dictionaryFromName(name);
     if (!dictionary)
-        throw UsageError("unknown dictionary '" + name + "' (hud, generic, particle, fonts or menu)");
+        throw UsageError(
+            translated(QT_TRANSLATE_NOOP("cli", "unknown dictionary '%1' (hud, generic, particle, fonts or menu)"),
+                       name));
     return *dictionary;
 }
 
@@ -54,7 +60,7 @@ std::uint32_t parseCount(const std::optional<std::string>& text, const std::stri
     std::uint32_t value = 0;
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
     if (error != std::errc() || end != text->data() + text->size())
-        throw UsageError(option + " needs a number from 0 on, not '" + *text + "'");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("cli", "%1 needs a number from 0 on, not '%2'"), option, *text));
     return value;
 }
 
@@ -77,8 +83,10 @@ bool showDictionary(document::Document& document, Dictionary dictionary, Io io)
     }
     const textures::TextureIndex& index = document.textures().index;
     if (index.end != textures::WalkEnd::Head)
-        io.err << "warning: the list of the " << dictionaryText(dictionary)
-               << " dictionary is damaged; the textures before the damage are listed\n";
+        io.err << translated(QT_TRANSLATE_NOOP("cli", "warning: the list of the %1 dictionary is damaged; the textures "
+                                                      "before the damage are listed"),
+                             dictionaryText(dictionary))
+               << '\n';
     return true;
 }
 
@@ -92,14 +100,15 @@ const TextureEntry* openTexture(document::Document& document, const Arguments& a
 void requireOneTextureChoice(const Arguments& arguments)
 {
     if (arguments.value("--texture").has_value() == arguments.value("--index").has_value())
-        throw UsageError("name the texture with either --texture NAME or --index N");
+        throw UsageError(
+            translated(QT_TRANSLATE_NOOP("cli", "name the texture with either --texture NAME or --index N")));
 }
 
 Dictionary requiredDictionary(const Arguments& arguments)
 {
     const auto name = arguments.value("--dict");
     if (!name)
-        throw UsageError("missing --dict");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("cli", "missing --dict")));
     return parseDictionary(*name);
 }
 

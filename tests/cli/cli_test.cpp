@@ -1,11 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/cli_runner.h"
+#include "support/synth.h"
+#include "support/temp_dir.h"
+
+#include "dtz/work_mode.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 using quill::testsupport::runCli;
 
 namespace {
+
+// Marks every text of the tool's translation context, as a translation would change it.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return std::string_view(context) == "cli" ? QStringLiteral("@@") + QString::fromUtf8(sourceText) : QString();
+    }
+};
 
 const char* const kCommands[] = {"info",   "save",   "table", "apply", "fields",
                                  "textures", "export", "import", "palette", "diff", "patch"};
@@ -99,4 +117,40 @@ TEST(Cli, ArgumentsNamedLikeCommandsOrOptionsAreTheCommandsOwn)
         EXPECT_EQ(run.err.rfind(c.missing, 0), 0u) << run.err;
         EXPECT_TRUE(run.out.empty());
     }
+}
+
+// A translator installed as the program starts reaches the help and the
+// messages, which are made after that, and never the data output.
+TEST(Cli, HelpAndMessagesAreTranslatedAndDataIsNot)
+{
+    int argc = 1;
+    char name[] = "cli_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    const quill::testsupport::TempDir dir;
+    quill::testsupport::writeFile(dir / "game.dtz", quill::testsupport::makeGameDtz(quill::dtz::WorkMode::LcsPsp));
+    const std::string game = (dir / "game.dtz").string();
+    const auto plainTable = runCli({"table", game, "weapons"});
+    ASSERT_EQ(plainTable.status, 0) << plainTable.err;
+
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const struct {
+        std::initializer_list<std::string> args;
+        const char* marked;
+    } cases[] = {
+        {{"--help"}, "@@Prints the KIND grid"},
+        {{"--help"}, "@@Example: quillmore-cli info"},
+        {{"info", "--help"}, "@@Usage: quillmore-cli info"},
+        {{"info", "a.dtz", "--yaml"}, "@@unknown option --yaml"},
+        {{"table", game, "frob"}, "@@unknown table 'frob'"},
+        {{"fields", game, "weapons", "--row", "999"}, "@@There is no row 999 in the weapons table"},
+    };
+    for (const auto& c : cases) {
+        const auto run = runCli(c.args);
+        EXPECT_NE((run.out + run.err).find(c.marked), std::string::npos) << run.out << run.err;
+    }
+    const auto translatedTable = runCli({"table", game, "weapons"});
+    QCoreApplication::removeTranslator(&marking);
+    EXPECT_EQ(translatedTable.out, plainTable.out);
 }

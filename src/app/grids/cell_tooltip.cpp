@@ -3,9 +3,16 @@
 
 #include "app/session/caption_text.h"
 
+#include <QCoreApplication>
+
 namespace quill::app {
 
 namespace {
+
+// The inspector's labels and notes share one translation context.
+struct Inspector {
+    Q_DECLARE_TR_FUNCTIONS(CellInspector)
+};
 
 QString hex(std::uint64_t offset)
 {
@@ -16,39 +23,40 @@ QString hex(std::uint64_t offset)
 
 std::vector<InspectorLine> columnLines(const tables::FieldInfo& field)
 {
-    std::vector<InspectorLine> lines{{QStringLiteral("Caption"), captionText(field.caption)}};
+    std::vector<InspectorLine> lines{{Inspector::tr("Caption"), captionText(field.caption)}};
     if (field.field.empty()) {
         // Column 0 of a table whose records have no name: the captions come from Settings.ini.
-        lines.push_back({QStringLiteral("Field"), QStringLiteral("none; row captions from Settings.ini")});
+        lines.push_back({Inspector::tr("Field"), Inspector::tr("none; row captions from Settings.ini")});
         return lines;
     }
-    lines.push_back({QStringLiteral("Field"), QString::fromStdString(field.field)});
+    lines.push_back({Inspector::tr("Field"), QString::fromStdString(field.field)});
     if (!field.key.empty())
-        lines.push_back({QStringLiteral("Key"), QString::fromStdString(field.key)});
-    lines.push_back({QStringLiteral("Type"), QString::fromStdString(field.type)});
-    lines.push_back({QStringLiteral("Text form"), QString::fromStdString(field.form)});
+        lines.push_back({Inspector::tr("Key"), QString::fromStdString(field.key)});
+    lines.push_back({Inspector::tr("Type"), QString::fromStdString(field.type)});
+    lines.push_back({Inspector::tr("Text form"), QString::fromStdString(field.form)});
     if (field.recordOffset)
-        lines.push_back({QStringLiteral("Offset in record"), hex(*field.recordOffset)});
+        lines.push_back({Inspector::tr("Offset in record"), hex(*field.recordOffset)});
     return lines;
 }
 
 std::vector<InspectorLine> cellLines(const tables::CellInfo& cell, const QString* otherText)
 {
     std::vector<InspectorLine> lines = columnLines(cell.field);
-    lines.push_back({QStringLiteral("Record"), QStringLiteral("%1 (row %2)").arg(cell.record).arg(cell.row)});
+    lines.push_back({Inspector::tr("Record"), Inspector::tr("%1 (row %2)").arg(cell.record).arg(cell.row)});
     if (cell.imageOffset) {
-        lines.push_back({QStringLiteral("Image offset"), hex(*cell.imageOffset)});
-        lines.push_back({QStringLiteral("Stored bytes"), QString::fromStdString(tables::hexBytesText(cell.storedBytes))});
+        lines.push_back({Inspector::tr("Image offset"), hex(*cell.imageOffset)});
+        lines.push_back(
+            {Inspector::tr("Stored bytes"), QString::fromStdString(tables::hexBytesText(cell.storedBytes))});
     }
-    lines.push_back({QStringLiteral("Text"), captionText(cell.text)});
+    lines.push_back({Inspector::tr("Text"), captionText(cell.text)});
     if (cell.readText)
-        lines.push_back({QStringLiteral("Read as"), captionText(*cell.readText)});
+        lines.push_back({Inspector::tr("Read as"), captionText(*cell.readText)});
     if (cell.writtenAs)
-        lines.push_back({QStringLiteral("Always saved as"), captionText(*cell.writtenAs)});
+        lines.push_back({Inspector::tr("Always saved as"), captionText(*cell.writtenAs)});
     if (!cell.saved)
-        lines.push_back({QStringLiteral("Saved"), QStringLiteral("never: this record is shown only")});
+        lines.push_back({Inspector::tr("Saved"), Inspector::tr("never: this record is shown only")});
     if (otherText != nullptr)
-        lines.push_back({QStringLiteral("Other file"), *otherText});
+        lines.push_back({Inspector::tr("Other file"), *otherText});
     return lines;
 }
 

@@ -99,7 +99,7 @@ void ColumnChart::redraw()
 {
     const QString first = columnName(session_, grid_, column_);
     const QString second = against_ ? columnName(session_, grid_, *against_) : QString();
-    setWindowTitle(against_ ? QStringLiteral("%1 against %2").arg(second, first) : first);
+    setWindowTitle(against_ ? tr("%1 against %2").arg(second, first) : first);
     // The other file first, so that the open file's points are drawn over its larger ones.
     std::vector<Side> sides{Side::Open};
     if (comparison_ != nullptr && comparison_->isComparing())
@@ -107,7 +107,7 @@ void ColumnChart::redraw()
 
     auto chart = std::make_unique<QChart>();
     // Bars stand one per record; a category axis without its labels has no room for a title of its own.
-    chart->setTitle(against_ ? windowTitle() : QStringLiteral("%1 per record").arg(first));
+    chart->setTitle(against_ ? windowTitle() : tr("%1 per record").arg(first));
     auto* yAxis = new QValueAxis;
     yAxis->setTitleText(against_ ? second : first);
     yAxis->setLabelFormat(QStringLiteral("%g"));
@@ -130,7 +130,7 @@ void ColumnChart::redraw()
     auto* bars = against_ ? nullptr : new QBarSeries;
     for (const Side side : sides) {
         const std::vector<ChartValue> values = chartValues(session_, comparison_, grid_, column_, against_, side);
-        const QString name = side == Side::Open ? QStringLiteral("this file") : QStringLiteral("other file");
+        const QString name = side == Side::Open ? tr("this file") : tr("other file");
         if (side == Side::Open)
             shownValues_ = static_cast<int>(values.size());
         const auto tell = [values](int index, const QString& text) {

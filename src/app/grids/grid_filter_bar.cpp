@@ -14,15 +14,15 @@ GridFilterBar::GridFilterBar(const QString& gridName, QWidget* parent)
     setObjectName(gridName + QStringLiteral("Filter"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Filter:"), this));
+    layout->addWidget(new QLabel(tr("Filter:"), this));
     textEdit_->setObjectName(QStringLiteral("filterEdit"));
-    textEdit_->setPlaceholderText(QStringLiteral("rows with a cell containing…"));
+    textEdit_->setPlaceholderText(tr("rows with a cell containing…"));
     textEdit_->setClearButtonEnabled(true);
     layout->addWidget(textEdit_, 1);
-    layout->addWidget(new QLabel(QStringLiteral("in"), this));
+    layout->addWidget(new QLabel(tr("in"), this));
     columnBox_->setObjectName(QStringLiteral("filterColumnBox"));
     columnBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    columnBox_->addItem(QStringLiteral("Any column"));
+    columnBox_->addItem(tr("Any column"));
     layout->addWidget(columnBox_);
     connect(textEdit_, &QLineEdit::textChanged, this, &GridFilterBar::filterChanged);
     connect(columnBox_, &QComboBox::currentIndexChanged, this, &GridFilterBar::filterChanged);
@@ -33,7 +33,7 @@ void GridFilterBar::setColumnCaptions(const QStringList& captions)
     const int chosen = columnBox_->currentIndex();
     const QSignalBlocker quiet(columnBox_);
     columnBox_->clear();
-    columnBox_->addItem(QStringLiteral("Any column"));
+    columnBox_->addItem(tr("Any column"));
     columnBox_->addItems(captions);
     columnBox_->setCurrentIndex(chosen < columnBox_->count() ? chosen : 0);
 }

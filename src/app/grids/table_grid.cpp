@@ -112,7 +112,7 @@ TableGrid::TableGrid(EditorSession& session, GridRef grid, QWidget* parent)
     delegate_ = new CellDelegate(
         [this](const QKeyEvent& key) { moveOn(key); },
         [this](const QModelIndex& index) { return cellAt(index) == currentCell_; },
-        [this](const QString& typed) { fillSelection(QStringLiteral("Fill selection"), typed.toStdString()); }, this);
+        [this](const QString& typed) { fillSelection(tr("Fill selection"), typed.toStdString()); }, this);
     setItemDelegate(delegate_);
     setUpLook();
     setUpMenu();
@@ -151,7 +151,7 @@ void TableGrid::showCaptionMenu(const QPoint& at)
         return;
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("captionMenu"));
-    QAction* chart = menu.addAction(QStringLiteral("Chart column"));
+    QAction* chart = menu.addAction(tr("Chart column"));
     chart->setObjectName(QStringLiteral("chartColumnAction"));
     if (menu.exec(horizontalHeader()->mapToGlobal(at)) == chart)
         chartColumn(section + 1);
@@ -264,17 +264,17 @@ void TableGrid::setUpMenu()
 {
     menu_ = new QMenu(this);
     menu_->setObjectName(menuName(ref_));
-    copyAction_ = menu_->addAction(QStringLiteral("Copy"));
+    copyAction_ = menu_->addAction(tr("Copy"));
     copyAction_->setObjectName(QStringLiteral("copyAction"));
-    pasteAction_ = menu_->addAction(QStringLiteral("Paste"));
+    pasteAction_ = menu_->addAction(tr("Paste"));
     pasteAction_->setObjectName(QStringLiteral("pasteAction"));
     copyAction_->setShortcut(ctrl(Qt::Key_C));
     pasteAction_->setShortcut(ctrl(Qt::Key_V));
-    pasteBlockAction_ = menu_->addAction(QStringLiteral("Paste as block"));
+    pasteBlockAction_ = menu_->addAction(tr("Paste as block"));
     pasteBlockAction_->setObjectName(QStringLiteral("pasteBlockAction"));
     pasteBlockAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     menu_->addSeparator();
-    findAction_ = menu_->addAction(QStringLiteral("Find row\u2026"));
+    findAction_ = menu_->addAction(tr("Find row\u2026"));
     findAction_->setObjectName(QStringLiteral("findRowAction"));
     findAction_->setShortcut(QKeySequence::Find);
     // The shortcuts work when the grid itself has the focus; while a cell is
@@ -293,7 +293,7 @@ void TableGrid::setComparison(ComparisonState& comparison)
 {
     comparison_ = &comparison;
     model_->setComparison(comparison_);
-    takeFromOtherAction_ = new QAction(QStringLiteral("Take from other file"), this);
+    takeFromOtherAction_ = new QAction(tr("Take from other file"), this);
     takeFromOtherAction_->setObjectName(QStringLiteral("takeFromOtherAction"));
     takeFromOtherAction_->setEnabled(comparison.isComparing());
     menu_->insertAction(findAction_, takeFromOtherAction_);
@@ -394,10 +394,10 @@ void TableGrid::pasteCell()
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     // One value pasted over several cells fills them; a block goes to Paste as block.
     if (severalCellsSelected() && text.find_first_of("\t\n") == std::string::npos) {
-        fillSelection(QStringLiteral("Paste"), text);
+        fillSelection(tr("Paste"), text);
         return;
     }
-    changeCells(QStringLiteral("Paste"), {{currentCell_, {}, text}});
+    changeCells(tr("Paste"), {{currentCell_, {}, text}});
 }
 
 std::vector<CellPosition> TableGrid::selectedCells() const
@@ -448,7 +448,7 @@ void TableGrid::fillFromEdge(bool down)
         const CellPosition source = cellAt(from);
         changes.push_back({cellAt(index), {}, this->source().text(source.column, source.row)});
     }
-    changeCells(down ? QStringLiteral("Fill down") : QStringLiteral("Fill right"), std::move(changes));
+    changeCells(down ? tr("Fill down") : tr("Fill right"), std::move(changes));
 }
 
 CellPosition TableGrid::cellAt(const QModelIndex& index) const
@@ -500,8 +500,8 @@ void TableGrid::pasteBlock()
     const CellBlock block = tables::blockFromText(QGuiApplication::clipboard()->text().toStdString());
     const CellPosition start = currentCell_;
     if (!model_->isEditable(start)) {
-        session_.channel().showMessage(QStringLiteral("A block cannot be pasted into the caption row or the caption column. "
-                                   "Nothing was pasted."));
+        session_.channel().showMessage(tr("A block cannot be pasted into the caption row or the caption column. "
+                                          "Nothing was pasted."));
         return;
     }
     std::size_t width = 0;
@@ -512,8 +512,8 @@ void TableGrid::pasteBlock()
     const QModelIndex first = viewIndexOf(start);
     if (!first.isValid() || first.column() + static_cast<int>(width) > model()->columnCount() ||
         first.row() + height > model()->rowCount()) {
-        session_.channel().showMessage(QStringLiteral("The block on the clipboard has %1 row(s) and %2 column(s); from the current "
-                                   "cell it reaches past the end of the table. Nothing was pasted.")
+        session_.channel().showMessage(tr("The block on the clipboard has %1 row(s) and %2 column(s); from the current "
+                                          "cell it reaches past the end of the table. Nothing was pasted.")
                         .arg(height)
                         .arg(width));
         return;
@@ -526,7 +526,7 @@ void TableGrid::pasteBlock()
                                {},
                                line[column]});
     }
-    changeCells(QStringLiteral("Paste as block"), std::move(changes));
+    changeCells(tr("Paste as block"), std::move(changes));
 }
 
 void TableGrid::changeCells(const QString& text, std::vector<CellChange> changes)
@@ -572,7 +572,7 @@ void TableGrid::commitOpenEdit()
 void TableGrid::askAndFindRow()
 {
     const std::optional<QString> part =
-        session_.channel().askText(QStringLiteral("Find row"), QStringLiteral("Row caption contains:"), lastFind_);
+        session_.channel().askText(tr("Find row"), tr("Row caption contains:"), lastFind_);
     if (!part || part->isEmpty())
         return;
     lastFind_ = *part;
@@ -594,7 +594,7 @@ bool TableGrid::findRow(const QString& part)
             return true;
         }
     }
-    session_.channel().showMessage(QStringLiteral("No row caption contains \"%1\".").arg(part));
+    session_.channel().showMessage(tr("No row caption contains \"%1\".").arg(part));
     return false;
 }
 

@@ -18,7 +18,7 @@ constexpr int kSwatchSide = 8;
 // "Index: 17  #FF8000  Alpha: 128", the alpha as stored.
 QString swatchText(const textures::PaletteSwatch& swatch)
 {
-    return QStringLiteral("Index: %1  %2  Alpha: %3")
+    return PaletteView::tr("Index: %1  %2  Alpha: %3")
         .arg(swatch.index)
         .arg(QString::fromStdString(textures::colourHex(swatch.stored)))
         .arg(swatch.stored.a);
@@ -31,7 +31,7 @@ PaletteView::PaletteView(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("paletteView"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(sizeHint());
-    setToolTip(QStringLiteral("Palette: click an entry to mark the pixels using it"));
+    setToolTip(tr("Palette: click an entry to mark the pixels using it"));
 }
 
 QSize PaletteView::sizeHint() const

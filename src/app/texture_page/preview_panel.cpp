@@ -70,7 +70,7 @@ PreviewPanel::PreviewPanel(QWidget* parent)
             setBackdrop(*chosen);
     });
     zoomList_->setObjectName(QStringLiteral("zoomList"));
-    zoomList_->setToolTip(QStringLiteral("Ctrl+wheel, Ctrl++ and Ctrl+- zoom; Ctrl+0 fits"));
+    zoomList_->setToolTip(tr("Ctrl+wheel, Ctrl++ and Ctrl+- zoom; Ctrl+0 fits"));
     zoomList_->addItem(zoomCaption(kFit), kFit);
     for (const int factor : kZoomFactors)
         zoomList_->addItem(zoomCaption(factor), factor);
@@ -81,15 +81,15 @@ PreviewPanel::PreviewPanel(QWidget* parent)
 
 QStringList PreviewPanel::backdropNames()
 {
-    return {QStringLiteral("Background: Transparent"), QStringLiteral("Background: White"),
-            QStringLiteral("Background: Light Green"), QStringLiteral("Background: Green"),
-            QStringLiteral("Background: Aero"),        QStringLiteral("Background: Yellow"),
-            QStringLiteral("Background: Pink"),        QStringLiteral("Background: Gray")};
+    return {tr("Background: Transparent"), tr("Background: White"),
+            tr("Background: Light Green"), tr("Background: Green"),
+            tr("Background: Aero"),        tr("Background: Yellow"),
+            tr("Background: Pink"),        tr("Background: Gray")};
 }
 
 QString PreviewPanel::zoomCaption(int factor)
 {
-    return factor == kFit ? QStringLiteral("Zoom: Fit") : QStringLiteral("Zoom: %1%").arg(factor * 100);
+    return factor == kFit ? tr("Zoom: Fit") : tr("Zoom: %1%").arg(factor * 100);
 }
 
 void PreviewPanel::setBackdrop(settings::Backdrop backdrop)

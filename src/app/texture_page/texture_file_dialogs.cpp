@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -47,15 +48,15 @@ void setUpDialog(QFileDialog& dialog, const QString& folder, const QString& prop
 QString textureFileFilter(TextureFileKind kind)
 {
     switch (kind) {
-    case TextureFileKind::Tm2: return QStringLiteral("TM2 textures (*.tm2)");
-    case TextureFileKind::Png: return QStringLiteral("PNG pictures (*.png)");
-    case TextureFileKind::Bmp: return QStringLiteral("BMP pictures (*.bmp)");
+    case TextureFileKind::Tm2: return QCoreApplication::translate("TextureFileDialogs", "TM2 textures (*.tm2)");
+    case TextureFileKind::Png: return QCoreApplication::translate("TextureFileDialogs", "PNG pictures (*.png)");
+    case TextureFileKind::Bmp: return QCoreApplication::translate("TextureFileDialogs", "BMP pictures (*.bmp)");
     }
     return {};
 }
 
 TextureExportDialog::TextureExportDialog(QWidget* parent, const QString& folder, const QString& proposedName)
-    : QFileDialog(parent, QStringLiteral("Export texture"))
+    : QFileDialog(parent, tr("Export texture"))
 {
     setObjectName(QStringLiteral("textureExportDialog"));
     setAcceptMode(QFileDialog::AcceptSave);
@@ -88,34 +89,34 @@ QString TextureExportDialog::chosenPath() const
 }
 
 TextureImportDialog::TextureImportDialog(QWidget* parent, const ImportQuestion& question)
-    : QFileDialog(parent, QStringLiteral("Import texture"))
+    : QFileDialog(parent, tr("Import texture"))
 {
     setObjectName(QStringLiteral("textureImportDialog"));
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFile);
-    QStringList filters{QStringLiteral("Textures (*.tm2 *.png *.bmp)")};
+    QStringList filters{tr("Textures (*.tm2 *.png *.bmp)")};
     for (TextureFileKind kind : textures::kTextureFileKinds)
         filters << textureFileFilter(kind);
-    filters << QStringLiteral("All files (*)");
+    filters << tr("All files (*)");
     setNameFilters(filters);
     setUpDialog(*this, question.folder, question.proposedName);
 
-    rebuildBox_ = new QCheckBox(QStringLiteral("Rebuild smaller levels"), this);
+    rebuildBox_ = new QCheckBox(tr("Rebuild smaller levels"), this);
     rebuildBox_->setObjectName(QStringLiteral("rebuildLevelsBox"));
-    rebuildBox_->setToolTip(QStringLiteral("Scale each smaller mip level down from the imported one, in the same "
-                                           "palette, so that the game shows the new picture at a distance too"));
+    rebuildBox_->setToolTip(tr("Scale each smaller mip level down from the imported one, in the same "
+                               "palette, so that the game shows the new picture at a distance too"));
     rebuildBox_->setEnabled(question.rebuildOffered);
     rebuildBox_->setChecked(question.rebuildOffered);
     paletteChoice_ = new QComboBox(this);
     paletteChoice_->setObjectName(QStringLiteral("paletteChoiceList"));
-    paletteChoice_->addItems({QStringLiteral("New palette"), QStringLiteral("Keep this texture's palette")});
-    paletteChoice_->setToolTip(QStringLiteral("Colours the palette lacks: a new palette made for the picture, or "
-                                              "the nearest entries of the palette as it is (for textures that share "
-                                              "it)"));
-    ditherBox_ = new QCheckBox(QStringLiteral("Dither"), this);
+    paletteChoice_->addItems({tr("New palette"), tr("Keep this texture's palette")});
+    paletteChoice_->setToolTip(tr("Colours the palette lacks: a new palette made for the picture, or "
+                                  "the nearest entries of the palette as it is (for textures that share "
+                                  "it)"));
+    ditherBox_ = new QCheckBox(tr("Dither"), this);
     ditherBox_->setObjectName(QStringLiteral("ditherBox"));
-    ditherBox_->setToolTip(QStringLiteral("Spread the error of a new palette's colours over neighbouring pixels "
-                                          "(libimagequant's dithering)"));
+    ditherBox_->setToolTip(tr("Spread the error of a new palette's colours over neighbouring pixels "
+                              "(libimagequant's dithering)"));
     ditherBox_->setChecked(question.dither);
     // The widget dialog lays itself out on a grid; the choices go on a row of their own below it.
     auto* choices = new QHBoxLayout;

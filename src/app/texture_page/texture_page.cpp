@@ -103,11 +103,11 @@ QLabel* valueLabel(const QString& name, QWidget* parent)
 QString alphaModeCaption(DisplayMode mode)
 {
     switch (mode) {
-    case DisplayMode::Alpha: return QStringLiteral("Alpha Mode: enabled");
-    case DisplayMode::Mixed: return QStringLiteral("Alpha Mode: mixed");
+    case DisplayMode::Alpha: return TexturePage::tr("Alpha Mode: enabled");
+    case DisplayMode::Mixed: return TexturePage::tr("Alpha Mode: mixed");
     case DisplayMode::Colours: break;
     }
-    return QStringLiteral("Alpha Mode: disabled");
+    return TexturePage::tr("Alpha Mode: disabled");
 }
 
 } // namespace
@@ -173,14 +173,14 @@ void TexturePage::createControls()
     textureFilter_ = new QLineEdit(this);
     textureFilter_->setObjectName(QStringLiteral("textureFilter"));
     textureFilter_->setFixedWidth(kListWidth - kToolButtonSize.width() - 2);
-    textureFilter_->setPlaceholderText(QStringLiteral("Find texture"));
+    textureFilter_->setPlaceholderText(tr("Find texture"));
     textureFilter_->setClearButtonEnabled(true);
     connect(textureFilter_, &QLineEdit::textChanged, this,
             [this](const QString& part) { guarded([&] { filterTextureRows(*textureList_, part); }); });
 
-    exportButton_ = toolButton(QStringLiteral("exportButton"), QStringLiteral("Export"),
+    exportButton_ = toolButton(QStringLiteral("exportButton"), tr("Export"),
                                style()->standardIcon(QStyle::SP_DialogSaveButton), this);
-    importButton_ = toolButton(QStringLiteral("importButton"), QStringLiteral("Import"),
+    importButton_ = toolButton(QStringLiteral("importButton"), tr("Import"),
                                style()->standardIcon(QStyle::SP_DialogOpenButton), this);
     connect(exportButton_, &QToolButton::clicked, this, [this] { guarded([this] { exportTexture(); }); });
     connect(importButton_, &QToolButton::clicked, this, [this] { guarded([this] { importTexture(); }); });
@@ -203,7 +203,7 @@ void TexturePage::createControls()
             guarded([&] { controller_->setDisplayMode(*mode); });
     });
 
-    swizzledButton_ = toolButton(QStringLiteral("swizzledButton"), QStringLiteral("Swizzled"), QIcon(), this);
+    swizzledButton_ = toolButton(QStringLiteral("swizzledButton"), tr("Swizzled"), QIcon(), this);
     swizzledButton_->setCheckable(true);
     swizzledButton_->setChecked(true);
     swizzledButton_->hide();
@@ -216,7 +216,7 @@ void TexturePage::createControls()
 
     mipPageSelector_ = new MipPageSelector(this);
     mipPageSelector_->setObjectName(QStringLiteral("mipPageSelector"));
-    mipPageSelector_->setToolTip(QStringLiteral("Mip level: 0 is the full size, each next one half as large"));
+    mipPageSelector_->setToolTip(tr("Mip level: 0 is the full size, each next one half as large"));
     mipPageSelector_->setExpanding(false);
     mipPageSelector_->setDrawBase(false);
     // A texture has a dozen levels at most: every page fits, and the bar takes no room for scroll buttons.
@@ -251,9 +251,9 @@ void TexturePage::createControls()
     tools->addSpacing(8);
     showAsReadButton_ = new QToolButton(this);
     showAsReadButton_->setObjectName(QStringLiteral("showAsReadButton"));
-    showAsReadButton_->setText(QStringLiteral("Show as read"));
+    showAsReadButton_->setText(tr("Show as read"));
     showAsReadButton_->setToolTip(
-        QStringLiteral("Show the texture as the file holds it, without its unsaved import (or hold Space over the preview)"));
+        tr("Show the texture as the file holds it, without its unsaved import (or hold Space over the preview)"));
     showAsReadButton_->setCheckable(true);
     showAsReadButton_->setAutoRaise(true);
     showAsReadButton_->setFixedHeight(kToolButtonSize.height());
@@ -262,13 +262,13 @@ void TexturePage::createControls()
 
     auto* values = new QHBoxLayout;
     values->setSpacing(2);
-    values->addWidget(new QLabel(QStringLiteral("   Width:"), this));
+    values->addWidget(new QLabel(tr("   Width:"), this));
     values->addWidget(widthLabel_);
-    values->addWidget(new QLabel(QStringLiteral("   Height:"), this));
+    values->addWidget(new QLabel(tr("   Height:"), this));
     values->addWidget(heightLabel_);
-    values->addWidget(new QLabel(QStringLiteral("    Bits per pixel:"), this));
+    values->addWidget(new QLabel(tr("    Bits per pixel:"), this));
     values->addWidget(bitsPerPixelLabel_);
-    values->addWidget(new QLabel(QStringLiteral("   Offset:"), this));
+    values->addWidget(new QLabel(tr("   Offset:"), this));
     values->addWidget(offsetLabel_);
     values->addStretch();
 
@@ -306,7 +306,7 @@ void TexturePage::createControls()
     layout->setVerticalSpacing(4);
     layout->addWidget(dictionaryList_, 0, 0);
     layout->addLayout(tools, 0, 1);
-    galleryButton_ = toolButton(QStringLiteral("galleryButton"), QStringLiteral("Show the textures as thumbnails"),
+    galleryButton_ = toolButton(QStringLiteral("galleryButton"), tr("Show the textures as thumbnails"),
                                 style()->standardIcon(QStyle::SP_FileDialogContentsView), this);
     galleryButton_->setCheckable(true);
     connect(galleryButton_, &QToolButton::toggled, this, [this](bool on) { showAsGallery(*textureList_, on); });
@@ -562,10 +562,10 @@ void TexturePage::createPaletteActions()
         connect(made, &QAction::triggered, this, [this, slot] { guarded([this, slot] { (this->*slot)(); }); });
         return made;
     };
-    exportPaletteAction_ = action("exportPaletteAction", QStringLiteral("Export palette…"), &TexturePage::exportPalette);
-    importPaletteAction_ = action("importPaletteAction", QStringLiteral("Import palette…"), &TexturePage::importPalette);
+    exportPaletteAction_ = action("exportPaletteAction", tr("Export palette…"), &TexturePage::exportPalette);
+    importPaletteAction_ = action("importPaletteAction", tr("Import palette…"), &TexturePage::importPalette);
     editExternallyAction_ =
-        action("editExternallyAction", QStringLiteral("Edit in external program"), &TexturePage::editExternally);
+        action("editExternallyAction", tr("Edit in external program"), &TexturePage::editExternally);
     editExternallyAction_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     editExternallyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     // Ctrl+E acts while the page is shown, wherever the focus is, as the zoom keys do.
@@ -580,7 +580,7 @@ void TexturePage::createPaletteActions()
         widget->addActions({editExternallyAction_, separator, exportPaletteAction_, importPaletteAction_});
     }
     connect(&controller_->externalEdits(), &ExternalEdits::editsChanged, this, &TexturePage::showExternalEdits);
-    palette_->setToolTip(QStringLiteral("Double-click an entry to change its colour"));
+    palette_->setToolTip(tr("Double-click an entry to change its colour"));
     connect(palette_, &PaletteView::entryActivated, this,
             [this](std::uint8_t index) { guarded([this, index] { editPaletteEntry(index); }); });
 }
@@ -605,16 +605,16 @@ void TexturePage::showExternalEdits()
         auto* row = new QWidget(externalEditBar_);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(4, 0, 4, 0);
-        QString text = QStringLiteral("%1 is open in an outside program; each save there is imported.")
+        QString text = tr("%1 is open in an outside program; each save there is imported.")
                            .arg(edit.textureName);
         if (!edit.problem.isEmpty())
-            text = QStringLiteral("%1 is open in an outside program; its last save was not imported: %2")
+            text = tr("%1 is open in an outside program; its last save was not imported: %2")
                        .arg(edit.textureName, edit.problem);
         auto* label = new QLabel(text, row);
         label->setObjectName(QStringLiteral("externalEditText"));
         label->setToolTip(QDir::toNativeSeparators(edit.workFile));
         label->setWordWrap(true);
-        auto* stop = new QPushButton(QStringLiteral("Stop"), row);
+        auto* stop = new QPushButton(tr("Stop"), row);
         stop->setObjectName(QStringLiteral("stopExternalEditButton"));
         connect(stop, &QPushButton::clicked, this,
                 [this, i] { guarded([this, i] { controller_->externalEdits().stop(static_cast<int>(i)); }); });
@@ -632,7 +632,7 @@ void TexturePage::editPaletteEntry(std::uint8_t index)
         return;
     const textures::PaletteColour& current = colours[index];
     const auto chosen = session_.channel().askColour(
-        QStringLiteral("Palette entry %1").arg(index), QColor(current.r, current.g, current.b, current.alpha.value_or(255)));
+        tr("Palette entry %1").arg(index), QColor(current.r, current.g, current.b, current.alpha.value_or(255)));
     if (!chosen)
         return;
     controller_->setPaletteEntry(index, {static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
