@@ -132,33 +132,68 @@ std::optional<std::vector<std::uint8_t>> indicesInPalette(const RgbaPicture& pic
     return indices;
 }
 
-std::uint8_t nearestEntry(Rgba colour, const std::vector<Rgba>& palette)
-{
-    std::uint8_t best = 0;
-    std::uint32_t bestDistance = UINT32_MAX;
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        const auto d = [](int a, int b) { return static_cast<std::uint32_t>((a - b) * (a - b)); };
-        const Rgba& entry = palette[i];
-        const std::uint32_t distance = d(colour.r, entry.r) + d(colour.g, entry.g) + d(colour.b, entry.b) +
-                                       d(colour.a, entry.a);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = static_cast<std::uint8_t>(i);
-        }
+// Each colour's nearest palette entry: the least squared distance over the
+// four channels, the lowest index among equals. Remapping a level asks this
+// for thousands of colours, so the entries are kept sorted by red and the
+// search walks outwards from the colour's red, stopping once the red
+// difference alone is larger than the best distance found.
+class NearestEntry {
+public:
+    explicit NearestEntry(const std::vector<Rgba>& palette) : palette_(palette), byRed_(palette.size())
+    {
+        for (std::size_t i = 0; i < byRed_.size(); ++i)
+            byRed_[i] = static_cast<std::uint8_t>(i);
+        std::ranges::stable_sort(byRed_, {}, [this](std::uint8_t i) { return palette_[i].r; });
     }
-    return best;
-}
+
+    std::uint8_t operator()(Rgba colour) const
+    {
+        const auto start = std::ranges::lower_bound(byRed_, colour.r, {}, [this](std::uint8_t i) { return palette_[i].r; });
+        Best best;
+        for (auto it = start; it != byRed_.end() && consider(colour, *it, best); ++it) {
+        }
+        for (auto it = start; it != byRed_.begin() && consider(colour, *(it - 1), best); --it) {
+        }
+        return best.index;
+    }
+
+private:
+    struct Best {
+        std::uint32_t distance = UINT32_MAX;
+        std::uint8_t index = 0;
+    };
+
+    static std::uint32_t squared(int a, int b) { return static_cast<std::uint32_t>((a - b) * (a - b)); }
+
+    // Takes entry `i` when it is nearer; false once entries this far in red can no longer be.
+    bool consider(Rgba colour, std::uint8_t i, Best& best) const
+    {
+        const Rgba& entry = palette_[i];
+        const std::uint32_t red = squared(colour.r, entry.r);
+        if (red > best.distance)
+            return false;
+        const std::uint32_t distance =
+            red + squared(colour.g, entry.g) + squared(colour.b, entry.b) + squared(colour.a, entry.a);
+        if (distance < best.distance || (distance == best.distance && i < best.index))
+            best = {distance, i};
+        return true;
+    }
+
+    const std::vector<Rgba>& palette_;
+    std::vector<std::uint8_t> byRed_;
+};
 
 // Every pixel as its nearest entry of a palette in shown colours.
 std::vector<std::uint8_t> mapToPalette(const RgbaPicture& picture, const std::vector<Rgba>& shown)
 {
+    const NearestEntry nearestEntry(shown);
     std::unordered_map<std::uint32_t, std::uint8_t> nearest;
     std::vector<std::uint8_t> indices;
     indices.reserve(picture.pixels.size());
     for (const Rgba& pixel : picture.pixels) {
         auto it = nearest.find(packedRgba(pixel));
         if (it == nearest.end())
-            it = nearest.emplace(packedRgba(pixel), nearestEntry(pixel, shown)).first;
+            it = nearest.emplace(packedRgba(pixel), nearestEntry(pixel)).first;
         indices.push_back(it->second);
     }
     return indices;
@@ -371,9 +406,10 @@ PictureImportResult importPicture(std::span<std::uint8_t> stream, const PictureF
     }
     if (!result.paletteKept) {
         // The levels not written anew keep their look in the new palette.
+        const NearestEntry nearestEntry(shown);
         std::vector<std::uint8_t> moved;
         for (const Rgba& old : shownPalette(current.palette, mode))
-            moved.push_back(nearestEntry(old, shown));
+            moved.push_back(nearestEntry(old));
         // Rebuilt levels follow the imported one; the levels above it are moved in any case.
         const std::uint32_t keptEnd = options.rebuildMips ? mipPage.page() : pageCount(entry);
         for (std::uint32_t page = 0; page < keptEnd; ++page) {

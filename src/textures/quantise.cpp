@@ -4,6 +4,7 @@
 #include "textures/texture_error.h"
 
 #include <libimagequant.h>
+#include <omp.h>
 
 #include <memory>
 #include <string>
@@ -52,13 +53,19 @@ IndexedPicture libimagequant(const RgbaPicture& picture, std::uint32_t colours, 
         check(LIQ_OUT_OF_MEMORY, colours);
     check(liq_set_max_colors(attr.get(), static_cast<int>(colours)), colours);
     // libimagequant's default speed refines the palette at length: for a 256 x 256
-    // picture that takes most of a second, too long for a picture saved in a paint
-    // program to show at once. Above 64 x 64 pixels its fastest setting keeps an
-    // import interactive for a slightly larger error.
+    // picture that takes about 100 ms of work, too long for a picture saved in a
+    // paint program to show at once. Above 64 x 64 pixels its fastest setting
+    // keeps an import interactive for a slightly larger error (speeds 8 to 10 make
+    // the same palette of such a picture; 7 and below take twice as long and more).
     constexpr std::size_t kCarefulPixels = 64 * 64;
     constexpr int kFastSpeed = 10;
     if (picture.pixels.size() > kCarefulPixels)
         check(liq_set_speed(attr.get(), kFastSpeed), colours);
+    // libimagequant shares its work out with OpenMP. For a texture the threads
+    // spend longer waiting for each other than working, the more so on a busy
+    // machine (over half the time of an import was spent spinning in libgomp),
+    // so it runs on the calling thread alone.
+    omp_set_num_threads(1);
     const LiqPtr<liq_image> image(liq_image_create_rgba(attr.get(), picture.pixels.data(),
                                                         static_cast<int>(picture.width),
                                                         static_cast<int>(picture.height), 0));

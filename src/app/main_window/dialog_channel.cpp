@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window/dialog_channel.h"
 
+#include "app/texture_page/import_preview_dialog.h"
 #include "app/texture_page/texture_file_dialogs.h"
 
 #include <QApplication>
@@ -158,6 +159,14 @@ ImportAnswer DialogChannel::askTextureImportFile(const ImportQuestion& question)
 {
     TextureImportDialog dialog(dialogParent(), question);
     return dialog.exec() == QDialog::Accepted ? dialog.answer() : ImportAnswer{};
+}
+
+std::optional<ImportPreview> DialogChannel::confirmTextureImport(const ImportPreviewQuestion& question)
+{
+    ImportPreviewDialog dialog(dialogParent(), question);
+    if (dialog.exec() != QDialog::Accepted || !dialog.shown().change)
+        return std::nullopt;
+    return dialog.shown();
 }
 
 std::optional<int> DialogChannel::choose(const QString& text, const QStringList& items)

@@ -22,6 +22,7 @@ public:
     QString askSaveFile(FilePurpose purpose, const QString& proposedName) override;
     QString askTextureExportFile(const QString& folder, const QString& proposedName) override;
     ImportAnswer askTextureImportFile(const ImportQuestion& question) override;
+    std::optional<ImportPreview> confirmTextureImport(const ImportPreviewQuestion& question) override;
     std::optional<QColor> askColour(const QString& title, const QColor& current) override;
     std::optional<QString> askText(const QString& title, const QString& label, const QString& lastText) override;
     std::optional<int> choose(const QString& text, const QStringList& items) override;

@@ -683,30 +683,37 @@ void EditorSession::exportTexture(int row, textures::MipPage page, bool swizzled
     dtz::replaceFileAtomically(toPath(path), file);
 }
 
-textures::TextureFileImport EditorSession::importTextureFile(int row, textures::MipPage page, bool swizzled,
-                                                             const QString& path,
-                                                             const textures::PictureImportOptions& options)
-{
-    const std::vector<std::uint8_t> file = dtz::readWholeFile(toPath(path));
-    return importTexture(row, page, swizzled, chosenFileKind(path), file, options);
-}
-
 textures::TextureFileImport EditorSession::importTexture(int row, textures::MipPage page, bool swizzled,
                                                          textures::TextureFileKind kind,
                                                          std::span<const std::uint8_t> file,
                                                          const textures::PictureImportOptions& options)
 {
-    const textures::TextureEntry entry = shownEntry(row);
-    document::TextureImport import = document_.prepareTextureImport(entry, page, swizzled, kind, file, options);
-    if (import.changesBytes())
-        undoStack_->push(new TextureImportCommand(*this,
-                                                  {.dictionary = import.dictionary,
-                                                   .row = row,
-                                                   .offset = import.offset,
-                                                   .before = std::move(import.before),
-                                                   .after = std::move(import.after)},
-                                                  QStringLiteral("Import texture %1").arg(QString::fromStdString(entry.name))));
-    return import.outcome;
+    document::TextureImport import = prepareTextureImport(row, page, swizzled, kind, file, options);
+    const textures::TextureFileImport outcome = import.outcome;
+    applyTextureImport(row, std::move(import));
+    return outcome;
+}
+
+document::TextureImport EditorSession::prepareTextureImport(int row, textures::MipPage page, bool swizzled,
+                                                            textures::TextureFileKind kind,
+                                                            std::span<const std::uint8_t> file,
+                                                            const textures::PictureImportOptions& options) const
+{
+    return document_.prepareTextureImport(shownEntry(row), page, swizzled, kind, file, options);
+}
+
+void EditorSession::applyTextureImport(int row, document::TextureImport import)
+{
+    if (!import.changesBytes())
+        return;
+    const QString name = QString::fromStdString(shownEntry(row).name);
+    undoStack_->push(new TextureImportCommand(*this,
+                                              {.dictionary = import.dictionary,
+                                               .row = row,
+                                               .offset = import.offset,
+                                               .before = std::move(import.before),
+                                               .after = std::move(import.after)},
+                                              tr("Import texture %1").arg(name)));
 }
 
 std::vector<textures::PaletteColour> EditorSession::texturePalette(int row) const

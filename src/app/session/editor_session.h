@@ -164,10 +164,14 @@ public:
     textures::TextureFileImport importTexture(int row, textures::MipPage page, bool swizzled,
                                               textures::TextureFileKind kind, std::span<const std::uint8_t> file,
                                               const textures::PictureImportOptions& options);
-    // The same with the file at `path`, read as the kind its name says.
-    // Throws dtz::FileError when it cannot be read.
-    textures::TextureFileImport importTextureFile(int row, textures::MipPage page, bool swizzled,
-                                                  const QString& path, const textures::PictureImportOptions& options);
+    // What importTexture would write, worked out without changing anything;
+    // throws as importTexture does.
+    document::TextureImport prepareTextureImport(int row, textures::MipPage page, bool swizzled,
+                                                 textures::TextureFileKind kind, std::span<const std::uint8_t> file,
+                                                 const textures::PictureImportOptions& options) const;
+    // Writes a prepared import of the texture at `row` as one undo step
+    // "Import texture NAME"; one that changes no byte makes no step.
+    void applyTextureImport(int row, document::TextureImport import);
     // The palette of the shown dictionary's texture at `row` as palette files
     // show it. Throws TextureError when it cannot be read.
     std::vector<textures::PaletteColour> texturePalette(int row) const;

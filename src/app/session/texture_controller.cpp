@@ -47,6 +47,17 @@ QImage imageOf(const textures::RgbaPicture& picture)
     return image;
 }
 
+// A level as the display mode shows it.
+QImage levelPicture(const textures::DecodedLevel& level, DisplayMode displayMode, dtz::WorkMode mode)
+{
+    switch (displayMode) {
+    case DisplayMode::Colours: return imageOf(textures::viewBmp(level, mode, false), "BMP");
+    case DisplayMode::Alpha: return imageOf(textures::viewBmp(level, mode, true), "BMP");
+    case DisplayMode::Mixed: return imageOf(textures::mixedView(level, mode));
+    }
+    return {};
+}
+
 std::vector<std::uint8_t> pngOf(const QImage& image)
 {
     QByteArray encoded;
@@ -309,12 +320,7 @@ void TextureController::redraw()
 void TextureController::makePicture()
 {
     ++redrawCount_;
-    const dtz::WorkMode mode = session_.document().workMode();
-    switch (displayMode_) {
-    case DisplayMode::Colours: picture_ = imageOf(textures::viewBmp(*shownLevel_, mode, false), "BMP"); break;
-    case DisplayMode::Alpha: picture_ = imageOf(textures::viewBmp(*shownLevel_, mode, true), "BMP"); break;
-    case DisplayMode::Mixed: picture_ = imageOf(textures::mixedView(*shownLevel_, mode)); break;
-    }
+    picture_ = levelPicture(*shownLevel_, displayMode_, session_.document().workMode());
 }
 
 LevelFacts TextureController::facts() const
@@ -437,22 +443,67 @@ void TextureController::importTexture(const ImportAnswer& answer)
     const TextureEntry* entry = selectedEntry();
     if (entry == nullptr || answer.path.isEmpty())
         return;
-    const std::uint32_t bitsPerPixel = entry->bitsPerPixel;
-    textures::PictureImportOptions options;
-    options.rebuildMips = importQuestion().rebuildOffered && answer.rebuildSmallerLevels;
-    options.keepPalette = answer.keepPalette;
-    options.dither = answer.dither;
-    rememberDither(answer.dither);
+    bool scale = false;
     try {
-        options.scaleToLevel = scaleAgreed(answer.path);
+        scale = scaleAgreed(answer.path);
     } catch (const ImportCancelled&) {
         return;
     }
-    const textures::TextureFileImport import =
-        session_.importTextureFile(row_, level_, swizzled_, answer.path, options);
-    rememberFile(answer.path);
-    setImportOutcome(QStringLiteral("Imported ") + QFileInfo(answer.path).fileName() + QStringLiteral(": ") +
-                     QString::fromStdString(textures::describeImport(import, bitsPerPixel)));
+    // Read once: every preview and the import itself work from the same bytes.
+    const auto file = std::make_shared<const std::vector<std::uint8_t>>(dtz::readWholeFile(toPath(answer.path)));
+    const textures::DecodedLevel current = textures::decodeLevel(session_.document().textureStream().bytes(),
+                                                                 session_.document().workMode(), *entry, level_,
+                                                                 swizzled_);
+    ImportPreviewQuestion question;
+    question.fileName = QFileInfo(answer.path).fileName();
+    question.before = levelPicture(current, displayMode_, session_.document().workMode());
+    question.rebuildOffered = importQuestion().rebuildOffered;
+    // A file that does not import with the choices it came with is refused at once, as any failed import.
+    question.first = previewImport(answer, *file, scale);
+    question.preview = [this, file, scale](const ImportAnswer& choices) {
+        try {
+            return previewImport(choices, *file, scale);
+        } catch (const std::exception& error) {
+            return ImportPreview{choices, {}, QString::fromUtf8(error.what()), nullptr};
+        }
+    };
+    if (const std::optional<ImportPreview> confirmed = session_.channel().confirmTextureImport(question))
+        applyImport(*confirmed);
+}
+
+ImportPreview TextureController::previewImport(const ImportAnswer& choices, std::span<const std::uint8_t> file,
+                                               bool scale) const
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr)
+        return {choices, {}, {}, nullptr};
+    textures::PictureImportOptions options;
+    options.rebuildMips = importQuestion().rebuildOffered && choices.rebuildSmallerLevels;
+    options.keepPalette = choices.keepPalette;
+    options.dither = choices.dither;
+    options.scaleToLevel = scale;
+    auto change = std::make_shared<document::TextureImport>(
+        session_.prepareTextureImport(row_, level_, swizzled_, chosenFileKind(choices.path), file, options));
+    // The prepared bytes start at the texture's first texel.
+    TextureEntry moved = *entry;
+    moved.dataOffset = 0;
+    const dtz::WorkMode mode = session_.document().workMode();
+    const textures::DecodedLevel after = textures::decodeLevel(change->after, mode, moved, level_, swizzled_);
+    return {choices, levelPicture(after, displayMode_, mode), {}, std::move(change)};
+}
+
+void TextureController::applyImport(const ImportPreview& preview)
+{
+    const TextureEntry* entry = selectedEntry();
+    if (entry == nullptr || !preview.change)
+        return;
+    const std::uint32_t bitsPerPixel = entry->bitsPerPixel;
+    const textures::TextureFileImport outcome = preview.change->outcome;
+    rememberDither(preview.choices.dither);
+    session_.applyTextureImport(row_, *preview.change);
+    rememberFile(preview.choices.path);
+    setImportOutcome(QStringLiteral("Imported ") + QFileInfo(preview.choices.path).fileName() +
+                     QStringLiteral(": ") + QString::fromStdString(textures::describeImport(outcome, bitsPerPixel)));
 }
 
 std::vector<textures::PaletteColour> TextureController::paletteColours() const

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -150,7 +151,17 @@ public:
     // import). A picture of another size than the level is scaled to it when
     // the user agrees, and not imported otherwise. Throws, with nothing
     // changed, when the file cannot be read or does not fit.
+    //
+    // Before anything is written the user sees the result beside the level as
+    // it is (UserChannel::confirmTextureImport) and may change the choices;
+    // cancelling there changes nothing.
     void importTexture(const ImportAnswer& answer);
+    // What importing `file` with `choices` over the shown level makes, worked
+    // out without changing the document: the very bytes applyImport writes.
+    // `scale` scales a picture of another size. Throws as importTexture does.
+    ImportPreview previewImport(const ImportAnswer& choices, std::span<const std::uint8_t> file, bool scale) const;
+    // Writes a confirmed preview's import as one undo step.
+    void applyImport(const ImportPreview& preview);
     // The palette of the shown texture as palette files show it (alpha 0-255); empty with none shown.
     std::vector<textures::PaletteColour> paletteColours() const;
     // Sets entry `index` of the shown texture's palette as one undo step

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace quill::document {
+struct TextureImport;
+}
 
 namespace quill::app {
 
@@ -61,6 +66,30 @@ struct ImportAnswer {
     bool dither = true;
 };
 
+// What an import with one set of choices makes, worked out before the user
+// confirms it: confirming writes exactly `change`, so the picture shown is
+// the texture the import leaves.
+struct ImportPreview {
+    ImportAnswer choices;
+    // The level after the import in the page's display mode; null when refused.
+    QImage after;
+    // Why these choices import nothing; empty when they do.
+    QString refusal;
+    std::shared_ptr<const document::TextureImport> change;
+};
+
+// The before/after step of a texture import: the level as it is, and the
+// result of each set of choices the user tries.
+struct ImportPreviewQuestion {
+    QString fileName;
+    QImage before;
+    bool rebuildOffered = false;
+    // The result of the choices made in the file dialog.
+    ImportPreview first;
+    // Works out the result of other choices; the file stays the one chosen.
+    std::function<ImportPreview(const ImportAnswer& choices)> preview;
+};
+
 // A long task's progress as the user sees it: shown once the task has taken a
 // second, with a Cancel button. Gone when destroyed.
 class ProgressView {
@@ -92,6 +121,9 @@ public:
     virtual QString askTextureExportFile(const QString& folder, const QString& proposedName) = 0;
     // The texture import's open dialog with its "Rebuild smaller levels" check box.
     virtual ImportAnswer askTextureImportFile(const ImportQuestion& question) = 0;
+    // The import's result beside the level as it is, its choices still
+    // changeable; the preview confirmed, or nothing when the user cancels.
+    virtual std::optional<ImportPreview> confirmTextureImport(const ImportPreviewQuestion& question) = 0;
     // A colour with its alpha (0-255), offering `current`; nothing when the user cancels.
     virtual std::optional<QColor> askColour(const QString& title, const QColor& current) = 0;
     // A line of text, offering `lastText`; nothing when the user cancels.

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kBackdropListWidth = 167;
 constexpr int kZoomListWidth = 110;
-// The gap around the zoom and backdrop lists at the panel's top.
+// The gap around the zoom and backdrop lists in their row above the picture.
 constexpr int kListMargin = 4;
 constexpr int kCheckerSquare = 8;
 const QColor kCheckerLight{255, 255, 255};
@@ -56,7 +56,7 @@ double pictureStart(double picture, int room, int scrolled)
 } // namespace
 
 PreviewPanel::PreviewPanel(QWidget* parent)
-    : QAbstractScrollArea(parent), backdropList_(new QComboBox(viewport())), zoomList_(new QComboBox(viewport()))
+    : QAbstractScrollArea(parent), backdropList_(new QComboBox(this)), zoomList_(new QComboBox(this))
 {
     setObjectName(QStringLiteral("previewPanel"));
     setMinimumSize(120, 80);
@@ -77,6 +77,7 @@ PreviewPanel::PreviewPanel(QWidget* parent)
     zoomList_->setFixedWidth(kZoomListWidth);
     connect(zoomList_, &QComboBox::activated, this,
             [this](int row) { setZoom(zoomList_->itemData(row).toInt()); });
+    placeLists();
 }
 
 QStringList PreviewPanel::backdropNames()
@@ -153,18 +154,23 @@ void PreviewPanel::setMarkedPixels(const std::vector<std::uint8_t>& mask, int wi
     viewport()->update();
 }
 
-QRect PreviewPanel::pictureRoom() const
+// The lists sit in a row of their own above the viewport, right-aligned with
+// it, so that no zoom or scrolled position puts the picture under them.
+void PreviewPanel::placeLists()
 {
-    const int lists = std::max(backdropList_->height(), zoomList_->height()) + 2 * kListMargin;
-    const QRect all = viewport()->rect();
-    return all.adjusted(0, std::min(lists, all.height()), 0, 0);
+    const int listHeight = std::max(backdropList_->sizeHint().height(), zoomList_->sizeHint().height());
+    setViewportMargins(0, listHeight + 2 * kListMargin, 0, 0);
+    const int right = viewport()->geometry().right() + 1 - kListMargin;
+    backdropList_->setGeometry(right - kBackdropListWidth, kListMargin, kBackdropListWidth, listHeight);
+    zoomList_->setGeometry(backdropList_->x() - kListMargin - kZoomListWidth, kListMargin, kZoomListWidth,
+                           listHeight);
 }
 
 // A picture larger than the room is shrunk smoothly to fit; a smaller one is
 // enlarged by the largest whole factor that still fits, its pixels kept square.
 double PreviewPanel::fitScale() const
 {
-    const QSize room = pictureRoom().size();
+    const QSize room = viewport()->size();
     if (picture_.isNull() || room.isEmpty())
         return 1;
     const double fits = std::min(double(room.width()) / picture_.width(), double(room.height()) / picture_.height());
@@ -173,7 +179,7 @@ double PreviewPanel::fitScale() const
 
 QRectF PreviewPanel::pictureArea() const
 {
-    const QRect room = pictureRoom();
+    const QRect room = viewport()->rect();
     if (zoom_ == kFit) {
         const double scale = fitScale();
         const double width = picture_.width() * scale;
@@ -193,9 +199,11 @@ void PreviewPanel::updateScrollBars()
     setHorizontalScrollBarPolicy(policy);
     setVerticalScrollBarPolicy(policy);
     const double scale = zoom_ == kFit ? 0 : zoom_;
-    const QRect room = pictureRoom();
+    const QRect room = viewport()->rect();
     setScrollRange(*horizontalScrollBar(), picture_.width() * scale, room.width());
     setScrollRange(*verticalScrollBar(), picture_.height() * scale, room.height());
+    // A scroll bar that came or went moved the viewport's right edge, which the lists follow.
+    placeLists();
 }
 
 std::optional<QPoint> PreviewPanel::pixelAt(QPointF point) const
@@ -236,7 +244,7 @@ void PreviewPanel::zoomAround(int factor, QPointF point)
     if (zoom_ != kFit) {
         horizontalScrollBar()->setValue(static_cast<int>(std::lround(pixel.x() * zoom_ - point.x())));
         verticalScrollBar()->setValue(
-            static_cast<int>(std::lround(pixel.y() * zoom_ + pictureRoom().top() - point.y())));
+            static_cast<int>(std::lround(pixel.y() * zoom_ - point.y())));
     }
     const int row = zoomList_->findData(zoom_);
     if (zoomList_->currentIndex() != row)
@@ -310,9 +318,6 @@ void PreviewPanel::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
-    const int right = viewport()->width() - kListMargin;
-    backdropList_->move(right - backdropList_->width(), kListMargin);
-    zoomList_->move(backdropList_->x() - kListMargin - zoomList_->width(), kListMargin);
 }
 
 void PreviewPanel::wheelEvent(QWheelEvent* event)

@@ -15,8 +15,8 @@ class QComboBox;
 namespace quill::app {
 
 // The preview area: a backdrop (a checkerboard or a plain colour) with the
-// preview picture on it, below the zoom and backdrop lists so that they never
-// cover it. At "Fit" the picture fills the room: shrunk proportionally when
+// preview picture on it, below a row holding the zoom and backdrop lists so
+// that they never cover it. At "Fit" the picture fills the room: shrunk proportionally when
 // larger, enlarged by whole steps with square pixels when smaller; at a fixed
 // zoom every pixel of the level is a sharp square of 1 to 32 screen pixels,
 // centred while it fits and scrolled and dragged when it does not. When a
@@ -96,8 +96,7 @@ protected:
 private:
     // Where the whole picture lies in viewport coordinates (it may reach far outside).
     QRectF pictureArea() const;
-    // The part of the viewport the picture is shown in: all of it below the lists.
-    QRect pictureRoom() const;
+    void placeLists();
     double fitScale() const;
     void updateScrollBars();
     void paintPicture(QPainter& painter, const QImage& image) const;

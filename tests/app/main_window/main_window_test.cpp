@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -506,6 +507,36 @@ TEST_F(MainWindowTest, CtrlAInTheTextureListSwitchesTheDisplayMode)
     textures()->setFocus();
     QTest::keyClick(textures(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(window.displayMode(), DisplayMode::Alpha);
+}
+
+TEST_F(MainWindowTest, TheZoomAndBackdropListsNeverCoverThePictureAtTheSmallestWindowSize)
+{
+    openGame(WorkMode::LcsPs2);
+    window.resize(window.minimumSize());
+    window.show();
+    PreviewPanel& panel = page().preview();
+    // The part of the panel the picture is drawn in, in the panel's coordinates.
+    const auto shownPicture = [&panel] {
+        const double scale = panel.pointOfPixel(1, 0).x() - panel.pointOfPixel(0, 0).x();
+        const QRectF whole(panel.pointOfPixel(0, 0) - QPointF(scale / 2, scale / 2),
+                           QSizeF(panel.picture().width() * scale, panel.picture().height() * scale));
+        const QRectF shown = whole.intersected(QRectF(panel.viewport()->rect()));
+        return shown.translated(panel.viewport()->mapTo(&panel, QPoint(0, 0))).toAlignedRect();
+    };
+    const auto listArea = [&panel](const QWidget* list) { return QRect(list->mapTo(&panel, QPoint(0, 0)), list->size()); };
+    for (const int zoom : {PreviewPanel::kFit, 4}) {
+        SCOPED_TRACE(zoom);
+        panel.setZoom(zoom);
+        // Scrolled half-way, the picture reaches past the top of the room it is shown in.
+        panel.verticalScrollBar()->setValue(panel.verticalScrollBar()->maximum() / 2);
+        panel.horizontalScrollBar()->setValue(panel.horizontalScrollBar()->maximum());
+        QApplication::processEvents();
+        const QRect picture = shownPicture();
+        ASSERT_FALSE(picture.isEmpty());
+        EXPECT_FALSE(picture.intersects(listArea(panel.zoomList())));
+        EXPECT_FALSE(picture.intersects(listArea(panel.backdropList())));
+    }
+    EXPECT_GT(page().preview().verticalScrollBar()->maximum(), 0) << "at 400 % the picture is larger than the panel";
 }
 
 TEST_F(MainWindowTest, TheZoomKeysWorkAsSoonAsAFileIsOpenWhereverTheFocusIs)

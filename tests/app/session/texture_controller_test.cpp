@@ -301,6 +301,54 @@ TEST_F(TextureControllerTest, APictureOfAnotherSizeIsScaledAsTheCommandLineToolS
     }
 }
 
+TEST_F(TextureControllerTest, TheImportShowsItsResultBeforeTheUserConfirmsIt)
+{
+    open(WorkMode::LcsPs2, Dictionary::Hud, "radar_disc");
+    controller.setDisplayMode(DisplayMode::Mixed);
+    const auto png = dir / "many.png";
+    writeFile(png, quill::textures::encodePng(gradientPicture(64, 64, 500)));
+    const auto before = bytesOf(session.document().image().bytes());
+    const QImage shownBefore = controller.picture();
+    const ImportAnswer answer{fromPath(png), true, false, true};
+
+    // Another choice gives another result; cancelling then changes nothing.
+    std::vector<QImage> tried;
+    channel.confirmImport = [&](const ImportPreviewQuestion& question) -> std::optional<ImportPreview> {
+        EXPECT_EQ(question.before, shownBefore);
+        EXPECT_EQ(question.fileName, "many.png");
+        ImportAnswer other = question.first.choices;
+        other.keepPalette = true;
+        tried = {question.first.after, question.preview(other).after};
+        return std::nullopt;
+    };
+    controller.importTexture(answer);
+    ASSERT_EQ(tried.size(), 2U);
+    EXPECT_NE(tried[0], tried[1]);
+    EXPECT_EQ(bytesOf(session.document().image().bytes()), before);
+    EXPECT_EQ(session.undoStack().count(), 0);
+    EXPECT_FALSE(session.hasUnsavedChanges());
+
+    // Confirmed, with or without a choice changed in the preview: the texture is the picture previewed.
+    for (const bool keepPalette : {false, true}) {
+        SCOPED_TRACE(keepPalette);
+        QImage previewed;
+        channel.confirmImport = [&](const ImportPreviewQuestion& question) -> std::optional<ImportPreview> {
+            ImportAnswer chosen = question.first.choices;
+            chosen.keepPalette = keepPalette;
+            ImportPreview preview = keepPalette ? question.preview(chosen) : question.first;
+            previewed = preview.after;
+            return preview;
+        };
+        controller.importTexture(answer);
+        ASSERT_FALSE(previewed.isNull());
+        EXPECT_EQ(controller.picture(), previewed);
+        EXPECT_EQ(session.undoStack().count(), 1);
+        session.undoStack().undo();
+        session.undoStack().clear();
+    }
+    EXPECT_EQ(bytesOf(session.document().image().bytes()), before);
+}
+
 TEST_F(TextureControllerTest, TheShownPictureIsSavedInTheFormatItsNameAsks)
 {
     open(WorkMode::VcsPsp, Dictionary::Hud, "radar_disc");

@@ -66,6 +66,12 @@ public:
         importQuestions.push_back(question);
         return importFile ? importFile(question) : app::ImportAnswer{};
     }
+    // Confirms the import as the file dialog's choices make it, unless a test decides.
+    std::optional<app::ImportPreview> confirmTextureImport(const app::ImportPreviewQuestion& question) override
+    {
+        ++importPreviews;
+        return confirmImport ? confirmImport(question) : std::optional<app::ImportPreview>(question.first);
+    }
     std::optional<QColor> askColour(const QString& title, const QColor& current) override
     {
         questions << title;
@@ -109,6 +115,8 @@ public:
     std::function<QString(app::FilePurpose, const QString& proposedName)> saveFile;
     std::function<QString(const QString& folder, const QString& proposedName)> exportFile;
     std::function<app::ImportAnswer(const app::ImportQuestion&)> importFile;
+    std::function<std::optional<app::ImportPreview>(const app::ImportPreviewQuestion&)> confirmImport;
+    int importPreviews = 0;
     std::function<std::optional<QString>(const QString& lastText)> textAnswer;
     std::function<std::optional<QColor>(const QColor& current)> colourAnswer;
     QString choice;

@@ -179,7 +179,7 @@ TEST_F(TextureInspectionTest, FitFillsThePanelBelowItsListsInWholeStepsOrShrinks
         const QSize level = preview().picture().size();
         const QRect lists = preview().zoomList()->geometry().united(preview().backdropList()->geometry());
         const double room = std::min(double(preview().viewport()->width()) / level.width(),
-                                     double(preview().viewport()->height() - lists.bottom() - 1) / level.height());
+                                     double(preview().viewport()->height()) / level.height());
         if (c.enlarged) {
             EXPECT_GE(scale, 1);
             EXPECT_EQ(scale, std::floor(scale)) << "whole steps keep the pixels square";
@@ -189,7 +189,7 @@ TEST_F(TextureInspectionTest, FitFillsThePanelBelowItsListsInWholeStepsOrShrinks
             EXPECT_LT(scale, 1);
         }
         const QPointF topLeft = preview().pointOfPixel(0, 0) - QPointF(scale / 2, scale / 2);
-        EXPECT_GT(topLeft.y(), lists.bottom()) << "the lists never cover the picture";
+        EXPECT_GT(topLeft.y() + preview().viewport()->y(), lists.bottom()) << "the lists never cover the picture";
     }
 }
 
