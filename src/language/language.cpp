@@ -18,10 +18,14 @@ constexpr char kProgramPrefix[] = "quillmore_";
 bool installFrom(QCoreApplication& app, const QLocale& locale, const QString& name, const QString& folder)
 {
     auto* translator = new QTranslator(&app);
-    if (translator->load(locale, name, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(translator))
-        return true;
-    delete translator;
-    return false;
+    if (!translator->load(locale, name, QStringLiteral("_"), folder)) {
+        delete translator;
+        return false;
+    }
+    // Installed even while it holds no text yet (installTranslator() then says
+    // false): it is the language asked for all the same.
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 } // namespace
