@@ -10,6 +10,7 @@
 #include "app/startup/command_line.h"
 #include "app/startup/greeting_window.h"
 #include "app/startup/startup.h"
+#include "language/language.h"
 #include "settings/settings_file.h"
 
 #include "quillmore_version.h"
@@ -33,7 +34,10 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     useApplicationIcon();
     useDotAsDecimalSeparator();
-    applyTheme(PreferenceStore().load().theme);
+    const Preferences preferences = PreferenceStore().load();
+    // Every text is translated as it is made, so the language is set before the first window.
+    quill::language::useTranslation(app, preferences.language);
+    applyTheme(preferences.theme);
     DialogChannel channel;
 
     // The run's kind is decided before any window exists. A first run writes the

@@ -21,10 +21,14 @@ constexpr struct {
     const char* text;
     const char* name;
 } kChoices[] = {
-    {tables::BulkOperation::Set, "Set to", "setChoice"},
-    {tables::BulkOperation::Add, "Add", "addChoice"},
-    {tables::BulkOperation::Multiply, "Multiply by", "multiplyChoice"},
-    {tables::BulkOperation::Percent, "Change by %", "percentChoice"},
+    {tables::BulkOperation::Set, QT_TRANSLATE_NOOP("quill::app::ChangeCellsDialog", "Set to"),
+     "setChoice"},
+    {tables::BulkOperation::Add, QT_TRANSLATE_NOOP("quill::app::ChangeCellsDialog", "Add"),
+     "addChoice"},
+    {tables::BulkOperation::Multiply, QT_TRANSLATE_NOOP("quill::app::ChangeCellsDialog", "Multiply by"),
+     "multiplyChoice"},
+    {tables::BulkOperation::Percent, QT_TRANSLATE_NOOP("quill::app::ChangeCellsDialog", "Change by %"),
+     "percentChoice"},
 };
 
 } // namespace
@@ -34,20 +38,20 @@ ChangeCellsDialog::ChangeCellsDialog(const QString& selectedText, QWidget* paren
       problemLabel_(new QLabel(this))
 {
     setObjectName(QStringLiteral("changeCellsDialog"));
-    setWindowTitle(QStringLiteral("Change selected cells"));
+    setWindowTitle(tr("Change selected cells"));
     auto* layout = new QVBoxLayout(this);
-    auto* what = new QLabel(QStringLiteral("Change %1:").arg(selectedText), this);
+    auto* what = new QLabel(tr("Change %1:").arg(selectedText), this);
     what->setObjectName(QStringLiteral("selectedCellsLabel"));
     layout->addWidget(what);
     for (const auto& choice : kChoices) {
-        auto* button = new QRadioButton(QString::fromLatin1(choice.text), this);
+        auto* button = new QRadioButton(tr(choice.text), this);
         button->setObjectName(QString::fromLatin1(choice.name));
         operations_->addButton(button, static_cast<int>(choice.operation));
         layout->addWidget(button);
     }
     operations_->button(static_cast<int>(tables::BulkOperation::Percent))->setChecked(true);
     valueEdit_->setObjectName(QStringLiteral("valueEdit"));
-    valueEdit_->setPlaceholderText(QStringLiteral("a number, as 10 or -0.5"));
+    valueEdit_->setPlaceholderText(tr("a number, as 10 or -0.5"));
     layout->addWidget(valueEdit_);
     problemLabel_->setObjectName(QStringLiteral("problemLabel"));
     layout->addWidget(problemLabel_);
@@ -81,7 +85,7 @@ void ChangeCellsDialog::showValidity()
     okButton_->setEnabled(valid);
     problemLabel_->setText(valid || valueEdit_->text().isEmpty()
                                ? QString()
-                               : QStringLiteral("\"%1\" is no number.").arg(valueEdit_->text()));
+                               : tr("\"%1\" is no number.").arg(valueEdit_->text()));
 }
 
 } // namespace quill::app

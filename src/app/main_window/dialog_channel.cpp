@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -21,21 +22,38 @@ namespace {
 QString fileFilter(FilePurpose purpose)
 {
     switch (purpose) {
-    case FilePurpose::OpenPatch: return QStringLiteral("Patches (*.json);;All files (*)");
-    case FilePurpose::SaveGameCopy: return QStringLiteral("LCS and VCS game data (*.dtz);;All files (*)");
-    case FilePurpose::CompareGame: return QStringLiteral("LCS and VCS game data (*.dtz);;All files (*)");
-    case FilePurpose::ExportTable: return QStringLiteral("CSV for spreadsheets (*.csv);;JSON (*.json)");
-    case FilePurpose::ImportTable: return QStringLiteral("Tables (*.csv *.json);;All files (*)");
+    case FilePurpose::OpenPatch:
+        return QCoreApplication::translate("quill::app::DialogChannel",
+                                           "Patches (*.json);;All files (*)");
+    case FilePurpose::SaveGameCopy:
+        return QCoreApplication::translate("quill::app::DialogChannel",
+                                           "LCS and VCS game data (*.dtz);;All files (*)");
+    case FilePurpose::CompareGame:
+        return QCoreApplication::translate("quill::app::DialogChannel",
+                                           "LCS and VCS game data (*.dtz);;All files (*)");
+    case FilePurpose::ExportTable:
+        return QCoreApplication::translate("quill::app::DialogChannel",
+                                           "CSV for spreadsheets (*.csv);;JSON (*.json)");
+    case FilePurpose::ImportTable:
+        return QCoreApplication::translate("quill::app::DialogChannel",
+                                           "Tables (*.csv *.json);;All files (*)");
     // What opens is decided by the content; the names only narrow the list.
     case FilePurpose::OpenGame:
-        return QStringLiteral("Game data and disc images (*.dtz *.DTZ *.iso *.ISO *.cso *.CSO *.zso *.ZSO);;"
-                              "All files (*)");
-    case FilePurpose::OriginalImage: return QStringLiteral("Disc images (*.iso *.ISO *.cso *.CSO *.zso *.ZSO);;All files (*)");
-    case FilePurpose::PlayerPatch: return QStringLiteral("xdelta patches (*.xdelta);;All files (*)");
+        return QCoreApplication::translate("quill::app::DialogChannel",
+                                           "Game data and disc images "
+                                           "(*.dtz *.DTZ *.iso *.ISO *.cso *.CSO *.zso *.ZSO);;All files (*)");
+    case FilePurpose::OriginalImage:
+        return QCoreApplication::translate("quill::app::DialogChannel",
+                                           "Disc images (*.iso *.ISO *.cso *.CSO *.zso *.ZSO);;All files (*)");
+    case FilePurpose::PlayerPatch:
+        return QCoreApplication::translate("quill::app::DialogChannel",
+                                           "xdelta patches (*.xdelta);;All files (*)");
     case FilePurpose::ExportPalette:
-        return QStringLiteral("GIMP palette (*.gpl);;PNG swatch strip (*.png)");
+        return QCoreApplication::translate("quill::app::DialogChannel",
+                                           "GIMP palette (*.gpl);;PNG swatch strip (*.png)");
     case FilePurpose::ImportPalette:
-        return QStringLiteral("Palettes (*.gpl *.png);;All files (*)");
+        return QCoreApplication::translate("quill::app::DialogChannel",
+                                           "Palettes (*.gpl *.png);;All files (*)");
     case FilePurpose::SavePicture: break;
     }
     return {};
@@ -46,7 +64,8 @@ QString fileFilter(FilePurpose purpose)
 class ProgressDialogView : public ProgressView {
 public:
     ProgressDialogView(QWidget* parent, const QString& title, const QString& text, bool cancellable)
-        : dialog_(new QProgressDialog(text, QStringLiteral("Cancel"), 0, kSteps, parent))
+        : dialog_(new QProgressDialog(text, QCoreApplication::translate("quill::app::DialogChannel", "Cancel"), 0,
+                                      kSteps, parent))
     {
         dialog_->setWindowTitle(title);
         dialog_->setWindowModality(Qt::WindowModal);

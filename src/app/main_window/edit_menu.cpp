@@ -2,6 +2,7 @@
 #include "app/main_window/edit_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QUndoStack>
@@ -10,12 +11,12 @@ namespace quill::app {
 
 QMenu* createEditMenu(QUndoStack* stack, QWidget* parent)
 {
-    auto* menu = new QMenu(QStringLiteral("Edit"), parent);
+    auto* menu = new QMenu(QCoreApplication::translate("quill::app::MainWindow", "Edit"), parent);
     menu->setObjectName(QStringLiteral("editMenu"));
-    QAction* undo = stack->createUndoAction(menu, QStringLiteral("Undo"));
+    QAction* undo = stack->createUndoAction(menu, QCoreApplication::translate("quill::app::MainWindow", "Undo"));
     undo->setObjectName(QStringLiteral("undoAction"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = stack->createRedoAction(menu, QStringLiteral("Redo"));
+    QAction* redo = stack->createRedoAction(menu, QCoreApplication::translate("quill::app::MainWindow", "Redo"));
     redo->setObjectName(QStringLiteral("redoAction"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     menu->addAction(undo);

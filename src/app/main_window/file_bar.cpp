@@ -25,19 +25,23 @@ QString noticeText(dtz::DiskChange change, bool unsaved, const QString& name)
 {
     // Unsaved edits cannot be compared with a file that changed, so they are
     // no longer kept for recovery after a crash either.
-    const QString notKept = QStringLiteral(" Your changes here are not saved, nor kept for recovery after a crash; ");
     if (change == dtz::DiskChange::Gone)
-        return QStringLiteral("%1 was deleted or moved away by another program.").arg(name) +
-               (unsaved ? notKept + QStringLiteral("Save will ask, then write the file anew where it was.")
-                        : QStringLiteral(" Save will ask, then write it anew where it was."));
-    return QStringLiteral("%1 was changed by another program.").arg(name) +
-           (unsaved ? notKept + QStringLiteral("Save will ask before overwriting the file.") : QString());
+        return (unsaved ? FileBar::tr("%1 was deleted or moved away by another program. Your changes here are not "
+                                      "saved, nor kept for recovery after a crash; Save will ask, then write the file "
+                                      "anew where it was.")
+                        : FileBar::tr("%1 was deleted or moved away by another program. Save will ask, then write it "
+                                      "anew where it was."))
+            .arg(name);
+    return (unsaved ? FileBar::tr("%1 was changed by another program. Your changes here are not saved, nor kept for "
+                                  "recovery after a crash; Save will ask before overwriting the file.")
+                    : FileBar::tr("%1 was changed by another program."))
+        .arg(name);
 }
 
 } // namespace
 
 FileBar::FileBar(QWidget* parent)
-    : QFrame(parent), text_(new QLabel(this)), reload_(new QPushButton(QStringLiteral("Reload"), this)),
+    : QFrame(parent), text_(new QLabel(this)), reload_(new QPushButton(tr("Reload"), this)),
       close_(new QToolButton(this))
 {
     setObjectName(QStringLiteral("fileBar"));
@@ -46,12 +50,12 @@ FileBar::FileBar(QWidget* parent)
     text_->setObjectName(QStringLiteral("fileBarText"));
     text_->setWordWrap(true);
     reload_->setObjectName(QStringLiteral("reloadButton"));
-    reload_->setToolTip(QStringLiteral("Open the file again as it is on disk"));
+    reload_->setToolTip(tr("Open the file again as it is on disk"));
     reload_->hide(); // offered for a change on disk only
     close_->setObjectName(QStringLiteral("dismissButton"));
     close_->setText(QString::fromUtf8("\u2715"));
     close_->setAutoRaise(true);
-    close_->setToolTip(QStringLiteral("Close this bar"));
+    close_->setToolTip(tr("Close this bar"));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 2, 2, 2);

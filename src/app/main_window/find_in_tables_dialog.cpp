@@ -9,6 +9,7 @@
 #include "document/table_tools.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,7 +31,9 @@ namespace {
 // may repeat ("unknown") where no file names the rows.
 QString rowText(const tables::FoundCell& cell)
 {
-    return QStringLiteral("%1 (row %2)").arg(captionText(cell.rowCaption)).arg(cell.row);
+    return QCoreApplication::translate("quill::app::FindInTablesDialog", "%1 (row %2)")
+        .arg(captionText(cell.rowCaption))
+        .arg(cell.row);
 }
 
 bool isEnter(const QEvent& event)
@@ -46,7 +49,7 @@ bool isEnter(const QEvent& event)
 FindInTablesDialog::FindInTablesDialog(EditorSession& session, QWidget* parent) : QDialog(parent), session_(session)
 {
     setObjectName(QStringLiteral("findInTablesDialog"));
-    setWindowTitle(QStringLiteral("Find in tables"));
+    setWindowTitle(tr("Find in tables"));
     setModal(false);
     setFont(windowFont());
     createControls();
@@ -60,28 +63,28 @@ void FindInTablesDialog::createControls()
 {
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("findText"));
-    text_->setPlaceholderText(QStringLiteral("Text or number to find"));
+    text_->setPlaceholderText(tr("Text or number to find"));
     text_->setClearButtonEnabled(true);
     text_->installEventFilter(this);
 
-    findButton_ = new QPushButton(QStringLiteral("Find"), this);
+    findButton_ = new QPushButton(tr("Find"), this);
     findButton_->setObjectName(QStringLiteral("findButton"));
     // Enter belongs to the text box and the list, never to a default button.
     findButton_->setAutoDefault(false);
 
-    wholeCell_ = new QCheckBox(QStringLiteral("Whole cell"), this);
+    wholeCell_ = new QCheckBox(tr("Whole cell"), this);
     wholeCell_->setObjectName(QStringLiteral("wholeCellBox"));
-    wholeCell_->setToolTip(QStringLiteral("The cell's whole text, not a part of it"));
-    byValue_ = new QCheckBox(QStringLiteral("Number by value"), this);
+    wholeCell_->setToolTip(tr("The cell's whole text, not a part of it"));
+    byValue_ = new QCheckBox(tr("Number by value"), this);
     byValue_->setObjectName(QStringLiteral("byValueBox"));
-    byValue_->setToolTip(QStringLiteral("The number whatever its text: 30 finds 30, 30.0 and $1E where the "
+    byValue_->setToolTip(tr("The number whatever its text: 30 finds 30, 30.0 and $1E where the "
                                         "column stores that value"));
     connect(byValue_, &QCheckBox::toggled, wholeCell_, &QWidget::setDisabled);
 
     results_ = new QTreeWidget(this);
     results_->setObjectName(QStringLiteral("foundCells"));
-    results_->setHeaderLabels({QStringLiteral("Table"), QStringLiteral("Row"), QStringLiteral("Column"),
-                               QStringLiteral("Text")});
+    results_->setHeaderLabels({tr("Table"), tr("Row"), tr("Column"),
+                               tr("Text")});
     results_->setRootIsDecorated(false);
     results_->setUniformRowHeights(true);
     results_->setAllColumnsShowFocus(true);
@@ -96,7 +99,7 @@ void FindInTablesDialog::createControls()
     summary_->setObjectName(QStringLiteral("findSummary"));
 
     auto* line = new QHBoxLayout;
-    line->addWidget(new QLabel(QStringLiteral("Find:"), this));
+    line->addWidget(new QLabel(tr("Find:"), this));
     line->addWidget(text_, 1);
     line->addWidget(findButton_);
     auto* options = new QHBoxLayout;
@@ -180,13 +183,13 @@ void FindInTablesDialog::showFound()
                                                  QString::fromStdString(cell.text)});
     results_->addTopLevelItems(items);
     if (!session_.isOpen())
-        summary_->setText(QStringLiteral("No file is open."));
+        summary_->setText(tr("No file is open."));
     else if (text_->text().isEmpty())
         summary_->setText(QString());
     else if (found_.empty())
-        summary_->setText(QStringLiteral("No cell holds \"%1\".").arg(text_->text()));
+        summary_->setText(tr("No cell holds \"%1\".").arg(text_->text()));
     else
-        summary_->setText(QStringLiteral("%1 cell(s) found; Enter or a double-click shows one.").arg(found_.size()));
+        summary_->setText(tr("%1 cell(s) found; Enter or a double-click shows one.").arg(found_.size()));
 }
 
 void FindInTablesDialog::forget()

@@ -140,44 +140,44 @@ void MainWindow::listenToSession()
 
 void MainWindow::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    QAction* open = file->addAction(QStringLiteral("Open"), this, &MainWindow::chooseAndOpenFile);
+    QMenu* file = menuBar()->addMenu(tr("File"));
+    QAction* open = file->addAction(tr("Open"), this, &MainWindow::chooseAndOpenFile);
     open->setObjectName(QStringLiteral("openAction"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     file->addMenu(createRecentFilesMenu(recentFiles_, [this](const QString& path) { openFile(path); }, file));
-    saveAction_ = file->addAction(QStringLiteral("Save"), this, &MainWindow::saveFile);
+    saveAction_ = file->addAction(tr("Save"), this, &MainWindow::saveFile);
     saveAction_->setObjectName(QStringLiteral("saveAction"));
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveCopyAction_ = file->addAction(QString::fromUtf8("Save copy as\u2026"), this, [this] {
+    saveCopyAction_ = file->addAction(tr("Save copy as\u2026"), this, [this] {
         guarded(session_.channel(), [this] { session_.saveCopyAs(); });
     });
     saveCopyAction_->setObjectName(QStringLiteral("saveCopyAction"));
     saveCopyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    saveAndRunAction_ = file->addAction(QStringLiteral("Save and run"), &session_, &EditorSession::saveAndRun);
+    saveAndRunAction_ = file->addAction(tr("Save and run"), &session_, &EditorSession::saveAndRun);
     saveAndRunAction_->setObjectName(QStringLiteral("saveAndRunAction"));
     saveAndRunAction_->setShortcut(QKeySequence(Qt::Key_F9));
-    closeAction_ = file->addAction(QStringLiteral("Close"), this, &MainWindow::closeFile);
+    closeAction_ = file->addAction(tr("Close"), this, &MainWindow::closeFile);
     closeAction_->setObjectName(QStringLiteral("closeAction"));
-    applyPatchAction_ = file->addAction(QString::fromUtf8("Apply patch\u2026"), this, &MainWindow::applyPatch);
+    applyPatchAction_ = file->addAction(tr("Apply patch\u2026"), this, &MainWindow::applyPatch);
     applyPatchAction_->setObjectName(QStringLiteral("applyPatchAction"));
     playerPatchAction_ =
-        file->addAction(QString::fromUtf8("Export player patch\u2026"), &session_, &EditorSession::exportPlayerPatch);
+        file->addAction(tr("Export player patch\u2026"), &session_, &EditorSession::exportPlayerPatch);
     playerPatchAction_->setObjectName(QStringLiteral("playerPatchAction"));
     tableMenu_->addFileItems(*file);
     file->addSeparator();
-    QAction* exit = file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
+    QAction* exit = file->addAction(tr("Exit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("exitAction"));
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     // Shortcuts work from anywhere in the window.
     addActions({open, saveAction_, saveCopyAction_, saveAndRunAction_, exit});
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar()->addMenu(tr("Help"));
     QAction* guide = help->addAction(tr("User guide"), this, [this] { showGuide({}, this); });
     guide->setObjectName(QStringLiteral("userGuideAction"));
     guide->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    help->addAction(QStringLiteral("Description"), this, &MainWindow::showDescription)
+    help->addAction(tr("Description"), this, &MainWindow::showDescription)
         ->setObjectName(QStringLiteral("descriptionAction"));
-    QAction* about = help->addAction(QStringLiteral("About"), this, &MainWindow::showAbout);
+    QAction* about = help->addAction(tr("About"), this, &MainWindow::showAbout);
     about->setObjectName(QStringLiteral("aboutAction"));
     about->setShortcut(QKeySequence(Qt::Key_F1));
     addActions({guide, about});
@@ -187,14 +187,14 @@ void MainWindow::createMenus()
 // actions, so that Ctrl+A works although no visible menu offers it.
 void MainWindow::createHiddenMenus()
 {
-    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    QMenu* view = menuBar()->addMenu(tr("View"));
     view->menuAction()->setVisible(false);
-    QMenu* textures = view->addMenu(QStringLiteral("Textures"));
-    QAction* alphaMode = textures->addAction(QStringLiteral("Alpha mode"));
+    QMenu* textures = view->addMenu(tr("Textures"));
+    QAction* alphaMode = textures->addAction(tr("Alpha mode"));
     alphaMode->setObjectName(QStringLiteral("displayModeAction"));
     alphaMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(alphaMode, &QAction::triggered, texturePage_, &TexturePage::cycleDisplayMode);
-    QAction* swizzled = textures->addAction(QStringLiteral("Swizzled"));
+    QAction* swizzled = textures->addAction(tr("Swizzled"));
     swizzled->setObjectName(QStringLiteral("swizzledAction"));
     swizzled->setCheckable(true);
     connect(swizzled, &QAction::triggered, texturePage_, &TexturePage::toggleSwizzled);
@@ -209,13 +209,13 @@ void MainWindow::createHiddenMenus()
         const char* name;
         TableKind kind;
     } dontSave[] = {
-        {"Dont save handling", "dontSaveHandlingAction", TableKind::Handling},
-        {"Dont save weapons", "dontSaveWeaponsAction", TableKind::Weapons},
-        {"Dont save pedstats", "dontSavePedstatsAction", TableKind::Pedstats},
-        {"Dont save particle", "dontSaveParticleAction", TableKind::Particle},
+        {QT_TR_NOOP("Dont save handling"), "dontSaveHandlingAction", TableKind::Handling},
+        {QT_TR_NOOP("Dont save weapons"), "dontSaveWeaponsAction", TableKind::Weapons},
+        {QT_TR_NOOP("Dont save pedstats"), "dontSavePedstatsAction", TableKind::Pedstats},
+        {QT_TR_NOOP("Dont save particle"), "dontSaveParticleAction", TableKind::Particle},
     };
     for (const auto& [caption, name, kind] : dontSave) {
-        QAction* item = debug->addAction(QString::fromLatin1(caption));
+        QAction* item = debug->addAction(tr(caption));
         item->setObjectName(QString::fromLatin1(name));
         item->setCheckable(true);
         connect(item, &QAction::toggled, this, [this, kind](bool ticked) { session_.setDontSave(kind, ticked); });
@@ -229,7 +229,7 @@ void MainWindow::createEditMenu()
     addCellEditItems(*edit);
     tableMenu_->addEditItems(*edit);
     edit->addSeparator();
-    edit->addAction(QString::fromUtf8("Preferences\u2026"), this, &MainWindow::editPreferences)
+    edit->addAction(tr("Preferences\u2026"), this, &MainWindow::editPreferences)
         ->setObjectName(QStringLiteral("preferencesAction"));
     const QList<QAction*> menus = menuBar()->actions();
     menuBar()->insertMenu(menus.size() > 1 ? menus[1] : nullptr, edit);
@@ -246,13 +246,13 @@ void MainWindow::addCellEditItems(QMenu& edit)
         QKeySequence keys;
         void (MainWindow::*run)();
     } items[] = {
-        {"Change selected cells\u2026", "changeCellsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
-         &MainWindow::changeSelectedCells},
-        {"Fill down", "fillDownAction", QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::fillDown},
-        {"Fill right", "fillRightAction", QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::fillRight},
+        {QT_TR_NOOP("Change selected cells\u2026"), "changeCellsAction",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), &MainWindow::changeSelectedCells},
+        {QT_TR_NOOP("Fill down"), "fillDownAction", QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::fillDown},
+        {QT_TR_NOOP("Fill right"), "fillRightAction", QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::fillRight},
     };
     for (const auto& item : items) {
-        QAction* action = edit.addAction(QString::fromUtf8(item.text), this, item.run);
+        QAction* action = edit.addAction(tr(item.text), this, item.run);
         action->setObjectName(QString::fromLatin1(item.name));
         action->setShortcut(item.keys);
         cellEditActions_.push_back(action);
@@ -273,11 +273,8 @@ void MainWindow::changeSelectedCells()
     if (grid == nullptr)
         return;
     const std::size_t count = grid->selectedCells().size();
-    ChangeCellsDialog dialog(QStringLiteral("%1 %2 of %3")
-                                 .arg(count)
-                                 .arg(count == 1 ? QStringLiteral("cell") : QStringLiteral("cells"))
-                                 .arg(QString::fromLatin1(tables::tableKindText(grid->gridRef().kind).data())),
-                             this);
+    const QString table = QString::fromLatin1(tables::tableKindText(grid->gridRef().kind).data());
+    ChangeCellsDialog dialog((count == 1 ? tr("%1 cell of %2") : tr("%1 cells of %2")).arg(count).arg(table), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The session tells how many cells changed.
@@ -302,17 +299,17 @@ void MainWindow::createPages()
     pageTabs_ = new FixedTabWidget(QStringLiteral("pageTabs"), QSize(80, 21), this);
     texturePage_ = new TexturePage(session_, pageTabs_);
     texturePage_->setSkins(skins_);
-    pageTabs_->addTab(texturePage_, QStringLiteral("textures"));
-    pageTabs_->addTab(createSettingsPage(), QStringLiteral("settings"));
+    pageTabs_->addTab(texturePage_, tr("textures"));
+    pageTabs_->addTab(createSettingsPage(), tr("settings"));
     pageTabs_->setCurrentIndex(0);
 
     auto* corner = new QWidget(pageTabs_);
     auto* buttons = new QHBoxLayout(corner);
     buttons->setContentsMargins(0, 0, 2, 0);
     buttons->setSpacing(4);
-    saveButton_ = new QPushButton(QStringLiteral("Save"), corner);
+    saveButton_ = new QPushButton(tr("Save"), corner);
     saveButton_->setObjectName(QStringLiteral("saveButton"));
-    closeButton_ = new QPushButton(QStringLiteral("Close"), corner);
+    closeButton_ = new QPushButton(tr("Close"), corner);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     for (QPushButton* button : {saveButton_, closeButton_}) {
         button->setFixedSize(72, 21);
@@ -510,7 +507,7 @@ void MainWindow::showSaveResult(const document::SaveResult& result)
         if (const auto* failure = std::get_if<document::TableFailure>(&event))
             showFailedCell(*failure);
         else if (std::holds_alternative<document::SaveFileError>(event))
-            text += QStringLiteral("\n\nThe file was not saved; nothing on disk was changed.");
+            text = tr("%1\n\nThe file was not saved; nothing on disk was changed.").arg(text);
         session_.channel().showMessage(text);
     }
 }
@@ -593,7 +590,7 @@ void MainWindow::editPreferences()
     session_.setEmulatorCommand(chosen.emulatorCommand);
     applyTheme(chosen.theme);
     if (!preferences_.store(chosen))
-        session_.channel().showMessage(QStringLiteral("The preferences could not be stored in %1; they hold until "
+        session_.channel().showMessage(tr("The preferences could not be stored in %1; they hold until "
                                                       "Quillmore is closed.")
                                            .arg(QDir::toNativeSeparators(preferences_.location())));
 }

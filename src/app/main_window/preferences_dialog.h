@@ -33,6 +33,7 @@ private:
     QComboBox* theme_;
     QLineEdit* emulatorCommand_;
     QLineEdit* textureEditor_;
+    QComboBox* language_;
     Preferences current_;
 };
 

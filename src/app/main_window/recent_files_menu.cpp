@@ -4,6 +4,7 @@
 #include "app/preferences/recent_files.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 
@@ -13,7 +14,7 @@ void fillRecentFilesMenu(QMenu& menu, const QStringList& paths, const std::funct
 {
     menu.clear();
     if (paths.isEmpty()) {
-        menu.addAction(QStringLiteral("(none)"))->setEnabled(false);
+        menu.addAction(QCoreApplication::translate("quill::app::MainWindow", "(none)"))->setEnabled(false);
         return;
     }
     for (int i = 0; i < paths.size(); ++i) {
@@ -27,7 +28,7 @@ void fillRecentFilesMenu(QMenu& menu, const QStringList& paths, const std::funct
 
 QMenu* createRecentFilesMenu(RecentFiles& files, std::function<void(const QString& path)> open, QWidget* parent)
 {
-    auto* menu = new QMenu(QStringLiteral("Recent files"), parent);
+    auto* menu = new QMenu(QCoreApplication::translate("quill::app::MainWindow", "Recent files"), parent);
     menu->setObjectName(QStringLiteral("recentFilesMenu"));
     const auto refill = [menu, &files, open = std::move(open)] { fillRecentFilesMenu(*menu, files.paths(), open); };
     refill();

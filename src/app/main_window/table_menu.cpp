@@ -54,15 +54,15 @@ TableMenu::TableMenu(EditorSession& session, ComparisonState& comparison, Curren
       findDialog_(new FindInTablesDialog(session, window))
 {
     findInTablesAction_ =
-        makeAction(QString::fromUtf8("Find in tables\u2026"), "findInTablesAction", &TableMenu::findInTables);
+        makeAction(tr("Find in tables\u2026"), "findInTablesAction", &TableMenu::findInTables);
     findInTablesAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     compareWithAction_ =
-        makeAction(QString::fromUtf8("Compare with\u2026"), "compareWithAction", &TableMenu::chooseAndCompare);
-    stopComparingAction_ = makeAction(QStringLiteral("Stop comparing"), "stopComparingAction", &TableMenu::stopComparing);
+        makeAction(tr("Compare with\u2026"), "compareWithAction", &TableMenu::chooseAndCompare);
+    stopComparingAction_ = makeAction(tr("Stop comparing"), "stopComparingAction", &TableMenu::stopComparing);
     exportTableAction_ =
-        makeAction(QString::fromUtf8("Export table\u2026"), "exportTableAction", &TableMenu::exportShownTable);
+        makeAction(tr("Export table\u2026"), "exportTableAction", &TableMenu::exportShownTable);
     importTableAction_ =
-        makeAction(QString::fromUtf8("Import table\u2026"), "importTableAction", &TableMenu::importShownTable);
+        makeAction(tr("Import table\u2026"), "importTableAction", &TableMenu::importShownTable);
 
     connect(findDialog_, &FindInTablesDialog::cellChosen, this, &TableMenu::cellChosen);
     connect(&session_, &EditorSession::opened, this, &TableMenu::setActionsEnabled);
@@ -151,7 +151,7 @@ QString TableMenu::comparisonSummary() const
     const document::Comparison& differences = comparison_.comparison();
     const QString name = QFileInfo(comparison_.otherPath()).fileName();
     if (differences.cells().empty() && differences.levels().empty())
-        return QStringLiteral("%1 holds the same tables and textures as the open file. Changes made now are marked "
+        return tr("%1 holds the same tables and textures as the open file. Changes made now are marked "
                               "as they differ from it; File > \"Stop comparing\" ends the comparison.")
             .arg(name);
     std::map<tables::TableKind, int> cells;
@@ -160,15 +160,13 @@ QString TableMenu::comparisonSummary() const
     std::map<textures::Dictionary, int> levels;
     for (const document::LevelChange& level : differences.levels())
         ++levels[level.dictionary];
-    QString text = QStringLiteral("Comparing with %1:\n\n%2 cell(s) differ").arg(name).arg(differences.cells().size());
-    if (!cells.empty())
-        text += QStringLiteral(" (%1)").arg(countsText(cells));
-    text += QStringLiteral(", %1 texture level(s)").arg(differences.levels().size());
-    if (!levels.empty())
-        text += QStringLiteral(" (%1)").arg(countsText(levels));
-    return text + QStringLiteral(".\n\nThey are drawn in blue. A cell's tooltip shows the other file's text, and "
-                                 "\"Take from other file\" in a grid's context menu copies it into the selected cells. "
-                                 "File > \"Stop comparing\" ends the comparison.");
+    // " (handling 1, weapons 2)" after a count, when there is any.
+    const auto partsText = [](const QString& counts) { return counts.isEmpty() ? counts : tr(" (%1)").arg(counts); };
+    return tr("Comparing with %1:\n\n%2 cell(s) differ%3, %4 texture level(s)%5.\n\nThey are drawn in blue. A cell's "
+              "tooltip shows the other file's text, and \"Take from other file\" in a grid's context menu copies it "
+              "into the selected cells. File > \"Stop comparing\" ends the comparison.")
+        .arg(name, QString::number(differences.cells().size()), partsText(countsText(cells)),
+             QString::number(differences.levels().size()), partsText(countsText(levels)));
 }
 
 } // namespace quill::app

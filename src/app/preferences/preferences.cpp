@@ -17,6 +17,7 @@ constexpr char kThemeKey[] = "Theme";
 constexpr char kEmulatorCommandKey[] = "EmulatorCommand";
 constexpr char kTextureEditorKey[] = "TextureEditor";
 constexpr char kImportDitherKey[] = "ImportDither";
+constexpr char kLanguageKey[] = "Language";
 
 constexpr std::array<std::pair<Theme, const char*>, 3> kThemeNames{{
     {Theme::System, "System"},
@@ -63,6 +64,7 @@ Preferences loadPreferences(const QSettings& store)
     preferences.emulatorCommand = store.value(QLatin1String(kEmulatorCommandKey)).toString();
     preferences.textureEditor = store.value(QLatin1String(kTextureEditorKey)).toString();
     preferences.importDither = storedFlag(store, kImportDitherKey, preferences.importDither);
+    preferences.language = store.value(QLatin1String(kLanguageKey)).toString().trimmed();
     return preferences;
 }
 
@@ -73,6 +75,7 @@ bool storePreferences(QSettings& store, const Preferences& preferences)
     store.setValue(QLatin1String(kEmulatorCommandKey), preferences.emulatorCommand);
     store.setValue(QLatin1String(kTextureEditorKey), preferences.textureEditor);
     store.setValue(QLatin1String(kImportDitherKey), preferences.importDither);
+    store.setValue(QLatin1String(kLanguageKey), preferences.language);
     store.sync();
     return store.status() == QSettings::NoError;
 }

@@ -32,6 +32,9 @@ struct Preferences {
     QString textureEditor;
     // The texture import's "Dither" choice, as the user left it.
     bool importDither = true;
+    // The translation's locale name ("de"); empty, the system's language.
+    // Read once at start, before the first window.
+    QString language;
 
     bool operator==(const Preferences&) const = default;
 };

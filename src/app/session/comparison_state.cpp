@@ -5,6 +5,7 @@
 #include "app/session/editor_session.h"
 #include "document/patch.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUndoStack>
 
@@ -14,7 +15,8 @@ namespace {
 
 QString cannotCompareText(const QString& path, const QString& why)
 {
-    return QStringLiteral("Cannot compare with %1:\n\n%2").arg(QFileInfo(path).fileName(), why);
+    return QCoreApplication::translate("quill::app::ComparisonState", "Cannot compare with %1:\n\n%2")
+        .arg(QFileInfo(path).fileName(), why);
 }
 
 } // namespace
@@ -76,7 +78,7 @@ void ComparisonState::refresh()
     try {
         comparison_ = session_.compareWith(*other_);
     } catch (const std::exception& error) {
-        const QString text = QStringLiteral("The comparison with %1 has ended:\n\n%2")
+        const QString text = tr("The comparison with %1 has ended:\n\n%2")
                                  .arg(QFileInfo(otherPath_).fileName(), QString::fromUtf8(error.what()));
         stop();
         session_.channel().showMessage(text);
@@ -109,7 +111,7 @@ bool ComparisonState::takeFromOther(GridRef grid, std::span<const tables::CellPo
         changes.push_back({edit.cell, std::move(edit.oldText), std::move(edit.newText)});
     if (changes.empty())
         return false;
-    session_.changeCells(grid, std::move(changes), QStringLiteral("Take from other file"));
+    session_.changeCells(grid, std::move(changes), tr("Take from other file"));
     return true;
 }
 

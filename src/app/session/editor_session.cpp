@@ -73,7 +73,7 @@ EditorSession::EditorSession(UserChannel& channel, document::Document document, 
     connect(this, &EditorSession::cellsChanged, room_, &RoomOnDisc::editMade);
     connect(this, &EditorSession::texturesChanged, room_, &RoomOnDisc::editMade);
     connect(emulator_, &EmulatorRun::ended, this,
-            [this](const QString& program) { emit notice(program + QStringLiteral(" has ended.")); });
+            [this](const QString& program) { emit notice(tr("%1 has ended.").arg(program)); });
     connect(diskWatch_, &DiskWatch::mayHaveChanged, this, &EditorSession::checkDisk);
     streamChecks_.setMaxThreadCount(1);
 }
@@ -193,7 +193,7 @@ document::LoadResult EditorSession::openAsked(document::Location location)
             QStringList paths;
             for (const std::string& path : result.pathsInImage)
                 paths << fromUtf8(path);
-            const auto chosen = channel_.choose(fromUtf8(result.message) + QStringLiteral(" Which one shall open?"), paths);
+            const auto chosen = channel_.choose(tr("%1 Which one shall open?").arg(fromUtf8(result.message)), paths);
             if (!chosen)
                 return result;
             location.pathInImage = result.pathsInImage[static_cast<std::size_t>(*chosen)];
@@ -214,8 +214,8 @@ bool EditorSession::settleUnfinishedWrite(const std::filesystem::path& image, co
 {
     QStringList answers;
     if (result.writeCanFinish)
-        answers << QStringLiteral("Finish it");
-    answers << QStringLiteral("Put the original back") << QStringLiteral("Cancel");
+        answers << tr("Finish it");
+    answers << tr("Put the original back") << tr("Cancel");
     const int answer = channel_.ask({fromUtf8(result.message), answers, 0, static_cast<int>(answers.size() - 1)});
     if (answer == answers.size() - 1)
         return false;
@@ -332,7 +332,7 @@ void EditorSession::saveCopyAs()
     }
     emit saved(result);
     if (result.fileWritten)
-        emit notice(QStringLiteral("A copy was saved as %1.").arg(QDir::toNativeSeparators(chosen)));
+        emit notice(tr("A copy was saved as %1.").arg(QDir::toNativeSeparators(chosen)));
 }
 
 bool EditorSession::mayWriteFile(document::WriteOptions& options)
@@ -350,18 +350,18 @@ bool EditorSession::agreesToWrite(document::WriteRisk risk, document::WriteOptio
     enum { Yes, No };
     switch (risk) {
     case document::WriteRisk::ChangedOnDisk:
-        return channel_.ask({situation + QStringLiteral(" Overwrite it?"),
-                             {QStringLiteral("Overwrite"), QStringLiteral("Cancel")}, No, No}) == Yes;
+        return channel_.ask({tr("%1 Overwrite it?").arg(situation),
+                             {tr("Overwrite"), tr("Cancel")}, No, No}) == Yes;
     case document::WriteRisk::Gone:
         options.writeGoneFile =
-            channel_.ask({situation + QStringLiteral(" Save it anew as ") +
-                              QDir::toNativeSeparators(fromPath(document_.filePath())) + QLatin1Char('?'),
-                          {QStringLiteral("Save"), QStringLiteral("Cancel")}, Yes, No}) == Yes;
+            channel_.ask({tr("%1 Save it anew as %2?")
+                              .arg(situation, QDir::toNativeSeparators(fromPath(document_.filePath()))),
+                          {tr("Save"), tr("Cancel")}, Yes, No}) == Yes;
         return options.writeGoneFile;
     case document::WriteRisk::InPlaceWithoutBackup:
         options.writeLinkedFileInPlace =
-            channel_.ask({situation + QStringLiteral(" Save it in place?"),
-                          {QStringLiteral("Save in place"), QStringLiteral("Cancel")}, No, No}) == Yes;
+            channel_.ask({tr("%1 Save it in place?").arg(situation),
+                          {tr("Save in place"), tr("Cancel")}, No, No}) == Yes;
         return options.writeLinkedFileInPlace;
     }
     return false;
@@ -378,9 +378,10 @@ void EditorSession::offerMoveToEnd(document::SaveResult& result, document::Write
         return error != nullptr;
     });
     enum { Move, Cancel };
-    const QString question = refusal + QStringLiteral(" Move it to the end of the image? A loader that reads the "
-                                                      "file by its sector address may then fail to find it.");
-    if (channel_.ask({question, {QStringLiteral("Move to the end"), QStringLiteral("Cancel")}, Cancel, Cancel}) != Move)
+    const QString question = tr("%1 Move it to the end of the image? A loader that reads the file by "
+                                    "its sector address may then fail to find it.")
+                                     .arg(refusal);
+    if (channel_.ask({question, {tr("Move to the end"), tr("Cancel")}, Cancel, Cancel}) != Move)
         return;
     options.moveIfNeeded = true;
     result.doesNotFitInPlace = false;
@@ -391,7 +392,7 @@ void EditorSession::offerMoveToEnd(document::SaveResult& result, document::Write
 void EditorSession::writeImageKeepingEventsFlowing(document::SaveResult& result, document::WriteOptions options)
 {
     std::shared_ptr<ProgressView> progress =
-        channel_.showProgress(QStringLiteral("Writing ") + fromPath(document_.filePath().filename()), false);
+        channel_.showProgress(tr("Writing %1").arg(fromPath(document_.filePath().filename())), false);
     std::weak_ptr<ProgressView> shown = progress;
     options.progress = [this, shown](std::uint64_t done, std::uint64_t total) {
         QMetaObject::invokeMethod(
@@ -436,7 +437,7 @@ void EditorSession::saveAndRun()
     if (!isOpen() || saving_)
         return;
     if (document_.location().pathInImage.empty()) {
-        channel_.showMessage(QStringLiteral("Save and run needs a disc image: open the game.dtz inside the game's "
+        channel_.showMessage(tr("Save and run needs a disc image: open the game.dtz inside the game's "
                                             "disc image (ISO, CSO or ZSO), and the emulator runs that image."));
         return;
     }
@@ -451,9 +452,9 @@ void EditorSession::saveAndRun()
     const QString program = arguments.isEmpty() ? commandLine : QFileInfo(arguments.front()).fileName();
     QString failure;
     if (emulator_->start(arguments, failure))
-        emit notice(QStringLiteral("Running %1 with %2.").arg(fromPath(document_.filePath().filename()), program));
+        emit notice(tr("Running %1 with %2.").arg(fromPath(document_.filePath().filename()), program));
     else
-        emit notice(QStringLiteral("%1 could not be started: %2.").arg(program, failure));
+        emit notice(tr("%1 could not be started: %2.").arg(program, failure));
 }
 
 QString EditorSession::emulatorCommand()
@@ -463,17 +464,17 @@ QString EditorSession::emulatorCommand()
     const bool ps2 = dtz::isPs2(document_.workMode());
     const QString found = usualEmulatorCommand(ps2);
     if (found.isEmpty()) {
-        channel_.showMessage(QStringLiteral("No emulator is set in Edit > Preferences\u2026, and none was found: %1. "
+        channel_.showMessage(tr("No emulator is set in Edit > Preferences\u2026, and none was found: %1. "
                                             "Set the command line that runs yours there.")
-                                 .arg(ps2 ? QStringLiteral("pcsx2-qt or pcsx2 run PS2 images")
-                                          : QStringLiteral("PPSSPPSDL, PPSSPPQt or ppsspp run PSP images")));
+                                 .arg(ps2 ? tr("pcsx2-qt or pcsx2 run PS2 images")
+                                          : tr("PPSSPPSDL, PPSSPPQt or ppsspp run PSP images")));
         return {};
     }
     enum { Run, Cancel };
-    if (channel_.ask({QStringLiteral("No emulator is set in Edit > Preferences\u2026. Run the image with this "
-                                     "command line, and keep it there?\n\n") +
-                          found,
-                      {QStringLiteral("Run"), QStringLiteral("Cancel")},
+    if (channel_.ask({tr("No emulator is set in Edit > Preferences\u2026. Run the image with this command line, "
+                         "and keep it there?\n\n%1")
+                          .arg(found),
+                      {tr("Run"), tr("Cancel")},
                       Run,
                       Cancel}) != Run)
         return {};
@@ -488,15 +489,15 @@ void EditorSession::exportPlayerPatch()
         return;
     const QString imageName = fromPath(document_.filePath().filename());
     if (document_.location().pathInImage.empty()) {
-        channel_.showMessage(QStringLiteral("A player patch is made from disc images: open the game.dtz inside the "
+        channel_.showMessage(tr("A player patch is made from disc images: open the game.dtz inside the "
                                             "game's disc image, save the changes there, then export the patch."));
         return;
     }
     if (hasUnsavedChanges()) {
         enum { Save, Cancel };
-        if (channel_.ask({QStringLiteral("The player patch is made from %1 as it is on disk. Save the changes first?")
+        if (channel_.ask({tr("The player patch is made from %1 as it is on disk. Save the changes first?")
                               .arg(imageName),
-                          {QStringLiteral("Save"), QStringLiteral("Cancel")},
+                          {tr("Save"), tr("Cancel")},
                           Save,
                           Cancel}) != Save)
             return;
@@ -512,7 +513,7 @@ void EditorSession::exportPlayerPatch()
     if (out.isEmpty())
         return;
 
-    std::shared_ptr<ProgressView> progress = channel_.showProgress(QStringLiteral("Making the player patch"), true);
+    std::shared_ptr<ProgressView> progress = channel_.showProgress(tr("Making the player patch"), true);
     std::weak_ptr<ProgressView> shown = progress;
     auto stop = std::make_shared<std::atomic<bool>>(false);
     const auto tell = [this, shown, stop](std::uint64_t done, std::uint64_t total) {
@@ -545,10 +546,10 @@ void EditorSession::exportPlayerPatch()
         return;
     }
     if (!made) {
-        emit notice(QStringLiteral("The player patch was not made: it was stopped."));
+        emit notice(tr("The player patch was not made: it was stopped."));
         return;
     }
-    emit notice(QStringLiteral("Player patch written to %1 (%2 bytes).")
+    emit notice(tr("Player patch written to %1 (%2 bytes).")
                     .arg(QFileInfo(out).fileName(), QLocale(QLocale::English).toString(QFileInfo(out).size())));
 }
 
@@ -635,7 +636,7 @@ std::optional<std::size_t> EditorSession::changeCellValues(GridRef grid, std::sp
         for (tables::CellEdit& edit : outcome.edits)
             changes.push_back({edit.cell, std::move(edit.oldText), std::move(edit.newText)});
         const QString text =
-            QStringLiteral("Change %1 cells").arg(QString::fromLatin1(tables::tableKindText(grid.kind).data()));
+            tr("Change %1 cells").arg(QString::fromLatin1(tables::tableKindText(grid.kind).data()));
         undoStack_->push(new CellEditCommand(*this, grid, std::move(changes), text, CellEditKind::Other));
     }
     emit notice(fromUtf8(tables::changedCellsText(changed)));
@@ -648,7 +649,7 @@ QString EditorSession::typedEditText(GridRef grid, tables::CellPosition cell)
     // Column captions are shown in brackets: "[fRange]" names the step "fRange".
     if (caption.size() >= 2 && caption.startsWith(u'[') && caption.endsWith(u']'))
         caption = caption.mid(1, caption.size() - 2);
-    return QStringLiteral("Edit %1 cell %2").arg(QString::fromLatin1(tables::tableKindText(grid.kind).data()), caption);
+    return tr("Edit %1 cell %2").arg(QString::fromLatin1(tables::tableKindText(grid.kind).data()), caption);
 }
 
 void EditorSession::putCellTexts(GridRef grid, const std::vector<CellChange>& changes, ChangeSide side)
@@ -740,7 +741,7 @@ const textures::TextureEntry& EditorSession::shownEntry(int row) const
     const textures::TextureBrowser& browser = document_.textures();
     const auto& entries = browser.index.entries;
     if (browser.refused || row < 0 || row >= static_cast<int>(entries.size()))
-        throw textures::TextureError("No such texture.");
+        throw textures::TextureError(tr("No such texture.").toStdString());
     return entries[static_cast<std::size_t>(row)];
 }
 

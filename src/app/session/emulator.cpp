@@ -64,7 +64,7 @@ EmulatorRun::EmulatorRun(QObject* parent) : QObject(parent), watch_(new QTimer(t
 bool EmulatorRun::start(const QStringList& arguments, QString& failure)
 {
     if (arguments.isEmpty()) {
-        failure = QStringLiteral("the command line is empty");
+        failure = tr("the command line is empty");
         return false;
     }
     QProcess process;

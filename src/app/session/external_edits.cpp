@@ -68,7 +68,7 @@ QString ExternalEdits::begin(ExternalEdit edit, const std::vector<std::uint8_t>&
         folder_ = std::make_unique<QTemporaryDir>(cache + QStringLiteral("/external-edit-XXXXXX"));
         if (!folder_->isValid()) {
             folder_.reset();
-            throw dtz::FileError("No work folder can be made in " + toPath(cache).string() + ".");
+            throw dtz::FileError(tr("No work folder can be made in %1.").arg(cache).toStdString());
         }
         watcher_->addPath(folder_->path());
     }

@@ -3,6 +3,7 @@
 
 #include "app/session/app_paths.h"
 
+#include <QCoreApplication>
 #include <QTemporaryFile>
 
 #include <filesystem>
@@ -15,7 +16,10 @@ namespace {
 
 [[noreturn]] void cannotWrite(const QString& path, const QString& why)
 {
-    throw std::runtime_error("Cannot write the preview file " + path.toStdString() + ": " + why.toStdString());
+    throw std::runtime_error(
+        QCoreApplication::translate("quill::app::PreviewFiles", "Cannot write the preview file %1: %2")
+            .arg(path, why)
+            .toStdString());
 }
 
 } // namespace

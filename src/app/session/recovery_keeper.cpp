@@ -57,7 +57,7 @@ document::RecoveryKept RecoveryKeeper::keepNow()
         // says that the edits are not kept; a box popping up while the user
         // types would only repeat it.
         failureTold_ = true;
-        channel_.showMessage(QStringLiteral("The unsaved changes could not be kept for recovery after a crash. %1\n\n"
+        channel_.showMessage(tr("The unsaved changes could not be kept for recovery after a crash. %1\n\n"
                                             "They are still here in the editor; saving keeps them.")
                                  .arg(fromUtf8(outcome.message)));
     }
@@ -68,7 +68,7 @@ QString RecoveryKeeper::question(const document::Recovery& recovery) const
 {
     const QDateTime written =
         QDateTime::fromSecsSinceEpoch(recovery.written.time_since_epoch().count()).toLocalTime();
-    return QStringLiteral("Recover the unsaved changes to %1 from %2?")
+    return tr("Recover the unsaved changes to %1 from %2?")
         .arg(fromPath(document_.filePath().filename()),
              written.toString(QStringLiteral("yyyy-MM-dd HH:mm ")) + written.timeZoneAbbreviation());
 }
@@ -81,14 +81,14 @@ bool RecoveryKeeper::offer()
     try {
         recovery = document::readRecoveryFile(file);
     } catch (const document::PatchError& error) {
-        channel_.showMessage(QStringLiteral("The unsaved changes kept in %1 cannot be recovered. %2")
+        channel_.showMessage(tr("The unsaved changes kept in %1 cannot be recovered. %2")
                                  .arg(fromPath(file), fromUtf8(error.what())));
         return false;
     }
     if (!recovery)
         return false;
     enum { Recover, Discard };
-    if (channel_.ask({question(*recovery), {QStringLiteral("Recover"), QStringLiteral("Discard")}, Recover, {}}) ==
+    if (channel_.ask({question(*recovery), {tr("Recover"), tr("Discard")}, Recover, {}}) ==
         Discard) {
         document::removeRecoveryFile(file);
         return false;

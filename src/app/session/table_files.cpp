@@ -8,6 +8,7 @@
 #include "tables/layouts.h"
 #include "tables/table_io.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdint>
@@ -31,13 +32,12 @@ QString fileName(const QString& path)
 
 QString badCellText(const QString& path, const tables::Grid& table, const tables::BadCell& bad)
 {
-    return QString::fromLatin1(tables::kWrongDataMessage.data()) +
-           QStringLiteral("\n\n%1, row %2 (%3), column %4 (%5): \"%6\"\n\nThe table was not imported; nothing changed.")
-               .arg(fileName(path))
-               .arg(bad.cell.row)
-               .arg(captionText(table.text(0, bad.cell.row)))
-               .arg(bad.cell.column)
-               .arg(captionText(table.text(bad.cell.column, 0)), QString::fromStdString(bad.text));
+    return QCoreApplication::translate("quill::app::TableFiles",
+                                       "%1\n\n%2, row %3 (%4), column %5 (%6): \"%7\"\n\nThe table was not "
+                                       "imported; nothing changed.")
+        .arg(QString::fromLatin1(tables::kWrongDataMessage.data()), fileName(path), QString::number(bad.cell.row),
+             captionText(table.text(0, bad.cell.row)), QString::number(bad.cell.column),
+             captionText(table.text(bad.cell.column, 0)), QString::fromStdString(bad.text));
 }
 
 } // namespace
@@ -46,7 +46,8 @@ std::optional<QString> writeTableFile(const tables::Grid& table, const QString& 
 {
     const auto format = tables::gridFormatOfName(toPath(path));
     if (!format)
-        return QStringLiteral("A table is written as a .csv or a .json file; %1 is neither. Nothing was written.")
+        return QCoreApplication::translate("quill::app::TableFiles", "A table is written as a .csv or a .json file; %1 "
+                                                                     "is neither. Nothing was written.")
             .arg(fileName(path));
     const std::string text = tables::gridFileText(table, *format);
     try {
@@ -66,7 +67,8 @@ TableFileImport readTableFile(GridRef grid, const tables::Grid& table, const QSt
         plan = tables::planGridImport(tables::readGridFile(toPath(path)), tables::tableLayout(grid.kind, grid.game),
                                       table);
     } catch (const tables::GridFormatError& error) {
-        outcome.message = QStringLiteral("%1: %2\n\nThe table was not imported; nothing changed.")
+        outcome.message = QCoreApplication::translate("quill::app::TableFiles",
+                                                      "%1: %2\n\nThe table was not imported; nothing changed.")
                               .arg(fileName(path), QString::fromUtf8(error.what()));
         return outcome;
     }
@@ -77,12 +79,13 @@ TableFileImport readTableFile(GridRef grid, const tables::Grid& table, const QSt
     }
     if (plan.edits.empty()) {
         outcome.message =
-            QStringLiteral("%1 holds the %2 table as it is; no cell changed.").arg(fileName(path), kindText(grid));
+            QCoreApplication::translate("quill::app::TableFiles", "%1 holds the %2 table as it is; no cell changed.")
+                .arg(fileName(path), kindText(grid));
         return outcome;
     }
     for (tables::CellEdit& edit : plan.edits)
         outcome.changes.push_back({edit.cell, std::move(edit.oldText), std::move(edit.newText)});
-    outcome.stepText = QStringLiteral("Import table %1").arg(fileName(path));
+    outcome.stepText = QCoreApplication::translate("quill::app::TableFiles", "Import table %1").arg(fileName(path));
     return outcome;
 }
 

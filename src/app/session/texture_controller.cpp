@@ -12,6 +12,7 @@
 #include "textures/texture_level.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QDesktopServices>
 #include <QDir>
@@ -312,7 +313,7 @@ void TextureController::redraw()
     } catch (const textures::TextureError& error) {
         ++redrawCount_;
         shownLevel_.reset();
-        failure_ = QStringLiteral("This texture cannot be shown:\n") + QString::fromUtf8(error.what());
+        failure_ = tr("This texture cannot be shown:\n%1").arg(QString::fromUtf8(error.what()));
     }
     emit levelShown();
 }
@@ -401,12 +402,12 @@ bool TextureController::scaleAgreed(const QString& path) const
     if (fits)
         return false;
     const int answer = session_.channel().ask(
-        {QStringLiteral("The picture is %1 x %2; the texture level is %3 x %4. Scale it to the texture's size?")
+        {tr("The picture is %1 x %2; the texture level is %3 x %4. Scale it to the texture's size?")
              .arg(width)
              .arg(height)
              .arg(level.width)
              .arg(level.height),
-         {QStringLiteral("Scale"), QStringLiteral("Cancel")},
+         {tr("Scale"), tr("Cancel")},
          0,
          1});
     if (answer != 0)
@@ -502,8 +503,9 @@ void TextureController::applyImport(const ImportPreview& preview)
     rememberDither(preview.choices.dither);
     session_.applyTextureImport(row_, *preview.change);
     rememberFile(preview.choices.path);
-    setImportOutcome(QStringLiteral("Imported ") + QFileInfo(preview.choices.path).fileName() +
-                     QStringLiteral(": ") + QString::fromStdString(textures::describeImport(outcome, bitsPerPixel)));
+    setImportOutcome(tr("Imported %1: %2")
+                         .arg(QFileInfo(preview.choices.path).fileName(),
+                              QString::fromStdString(textures::describeImport(outcome, bitsPerPixel))));
 }
 
 std::vector<textures::PaletteColour> TextureController::paletteColours() const
@@ -523,7 +525,7 @@ void TextureController::setPaletteEntry(std::uint8_t index, const textures::Pale
         return;
     colours[index] = colour;
     session_.setTexturePalette(row_, colours,
-                               QStringLiteral("Change palette of %1").arg(QString::fromStdString(entry->name)));
+                               tr("Change palette of %1").arg(QString::fromStdString(entry->name)));
 }
 
 QString TextureController::proposedPaletteName() const
@@ -538,7 +540,9 @@ textures::PaletteFileKind paletteFileKindOf(const QString& path)
 {
     const auto kind = textures::paletteFileKind(toPath(path));
     if (!kind)
-        throw textures::TextureError("A palette file ends in .gpl or .png.");
+        throw textures::TextureError(
+            QCoreApplication::translate("quill::app::TextureController", "A palette file ends in .gpl or .png.")
+                .toStdString());
     return *kind;
 }
 
@@ -561,7 +565,7 @@ void TextureController::importPalette(const QString& path)
     const textures::PaletteFileKind kind = paletteFileKindOf(path);
     const std::vector<textures::PaletteColour> colours = textures::readPaletteFile(kind, dtz::readWholeFile(toPath(path)));
     session_.setTexturePalette(row_, colours,
-                               QStringLiteral("Import palette %1").arg(QString::fromStdString(entry->name)));
+                               tr("Import palette %1").arg(QString::fromStdString(entry->name)));
 }
 
 void TextureController::editExternally()
@@ -577,10 +581,10 @@ void TextureController::editExternally()
     edit.swizzled = swizzled_;
     if (importQuestion().rebuildOffered)
         edit.rebuildSmallerLevels =
-            session_.channel().ask({QStringLiteral("Rebuild the smaller levels of %1 from each picture saved in the "
+            session_.channel().ask({tr("Rebuild the smaller levels of %1 from each picture saved in the "
                                                    "outside program?")
                                         .arg(edit.textureName),
-                                    {QStringLiteral("Rebuild"), QStringLiteral("Keep them")},
+                                    {tr("Rebuild"), tr("Keep them")},
                                     0,
                                     1}) == 0;
     const std::vector<std::uint8_t> png = session_.document().exportTexture(*entry, level_, swizzled_,
@@ -597,10 +601,10 @@ void TextureController::openInPaintProgram(const QString& workFile) const
     if (!started)
         session_.channel().showMessage(
             program.isEmpty()
-                ? QStringLiteral("No program opens PNG files on this desktop. Set one in Edit > Preferences\u2026; "
+                ? tr("No program opens PNG files on this desktop. Set one in Edit > Preferences\u2026; "
                                  "the picture is %1.")
                       .arg(QDir::toNativeSeparators(workFile))
-                : QStringLiteral("%1 could not be started. The picture is %2.")
+                : tr("%1 could not be started. The picture is %2.")
                       .arg(program, QDir::toNativeSeparators(workFile)));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/session/user_channel.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <exception>
@@ -18,7 +19,8 @@ void guarded(UserChannel& channel, const std::function<void()>& command)
 
 QString saveChangesQuestion(const QString& path)
 {
-    return QStringLiteral("Save changes to %1?").arg(QFileInfo(path).fileName());
+    return QCoreApplication::translate("quill::app::UserChannel", "Save changes to %1?")
+        .arg(QFileInfo(path).fileName());
 }
 
 } // namespace quill::app

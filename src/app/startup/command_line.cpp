@@ -17,17 +17,24 @@ namespace quill::app {
 namespace {
 
 // The editor's command line: the game.dtz to open, --help and --version.
+// It is answered before the application object exists, so no translator is
+// installed yet and the help stays English; the texts are marked for one.
 void describeCommandLine(QCommandLineParser& parser)
 {
+    const auto text = [](const char* source) { return QCoreApplication::translate("quill::app::CommandLine", source); };
     // Qt's own window options (-style, -reverse) are words, never bundles of letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Quillmore opens, shows and edits game.dtz, the zlib-packed data container of the\n"
-                       "PlayStation games LCS and VCS (PS2 and PSP builds): the textures of its texture\n"
-                       "dictionaries and its handling, weapon, particle and pedestrian tables."));
-    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")});
-    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and exit.")});
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The game.dtz to open at start."),
+        text(QT_TRANSLATE_NOOP("quill::app::CommandLine",
+                               "Quillmore opens, shows and edits game.dtz, the zlib-packed data container of the\n"
+                               "PlayStation games LCS and VCS (PS2 and PSP builds): the textures of its texture\n"
+                               "dictionaries and its handling, weapon, particle and pedestrian tables.")));
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      text(QT_TRANSLATE_NOOP("quill::app::CommandLine", "Show this help and exit."))});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      text(QT_TRANSLATE_NOOP("quill::app::CommandLine", "Show the version and exit."))});
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 text(QT_TRANSLATE_NOOP("quill::app::CommandLine", "The game.dtz to open at start.")),
                                  QStringLiteral("[file]"));
 }
 

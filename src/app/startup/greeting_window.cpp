@@ -46,22 +46,22 @@ GreetingWindow::GreetingWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     layout->setContentsMargins(10, 6, 10, 8);
     layout->setSpacing(2);
 
-    QLabel* title = textLabel(QStringLiteral("  Quillmore  "), this);
+    QLabel* title = textLabel(tr("  Quillmore  "), this);
     title->setFont(QFont(QStringLiteral("Segoe UI"), 20));
     layout->addWidget(title);
-    layout->addWidget(textLabel(QStringLiteral("    Version: %1  ").arg(QString::fromLatin1(quill::kVersion)), this));
+    layout->addWidget(textLabel(tr("    Version: %1  ").arg(QString::fromLatin1(quill::kVersion)), this));
 
-    QLabel* notice = textLabel(QStringLiteral("Made by Ravelin, 2010-2013"), this);
+    QLabel* notice = textLabel(tr("Made by Ravelin, 2010-2013"), this);
     notice->setStyleSheet(QStringLiteral("color: #1b7a1b;"));
     layout->addWidget(notice);
 
     layout->addWidget(
-        textLabel(QStringLiteral("   For news, updates and other useful info, please visit official site:"), this));
+        textLabel(tr("   For news, updates and other useful info, please visit official site:"), this));
     siteLink_ = new LinkLabel(kMakerSite, this);
     siteLink_->setAlignment(Qt::AlignCenter);
     layout->addWidget(siteLink_);
 
-    continueButton_ = new QPushButton(QStringLiteral("Continue"), this);
+    continueButton_ = new QPushButton(tr("Continue"), this);
     continueButton_->setMinimumHeight(32);
     continueButton_->setFont(QFont(QStringLiteral("Segoe UI"), 12));
     continueButton_->setDefault(true);
@@ -69,7 +69,7 @@ GreetingWindow::GreetingWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     layout->addWidget(continueButton_);
 
     layout->addWidget(
-        textLabel(QStringLiteral("   This message is only displayed on the first time you load the application."), this));
+        textLabel(tr("   This message is only displayed on the first time you load the application."), this));
 }
 
 void GreetingWindow::startAgain()

@@ -8,6 +8,7 @@
 
 #include "quillmore_version.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -30,7 +31,7 @@ void makeFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize)
 
 QPushButton* closeButton(QDialog& dialog)
 {
-    auto* button = new QPushButton(QStringLiteral("Close"), &dialog);
+    auto* button = new QPushButton(QCoreApplication::translate("quill::app::AboutWindow", "Close"), &dialog);
     button->setObjectName(QStringLiteral("closeButton"));
     button->setDefault(true);
     QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::close);
@@ -50,7 +51,7 @@ QHBoxLayout* rightAligned(QWidget* widget)
 DescriptionWindow::DescriptionWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("descriptionWindow"));
-    makeFixedDialog(*this, QStringLiteral("Description - Quillmore"), QSize(671, 478));
+    makeFixedDialog(*this, tr("Description - Quillmore"), QSize(671, 478));
 
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("descriptionText"));
@@ -70,67 +71,67 @@ DescriptionWindow::DescriptionWindow(QWidget* parent) : QDialog(parent)
 QStringList DescriptionWindow::lines()
 {
     return {
-        QStringLiteral("Quillmore is an advanced resource editor for GTA:LCS and GTA:VCS, which are contained in "
+        tr("Quillmore is an advanced resource editor for GTA:LCS and GTA:VCS, which are contained in "
                        "game.dtz (on both platforms - "),
-        QStringLiteral("PSP and PS2). Textures "),
-        QStringLiteral("and configuration data settings (vehicle, weapon parameters, etc)."),
+        tr("PSP and PS2). Textures "),
+        tr("and configuration data settings (vehicle, weapon parameters, etc)."),
         QString(),
-        QStringLiteral("Version: %1 public").arg(QString::fromLatin1(quill::kVersion)),
-        QStringLiteral("Designer: Ravelin"),
-        QStringLiteral("Years: 2010-2013"),
-        QString(),
-        QStringLiteral("======"),
-        QStringLiteral("Supported platforms: PSP and PS2"),
-        QStringLiteral("Supported formats: *.dtz"),
+        tr("Version: %1 public").arg(QString::fromLatin1(quill::kVersion)),
+        tr("Designer: Ravelin"),
+        tr("Years: 2010-2013"),
         QString(),
         QStringLiteral("======"),
-        QStringLiteral("Features:"),
-        QStringLiteral("* Support for texture resources in game.dtz (hud, particle, generic, fonts, menu): preview, "
+        tr("Supported platforms: PSP and PS2"),
+        tr("Supported formats: *.dtz"),
+        QString(),
+        QStringLiteral("======"),
+        tr("Features:"),
+        tr("* Support for texture resources in game.dtz (hud, particle, generic, fonts, menu): preview, "
                        "import and export."),
-        QStringLiteral("* Support for configuration data resources in game.dtz (weapons, handling, particle, "
+        tr("* Support for configuration data resources in game.dtz (weapons, handling, particle, "
                        "pedstats): preview and edit."),
         QString(),
         QStringLiteral("======"),
-        QStringLiteral("Notes:"),
-        QStringLiteral("* Replaced textures should have the same parameters as the original ones."),
-        QStringLiteral("* Application is still on testing development stage. Possible buggs will be corrected in "
+        tr("Notes:"),
+        tr("* Replaced textures should have the same parameters as the original ones."),
+        tr("* Application is still on testing development stage. Possible buggs will be corrected in "
                        "future versions. In particular, it will support larger "),
-        QStringLiteral("amount of resources in "),
-        QStringLiteral("game.dtz."),
-        QStringLiteral("* Many fields of configuration data are not described. For clarification edit settings.ini. "
+        tr("amount of resources in "),
+        tr("game.dtz."),
+        tr("* Many fields of configuration data are not described. For clarification edit settings.ini. "
                        "Also it is better to publish descriptions in forum "),
-        QStringLiteral("thread (link below)."),
-        QStringLiteral("* If for some reason program run occurs errors, remove the registry key \"Run Mode\" at "
+        tr("thread (link below)."),
+        tr("* If for some reason program run occurs errors, remove the registry key \"Run Mode\" at "
                        "\"HKEY_CURRENT_USER/Software/Ravelin "),
-        QStringLiteral("Quillmore\"."),
+        tr("Quillmore\"."),
         QString(),
-        QStringLiteral("Ctrl+A - switching alpha modes in the texture editor module."),
+        tr("Ctrl+A - switching alpha modes in the texture editor module."),
         QString(),
         QStringLiteral("======"),
-        QStringLiteral("Web site: ") + kMakerSite,
-        QStringLiteral("Forum thread: ") + makerForumThread(),
-        QStringLiteral("Please spread a link to the site instead of the program itself."),
-        QStringLiteral("Application will be updated periodically."),
+        tr("Web site: %1").arg(kMakerSite),
+        tr("Forum thread: %1").arg(makerForumThread()),
+        tr("Please spread a link to the site instead of the program itself."),
+        tr("Application will be updated periodically."),
     };
 }
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutWindow"));
-    makeFixedDialog(*this, QStringLiteral("About - Quillmore"), QSize(597, 408));
+    makeFixedDialog(*this, tr("About - Quillmore"), QSize(597, 408));
     setAutoFillBackground(true);
 
-    auto* version = new QLabel(QStringLiteral("Version: %1 development").arg(QString::fromLatin1(quill::kVersion)), this);
+    auto* version = new QLabel(tr("Version: %1 development").arg(QString::fromLatin1(quill::kVersion)), this);
     QFont versionFont(QStringLiteral("Calibri"), 14);
     versionFont.setBold(true);
     version->setFont(versionFont);
 
-    auto* notice = new QLabel(QStringLiteral("Quillmore is made by Ravelin, 2010-2013."), this);
+    auto* notice = new QLabel(tr("Quillmore is made by Ravelin, 2010-2013."), this);
     QPalette green = notice->palette();
     green.setColor(QPalette::WindowText, isDarkPalette(green) ? QColor(0x70, 0xD0, 0x70) : QColor(0, 128, 0));
     notice->setPalette(green);
 
-    auto* heading = new QLabel(QStringLiteral("CAUTION! ABOUT TEXTURE EDITOR MODULE."), this);
+    auto* heading = new QLabel(tr("CAUTION! ABOUT TEXTURE EDITOR MODULE."), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -156,16 +157,16 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 QStringList AboutWindow::cautionLines()
 {
     return {
-        QStringLiteral("This program contains texture editor module which makes it possible to change in-game "
+        tr("This program contains texture editor module which makes it possible to change in-game "
                        "textures."),
-        QStringLiteral("Please note several fundamentally important  issues  related  to  its  acceptable  usage."),
-        QStringLiteral("Developer   does not  endorse  or  encourage any usage of this program, which is not "
+        tr("Please note several fundamentally important  issues  related  to  its  acceptable  usage."),
+        tr("Developer   does not  endorse  or  encourage any usage of this program, which is not "
                        "consistent  with  human  moral"),
-        QStringLiteral("principles  or  which  can  insult  someone's  moral  dignity,  national  or  religious  "
+        tr("principles  or  which  can  insult  someone's  moral  dignity,  national  or  religious  "
                        "personality."),
-        QStringLiteral("This  primarily  applies  to  all  modified  in-game  textures.  This textures must not  "
+        tr("This  primarily  applies  to  all  modified  in-game  textures.  This textures must not  "
                        "contain any  kinds of  obscenities, "),
-        QStringLiteral("abusive inscriptions or any other insulting materials. In any form, direct or indirectly "
+        tr("abusive inscriptions or any other insulting materials. In any form, direct or indirectly "
                        "hidden ('pseudo-humorous', etc.)"),
     };
 }

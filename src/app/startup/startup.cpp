@@ -5,6 +5,7 @@
 #include "app/preferences/user_store.h"
 #include "app/startup/greeting_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
@@ -51,7 +52,8 @@ bool runFirstStart(const QString& dataFolder, GreetingWindow& intro,
 {
     const QString failed = writeSkinPictures(dataFolder);
     if (!failed.isEmpty()) {
-        showMessage(QStringLiteral("Cannot write the file %1").arg(QDir::toNativeSeparators(failed)));
+        showMessage(QCoreApplication::translate("quill::app::GreetingWindow", "Cannot write the file %1")
+                        .arg(QDir::toNativeSeparators(failed)));
         return false;
     }
     centreOnScreen(intro);
