@@ -33,9 +33,13 @@ SHOWING_CALLS = {
     "getOpenFileName", "getExistingDirectory", "getText", "getItem",
 }
 
+# HTML markup with only placeholders and entities between its tags: the texts it
+# holds are translated on their own.
+MARKUP = re.compile(r"\s*<[^>]*>(?:(?:[^<A-Za-z]|&[a-z]+;)*<[^>]*>)*\s*", re.S)
+
 # Calls whose literals never reach the user as text.
 TECHNICAL_CALLS = {
-    "setObjectName", "findChild", "findChildren", "setStyleSheet", "QFont", "QRegularExpression", "setProperty",
+    "setObjectName", "setFamilies", "findChild", "findChildren", "setStyleSheet", "QFont", "QRegularExpression", "setProperty",
     "property", "startDetached", "setProgram", "qWarning", "qDebug", "qCritical", "qInfo", "Q_ASSERT_X",
     "static_assert", "invalid_argument", "logic_error", "toString", "fromString", "QSettings", "value",
     "setValue", "contains", "endsWith", "startsWith", "setDefaultSuffix", "QTemporaryDir", "QTemporaryFile",
@@ -125,7 +129,7 @@ def verdict(code, offset, text):
         return "ok"
     if meaningful and meaningful[0] in SHOWING_CALLS:
         return "show"
-    if SPACE_THEN_LETTER.search(text):
+    if SPACE_THEN_LETTER.search(text) and not MARKUP.fullmatch(text):
         return "looks"
     return "ok"
 

@@ -96,8 +96,7 @@ TEST(TranslationFilesTest, TheGermanFileHoldsExactlyTheTextsOfTheSources)
         << "\nNew texts:" << listed(added) << "\nTexts no longer in the sources:" << listed(gone);
 }
 
-// Enabled once the German translation is written.
-TEST(TranslationFilesTest, DISABLED_TheGermanTranslationIsComplete)
+TEST(TranslationFilesTest, TheGermanTranslationIsComplete)
 {
     TextSet unfinished;
     for (const Message& message : readMessages(kGermanFile))

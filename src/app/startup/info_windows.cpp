@@ -139,6 +139,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     auto* caution = new QLabel(cautionLines().join(QLatin1Char('\n')), this);
     caution->setObjectName(QStringLiteral("cautionText"));
     caution->setFont(windowFont(7));
+    // The English lines fit as they are broken; a longer translation wraps.
+    caution->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(version);

@@ -64,7 +64,6 @@ PreviewPanel::PreviewPanel(QWidget* parent)
     viewport()->setMouseTracking(true);
     backdropList_->setObjectName(QStringLiteral("backdropList"));
     backdropList_->addItems(backdropNames());
-    backdropList_->setFixedWidth(kBackdropListWidth);
     connect(backdropList_, &QComboBox::currentIndexChanged, this, [this](int row) {
         if (const auto chosen = settings::backdropFromNumber(row))
             setBackdrop(*chosen);
@@ -74,7 +73,6 @@ PreviewPanel::PreviewPanel(QWidget* parent)
     zoomList_->addItem(zoomCaption(kFit), kFit);
     for (const int factor : kZoomFactors)
         zoomList_->addItem(zoomCaption(factor), factor);
-    zoomList_->setFixedWidth(kZoomListWidth);
     connect(zoomList_, &QComboBox::activated, this,
             [this](int row) { setZoom(zoomList_->itemData(row).toInt()); });
     placeLists();
@@ -161,9 +159,11 @@ void PreviewPanel::placeLists()
     const int listHeight = std::max(backdropList_->sizeHint().height(), zoomList_->sizeHint().height());
     setViewportMargins(0, listHeight + 2 * kListMargin, 0, 0);
     const int right = viewport()->geometry().right() + 1 - kListMargin;
-    backdropList_->setGeometry(right - kBackdropListWidth, kListMargin, kBackdropListWidth, listHeight);
-    zoomList_->setGeometry(backdropList_->x() - kListMargin - kZoomListWidth, kListMargin, kZoomListWidth,
-                           listHeight);
+    // The designed widths, or more where a translation's longer items need it.
+    const int backdropWidth = std::max(kBackdropListWidth, backdropList_->sizeHint().width());
+    const int zoomWidth = std::max(kZoomListWidth, zoomList_->sizeHint().width());
+    backdropList_->setGeometry(right - backdropWidth, kListMargin, backdropWidth, listHeight);
+    zoomList_->setGeometry(backdropList_->x() - kListMargin - zoomWidth, kListMargin, zoomWidth, listHeight);
 }
 
 // A picture larger than the room is shrunk smoothly to fit; a smaller one is

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/texture_page/texture_page.h"
 
+#include "app/look/flow_layout.h"
 #include "app/look/skins.h"
 #include "app/session/comparison_state.h"
 #include "app/session/editor_session.h"
@@ -260,17 +261,23 @@ void TexturePage::createControls()
     tools->addWidget(showAsReadButton_);
     tools->addStretch();
 
-    auto* values = new QHBoxLayout;
-    values->setSpacing(2);
-    values->addWidget(new QLabel(tr("   Width:"), this));
-    values->addWidget(widthLabel_);
-    values->addWidget(new QLabel(tr("   Height:"), this));
-    values->addWidget(heightLabel_);
-    values->addWidget(new QLabel(tr("    Bits per pixel:"), this));
-    values->addWidget(bitsPerPixelLabel_);
-    values->addWidget(new QLabel(tr("   Offset:"), this));
-    values->addWidget(offsetLabel_);
-    values->addStretch();
+    // Each caption stays with its value; the pairs wrap to a second line only
+    // where a translation makes them wider than the page.
+    auto* values = new QWidget(this);
+    valueFlow_ = new FlowLayout(2, values);
+    const std::pair<QString, QLabel*> captionedValues[] = {{tr("   Width:"), widthLabel_},
+                                                           {tr("   Height:"), heightLabel_},
+                                                           {tr("    Bits per pixel:"), bitsPerPixelLabel_},
+                                                           {tr("   Offset:"), offsetLabel_}};
+    for (const auto& [caption, value] : captionedValues) {
+        auto* pair = new QWidget(values);
+        auto* pairLayout = new QHBoxLayout(pair);
+        pairLayout->setContentsMargins(0, 0, 0, 0);
+        pairLayout->setSpacing(2);
+        pairLayout->addWidget(new QLabel(caption, pair));
+        pairLayout->addWidget(value);
+        valueFlow_->addWidget(pair);
+    }
 
     auto* pageRow = new QHBoxLayout;
     pageRow->setSpacing(12);
@@ -320,7 +327,7 @@ void TexturePage::createControls()
     list->addWidget(textureList_);
     layout->addLayout(list, 1, 0, 2, 1);
     layout->addLayout(pagedPreview, 1, 1);
-    layout->addLayout(values, 2, 1);
+    layout->addWidget(values, 2, 1);
     pixelReadoutLabel_ = new QLabel(this);
     pixelReadoutLabel_->setObjectName(QStringLiteral("pixelReadoutLabel"));
     pixelReadoutLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -493,6 +500,8 @@ void TexturePage::showLevel()
     heightLabel_->setText(facts.height);
     bitsPerPixelLabel_->setText(facts.bitsPerPixel);
     offsetLabel_->setText(facts.offset);
+    // A value's new width does not reach the flow of captions by itself.
+    valueFlow_->invalidate();
     if (controller_->failure().isEmpty())
         previewPanel_->showPicture(controller_->picture());
     else

@@ -19,6 +19,7 @@ class QToolButton;
 namespace quill::app {
 
 class ComparisonState;
+class FlowLayout;
 class EditorSession;
 class MipPageSelector;
 class PaletteView;
@@ -126,6 +127,7 @@ private:
     QLabel* heightLabel_ = nullptr;
     QLabel* bitsPerPixelLabel_ = nullptr;
     QLabel* offsetLabel_ = nullptr;
+    FlowLayout* valueFlow_ = nullptr; // the four captions with their values
     QLabel* importOutcomeLabel_ = nullptr;
     QLabel* pixelReadoutLabel_ = nullptr;
     PaletteView* palette_ = nullptr;

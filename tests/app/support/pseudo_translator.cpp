@@ -37,7 +37,18 @@ QString PseudoTranslator::translate(const char*, const char* sourceText, const c
     // Qt asks for the layout direction by this text; a translation answers "LTR" or "RTL".
     if (sourceText == nullptr || *sourceText == '\0' || qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
         return {};
-    return lengthen(QString::fromUtf8(sourceText));
+    // A file dialog's filter list ends in its patterns, which a bracket after them would break; each filter is
+    // lengthened on its own, its patterns kept.
+    const QString text = QString::fromUtf8(sourceText);
+    static const QRegularExpression filter(QStringLiteral("^(.*\\S)( \\([^()]*\\))$"));
+    if (text.contains(QStringLiteral("(*"))) {
+        QStringList filters = text.split(QStringLiteral(";;"));
+        for (QString& one : filters)
+            if (const QRegularExpressionMatch match = filter.match(one); match.hasMatch())
+                one = lengthen(match.captured(1)) + match.captured(2);
+        return filters.join(QStringLiteral(";;"));
+    }
+    return lengthen(text);
 }
 
 QString PseudoTranslator::lengthen(const QString& text)

@@ -165,7 +165,7 @@ TEST_F(TextureInspectionTest, FitFillsThePanelBelowItsListsInWholeStepsOrShrinks
     } cases[] = {
         {{800, 500}, 0, "radar_disc", true}, // 64 x 64
         {{800, 500}, 2, "spark", true},      // 16 x 16
-        {{150, 90}, 0, "radar_disc", false},
+        {{150, 90}, 0, "hud_panel", false}, // 256 x 128
         {{120, 80}, 2, "spark", true}, // the smallest panel
     };
     for (const auto& c : cases) {
