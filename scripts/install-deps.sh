@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev zlib1g-dev libdeflate-dev
   # Translations: lupdate and lrelease with their CMake functions; the check
   # for texts outside tr() is a Python script.
-  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools python3
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n python3
   # Charts of a table's column (Qt Charts' CMake package also needs Qt OpenGL's).
   qt6-charts-dev libqt6opengl6-dev
   libpng-dev libimagequant-dev
