@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/texture_page/import_preview_dialog.h"
 
+#include "app/guide/guide_pages.h"
+#include "app/guide/guide_window.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -64,6 +67,7 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget* parent, const ImportPreviewQue
     buttons_->button(QDialogButtonBox::Ok)->setText(tr("Import"));
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    offerGuideHelp(*buttons_, guide_section::kImportPicture);
 
     auto* pictures = new QGridLayout;
     pictures->addWidget(new QLabel(tr("Before"), this), 0, 0, Qt::AlignHCenter);

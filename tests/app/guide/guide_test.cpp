@@ -6,6 +6,7 @@
 #include "app/main_window/change_cells_dialog.h"
 #include "app/main_window/preferences_dialog.h"
 #include "app/preferences/preferences.h"
+#include "app/texture_page/import_preview_dialog.h"
 #include "app/texture_page/texture_file_dialogs.h"
 #include "app/support/test_application.h"
 
@@ -131,6 +132,7 @@ TEST(GuideHelpButtons, OpenTheGuideAtTheirSection)
     PreferencesDialog preferences(Preferences{}, &window);
     ChangeCellsDialog changeCells(QStringLiteral("2 cells of weapons"), &window);
     TextureImportDialog textureImport(&window, ImportQuestion{});
+    ImportPreviewDialog importPreview(&window, ImportPreviewQuestion{});
     const struct {
         QDialog* dialog;
         const char* section;
@@ -138,6 +140,7 @@ TEST(GuideHelpButtons, OpenTheGuideAtTheirSection)
         {&preferences, guide_section::kPreferences},
         {&changeCells, guide_section::kChangeCells},
         {&textureImport, guide_section::kImportPicture},
+        {&importPreview, guide_section::kImportPicture},
     };
     for (const auto& [dialog, section] : cases) {
         dialog->show();
