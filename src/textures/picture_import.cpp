@@ -138,17 +138,23 @@ std::optional<std::vector<std::uint8_t>> indicesInPalette(const RgbaPicture& pic
 // search walks outwards from the colour's red, stopping once the red
 // difference alone is larger than the best distance found.
 class NearestEntry {
+    // An entry's red, the key the entries are sorted by.
+    auto redOf() const
+    {
+        return [this](std::uint8_t i) { return palette_[i].r; };
+    }
+
 public:
     explicit NearestEntry(const std::vector<Rgba>& palette) : palette_(palette), byRed_(palette.size())
     {
         for (std::size_t i = 0; i < byRed_.size(); ++i)
             byRed_[i] = static_cast<std::uint8_t>(i);
-        std::ranges::stable_sort(byRed_, {}, [this](std::uint8_t i) { return palette_[i].r; });
+        std::ranges::stable_sort(byRed_, {}, redOf());
     }
 
     std::uint8_t operator()(Rgba colour) const
     {
-        const auto start = std::ranges::lower_bound(byRed_, colour.r, {}, [this](std::uint8_t i) { return palette_[i].r; });
+        const auto start = std::ranges::lower_bound(byRed_, colour.r, {}, redOf());
         Best best;
         for (auto it = start; it != byRed_.end() && consider(colour, *it, best); ++it) {
         }
