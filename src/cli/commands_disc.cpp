@@ -9,6 +9,7 @@
 #include "document/player_patch.h"
 #include "dtz/file_io.h"
 #include "dtz/file_name.h"
+#include "language/shown_text.h"
 
 #include <ostream>
 
@@ -42,7 +43,7 @@ int runGet(const Arguments& arguments, Io io)
                << '\n';
         return kSuccess;
     } catch (const std::exception& error) {
-        io.err << error.what() << '\n';
+        io.err << language::shownErrorBytes(error) << '\n';
         return kUserError;
     }
 }
@@ -63,7 +64,7 @@ std::optional<std::vector<std::uint8_t>> gameFileBytes(const std::string& path, 
     try {
         return dtz::readWholeFile(path);
     } catch (const dtz::FileError& error) {
-        io.err << error.what() << '\n';
+        io.err << language::shownErrorBytes(error) << '\n';
         return std::nullopt;
     }
 }
@@ -92,7 +93,7 @@ int runPut(const Arguments& arguments, Io io)
                << '\n';
         return kSuccess;
     } catch (const std::exception& error) {
-        io.err << error.what() << '\n';
+        io.err << language::shownErrorBytes(error) << '\n';
         if (result.doesNotFitInPlace)
             io.err << translated(kMoveHint) << '\n';
         return kUserError;
@@ -120,7 +121,7 @@ int runRecover(const Arguments& arguments, Io io)
                << '\n';
         return kSuccess;
     } catch (const std::exception& error) {
-        io.err << error.what() << '\n';
+        io.err << language::shownErrorBytes(error) << '\n';
         return kUserError;
     }
 }
@@ -144,7 +145,7 @@ int runPatchImage(const Arguments& arguments, Io io)
                << '\n';
         return kSuccess;
     } catch (const document::PlayerPatchError& error) {
-        io.err << error.what() << '\n';
+        io.err << language::shownErrorBytes(error) << '\n';
         return kUserError;
     }
 }

@@ -2,6 +2,7 @@
 // The palette command: a texture's palette printed, written as a palette file, or set from one.
 #include "cli_document.h"
 #include "cli_text.h"
+#include "language/shown_text.h"
 #include "texture_choice.h"
 
 #include "document/document.h"
@@ -61,10 +62,10 @@ int setPalette(document::Document& document, const textures::TextureEntry& entry
         const std::vector<std::uint8_t> file = dtz::readWholeFile(input);
         document.setTexturePalette(entry, textures::readPaletteFile(paletteFileKind(input), file));
     } catch (const dtz::FileError& error) {
-        io.err << error.what() << '\n';
+        io.err << language::shownErrorBytes(error) << '\n';
         return kUserError;
     } catch (const textures::TextureError& error) {
-        io.err << input.filename().string() << ": " << error.what() << '\n';
+        io.err << input.filename().string() << ": " << language::shownErrorBytes(error) << '\n';
         return kUserError;
     }
     const ExitStatus saved = saveAsAsked(document, arguments, document::OversizedDictionary::WriteNothing, io);
@@ -104,14 +105,14 @@ int runPalette(const Arguments& arguments, Io io)
     try {
         colours = document.texturePalette(*entry);
     } catch (const textures::TextureError& error) {
-        io.err << error.what() << '\n';
+        io.err << language::shownErrorBytes(error) << '\n';
         return kUserError;
     }
     if (out) {
         try {
             dtz::replaceFileAtomically(*out, textures::writePaletteFile(paletteFileKind(*out), colours, entry->name));
         } catch (const dtz::FileError& error) {
-            io.err << error.what() << '\n';
+            io.err << language::shownErrorBytes(error) << '\n';
             return kUserError;
         }
         return kSuccess;

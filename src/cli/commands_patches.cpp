@@ -7,6 +7,7 @@
 
 #include "document/document.h"
 #include "document/patch.h"
+#include "language/shown_text.h"
 
 #include <ostream>
 
@@ -33,7 +34,7 @@ int runDiff(const Arguments& arguments, Io io)
                << '\n';
         return kSuccess;
     } catch (const document::PatchError& error) {
-        io.err << error.what() << '\n';
+        io.err << language::shownErrorBytes(error) << '\n';
         return kUserError;
     }
 }

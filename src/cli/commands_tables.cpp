@@ -4,6 +4,7 @@
 #include "cli_text.h"
 
 #include "document/table_tools.h"
+#include "language/shown_text.h"
 #include "tables/field_info.h"
 #include "tables/grid.h"
 #include "tables/grid_files.h"
@@ -75,7 +76,7 @@ int runApply(const Arguments& arguments, Io io)
             imported = tables::importGridFile(tables::readGridFile(path), document.layout(kinds[i]),
                                               document.grid(kinds[i]));
         } catch (const tables::GridFormatError& error) {
-            io.err << path << ": " << error.what() << '\n';
+            io.err << path << ": " << language::shownErrorBytes(error) << '\n';
             return kUserError;
         }
         if (imported.badCell && (!firstBad || kinds[i] < firstBad->kind))

@@ -4,6 +4,7 @@
 #include "cli.h"
 #include "cli_document.h"
 #include "cli_text.h"
+#include "language/shown_text.h"
 #include "texture_choice.h"
 
 #include "document/batch_import.h"
@@ -131,7 +132,7 @@ bool writeOutput(const std::filesystem::path& path, std::span<const std::uint8_t
         dtz::replaceFileAtomically(path, bytes);
         return true;
     } catch (const dtz::FileError& error) {
-        io.err << error.what() << '\n';
+        io.err << language::shownErrorBytes(error) << '\n';
         return false;
     }
 }
@@ -169,7 +170,7 @@ DictionaryExport planDictionary(document::Document& document, Dictionary diction
         try {
             planned.files.push_back({folder / name, exportBytes(kind, false, document, entry, page)});
         } catch (const textures::TextureError& error) {
-            problems.emplace_back(error.what());
+            problems.emplace_back(language::shownErrorBytes(error));
         }
     }
     planned.progress =
@@ -263,7 +264,7 @@ int runExport(const Arguments& arguments, Io io)
     try {
         return writeOutput(out, exportBytes(kind, alpha, document, *entry, page), io) ? kSuccess : kUserError;
     } catch (const textures::TextureError& error) {
-        io.err << error.what() << '\n';
+        io.err << language::shownErrorBytes(error) << '\n';
         return kUserError;
     }
 }
@@ -322,7 +323,7 @@ int runImport(const Arguments& arguments, Io io)
     try {
         file = dtz::readWholeFile(input);
     } catch (const dtz::FileError& error) {
-        io.err << error.what() << '\n';
+        io.err << language::shownErrorBytes(error) << '\n';
         return kUserError;
     }
     document::Document document;
@@ -333,7 +334,7 @@ int runImport(const Arguments& arguments, Io io)
     try {
         imported = document.importTexture(*entry, page, entry->swizzled, kind, file, importOptions(arguments));
     } catch (const textures::TextureError& error) {
-        io.err << error.what() << '\n';
+        io.err << language::shownErrorBytes(error) << '\n';
         return kUserError;
     }
     // A fonts or menu dictionary that no longer fits its room stops the whole save.

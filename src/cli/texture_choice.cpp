@@ -4,6 +4,7 @@
 #include "cli_document.h"
 #include "cli_text.h"
 
+#include "language/shown_text.h"
 #include "textures/texture_error.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ bool showDictionary(document::Document& document, Dictionary dictionary, Io io)
     try {
         document.selectDictionary(dictionary);
     } catch (const textures::TextureError& error) {
-        io.err << error.what() << '\n';
+        io.err << language::shownErrorBytes(error) << '\n';
         return false;
     }
     if (document.textures().refused) {

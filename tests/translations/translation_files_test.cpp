@@ -80,8 +80,10 @@ TEST(TranslationFilesTest, TheGermanFileHoldsExactlyTheTextsOfTheSources)
     const QString fresh = QString::fromStdString((dir / "quillmore_de.ts").string());
     ASSERT_TRUE(QFile::copy(kGermanFile, fresh));
     QProcess lupdate;
-    lupdate.start(kLupdate, {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
-                             QStringLiteral("-silent"), QLatin1Char('@') + kSourceList, QStringLiteral("-ts"), fresh});
+    // The options update_translations runs lupdate with, a CMake list.
+    QStringList arguments = QStringLiteral(QUILLMORE_LUPDATE_OPTIONS).split(QLatin1Char(';'));
+    arguments << QStringLiteral("-silent") << QLatin1Char('@') + kSourceList << QStringLiteral("-ts") << fresh;
+    lupdate.start(kLupdate, arguments);
     ASSERT_TRUE(lupdate.waitForFinished(-1));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 

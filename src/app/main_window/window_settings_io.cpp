@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window/window_settings_io.h"
+#include "language/shown_text.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,7 +14,7 @@ bool storeWindowSettings(const std::filesystem::path& path, const settings::Wind
         settings::writeWindowSettings(path, settings);
         return true;
     } catch (const settings::SettingsWriteError& error) {
-        showMessage(QString::fromStdString(error.what()));
+        showMessage(language::shownError(error));
         return false;
     }
 }

@@ -4,6 +4,7 @@
 #include "app/session/app_paths.h"
 #include "app/session/editor_session.h"
 #include "document/patch.h"
+#include "language/shown_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -48,7 +49,7 @@ bool ComparisonState::compareWith(const QString& path)
     try {
         comparison_ = session_.compareWith(*other);
     } catch (const document::PatchError& error) {
-        session_.channel().showMessage(cannotCompareText(path, QString::fromUtf8(error.what())));
+        session_.channel().showMessage(cannotCompareText(path, language::shownError(error)));
         return false;
     }
     other_ = std::move(other);
@@ -79,7 +80,7 @@ void ComparisonState::refresh()
         comparison_ = session_.compareWith(*other_);
     } catch (const std::exception& error) {
         const QString text = tr("The comparison with %1 has ended:\n\n%2")
-                                 .arg(QFileInfo(otherPath_).fileName(), QString::fromUtf8(error.what()));
+                                 .arg(QFileInfo(otherPath_).fileName(), language::shownError(error));
         stop();
         session_.channel().showMessage(text);
         return;

@@ -13,6 +13,7 @@
 #include "document/patch.h"
 #include "document/player_patch.h"
 #include "dtz/file_io.h"
+#include "language/shown_text.h"
 #include "tables/editable_cells.h"
 #include "tables/layouts.h"
 #include "textures/inspection.h"
@@ -225,7 +226,7 @@ bool EditorSession::settleUnfinishedWrite(const std::filesystem::path& image, co
         else
             document::putBackUnfinishedWrite(image);
     } catch (const std::exception& error) {
-        channel_.showMessage(fromUtf8(error.what()));
+        channel_.showMessage(language::shownError(error));
         return false;
     }
     return true;
@@ -536,7 +537,7 @@ void EditorSession::exportPlayerPatch()
         try {
             made = document::makePlayerPatch(toPath(original), document_.filePath(), toPath(out), tell);
         } catch (const document::PlayerPatchError& error) {
-            failure = fromUtf8(error.what());
+            failure = language::shownError(error);
         }
     });
     saving_ = false;

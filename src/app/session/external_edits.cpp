@@ -3,6 +3,7 @@
 
 #include "app/session/app_paths.h"
 #include "dtz/file_io.h"
+#include "language/shown_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -157,7 +158,7 @@ void ExternalEdits::importSettled()
             import_(edit, dtz::readWholeFile(toPath(seen.path)));
             edit.problem.clear();
         } catch (const std::exception& error) {
-            edit.problem = QString::fromUtf8(error.what());
+            edit.problem = language::shownError(error);
         }
         emit editsChanged();
     }

@@ -2,6 +2,7 @@
 #include "app/session/recovery_keeper.h"
 
 #include "app/session/app_paths.h"
+#include "language/shown_text.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -82,7 +83,7 @@ bool RecoveryKeeper::offer()
         recovery = document::readRecoveryFile(file);
     } catch (const document::PatchError& error) {
         channel_.showMessage(tr("The unsaved changes kept in %1 cannot be recovered. %2")
-                                 .arg(fromPath(file), fromUtf8(error.what())));
+                                 .arg(fromPath(file), language::shownError(error)));
         return false;
     }
     if (!recovery)

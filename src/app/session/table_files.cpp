@@ -4,6 +4,7 @@
 #include "app/session/app_paths.h"
 #include "app/session/caption_text.h"
 #include "dtz/file_io.h"
+#include "language/shown_text.h"
 #include "tables/grid_files.h"
 #include "tables/layouts.h"
 #include "tables/table_io.h"
@@ -54,7 +55,7 @@ std::optional<QString> writeTableFile(const tables::Grid& table, const QString& 
         dtz::replaceFileAtomically(toPath(path),
                                    std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
+        return language::shownError(error);
     }
     return std::nullopt;
 }
@@ -69,7 +70,7 @@ TableFileImport readTableFile(GridRef grid, const tables::Grid& table, const QSt
     } catch (const tables::GridFormatError& error) {
         outcome.message = QCoreApplication::translate("quill::app::TableFiles",
                                                       "%1: %2\n\nThe table was not imported; nothing changed.")
-                              .arg(fileName(path), QString::fromUtf8(error.what()));
+                              .arg(fileName(path), language::shownError(error));
         return outcome;
     }
     if (plan.badCell) {

@@ -7,6 +7,7 @@
 #include "app/session/external_edits.h"
 #include "app/session/preview_files.h"
 #include "dtz/file_io.h"
+#include "language/shown_text.h"
 #include "textures/texture_browser.h"
 #include "textures/texture_error.h"
 #include "textures/texture_level.h"
@@ -313,7 +314,7 @@ void TextureController::redraw()
     } catch (const textures::TextureError& error) {
         ++redrawCount_;
         shownLevel_.reset();
-        failure_ = tr("This texture cannot be shown:\n%1").arg(QString::fromUtf8(error.what()));
+        failure_ = tr("This texture cannot be shown:\n%1").arg(language::shownError(error));
     }
     emit levelShown();
 }
@@ -465,7 +466,7 @@ void TextureController::importTexture(const ImportAnswer& answer)
         try {
             return previewImport(choices, *file, scale);
         } catch (const std::exception& error) {
-            return ImportPreview{choices, {}, QString::fromUtf8(error.what()), nullptr};
+            return ImportPreview{choices, {}, language::shownError(error), nullptr};
         }
     };
     if (const std::optional<ImportPreview> confirmed = session_.channel().confirmTextureImport(question))

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/session/user_channel.h"
 
+#include "language/shown_text.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -13,7 +15,7 @@ void guarded(UserChannel& channel, const std::function<void()>& command)
     try {
         command();
     } catch (const std::exception& error) {
-        channel.showMessage(QString::fromUtf8(error.what()));
+        channel.showMessage(language::shownError(error));
     }
 }
 
