@@ -41,13 +41,14 @@ MARKUP = re.compile(r"\s*<[^>]*>(?:(?:[^<A-Za-z]|&[a-z]+;)*<[^>]*>)*\s*", re.S)
 TECHNICAL_CALLS = {
     "setObjectName", "setFamilies", "findChild", "findChildren", "setStyleSheet", "QFont", "QRegularExpression", "setProperty",
     "property", "startDetached", "setProgram", "qWarning", "qDebug", "qCritical", "qInfo", "Q_ASSERT_X",
-    "static_assert", "invalid_argument", "logic_error", "toString", "fromString", "QSettings", "value",
+    "static_assert", "invalid_argument", "logic_error", "out_of_range", "length_error", "toString", "fromString", "QSettings", "value",
     "setValue", "contains", "endsWith", "startsWith", "setDefaultSuffix", "QTemporaryDir", "QTemporaryFile",
     "QUrl", "setOrganizationName", "setApplicationName", "QIcon", "QPixmap", "QImage", "save", "load",
     "connect", "SIGNAL", "SLOT", "printf", "fprintf", "getenv", "qgetenv", "qEnvironmentVariable",
 }
 
-TRANSLATING_CALLS = {"tr", "translate", "QT_TR_NOOP", "QT_TRANSLATE_NOOP", "QT_TRANSLATE_NOOP3", "qtTrId"}
+# USER_TEXT marks the core's templates (text/user_text.h); lupdate reads it as QT_TRANSLATE_NOOP.
+TRANSLATING_CALLS = {"tr", "translate", "QT_TR_NOOP", "QT_TRANSLATE_NOOP", "QT_TRANSLATE_NOOP3", "qtTrId", "USER_TEXT"}
 
 # Tokens: comments, character literals, string literals (with any prefix, raw strings too), preprocessor lines.
 TOKEN = re.compile(
@@ -150,10 +151,14 @@ def read_allowed(path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--allowed", required=True, help="the allow-list file")
+    parser.add_argument("--allowed", required=True, action="append", help="an allow-list file (repeatable)")
     parser.add_argument("folders", nargs="+", help="source folders to scan")
     arguments = parser.parse_args()
-    allowed, skipped = read_allowed(arguments.allowed)
+    allowed, skipped = set(), []
+    for path in arguments.allowed:
+        more_allowed, more_skipped = read_allowed(path)
+        allowed |= more_allowed
+        skipped += more_skipped
 
     findings = []
     for folder in arguments.folders:
@@ -175,7 +180,8 @@ def main():
         print(finding)
     if findings:
         print(f"\nThese texts look user-visible but are not translated: wrap them in tr() (or "
-              f"QCoreApplication::translate, QT_TRANSLATE_NOOP), or list them in {arguments.allowed} "
+              f"QCoreApplication::translate, QT_TRANSLATE_NOOP; USER_TEXT in the core), or list them in "
+              f"{' or '.join(arguments.allowed)} "
               f"when they are no text for a user.", file=sys.stderr)
         return 1
     return 0
