@@ -43,6 +43,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace quill::app {
 
 using tables::Game;
@@ -61,6 +63,12 @@ constexpr GridRef kGrids[] = {
     {TableKind::Weapons, Game::Vcs},  {TableKind::Particle, Game::Lcs}, {TableKind::Particle, Game::Vcs},
     {TableKind::Pedstats, Game::Lcs}, {TableKind::Pedstats, Game::Vcs},
 };
+
+// The status boxes' widths, made for the English texts.
+constexpr int kFactBoxWidth = 145;
+constexpr int kFileNameBoxWidth = 153;
+// The narrowest the file name gets when longer translated facts need the room; its tooltip has the whole path.
+constexpr int kLeastFileNameBoxWidth = 60;
 
 QLabel* statusBox(const QString& name, int width, const std::shared_ptr<const SkinSet>& skins, QWidget* parent)
 {
@@ -371,10 +379,12 @@ void MainWindow::createStatusBar()
     bar->setFixedHeight(kStatusBarHeight);
     bar->setSizeGripEnabled(false);
     bar->setContentsMargins(0, 0, 0, 0);
-    workModeBox_ = statusBox(QStringLiteral("workModeBox"), 145, skins_, bar);
-    unpackedSizeBox_ = statusBox(QStringLiteral("unpackedSizeBox"), 145, skins_, bar);
-    packedSizeBox_ = statusBox(QStringLiteral("packedSizeBox"), 145, skins_, bar);
-    fileNameBox_ = statusBox(QStringLiteral("fileNameBox"), 153, skins_, bar);
+    workModeBox_ = statusBox(QStringLiteral("workModeBox"), kFactBoxWidth, skins_, bar);
+    unpackedSizeBox_ = statusBox(QStringLiteral("unpackedSizeBox"), kFactBoxWidth, skins_, bar);
+    packedSizeBox_ = statusBox(QStringLiteral("packedSizeBox"), kFactBoxWidth, skins_, bar);
+    fileNameBox_ = statusBox(QStringLiteral("fileNameBox"), kFileNameBoxWidth, skins_, bar);
+    // It narrows when the facts before it take more room than in English.
+    fileNameBox_->setMinimumWidth(kLeastFileNameBoxWidth);
     static_cast<StatusBox*>(fileNameBox_)->setElided(true);
     // For a game.dtz in a disc image, the room it has left where it lies.
     // It narrows, the number still in sight, to share the smallest window with the other boxes.
@@ -438,6 +448,10 @@ void MainWindow::showStatus(const document::StatusTexts& status)
     unpackedSizeBox_->setText(fromUtf8(status.unpackedSize));
     packedSizeBox_->setText(fromUtf8(status.packedSize));
     fileNameBox_->setText(fromUtf8(status.fileName));
+    // The facts show whole: a translation longer than the English widens its box.
+    for (QLabel* box : {workModeBox_, unpackedSizeBox_, packedSizeBox_})
+        box->setFixedWidth(std::max(kFactBoxWidth, box->sizeHint().width()));
+    fitSiteLink();
     // The box shows the name; its tooltip the whole path (and the path inside a disc image).
     fileNameBox_->setToolTip(session_.isOpen() ? fromUtf8(document::locationText(session_.document().location()))
                                                : QString());
