@@ -80,8 +80,8 @@ TEST(TranslationFilesTest, TheGermanFileHoldsExactlyTheTextsOfTheSources)
     const QString fresh = QString::fromStdString((dir / "quillmore_de.ts").string());
     ASSERT_TRUE(QFile::copy(kGermanFile, fresh));
     QProcess lupdate;
-    // The options update_translations runs lupdate with, a CMake list.
-    QStringList arguments = QStringLiteral(QUILLMORE_LUPDATE_OPTIONS).split(QLatin1Char(';'));
+    // The options update_translations runs lupdate with, `|` between them.
+    QStringList arguments = QStringLiteral(QUILLMORE_LUPDATE_OPTIONS).split(QLatin1Char('|'));
     arguments << QStringLiteral("-silent") << QLatin1Char('@') + kSourceList << QStringLiteral("-ts") << fresh;
     lupdate.start(kLupdate, arguments);
     ASSERT_TRUE(lupdate.waitForFinished(-1));
