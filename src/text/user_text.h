@@ -6,11 +6,14 @@
 // also what files and logs get.
 #pragma once
 
+// <string> before <concepts>: Qt 6.4's moc cannot parse a header whose first
+// standard header is <concepts>.
+#include <string>
+
 #include <concepts>
 #include <functional>
 #include <span>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 #include <vector>
 
