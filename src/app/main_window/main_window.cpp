@@ -24,6 +24,7 @@
 #include "app/session/texture_controller.h"
 #include "app/startup/info_windows.h"
 #include "app/texture_page/texture_page.h"
+#include "language/shown_text.h"
 
 #include "quillmore_version.h"
 
@@ -434,10 +435,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::showStatus(const document::StatusTexts& status)
 {
-    workModeBox_->setText(fromUtf8(status.workMode));
-    unpackedSizeBox_->setText(fromUtf8(status.unpackedSize));
-    packedSizeBox_->setText(fromUtf8(status.packedSize));
-    fileNameBox_->setText(fromUtf8(status.fileName));
+    workModeBox_->setText(language::shownText(status.workMode));
+    unpackedSizeBox_->setText(language::shownText(status.unpackedSize));
+    packedSizeBox_->setText(language::shownText(status.packedSize));
+    fileNameBox_->setText(language::shownText(status.fileName));
     // The box shows the name; its tooltip the whole path (and the path inside a disc image).
     fileNameBox_->setToolTip(session_.isOpen() ? fromUtf8(document::locationText(session_.document().location()))
                                                : QString());
@@ -503,7 +504,7 @@ void MainWindow::saveFile()
 void MainWindow::showSaveResult(const document::SaveResult& result)
 {
     for (const document::SaveEvent& event : result.events) {
-        QString text = fromUtf8(document::saveEventText(event));
+        QString text = language::shownText(document::saveEventText(event));
         if (const auto* failure = std::get_if<document::TableFailure>(&event))
             showFailedCell(*failure);
         else if (std::holds_alternative<document::SaveFileError>(event))
