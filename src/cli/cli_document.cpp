@@ -4,6 +4,7 @@
 #include "cli_text.h"
 
 #include "dtz/file_name.h"
+#include "language/shown_text.h"
 #include "settings/settings_file.h"
 #include "tables/grid_json.h"
 
@@ -21,7 +22,7 @@ void reportSave(const document::SaveResult& result, Io io)
     for (const document::SaveEvent& event : result.events) {
         const bool tableFailure = std::holds_alternative<document::TableFailure>(event);
         if (!tableFailure || !tableMessageShown)
-            io.err << document::saveEventText(event) << '\n';
+            io.err << language::shownBytes(document::saveEventText(event)) << '\n';
         tableMessageShown = tableMessageShown || tableFailure;
     }
     for (const document::TableFailure& failure : result.tableFailures())
@@ -51,7 +52,8 @@ std::vector<std::string> writeRefusals(document::Document& document, const docum
         else if (risk == document::WriteRisk::InPlaceWithoutBackup)
             instead = translated(QT_TRANSLATE_NOOP("cli", "leave out --no-backup (%1 is kept first) or %2"),
                                  dtz::utf8Path(document.backupFile().filename()), instead);
-        refusals.push_back(document::writeRefusalText(risk, document.filePath(), instead));
+        refusals.push_back(language::shownBytes(
+            document::writeRefusalText(risk, document.filePath(), text::UserText::verbatim(instead))));
     }
     return refusals;
 }
@@ -81,7 +83,7 @@ bool openDocument(document::Document& document, const document::Location& locati
 {
     document::LoadResult result = document.open(location);
     if (!result.ok())
-        io.err << result.text() << '\n';
+        io.err << language::shownBytes(result.text()) << '\n';
     if (result.outcome == document::LoadOutcome::SeveralInImage)
         io.err << translated(QT_TRANSLATE_NOOP("cli", "Name one with --path PATH-IN-IMAGE.")) << '\n';
     if (result.outcome == document::LoadOutcome::UnfinishedWrite)
@@ -92,7 +94,7 @@ bool openDocument(document::Document& document, const document::Location& locati
                << '\n';
     // Told inline: the tool has nothing else to do meanwhile.
     else if (const auto warning = result.streamCheck.warning())
-        io.err << *warning << '\n';
+        io.err << language::shownBytes(*warning) << '\n';
     const bool ok = result.ok();
     if (loaded)
         *loaded = std::move(result);

@@ -5,6 +5,7 @@
 #include "settings/settings_file.h"
 
 #include "document/document.h"
+#include "language/shown_text.h"
 #include "tables/grid_json.h"
 
 #include <ostream>
@@ -28,17 +29,18 @@ int runInfo(const Arguments& arguments, Io io)
     const document::StatusTexts& status = loaded.status;
     const std::optional<std::uint64_t> room = document.roomOnDisc();
     if (arguments.has("--json")) {
-        io.out << "{\"workMode\":" << tables::jsonString(status.workMode)
+        io.out << "{\"workMode\":" << tables::jsonString(status.workMode.english())
                << ",\"unpackedSize\":" << document.image().size()
                << ",\"packedSize\":" << loaded.fileSize
-               << ",\"fileName\":" << tables::jsonString(withoutLeadingSpaces(status.fileName));
+               << ",\"fileName\":" << tables::jsonString(withoutLeadingSpaces(status.fileName.english()));
         if (room)
             io.out << ",\"roomOnDisc\":" << *room;
         io.out << "}\n";
     } else {
-        io.out << status.workMode << '\n' << status.unpackedSize << '\n' << status.packedSize << '\n' << status.fileName << '\n';
+        for (const text::UserText& line : {status.workMode, status.unpackedSize, status.packedSize, status.fileName})
+            io.out << language::shownBytes(line) << '\n';
         if (room)
-            io.out << document::roomOnDiscText(static_cast<std::int64_t>(*room)) << '\n';
+            io.out << language::shownBytes(document::roomOnDiscText(static_cast<std::int64_t>(*room))) << '\n';
     }
     return kSuccess;
 }

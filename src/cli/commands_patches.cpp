@@ -46,7 +46,7 @@ int runPatch(const Arguments& arguments, Io io)
     try {
         patch = document::readPatchFile(arguments.positional()[1]);
     } catch (const document::PatchError& error) {
-        io.err << document::patchRefusalText({error.what()}) << '\n';
+        io.err << language::shownBytes(document::patchRefusalText({error.text()})) << '\n';
         return kUserError;
     }
     document::Document document(settingsPath(arguments));
@@ -54,17 +54,17 @@ int runPatch(const Arguments& arguments, Io io)
         return kUserError;
     const document::ApplyResult result = document::applyPatch(document, patch, arguments.has("--force"));
     if (!result.applied) {
-        io.err << result.summary << '\n';
+        io.err << language::shownBytes(result.summary) << '\n';
         return kUserError;
     }
     // Applied with --force: what it went over.
-    for (const std::string& message : result.messages)
-        io.err << translated(QT_TRANSLATE_NOOP("cli", "forced: %1"), message) << '\n';
+    for (const text::UserText& message : result.messages)
+        io.err << translated(QT_TRANSLATE_NOOP("cli", "forced: %1"), language::shownBytes(message)) << '\n';
     // A fonts or menu dictionary is checked to fit before the patch applies; nothing half-written either way.
     const ExitStatus saved =
         saveAsAsked(document, arguments, document::OversizedDictionary::WriteNothing, io);
     if (saved == kSuccess)
-        io.out << result.summary << '\n';
+        io.out << language::shownBytes(result.summary) << '\n';
     return saved;
 }
 

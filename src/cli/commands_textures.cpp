@@ -296,15 +296,15 @@ int runImportAll(const Arguments& arguments, const std::filesystem::path& folder
     if (!openDocument(document, gameLocation(arguments, arguments.positional()[0]), io))
         return kUserError;
     const document::BatchImport batch = document::importFolder(document, request);
-    for (const std::string& problem : batch.problems)
-        io.err << problem << '\n';
+    for (const text::UserText& problem : batch.problems)
+        io.err << language::shownBytes(problem) << '\n';
     if (!batch.ok())
         return kUserError;
     const ExitStatus saved =
         saveAsAsked(document, arguments, document::OversizedDictionary::WriteNothing, io);
     if (saved == kSuccess)
-        for (const std::string& line : batch.summary())
-            io.out << line << '\n';
+        for (const text::UserText& line : batch.summary())
+            io.out << language::shownBytes(line) << '\n';
     return saved;
 }
 

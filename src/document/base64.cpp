@@ -20,13 +20,13 @@ constexpr std::array<std::uint8_t, 256> decodingTable()
 }
 constexpr std::array<std::uint8_t, 256> kDecoding = decodingTable();
 
-std::string characterText(char c)
+text::UserText characterText(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x20 && byte < 0x7F)
-        return std::string("'") + c + "'";
+        return text::UserText::verbatim(std::string("'") + c + "'");
     constexpr std::string_view kHex = "0123456789ABCDEF";
-    return std::string("byte 0x") + kHex[byte >> 4] + kHex[byte & 0x0F];
+    return text::UserText(USER_TEXT("document", "byte 0x%1"), std::string{kHex[byte >> 4], kHex[byte & 0x0F]});
 }
 
 } // namespace
@@ -52,7 +52,7 @@ Base64Decoded base64Decode(std::string_view text)
 {
     Base64Decoded decoded;
     if (text.size() % 4 != 0) {
-        decoded.fault = "its length " + std::to_string(text.size()) + " is not a multiple of 4";
+        decoded.fault = text::UserText(USER_TEXT("document", "its length %1 is not a multiple of 4"), text.size());
         return decoded;
     }
     const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
@@ -62,7 +62,7 @@ Base64Decoded base64Decode(std::string_view text)
     for (std::size_t i = 0; i < digits; ++i) {
         const std::uint8_t value = kDecoding[static_cast<unsigned char>(text[i])];
         if (value == kNotInAlphabet) {
-            decoded.fault = "character " + std::to_string(i + 1) + " is " + characterText(text[i]);
+            decoded.fault = text::UserText(USER_TEXT("document", "character %1 is %2"), i + 1, characterText(text[i]));
             decoded.bytes.clear();
             return decoded;
         }
@@ -79,7 +79,7 @@ Base64Decoded base64Decode(std::string_view text)
         const std::size_t bits = (4 - padding) * 6;
         const std::size_t kept = (3 - padding) * 8;
         if ((group & ((1u << (bits - kept)) - 1)) != 0) {
-            decoded.fault = "its last group has bits left over";
+            decoded.fault = USER_TEXT("document", "its last group has bits left over");
             decoded.bytes.clear();
             return decoded;
         }

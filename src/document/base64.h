@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/user_text.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,7 +18,7 @@ std::string base64Encode(std::span<const std::uint8_t> bytes);
 struct Base64Decoded {
     std::vector<std::uint8_t> bytes;
     // Empty when the text decoded; otherwise what is wrong with it.
-    std::string fault;
+    text::UserText fault;
 
     bool ok() const { return fault.empty(); }
 };

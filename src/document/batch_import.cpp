@@ -30,11 +30,11 @@ struct DictionaryFolder {
     fs::path folder;
 };
 
-std::vector<DictionaryFolder> dictionaryFolders(const BatchRequest& request, std::vector<std::string>& problems)
+std::vector<DictionaryFolder> dictionaryFolders(const BatchRequest& request, std::vector<text::UserText>& problems)
 {
     std::error_code error;
     if (!fs::is_directory(request.folder, error)) {
-        problems.push_back("The folder " + dtz::utf8Path(request.folder) + " does not exist.");
+        problems.emplace_back(USER_TEXT("document", "The folder %1 does not exist."), dtz::utf8Path(request.folder));
         return {};
     }
     if (request.dictionary)
@@ -46,13 +46,15 @@ std::vector<DictionaryFolder> dictionaryFolders(const BatchRequest& request, std
             folders.push_back({dictionary, folder});
     }
     if (folders.empty())
-        problems.push_back("The folder " + dtz::utf8Path(request.folder) +
-                           " holds none of the dictionary folders hud, generic, particle, fonts and menu.");
+        problems.emplace_back(
+            USER_TEXT("document", "The folder %1 holds none of the dictionary folders hud, generic, particle, fonts "
+                                  "and menu."),
+            dtz::utf8Path(request.folder));
     return folders;
 }
 
 // The .tm2, .png and .bmp files of a folder, by name; other files are not looked at.
-std::vector<fs::path> textureFiles(const fs::path& folder, std::vector<std::string>& problems)
+std::vector<fs::path> textureFiles(const fs::path& folder, std::vector<text::UserText>& problems)
 {
     std::vector<fs::path> files;
     std::error_code error;
@@ -60,7 +62,8 @@ std::vector<fs::path> textureFiles(const fs::path& folder, std::vector<std::stri
         if (it->is_regular_file(error) && textures::textureFileKind(it->path()))
             files.push_back(it->path());
     if (error)
-        problems.push_back("The folder " + dtz::utf8Path(folder) + " cannot be read: " + error.message() + ".");
+        problems.emplace_back(USER_TEXT("document", "The folder %1 cannot be read: %2."), dtz::utf8Path(folder),
+                              error.message());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -95,9 +98,9 @@ std::string exportedSpelling(const fs::path& file)
     return file.stem().string() + std::string(textures::extensionOf(*textures::textureFileKind(file)));
 }
 
-std::string levelText(const std::string& texture, textures::MipPage page)
+text::UserText levelText(const std::string& texture, textures::MipPage page)
 {
-    return "\"" + texture + "\" page " + std::to_string(page.page());
+    return text::UserText(USER_TEXT("document", "\"%1\" page %2"), texture, page.page());
 }
 
 struct PlannedFile {
@@ -108,7 +111,7 @@ struct PlannedFile {
 // Matches the files to texture levels; a file that fits none, or more than one,
 // or a level named by two files, is a problem.
 std::vector<PlannedFile> planFiles(const std::vector<fs::path>& files, const textures::TextureIndex& index,
-                                   Dictionary dictionary, std::vector<std::string>& problems)
+                                   Dictionary dictionary, std::vector<text::UserText>& problems)
 {
     const auto names = exportedNames(index);
     std::map<Target, fs::path> claimed;
@@ -117,20 +120,23 @@ std::vector<PlannedFile> planFiles(const std::vector<fs::path>& files, const tex
         const std::string name = dtz::utf8Path(file);
         const auto it = names.find(exportedSpelling(file));
         if (it == names.end()) {
-            problems.push_back(name + ": no texture page of the " + dictionaryText(dictionary) +
-                               " dictionary has this name.");
+            problems.emplace_back(USER_TEXT("document", "%1: no texture page of the %2 dictionary has this name."),
+                                  name, dictionaryText(dictionary));
             continue;
         }
         if (it->second.size() > 1) {
-            std::string levels;
-            for (const Target& target : it->second)
-                levels += (levels.empty() ? "" : " or ") + levelText(index.entries[target.entry].name, target.page);
-            problems.push_back(name + ": the name fits " + levels + "; import it on its own.");
+            text::UserText levels;
+            for (const Target& target : it->second) {
+                const text::UserText level = levelText(index.entries[target.entry].name, target.page);
+                levels = levels.empty() ? level : text::UserText(USER_TEXT("document", "%1 or %2"), levels, level);
+            }
+            problems.emplace_back(USER_TEXT("document", "%1: the name fits %2; import it on its own."), name, levels);
             continue;
         }
         const Target target = it->second.front();
         if (const auto [other, added] = claimed.emplace(target, file); !added) {
-            problems.push_back(name + ": " + dtz::utf8Path(other->second) + " is meant for the same texture page.");
+            problems.emplace_back(USER_TEXT("document", "%1: %2 is meant for the same texture page."), name,
+                                  dtz::utf8Path(other->second));
             continue;
         }
         planned.push_back({file, target});
@@ -154,12 +160,13 @@ bool openDictionary(const Document& document, Dictionary dictionary, BatchImport
     try {
         textures::showDictionary(browser, batch.image, document.workMode(), dictionary);
     } catch (const textures::TextureError& error) {
-        batch.problems.emplace_back(error.what());
+        batch.problems.push_back(text::errorText(error));
         return false;
     }
     if (browser.refused) {
-        batch.problems.push_back("The " + dictionaryText(dictionary) + " dictionary cannot be opened (" +
-                                 std::string(textures::kRefusedRow) + "); its files cannot be imported.");
+        batch.problems.emplace_back(
+            USER_TEXT("document", "The %1 dictionary cannot be opened (%2); its files cannot be imported."),
+            dictionaryText(dictionary), textures::kRefusedRow);
         return false;
     }
     return true;
@@ -176,11 +183,11 @@ void importFile(const PlannedFile& planned, const textures::TextureIndex& index,
             textures::importTextureFile(stream, *textures::textureFileKind(planned.file), bytes, document.workMode(),
                                         entry, planned.target.page, entry.swizzled, request.options);
         batch.imported.push_back({dictionary, entry.name, planned.target.page, planned.file,
-                                  textures::describeImport(import, entry.bitsPerPixel)});
+                                  text::UserText::verbatim(textures::describeImport(import, entry.bitsPerPixel))});
     } catch (const dtz::FileError& error) {
-        batch.problems.push_back(error.what());
+        batch.problems.push_back(text::errorText(error));
     } catch (const textures::TextureError& error) {
-        batch.problems.push_back(name + ": " + error.what());
+        batch.problems.emplace_back(USER_TEXT("document", "%1: %2"), name, text::errorText(error));
     }
 }
 
@@ -201,7 +208,8 @@ void prepareDictionary(const Document& document, const DictionaryFolder& folder,
     // A packed dictionary goes back into the image copy as Save would put it.
     const textures::PackedSave packed = textures::packShownDictionary(browser, document.workMode());
     if (!packed.fits()) {
-        batch.problems.push_back("The " + dictionaryText(folder.dictionary) + " dictionary: " + packed.tooLargeMessage());
+        batch.problems.emplace_back(USER_TEXT("document", "The %1 dictionary: %2"), dictionaryText(folder.dictionary),
+                                    packed.tooLargeMessage());
         return;
     }
     textures::storePackedDictionary(packed, batch.image);
@@ -210,18 +218,18 @@ void prepareDictionary(const Document& document, const DictionaryFolder& folder,
 
 } // namespace
 
-std::vector<std::string> BatchImport::summary() const
+std::vector<text::UserText> BatchImport::summary() const
 {
-    std::vector<std::string> lines;
+    std::vector<text::UserText> lines;
     for (Dictionary dictionary : textures::kDictionaries) {
         const auto count = std::count_if(imported.begin(), imported.end(),
                                          [&](const ImportedFile& file) { return file.dictionary == dictionary; });
         if (count > 0)
-            lines.push_back(dictionaryText(dictionary) + ": " + std::to_string(count) + " file(s) imported");
+            lines.emplace_back(USER_TEXT("document", "%1: %2 file(s) imported"), dictionaryText(dictionary), count);
     }
     for (const ImportedFile& file : imported)
-        lines.push_back(dtz::utf8Path(file.file) + " -> " + dictionaryText(file.dictionary) + " " +
-                        levelText(file.texture, file.page) + ": " + file.outcome);
+        lines.emplace_back(USER_TEXT("document", "%1 -> %2 %3: %4"), dtz::utf8Path(file.file),
+                           dictionaryText(file.dictionary), levelText(file.texture, file.page), file.outcome);
     return lines;
 }
 
@@ -229,7 +237,7 @@ BatchImport prepareBatchImport(const Document& document, const BatchRequest& req
 {
     BatchImport batch;
     if (!document.isOpen()) {
-        batch.problems.emplace_back("No file is open.");
+        batch.problems.emplace_back(USER_TEXT("document", "No file is open."));
         return batch;
     }
     const std::vector<DictionaryFolder> folders = dictionaryFolders(request, batch.problems);
@@ -237,8 +245,8 @@ BatchImport prepareBatchImport(const Document& document, const BatchRequest& req
     for (const DictionaryFolder& folder : folders)
         prepareDictionary(document, folder, request, batch);
     if (batch.problems.empty() && batch.imported.empty())
-        batch.problems.push_back("No .tm2, .png or .bmp file of a texture was found in " +
-                                 dtz::utf8Path(request.folder) + ".");
+        batch.problems.emplace_back(USER_TEXT("document", "No .tm2, .png or .bmp file of a texture was found in %1."),
+                                    dtz::utf8Path(request.folder));
     return batch;
 }
 

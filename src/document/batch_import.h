@@ -6,6 +6,7 @@
 #include "textures/dictionary.h"
 #include "textures/picture_import.h"
 #include "textures/texture_files.h"
+#include "text/user_text.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -32,14 +33,14 @@ struct ImportedFile {
     std::string texture;
     textures::MipPage page;
     std::filesystem::path file;
-    std::string outcome; // describeImport's text
+    text::UserText outcome; // describeImport's text
 };
 
 // A batch worked out on copies of the image and of the packed dictionaries:
 // either problems, one per file or dictionary that cannot be imported (then
 // nothing may be applied), or the imports and the image holding them.
 struct BatchImport {
-    std::vector<std::string> problems;
+    std::vector<text::UserText> problems;
     std::vector<ImportedFile> imported;
     // The edited image; every packed dictionary it touches is packed back in already.
     dtz::ByteStream image;
@@ -48,7 +49,7 @@ struct BatchImport {
 
     bool ok() const { return problems.empty(); }
     // One line per dictionary ("hud: 3 files imported") followed by one per file.
-    std::vector<std::string> summary() const;
+    std::vector<text::UserText> summary() const;
 };
 
 // Finds every texture file of the request, checks it against its texture and

@@ -33,9 +33,11 @@ std::uint64_t Document::requiredImageSize(WorkMode mode)
     return std::max({dtzPlacesEnd(mode), textures::texturePlacesEnd(mode), tables::tablesEnd(mode)});
 }
 
-std::string LoadResult::text() const
+text::UserText LoadResult::text() const
 {
-    return detail.empty() ? message : message + "\n\n" + detail;
+    if (detail.empty())
+        return message;
+    return text::UserText(USER_TEXT("document", "%1\n\n%2"), message, detail);
 }
 
 namespace {
@@ -76,18 +78,18 @@ LoadResult Document::open(const Location& location)
         return result;
     }
 
-    result.status.fileName = "   " + source->shownName();
+    result.status.fileName = text::UserText::verbatim("   " + source->shownName());
     try {
         result.fileSize = file.size();
-        result.status.packedSize = "Packed size: " + std::to_string(file.size());
+        result.status.packedSize = text::UserText(USER_TEXT("document", "Packed size: %1"), file.size());
         inflateImage(file, image_);
-        result.status.unpackedSize = "Unpacked size: " + std::to_string(image_.size());
+        result.status.unpackedSize = text::UserText(USER_TEXT("document", "Unpacked size: %1"), image_.size());
     } catch (const std::exception& error) {
-        result.status.packedSize = "-1";
-        result.status.unpackedSize = "-1";
+        result.status.packedSize = text::UserText::verbatim("-1");
+        result.status.unpackedSize = text::UserText::verbatim("-1");
         result.outcome = LoadOutcome::CompressionError;
-        result.message = "Compression error";
-        result.detail = error.what();
+        result.message = USER_TEXT("document", "Compression error");
+        result.detail = text::errorText(error);
         close();
         return result;
     }
@@ -105,22 +107,22 @@ LoadResult Document::readImage(LoadResult result)
     const WorkMode mode = recogniseWorkMode(image_.bytes());
     if (mode == WorkMode::None) {
         result.outcome = LoadOutcome::UnknownVersion;
-        result.message = "Unknown version";
+        result.message = USER_TEXT("document", "Unknown version");
         close();
         return result;
     }
     const std::uint64_t needed = requiredImageSize(mode);
     if (image_.size() < needed) {
         result.outcome = LoadOutcome::TooShort;
-        result.message = "The image is too short for " + std::string(workModeName(mode)) + ": it holds " +
-                         std::to_string(image_.size()) + " bytes, the game's data needs " + std::to_string(needed) +
-                         ".";
+        result.message = text::UserText(
+            USER_TEXT("document", "The image is too short for %1: it holds %2 bytes, the game's data needs %3."),
+            workModeName(mode), image_.size(), needed);
         close();
         return result;
     }
 
     mode_ = mode;
-    result.status.workMode = std::string(workModeText(mode));
+    result.status.workMode = text::UserText(USER_TEXT("document", "Work Mode: %1"), workModeName(mode));
     clearZeroRuns(image_, mode_);
     textures::showFirstDictionary(textures_, image_, mode_);
     readTables();
@@ -315,11 +317,14 @@ void Document::putTextureBytes(textures::Dictionary dictionary, std::uint64_t of
     }
     textures::TextureBrowser* browser = heldBrowser(dictionary);
     if (browser == nullptr)
-        throw textures::TextureError("The " + std::string(textures::dictionaryName(dictionary)) +
-                                     " dictionary is neither shown nor held.");
+        throw textures::TextureError(
+            text::UserText(USER_TEXT("document", "The %1 dictionary is neither shown nor held."),
+                           textures::dictionaryName(dictionary))
+                .english());
     if (offset > browser->inflatedDictionary.size() || bytes.size() > browser->inflatedDictionary.size() - offset)
-        throw textures::TextureError("The bytes lie outside the " + std::string(textures::dictionaryName(dictionary)) +
-                                     " dictionary.");
+        throw textures::TextureError(text::UserText(USER_TEXT("document", "The bytes lie outside the %1 dictionary."),
+                                                    textures::dictionaryName(dictionary))
+                                         .english());
     browser->inflatedDictionary.seek(offset);
     browser->inflatedDictionary.write(bytes);
     if (browser == &textures_)
@@ -439,13 +444,13 @@ std::optional<std::int64_t> Document::roomLeftAfterSave(std::uint64_t streamByte
     return static_cast<std::int64_t>(*room) - static_cast<std::int64_t>(growth);
 }
 
-std::string roomOnDiscText(std::int64_t bytesLeft)
+text::UserText roomOnDiscText(std::int64_t bytesLeft)
 {
     constexpr std::string_view kFile = "game.dtz";
     if (bytesLeft >= 0)
-        return disc::roomOnDiscText(static_cast<std::uint64_t>(bytesLeft), kFile);
-    return "Room on disc: " + disc::groupedNumber(static_cast<std::uint64_t>(-bytesLeft)) + " bytes short after " +
-           std::string(kFile);
+        return text::UserText::verbatim(disc::roomOnDiscText(static_cast<std::uint64_t>(bytesLeft), kFile));
+    return text::UserText(USER_TEXT("document", "Room on disc: %1 bytes short after %2"),
+                          disc::groupedNumber(static_cast<std::uint64_t>(-bytesLeft)), kFile);
 }
 
 std::uint64_t deflatedSize(const ByteStream& image)
@@ -490,7 +495,7 @@ bool Document::storePackedDictionaries(SaveResult& result, OversizedDictionary o
     bool allFit = true;
     for (const auto& [browser, packed] : packs) {
         if (!packed.fits()) {
-            result.events.emplace_back(SaveMessage{packed.tooLargeMessage()});
+            result.events.emplace_back(SaveMessage{text::UserText::verbatim(packed.tooLargeMessage())});
             allFit = false;
         }
     }
@@ -509,7 +514,7 @@ SaveResult Document::putEditsIntoImage(OversizedDictionary oversized)
 {
     SaveResult result;
     if (!isOpen()) {
-        result.events.emplace_back(SaveMessage{"No file is open."});
+        result.events.emplace_back(SaveMessage{USER_TEXT("document", "No file is open.")});
         return result;
     }
     if (!storePackedDictionaries(result, oversized))
@@ -528,7 +533,7 @@ void Document::writeImageToFile(SaveResult& result, const WriteOptions& options)
         source_->save(deflateBound(image_.size()), [this](ByteStream& file) { deflateOver(file); }, options, result);
         result.fileWritten = true;
     } catch (const std::exception& error) {
-        result.events.emplace_back(SaveFileError{error.what()});
+        result.events.emplace_back(SaveFileError{text::errorText(error)});
     }
     image_.seek(0);
 }
@@ -548,17 +553,18 @@ void Document::writeCopy(const std::filesystem::path& target, SaveResult& result
         // A disc image is never written over with a game.dtz.
         std::error_code ec;
         if (!location_.pathInImage.empty() && std::filesystem::equivalent(target, location_.file, ec))
-            throw FileError(utf8Path(target.filename()) + " is the disc image " + source_->fileName() +
-                            " is in; save the copy as another file.");
+            throw SaveError(text::UserText(
+                USER_TEXT("document", "%1 is the disc image %2 is in; save the copy as another file."),
+                utf8Path(target.filename()), source_->fileName()));
         // A copy of the open file, or of just the new stream when the file is gone.
         ByteStream file = source_->currentBytes(deflateBound(image_.size())).value_or(ByteStream());
         deflateOver(file);
         const ReplacedFile written = replaceFileAtomically(target, file.bytes());
         if (!written.ownerNote.empty())
-            result.events.emplace_back(SaveMessage{written.ownerNote});
+            result.events.emplace_back(SaveMessage{text::UserText::verbatim(written.ownerNote)});
         result.fileWritten = true;
     } catch (const std::exception& error) {
-        result.events.emplace_back(SaveFileError{error.what()});
+        result.events.emplace_back(SaveFileError{text::errorText(error)});
     }
     image_.seek(0);
 }

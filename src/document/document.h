@@ -11,6 +11,7 @@
 #include "textures/texture_browser.h"
 #include "textures/palette_files.h"
 #include "textures/texture_files.h"
+#include "text/user_text.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -28,10 +29,10 @@ namespace quill::document {
 
 // The four status-bar texts that describe the open file.
 struct StatusTexts {
-    std::string workMode{"Work Mode: none"};
-    std::string unpackedSize{"Unpacked size: none"};
-    std::string packedSize{"Packed size: none"};
-    std::string fileName{"File: none"};
+    text::UserText workMode{USER_TEXT("document", "Work Mode: none")};
+    text::UserText unpackedSize{USER_TEXT("document", "Unpacked size: none")};
+    text::UserText packedSize{USER_TEXT("document", "Packed size: none")};
+    text::UserText fileName{USER_TEXT("document", "File: none")};
 };
 
 enum class LoadOutcome {
@@ -48,9 +49,9 @@ enum class LoadOutcome {
 struct LoadResult {
     LoadOutcome outcome = LoadOutcome::CannotOpen;
     // The text the user is shown when the load fails ("Compression error", "Unknown version", ...).
-    std::string message;
+    text::UserText message;
     // What exactly went wrong, where there is more to say than the message.
-    std::string detail;
+    text::UserText detail;
     StatusTexts status;
     std::uint64_t fileSize = 0; // the packed size, once the file was read
     // For an opened file, whether the games' zlib reads its stream, to run apart
@@ -65,7 +66,7 @@ struct LoadResult {
     bool ok() const { return outcome == LoadOutcome::Opened; }
     // What the user is told of a failed load, in the window and on the command
     // line alike: the message, then the detail after a blank line when there is one.
-    std::string text() const;
+    text::UserText text() const;
 };
 
 // What a save does when a "fonts" or "menu" dictionary it packs deflates larger
@@ -77,7 +78,7 @@ enum class OversizedDictionary { SaveTheRest, WriteNothing };
 // Document::roomOnDisc() or roomLeftAfterSave(): "Room on disc: 14,336 bytes
 // free after game.dtz", or when the edits no longer fit "Room on disc: 2,048
 // bytes short after game.dtz".
-std::string roomOnDiscText(std::int64_t bytesLeft);
+text::UserText roomOnDiscText(std::int64_t bytesLeft);
 
 // The size of the level-9 stream a save writes of `image`; takes as long as
 // the deflate, so the window runs it on a worker thread.

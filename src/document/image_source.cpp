@@ -24,11 +24,12 @@ disc::DiscImage openImage(const std::filesystem::path& image)
 {
     try {
         if (const disc::PendingWrite pending = disc::pendingWrite(image); pending.state != disc::PendingState::None)
-            throw SourceError({SourceFailure::Kind::UnfinishedWrite, disc::unfinishedWriteText(image, pending), {},
+            throw SourceError({SourceFailure::Kind::UnfinishedWrite,
+                               text::UserText::verbatim(disc::unfinishedWriteText(image, pending)), {},
                                pending.state == disc::PendingState::DataWritten});
         return disc::DiscImage(image);
     } catch (const disc::DiscError& error) {
-        throw SourceError({SourceFailure::Kind::ImageError, error.what()});
+        throw SourceError({SourceFailure::Kind::ImageError, text::errorText(error)});
     }
 }
 
@@ -38,7 +39,8 @@ disc::DiscFile findGameFile(const disc::DiscImage& image, const std::string& pat
     const std::vector<disc::DiscFile> found = image.findFiles(wanted);
     if (found.empty())
         throw SourceError({SourceFailure::Kind::ImageError,
-                           "There is no " + wanted + " in " + imageName(image.path()) + "."});
+                           text::UserText(USER_TEXT("document", "There is no %1 in %2."), wanted,
+                                          imageName(image.path()))});
     if (found.size() > 1) {
         SourceFailure failure{SourceFailure::Kind::SeveralInImage, {}, {}, false};
         std::string list;
@@ -46,7 +48,8 @@ disc::DiscFile findGameFile(const disc::DiscImage& image, const std::string& pat
             failure.pathsInImage.push_back(file.path);
             list += (list.empty() ? "" : ", ") + file.path;
         }
-        failure.text = imageName(image.path()) + " holds more than one " + wanted + ": " + list + ".";
+        failure.text =
+            text::UserText(USER_TEXT("document", "%1 holds more than one %2: %3."), imageName(image.path()), wanted, list);
         throw SourceError(std::move(failure));
     }
     return found.front();
@@ -97,7 +100,7 @@ ByteStream ImageSource::read()
         identity_ = identityOf({bytes.size(), {}}, bytes.bytes());
         return bytes;
     } catch (const disc::DiscError& error) {
-        throw SourceError({SourceFailure::Kind::ImageError, error.what()});
+        throw SourceError({SourceFailure::Kind::ImageError, text::errorText(error)});
     }
 }
 
@@ -129,7 +132,7 @@ void ImageSource::save(std::uint64_t room, const std::function<void(ByteStream&)
                        const WriteOptions& options, SaveResult& result)
 {
     if (diskChange() == DiskChange::Gone)
-        throw FileError(writeRefusalText(WriteRisk::Gone, image_.path()));
+        throw SaveError(writeRefusalText(WriteRisk::Gone, image_.path()));
     readAgainIfChanged();
     ByteStream bytes = readFile(room);
     putStream(bytes);

@@ -57,7 +57,7 @@ ByteStream LooseSource::read()
     try {
         file = readWholeFileStream(path_);
     } catch (const FileError& error) {
-        throw SourceError({SourceFailure::Kind::CannotRead, error.what()});
+        throw SourceError({SourceFailure::Kind::CannotRead, text::errorText(error)});
     }
     identity_ = identityOf(stamp.value_or(FileStamp{file.size(), {}}), file.bytes());
     return file;
@@ -85,7 +85,7 @@ void LooseSource::save(std::uint64_t room, const std::function<void(ByteStream&)
 {
     if (isGone(path_)) {
         if (!options.writeGoneFile)
-            throw FileError(writeRefusalText(WriteRisk::Gone, path_));
+            throw SaveError(writeRefusalText(WriteRisk::Gone, path_));
         ByteStream file;
         file.reserve(room);
         putStream(file);
@@ -100,14 +100,15 @@ void LooseSource::save(std::uint64_t room, const std::function<void(ByteStream&)
     ByteStream file = readWholeFileStream(path_, room);
     const bool inPlace = writtenInPlace();
     if (inPlace && !options.keepBackup && !options.writeLinkedFileInPlace)
-        throw FileError(writeRefusalText(WriteRisk::InPlaceWithoutBackup, path_));
+        throw SaveError(writeRefusalText(WriteRisk::InPlaceWithoutBackup, path_));
     const std::filesystem::path backup = backupPath();
     if (options.keepBackup && !nameTaken(backup)) {
         try {
             writeNewFileAtomically(backup, file.bytes(), path_);
         } catch (const FileError& error) {
-            throw FileError("The backup " + fileNameOf(backup) + " could not be written, so " + fileName() +
-                            " was left as it was. " + error.what());
+            throw SaveError(text::UserText(
+                USER_TEXT("document", "The backup %1 could not be written, so %2 was left as it was. %3"),
+                fileNameOf(backup), fileName(), text::errorText(error)));
         }
     }
     putStream(file);
@@ -118,7 +119,7 @@ void LooseSource::save(std::uint64_t room, const std::function<void(ByteStream&)
     const ReplacedFile written = replaceFileAtomically(path_, file.bytes());
     identity_ = identityOf(written.stamp, file.bytes());
     if (!written.ownerNote.empty())
-        result.events.emplace_back(SaveMessage{written.ownerNote});
+        result.events.emplace_back(SaveMessage{text::UserText::verbatim(written.ownerNote)});
 }
 
 } // namespace quill::document

@@ -24,19 +24,9 @@ using textures::MipPage;
 using textures::TextureBrowser;
 using textures::TextureEntry;
 
-std::string quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
-
 std::string dictionaryText(Dictionary dictionary)
 {
     return std::string(textures::dictionaryName(dictionary));
-}
-
-std::string counted(std::size_t count, const std::string& one, const std::string& many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 // ---- Tables ----
@@ -48,11 +38,10 @@ int firstDataColumn(tables::TableKind kind, tables::Game game)
     return tables::firstSettableColumn(tables::tableLayout(kind, game), tables::CellSetter::Patch);
 }
 
-std::string cellText(const CellChange& cell, const tables::Grid& grid)
+text::UserText cellText(const CellChange& cell, const tables::Grid& grid)
 {
-    return std::string(tables::tableKindText(cell.kind)) + " row " + std::to_string(cell.row) + " " +
-           quoted(grid.text(0, cell.row)) + ", column " + std::to_string(cell.column) + " " +
-           quoted(grid.text(cell.column, 0));
+    return text::UserText(USER_TEXT("document", "%1 row %2 \"%3\", column %4 \"%5\""), tables::tableKindText(cell.kind),
+                          cell.row, grid.text(0, cell.row), cell.column, grid.text(cell.column, 0));
 }
 
 // The original's tables as they read after a save without edits, written
@@ -90,24 +79,25 @@ void diffGrid(const Document& original, const Document& edited, const tables::Ta
 }
 
 // A fault that no --force goes over: the cell is not in the document's grid.
-std::optional<std::string> cellFault(const Document& document, const CellChange& cell)
+std::optional<text::UserText> cellFault(const Document& document, const CellChange& cell)
 {
     const tables::Game game = tables::gameOf(document.workMode());
     const std::string table =
         std::string(tables::gameText(cell.game)) + " " + std::string(tables::tableKindText(cell.kind));
     if (cell.game != game)
-        return "The patch changes the " + table + " table, which " +
-               std::string(dtz::workModeName(document.workMode())) + " files do not have.";
+        return text::UserText(USER_TEXT("document", "The patch changes the %1 table, which %2 files do not have."),
+                              table, dtz::workModeName(document.workMode()));
     const tables::Grid& grid = document.grid(cell.kind);
     const tables::TableLayout& layout = tables::tableLayout(cell.kind, game);
     if (tables::maySetCell(layout, grid, {cell.column, cell.row}, tables::CellSetter::Patch))
         return std::nullopt;
     if (cell.row < 1 || cell.row >= grid.rowCount())
-        return "The patch changes row " + std::to_string(cell.row) + " of the " + table +
-               " table, which has rows 1 to " + std::to_string(grid.rowCount() - 1) + ".";
-    return "The patch changes column " + std::to_string(cell.column) + " of the " + table +
-           " table, which has columns " + std::to_string(firstDataColumn(cell.kind, game)) + " to " +
-           std::to_string(grid.columnCount() - 1) + ".";
+        return text::UserText(
+            USER_TEXT("document", "The patch changes row %1 of the %2 table, which has rows 1 to %3."), cell.row,
+            table, grid.rowCount() - 1);
+    return text::UserText(
+        USER_TEXT("document", "The patch changes column %1 of the %2 table, which has columns %3 to %4."),
+        cell.column, table, firstDataColumn(cell.kind, game), grid.columnCount() - 1);
 }
 
 bool writerTakes(const Document& document, const CellChange& cell)
@@ -160,10 +150,10 @@ bool sameTexture(const TextureEntry& a, const TextureEntry& b)
            a.mipMaps == b.mipMaps && a.swizzled == b.swizzled;
 }
 
-std::string levelText(Dictionary dictionary, const std::string& texture, MipPage page)
+text::UserText levelText(Dictionary dictionary, const std::string& texture, MipPage page)
 {
-    return "page " + std::to_string(page.page()) + " of the texture " + quoted(texture) + " in the " +
-           dictionaryText(dictionary) + " dictionary";
+    return text::UserText(USER_TEXT("document", "page %1 of the texture \"%2\" in the %3 dictionary"), page.page(),
+                          texture, dictionaryText(dictionary));
 }
 
 // The edited level as the TM2 file the editor exports of it. Swizzling
@@ -221,7 +211,7 @@ TextureBrowser readForDiff(Document& document, Dictionary dictionary)
     try {
         return readDictionary(document, dictionary);
     } catch (const textures::TextureError& error) {
-        throw PatchError(error.what());
+        throw PatchError(text::errorText(error));
     }
 }
 
@@ -233,13 +223,15 @@ void diffDictionary(Document& original, Document& edited, Dictionary dictionary,
     if (before.refused && after.refused)
         return;
     if (before.refused || after.refused)
-        throw PatchError("The " + dictionaryText(dictionary) + " dictionary opens in only one of the two files.");
+        throw PatchError(text::UserText(USER_TEXT("document", "The %1 dictionary opens in only one of the two files."),
+                                        dictionaryText(dictionary)));
     const auto& a = before.index.entries;
     const auto& b = after.index.entries;
     if (!std::equal(a.begin(), a.end(), b.begin(), b.end(), sameTexture))
-        throw PatchError("The " + dictionaryText(dictionary) +
-                         " dictionary lists other textures in the two files; a patch carries changed pictures, not "
-                         "changed lists.");
+        throw PatchError(text::UserText(USER_TEXT("document", "The %1 dictionary lists other textures in the two "
+                                                              "files; a patch carries changed pictures, not changed "
+                                                              "lists."),
+                                        dictionaryText(dictionary)));
 
     const dtz::WorkMode mode = original.workMode();
     const auto beforeStream = streamOf(before, original);
@@ -247,8 +239,10 @@ void diffDictionary(Document& original, Document& edited, Dictionary dictionary,
     for (std::size_t i = 0; i < a.size(); ++i) {
         const bool readable = decodable(beforeStream, a[i], mode);
         if (readable != decodable(afterStream, b[i], mode))
-            throw PatchError("The texture " + quoted(a[i].name) + " of the " + dictionaryText(dictionary) +
-                             " dictionary can be decoded in only one of the two files.");
+            throw PatchError(text::UserText(
+                USER_TEXT("document",
+                          "The texture \"%1\" of the %2 dictionary can be decoded in only one of the two files."),
+                a[i].name, dictionaryText(dictionary)));
         if (readable)
             diffTexture(dictionary, static_cast<std::uint32_t>(i), mode, beforeStream, a[i], afterStream, b[i], detail,
                         levels);
@@ -266,8 +260,8 @@ struct DictionaryPlan {
 };
 
 struct Problems {
-    std::vector<std::string> faults; // never applied
-    std::vector<std::string> stale;  // applied only with force
+    std::vector<text::UserText> faults; // never applied
+    std::vector<text::UserText> stale;  // applied only with force
 };
 
 bool namesTexture(const TextureBrowser& browser, const LevelChange& level)
@@ -279,8 +273,8 @@ bool namesTexture(const TextureBrowser& browser, const LevelChange& level)
 void checkLevel(const Document& document, DictionaryPlan& plan, const LevelChange& level, Problems& problems)
 {
     if (!namesTexture(plan.browser, level)) {
-        problems.faults.push_back("The " + dictionaryText(level.dictionary) + " dictionary has no texture " +
-                                  quoted(level.texture) + " at position " + std::to_string(level.index) + ".");
+        problems.faults.emplace_back(USER_TEXT("document", "The %1 dictionary has no texture \"%2\" at position %3."),
+                                     dictionaryText(level.dictionary), level.texture, level.index);
         return;
     }
     const TextureEntry& entry = plan.browser.index.entries[level.index];
@@ -288,12 +282,12 @@ void checkLevel(const Document& document, DictionaryPlan& plan, const LevelChang
     try {
         textures::checkedLevel(entry, document.workMode(), level.page, stream.size());
     } catch (const textures::TextureError& error) {
-        problems.faults.emplace_back(error.what());
+        problems.faults.push_back(text::errorText(error));
         return;
     }
     if (levelCrc32(stream, entry, document.workMode(), level.page) != level.oldCrc32)
-        problems.stale.push_back("The " + levelText(level.dictionary, level.texture, level.page) +
-                                 " is not the picture the patch was made from.");
+        problems.stale.emplace_back(USER_TEXT("document", "The %1 is not the picture the patch was made from."),
+                                    levelText(level.dictionary, level.texture, level.page));
     plan.levels.push_back(&level);
 }
 
@@ -308,13 +302,14 @@ std::vector<DictionaryPlan> planLevels(Document& document, const Patch& patch, P
         try {
             plan.browser = readDictionary(document, dictionary);
         } catch (const textures::TextureError& error) {
-            problems.faults.emplace_back(error.what());
+            problems.faults.push_back(text::errorText(error));
             continue;
         }
         if (plan.browser.refused) {
-            problems.faults.push_back("The patch changes textures of the " + dictionaryText(dictionary) +
-                                      " dictionary, which this file does not let open (" +
-                                      std::string(textures::kRefusedRow) + ").");
+            problems.faults.emplace_back(
+                USER_TEXT("document",
+                          "The patch changes textures of the %1 dictionary, which this file does not let open (%2)."),
+                dictionaryText(dictionary), textures::kRefusedRow);
             continue;
         }
         for (const LevelChange& level : patch.levels)
@@ -342,8 +337,9 @@ void importLevels(const Document& document, DictionaryPlan& plan, dtz::ByteStrea
         try {
             textures::importTm2(stream.bytes(), level.tm2, document.workMode(), entry, level.page, entry.swizzled);
         } catch (const textures::TextureError& error) {
-            problems.faults.push_back("The TM2 file for the " + levelText(level.dictionary, level.texture, level.page) +
-                                      " does not fit: " + error.what());
+            problems.faults.emplace_back(USER_TEXT("document", "The TM2 file for the %1 does not fit: %2"),
+                                         levelText(level.dictionary, level.texture, level.page),
+                                         text::errorText(error));
         }
     }
 }
@@ -364,7 +360,7 @@ PreparedTextures prepareTextures(const Document& document, std::vector<Dictionar
             prepared.packed.push_back(std::move(packed));
             prepared.inflated.emplace(plan.dictionary, std::move(plan.browser.inflatedDictionary));
         } else {
-            problems.faults.push_back(packed.tooLargeMessage());
+            problems.faults.push_back(text::UserText::verbatim(packed.tooLargeMessage()));
         }
     }
     return prepared;
@@ -378,10 +374,15 @@ void commitTextures(Document& document, PreparedTextures& prepared)
     document.image().seek(0);
 }
 
-std::string summaryOf(const Patch& patch)
+text::UserText summaryOf(const Patch& patch)
 {
-    std::string summary = counted(patch.cells.size(), "cell", "cells") + " set, " +
-                          counted(patch.levels.size(), "texture level", "texture levels") + " imported";
+    const text::UserText cells = patch.cells.size() == 1
+                                     ? text::UserText(USER_TEXT("document", "%1 cell"), patch.cells.size())
+                                     : text::UserText(USER_TEXT("document", "%1 cells"), patch.cells.size());
+    const text::UserText levels =
+        patch.levels.size() == 1 ? text::UserText(USER_TEXT("document", "%1 texture level"), patch.levels.size())
+                                 : text::UserText(USER_TEXT("document", "%1 texture levels"), patch.levels.size());
+    // The dictionaries and their counts are names and numbers: "hud 1, fonts 1".
     std::string perDictionary;
     for (Dictionary dictionary : textures::kDictionaries) {
         const auto count = std::count_if(patch.levels.begin(), patch.levels.end(),
@@ -390,12 +391,12 @@ std::string summaryOf(const Patch& patch)
             perDictionary +=
                 (perDictionary.empty() ? "" : ", ") + dictionaryText(dictionary) + " " + std::to_string(count);
     }
-    if (!perDictionary.empty())
-        summary += " (" + perDictionary + ")";
-    return summary + ".";
+    if (perDictionary.empty())
+        return text::UserText(USER_TEXT("document", "%1 set, %2 imported."), cells, levels);
+    return text::UserText(USER_TEXT("document", "%1 set, %2 imported (%3)."), cells, levels, perDictionary);
 }
 
-ApplyResult refused(std::vector<std::string> messages)
+ApplyResult refused(std::vector<text::UserText> messages)
 {
     ApplyResult result;
     result.summary = patchRefusalText(messages);
@@ -405,11 +406,11 @@ ApplyResult refused(std::vector<std::string> messages)
 
 } // namespace
 
-std::string patchRefusalText(const std::vector<std::string>& reasons)
+text::UserText patchRefusalText(const std::vector<text::UserText>& reasons)
 {
-    std::string text = "The patch was not applied; nothing changed:";
-    for (const std::string& reason : reasons)
-        text += "\n" + reason;
+    text::UserText text(USER_TEXT("document", "The patch was not applied; nothing changed:"));
+    for (const text::UserText& reason : reasons)
+        text = text::UserText(USER_TEXT("document", "%1\n%2"), text, reason);
     return text;
 }
 
@@ -428,11 +429,11 @@ namespace {
 Patch comparable(const Document& original, const Document& edited)
 {
     if (!original.isOpen() || !edited.isOpen())
-        throw PatchError("Both files must be open to compare them.");
+        throw PatchError(USER_TEXT("document", "Both files must be open to compare them."));
     if (original.workMode() != edited.workMode())
-        throw PatchError("The files are of different work modes, " +
-                         std::string(dtz::workModeName(original.workMode())) + " and " +
-                         std::string(dtz::workModeName(edited.workMode())) + "; a patch joins two files of one mode.");
+        throw PatchError(text::UserText(
+            USER_TEXT("document", "The files are of different work modes, %1 and %2; a patch joins two files of one mode."),
+            dtz::workModeName(original.workMode()), dtz::workModeName(edited.workMode())));
     Patch patch;
     patch.mode = original.workMode();
     return patch;
@@ -450,7 +451,7 @@ void diffLevels(Document& original, Document& edited, LevelDetail detail, Patch&
         for (Dictionary dictionary : textures::kDictionaries)
             diffDictionary(original, edited, dictionary, detail, patch.levels);
     } catch (const textures::TextureError& error) {
-        throw PatchError(error.what());
+        throw PatchError(text::errorText(error));
     }
 }
 
@@ -486,10 +487,10 @@ Patch diffAgainstScratch(Document& original, Document& edited)
 ApplyResult applyPatch(Document& document, const Patch& patch, bool force)
 {
     if (!document.isOpen())
-        return refused({"No file is open."});
+        return refused({USER_TEXT("document", "No file is open.")});
     if (document.workMode() != patch.mode)
-        return refused({"The patch is for " + std::string(dtz::workModeName(patch.mode)) + " files; this file is " +
-                        std::string(dtz::workModeName(document.workMode())) + "."});
+        return refused({text::UserText(USER_TEXT("document", "The patch is for %1 files; this file is %2."),
+                                       dtz::workModeName(patch.mode), dtz::workModeName(document.workMode()))});
 
     Problems problems;
     for (const CellChange& cell : patch.cells) {
@@ -498,12 +499,13 @@ ApplyResult applyPatch(Document& document, const Patch& patch, bool force)
             continue;
         }
         if (!writerTakes(document, cell))
-            problems.faults.push_back("The patch sets the cell " + cellText(cell, document.grid(cell.kind)) + " to " +
-                                      quoted(cell.newText) + ", which is no value of that column.");
+            problems.faults.emplace_back(
+                USER_TEXT("document", "The patch sets the cell %1 to \"%2\", which is no value of that column."),
+                cellText(cell, document.grid(cell.kind)), cell.newText);
         const std::string& current = document.grid(cell.kind).text(cell.column, cell.row);
         if (current != cell.oldText)
-            problems.stale.push_back("The cell " + cellText(cell, document.grid(cell.kind)) + " holds " +
-                                     quoted(current) + "; the patch expects " + quoted(cell.oldText) + ".");
+            problems.stale.emplace_back(USER_TEXT("document", "The cell %1 holds \"%2\"; the patch expects \"%3\"."),
+                                        cellText(cell, document.grid(cell.kind)), current, cell.oldText);
     }
     std::vector<DictionaryPlan> plans = planLevels(document, patch, problems);
     if (!problems.faults.empty() || (!problems.stale.empty() && !force)) {

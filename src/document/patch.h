@@ -6,13 +6,13 @@
 #include "tables/table_layout.h"
 #include "textures/dictionary.h"
 #include "textures/mip_page.h"
+#include "text/user_text.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +20,9 @@
 namespace quill::document {
 
 // A patch that cannot be made, read or applied; the text says why.
-class PatchError : public std::runtime_error {
+class PatchError : public text::UserError {
 public:
-    using std::runtime_error::runtime_error;
+    using text::UserError::UserError;
 };
 
 // One table cell whose text the patch changes. Row and column are grid
@@ -146,17 +146,17 @@ void writePatchFile(const std::filesystem::path& path, const Patch& patch,
 // What the user is told of a patch that was refused or could not be read, in
 // the window and on the command line alike: "The patch was not applied;
 // nothing changed:", then each reason on a line of its own.
-std::string patchRefusalText(const std::vector<std::string>& reasons);
+text::UserText patchRefusalText(const std::vector<text::UserText>& reasons);
 
 struct ApplyResult {
     bool applied = false;
     // Refused: every reason, in the patch's order. Applied: what --force went over.
-    std::vector<std::string> messages;
+    std::vector<text::UserText> messages;
     std::size_t cellsSet = 0;
     std::size_t levelsImported = 0;
     // Applied: "3 cells set, 2 texture levels imported (hud 1, fonts 1)."
     // Refused: patchRefusalText() of the messages.
-    std::string summary;
+    text::UserText summary;
 };
 
 // Applies a patch to an open document: cells are set as typing them does,

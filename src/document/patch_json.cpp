@@ -36,26 +36,29 @@ constexpr std::size_t kMaxTextureName = 80;
 constexpr std::size_t kMaxTm2Size =
     textures::kTm2HeaderSize + std::size_t{textures::kMaxTextureSide} * textures::kMaxTextureSide + 1024;
 
-[[noreturn]] void fail(const std::string& where, const std::string& what)
+// `reason` names the member as %1: "%1 is missing."
+template <typename... Values>
+[[noreturn]] void fail(text::Template reason, const Values&... values)
 {
-    throw PatchError("The patch is not valid: " + where + " " + what);
+    throw PatchError(
+        text::UserText(USER_TEXT("document", "The patch is not valid: %1"), text::UserText(reason, values...)));
 }
 
-std::string typeText(const Json& value)
+text::UserText typeText(const Json& value)
 {
     if (value.is_number_integer())
-        return "a whole number";
+        return USER_TEXT("document", "a whole number");
     if (value.is_number_float())
-        return "a number with a fraction or an exponent";
+        return USER_TEXT("document", "a number with a fraction or an exponent");
     if (value.is_string())
-        return "a text";
+        return USER_TEXT("document", "a text");
     if (value.is_boolean())
-        return "true or false";
+        return USER_TEXT("document", "true or false");
     if (value.is_null())
-        return "null";
+        return text::UserText::verbatim("null");
     if (value.is_array())
-        return "a list";
-    return "an object";
+        return USER_TEXT("document", "a list");
+    return USER_TEXT("document", "an object");
 }
 
 std::string memberPath(const std::string& where, std::string_view key)
@@ -67,24 +70,24 @@ const Json& member(const Json& object, std::string_view key, const std::string& 
 {
     const auto found = object.find(std::string(key));
     if (found == object.end())
-        fail(memberPath(where, key), "is missing.");
+        fail(USER_TEXT("document", "%1 is missing."), memberPath(where, key));
     return *found;
 }
 
 void requireObject(const Json& value, const std::string& where, std::initializer_list<std::string_view> keys)
 {
     if (!value.is_object())
-        fail(where, "must be an object, not " + typeText(value) + ".");
+        fail(USER_TEXT("document", "%1 must be an object, not %2."), where, typeText(value));
     for (const auto& [key, ignored] : value.items())
         if (std::find(keys.begin(), keys.end(), key) == keys.end())
-            fail(memberPath(where, key), "is not a member the patch format knows.");
+            fail(USER_TEXT("document", "%1 is not a member the patch format knows."), memberPath(where, key));
 }
 
 std::string textMember(const Json& object, std::string_view key, const std::string& where)
 {
     const Json& value = member(object, key, where);
     if (!value.is_string())
-        fail(memberPath(where, key), "must be a text, not " + typeText(value) + ".");
+        fail(USER_TEXT("document", "%1 must be a text, not %2."), memberPath(where, key), typeText(value));
     return value.get<std::string>();
 }
 
@@ -97,16 +100,17 @@ std::int64_t wholeMember(const Json& object, std::string_view key, const std::st
                          std::int64_t highest)
 {
     const Json& value = member(object, key, where);
-    const std::string range = "from " + std::to_string(lowest) + " to " + std::to_string(highest);
     if (!value.is_number_integer())
-        fail(memberPath(where, key), "must be a whole number " + range + ", not " + typeText(value) + ".");
+        fail(USER_TEXT("document", "%1 must be a whole number from %2 to %3, not %4."), memberPath(where, key), lowest,
+             highest, typeText(value));
     // A parsed number from 0 on is unsigned and may lie beyond the signed range.
     const bool inRange = value.is_number_unsigned()
                              ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest) &&
                                    static_cast<std::int64_t>(value.get<std::uint64_t>()) >= lowest
                              : value.get<std::int64_t>() >= lowest && value.get<std::int64_t>() <= highest;
     if (!inRange)
-        fail(memberPath(where, key), "must be a whole number " + range + ", not " + value.dump() + ".");
+        fail(USER_TEXT("document", "%1 must be a whole number from %2 to %3, not %4."), memberPath(where, key), lowest,
+             highest, value.dump());
     return value.get<std::int64_t>();
 }
 
@@ -114,7 +118,7 @@ const Json& listMember(const Json& object, std::string_view key, const std::stri
 {
     const Json& value = member(object, key, where);
     if (!value.is_array())
-        fail(memberPath(where, key), "must be a list, not " + typeText(value) + ".");
+        fail(USER_TEXT("document", "%1 must be a list, not %2."), memberPath(where, key), typeText(value));
     return value;
 }
 
@@ -154,20 +158,22 @@ dtz::WorkMode readWorkMode(const Json& root)
     const std::string text = textMember(root, "workMode", "");
     const auto mode = dtz::workModeFromText(text);
     if (!mode || *mode == dtz::WorkMode::None)
-        fail("workMode", "must name a game's work mode, as \"Work Mode: LCS PS2\", not \"" + text + "\".");
+        fail(USER_TEXT("document", "%1 must name a game's work mode, as \"Work Mode: LCS PS2\", not \"%2\"."),
+             "workMode", text);
     return *mode;
 }
 
 void readFormat(const Json& root)
 {
     if (textMember(root, "format", "") != kFormatName)
-        fail("format", "must be \"" + std::string(kFormatName) + "\": this is not a Quillmore patch.");
+        fail(USER_TEXT("document", "%1 must be \"%2\": this is not a Quillmore patch."), "format", kFormatName);
     const Json& version = member(root, "version", "");
     if (!version.is_number_integer())
-        fail("version", "must be a whole number, not " + typeText(version) + ".");
+        fail(USER_TEXT("document", "%1 must be a whole number, not %2."), "version", typeText(version));
     if (version != kFormatVersion)
-        throw PatchError("The patch is of format version " + version.dump() + "; this Quillmore reads version " +
-                         std::to_string(kFormatVersion) + ".");
+        throw PatchError(
+            text::UserText(USER_TEXT("document", "The patch is of format version %1; this Quillmore reads version %2."),
+                           version.dump(), kFormatVersion));
 }
 
 CellChange readCell(const Json& value, const std::string& where, dtz::WorkMode mode)
@@ -177,13 +183,14 @@ CellChange readCell(const Json& value, const std::string& where, dtz::WorkMode m
     const std::string table = textMember(value, "table", where);
     const auto kind = tables::tableKindFromText(table);
     if (!kind)
-        fail(memberPath(where, "table"), "must be handling, weapons, particle or pedstats, not \"" + table + "\".");
+        fail(USER_TEXT("document", "%1 must be handling, weapons, particle or pedstats, not \"%2\"."),
+             memberPath(where, "table"), table);
     cell.kind = *kind;
     cell.game = tables::gameOf(mode);
     const std::string game = textMember(value, "game", where);
     if (game != tables::gameText(cell.game))
-        fail(memberPath(where, "game"), "is \"" + game + "\", but a " + std::string(dtz::workModeName(mode)) +
-                                            " patch changes " + std::string(tables::gameText(cell.game)) + " tables.");
+        fail(USER_TEXT("document", "%1 is \"%2\", but a %3 patch changes %4 tables."), memberPath(where, "game"), game,
+             dtz::workModeName(mode), tables::gameText(cell.game));
     const tables::TableLayout& layout = tables::tableLayout(cell.kind, cell.game);
     cell.row = static_cast<int>(wholeMember(value, "row", where, 1, layout.recordCount));
     const int firstColumn = tables::firstSettableColumn(layout, tables::CellSetter::Patch);
@@ -200,14 +207,14 @@ std::vector<std::uint8_t> readTm2(const Json& value, const std::string& where)
     const std::string text = textMember(value, "tm2", where);
     const std::string path = memberPath(where, "tm2");
     if (text.size() > (kMaxTm2Size + 2) / 3 * 4)
-        fail(path, "is larger than the TM2 file of any texture level.");
+        fail(USER_TEXT("document", "%1 is larger than the TM2 file of any texture level."), path);
     Base64Decoded decoded = base64Decode(text);
     if (!decoded.ok())
-        fail(path, "is not base64: " + decoded.fault + ".");
+        fail(USER_TEXT("document", "%1 is not base64: %2."), path, decoded.fault);
     constexpr std::string_view kMagic = "TIM2";
     if (decoded.bytes.size() < textures::kTm2HeaderSize ||
         !std::equal(kMagic.begin(), kMagic.end(), decoded.bytes.begin()))
-        fail(path, "is not a TM2 file: it must start with \"TIM2\" and hold a 64-byte header.");
+        fail(USER_TEXT("document", "%1 is not a TM2 file: it must start with \"TIM2\" and hold a 64-byte header."), path);
     return std::move(decoded.bytes);
 }
 
@@ -218,12 +225,13 @@ LevelChange readLevel(const Json& value, const std::string& where)
     const std::string dictionary = textMember(value, "dictionary", where);
     const auto known = textures::dictionaryFromName(dictionary);
     if (!known)
-        fail(memberPath(where, "dictionary"),
-             "must be hud, generic, particle, fonts or menu, not \"" + dictionary + "\".");
+        fail(USER_TEXT("document", "%1 must be hud, generic, particle, fonts or menu, not \"%2\"."),
+             memberPath(where, "dictionary"), dictionary);
     level.dictionary = *known;
     level.texture = textMember(value, "texture", where);
     if (level.texture.size() > kMaxTextureName)
-        fail(memberPath(where, "texture"), "is longer than the 80 bytes a texture name can have.");
+        fail(USER_TEXT("document", "%1 is longer than the 80 bytes a texture name can have."),
+             memberPath(where, "texture"));
     level.index = static_cast<std::uint32_t>(
         wholeMember(value, "index", where, 0, static_cast<std::int64_t>(textures::kMaxDictionaryRecords) - 1));
     level.page =
@@ -244,7 +252,8 @@ std::optional<RecoveryNote> readRecoveryNote(const Json& root)
     const std::string written = textMember(*found, "written", "recovery");
     const auto moment = parseStoredUtcText(written);
     if (!moment)
-        fail("recovery.written", "must be a UTC time as \"2026-12-13T03:15:07Z\", not \"" + written + "\".");
+        fail(USER_TEXT("document", "%1 must be a UTC time as \"2026-12-13T03:15:07Z\", not \"%2\"."),
+             "recovery.written", written);
     note.written = *moment;
     return note;
 }
@@ -261,7 +270,7 @@ void readCells(const Json& root, Patch& patch)
     for (std::size_t i = 0; i < list.size(); ++i) {
         CellChange cell = readCell(list[i], itemPath("cells", i), patch.mode);
         if (!seen.emplace(cell.kind, cell.row, cell.column).second)
-            fail(itemPath("cells", i), "changes a cell that an earlier entry changes.");
+            fail(USER_TEXT("document", "%1 changes a cell that an earlier entry changes."), itemPath("cells", i));
         patch.cells.push_back(std::move(cell));
     }
 }
@@ -273,7 +282,8 @@ void readLevels(const Json& root, Patch& patch)
     for (std::size_t i = 0; i < list.size(); ++i) {
         LevelChange level = readLevel(list[i], itemPath("textures", i));
         if (!seen.emplace(level.dictionary, level.index, level.page).second)
-            fail(itemPath("textures", i), "replaces a texture level that an earlier entry replaces.");
+            fail(USER_TEXT("document", "%1 replaces a texture level that an earlier entry replaces."),
+                 itemPath("textures", i));
         patch.levels.push_back(std::move(level));
     }
 }
@@ -306,7 +316,8 @@ std::string patchToJson(const Patch& patch, const std::optional<RecoveryNote>& r
     try {
         return root.dump(2) + "\n";
     } catch (const nlohmann::json::type_error& error) {
-        throw PatchError("The patch cannot be written as JSON: " + parseErrorText(error));
+        throw PatchError(
+            text::UserText(USER_TEXT("document", "The patch cannot be written as JSON: %1"), parseErrorText(error)));
     }
 }
 
@@ -317,12 +328,13 @@ PatchFile patchFileFromJson(std::string_view text)
         root = Json::parse(text);
     } catch (const nlohmann::json::exception&) {
         // A syntax error, or a number beyond the range of a double (out_of_range).
-        throw PatchError("The patch is not valid JSON: " + tables::jsonFaultText(text) + ".");
+        throw PatchError(
+            text::UserText(USER_TEXT("document", "The patch is not valid JSON: %1."), tables::jsonFaultText(text)));
     }
     // The format and version first: another kind of file, or a later version
     // with members of its own, is named as such.
     if (!root.is_object())
-        fail("the whole text", "must be an object, not " + typeText(root) + ".");
+        fail(USER_TEXT("document", "the whole text must be an object, not %1."), typeText(root));
     readFormat(root);
     requireObject(root, "", {"format", "version", "workMode", "cells", "textures", "recovery"});
     PatchFile file;
@@ -348,14 +360,14 @@ PatchFile loadPatchFile(const std::filesystem::path& path)
     std::error_code error;
     const std::uint64_t size = std::filesystem::file_size(path, error);
     if (!error && size > kMaxPatchFileSize)
-        throw PatchError("The patch file " + dtz::utf8Path(path) + " holds " + std::to_string(size) +
-                         " bytes, more than any game.dtz needs (" + std::to_string(kMaxPatchFileSize) +
-                         " at most); it was not read.");
+        throw PatchError(text::UserText(USER_TEXT("document", "The patch file %1 holds %2 bytes, more than any "
+                                                              "game.dtz needs (%3 at most); it was not read."),
+                                        dtz::utf8Path(path), size, kMaxPatchFileSize));
     std::vector<std::uint8_t> bytes;
     try {
         bytes = dtz::readWholeFile(path);
     } catch (const dtz::FileError& fileError) {
-        throw PatchError(fileError.what());
+        throw PatchError(text::errorText(fileError));
     }
     return patchFileFromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
@@ -366,7 +378,7 @@ void writePatchFile(const std::filesystem::path& path, const Patch& patch, const
     try {
         dtz::replaceFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
     } catch (const dtz::FileError& error) {
-        throw PatchError(error.what());
+        throw PatchError(text::errorText(error));
     }
 }
 

@@ -43,8 +43,10 @@ void requireReadable(const std::filesystem::path& path)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec) || !std::ifstream(path, std::ios::binary))
-        throw PlayerPatchError(shown(path) + " cannot be read" + (ec ? ": " + ec.message() : std::string()) +
-                               "; no player patch was made.");
+        throw PlayerPatchError(
+            ec ? text::UserText(USER_TEXT("document", "%1 cannot be read: %2; no player patch was made."), shown(path),
+                                ec.message())
+               : text::UserText(USER_TEXT("document", "%1 cannot be read; no player patch was made."), shown(path)));
 }
 
 // A name beside `out` that nothing bears, so that a run cut short leaves
@@ -152,10 +154,12 @@ pid_t startXdelta(const std::vector<std::string>& args, int errorOut)
     const int error = ::posix_spawnp(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error == ENOENT)
-        throw PlayerPatchError("Making a player patch needs xdelta3, which is not installed; on Debian and Ubuntu "
-                               "it comes in the package xdelta3 (sudo apt-get install xdelta3).");
+        throw PlayerPatchError(USER_TEXT("document", "Making a player patch needs xdelta3, which is not installed; on "
+                                                     "Debian and Ubuntu it comes in the package xdelta3 (sudo apt-get "
+                                                     "install xdelta3)."));
     if (error != 0)
-        throw PlayerPatchError("xdelta3 could not be started: " + std::string(std::strerror(error)) + ".");
+        throw PlayerPatchError(
+            text::UserText(USER_TEXT("document", "xdelta3 could not be started: %1."), std::strerror(error)));
     return pid;
 }
 
@@ -204,18 +208,21 @@ bool makePlayerPatch(const std::filesystem::path& original, const std::filesyste
     (void)edited;
     (void)out;
     (void)progress;
-    throw PlayerPatchError("Making a player patch is not supported on this system yet.");
+    throw PlayerPatchError(USER_TEXT("document", "Making a player patch is not supported on this system yet."));
 #else
     requireReadable(original);
     requireReadable(edited);
     std::error_code ec;
     if (std::filesystem::equivalent(original, edited, ec))
-        throw PlayerPatchError(shown(original) + " is both the original and the edited image; no player patch was made.");
+        throw PlayerPatchError(text::UserText(
+            USER_TEXT("document", "%1 is both the original and the edited image; no player patch was made."),
+            shown(original)));
 
     const std::filesystem::path partial = partialPath(out);
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
-        throw PlayerPatchError("xdelta3 could not be started: " + std::string(std::strerror(errno)) + ".");
+        throw PlayerPatchError(
+            text::UserText(USER_TEXT("document", "xdelta3 could not be started: %1."), std::strerror(errno)));
     Descriptor errors(ends[0]);
     Descriptor errorOut(ends[1]);
     const pid_t pid = startXdelta({"xdelta3", "-e", "-S", "none", "-s", original.string(), edited.string(),
@@ -232,12 +239,16 @@ bool makePlayerPatch(const std::filesystem::path& original, const std::filesyste
     if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
         dropPartial();
         const std::string said = trimmed(run.message);
-        throw PlayerPatchError("xdelta3 could not make the player patch" + (said.empty() ? std::string(".") : ": " + said));
+        throw PlayerPatchError(said.empty()
+                                   ? text::UserText(USER_TEXT("document", "xdelta3 could not make the player patch."))
+                                   : text::UserText(USER_TEXT("document", "xdelta3 could not make the player patch: %1"),
+                                                    said));
     }
     std::filesystem::rename(partial, out, ec);
     if (ec) {
         dropPartial();
-        throw PlayerPatchError("The player patch could not be written as " + shown(out) + ": " + ec.message() + ".");
+        throw PlayerPatchError(text::UserText(USER_TEXT("document", "The player patch could not be written as %1: %2."),
+                                              shown(out), ec.message()));
     }
     return true;
 #endif

@@ -4,18 +4,19 @@
 // any xdelta tool, so that a mod is shared without sharing the game.
 #pragma once
 
+#include "text/user_text.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <stdexcept>
 
 namespace quill::document {
 
 // A player patch that was not made; the text is the user's, and nothing was
 // written.
-class PlayerPatchError : public std::runtime_error {
+class PlayerPatchError : public text::UserError {
 public:
-    using std::runtime_error::runtime_error;
+    using text::UserError::UserError;
 };
 
 // Bytes of the edited image read so far and its size; false stops the run.

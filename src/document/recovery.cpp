@@ -100,15 +100,17 @@ std::filesystem::path recoveryFilePath(const std::filesystem::path& dataFolder, 
 Patch unsavedEditsPatch(Document& document)
 {
     if (!document.isOpen() || !document.fileIdentity())
-        throw PatchError("No file is open.");
+        throw PatchError(USER_TEXT("document", "No file is open."));
     const std::string name = document.fileName();
     Document original(document.settingsPath());
     const LoadResult loaded = original.open(document.location());
     const auto known = document.fileIdentity();
     const auto found = original.fileIdentity();
     if (!loaded.ok() || !found || found->crc32 != known->crc32 || found->stamp.size != known->stamp.size)
-        throw PatchError(name + " has changed on disk since it was opened or saved, or cannot be read; its unsaved "
-                                "edits cannot be compared with it.");
+        throw PatchError(text::UserText(USER_TEXT("document", "%1 has changed on disk since it was opened or saved, or "
+                                                              "cannot be read; its unsaved edits cannot be compared "
+                                                              "with it."),
+                                        name));
     Patch patch = diffAgainstScratch(original, document);
     std::erase_if(patch.cells, [&](const CellChange& cell) { return !isUnsavedEdit(document, cell); });
     return patch;
@@ -120,7 +122,8 @@ void writeRecoveryFile(const std::filesystem::path& recoveryFile, const Patch& p
     std::error_code ec;
     std::filesystem::create_directories(recoveryFile.parent_path(), ec);
     if (ec)
-        throw PatchError("Cannot make the folder " + dtz::utf8Path(recoveryFile.parent_path()) + ": " + ec.message());
+        throw PatchError(text::UserText(USER_TEXT("document", "Cannot make the folder %1: %2"),
+                                        dtz::utf8Path(recoveryFile.parent_path()), ec.message()));
     const RecoveryNote note{locationText({absolutePath(gameFile.file), gameFile.pathInImage}),
                             std::chrono::floor<std::chrono::seconds>(written)};
     writePatchFile(recoveryFile, patch, note);
@@ -133,13 +136,14 @@ RecoveryOutcome keepUnsavedEdits(Document& document, const std::filesystem::path
         const std::filesystem::path file = recoveryFilePath(dataFolder, document.location());
         if (patch.empty()) {
             if (!removeRecoveryFile(file))
-                return {RecoveryKept::Failed, "Cannot remove " + dtz::utf8Path(file) + "."};
+                return {RecoveryKept::Failed,
+                        text::UserText(USER_TEXT("document", "Cannot remove %1."), dtz::utf8Path(file))};
             return {RecoveryKept::Removed, {}};
         }
         writeRecoveryFile(file, patch, document.location());
         return {RecoveryKept::Written, {}};
     } catch (const PatchError& error) {
-        return {RecoveryKept::Failed, error.what()};
+        return {RecoveryKept::Failed, error.text()};
     }
 }
 
@@ -167,10 +171,11 @@ ApplyResult applyRecovery(Document& document, const Recovery& recovery)
     if (result.applied)
         return result;
     const std::filesystem::path kept = setAside(recovery);
-    result.summary = "The unsaved changes to " + document.fileName() + " from " +
-                     utcText(recovery.written, UtcForm::Shown) +
-                     " no longer apply: the file has changed since. Nothing was changed; they are kept in " +
-                     dtz::utf8Path(kept) + ".";
+    result.summary = text::UserText(USER_TEXT("document", "The unsaved changes to %1 from %2 no longer apply: the "
+                                                          "file has changed since. Nothing was changed; they are "
+                                                          "kept in %3."),
+                                    document.fileName(), utcText(recovery.written, UtcForm::Shown),
+                                    dtz::utf8Path(kept));
     return result;
 }
 

@@ -47,7 +47,7 @@ enum class RecoveryKept {
 
 struct RecoveryOutcome {
     RecoveryKept kept = RecoveryKept::Failed;
-    std::string message; // for Failed
+    text::UserText message; // for Failed
 };
 
 // The editor's step a few seconds after an edit: the unsaved edits of the open

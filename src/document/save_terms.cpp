@@ -6,19 +6,22 @@
 
 namespace quill::document {
 
-std::string saveEventText(const SaveEvent& event)
+text::UserText saveEventText(const SaveEvent& event)
 {
     struct Text {
-        std::string operator()(const SaveMessage& message) const { return message.text; }
-        std::string operator()(const TableFailure&) const { return std::string(tables::kWrongDataMessage); }
-        std::string operator()(const SaveFileError& error) const { return error.text; }
+        text::UserText operator()(const SaveMessage& message) const { return message.text; }
+        text::UserText operator()(const TableFailure&) const
+        {
+            return text::UserText::verbatim(std::string(tables::kWrongDataMessage));
+        }
+        text::UserText operator()(const SaveFileError& error) const { return error.text; }
     };
     return std::visit(Text{}, event);
 }
 
-std::vector<std::string> SaveResult::texts() const
+std::vector<text::UserText> SaveResult::texts() const
 {
-    std::vector<std::string> all;
+    std::vector<text::UserText> all;
     for (const SaveEvent& event : events)
         all.push_back(saveEventText(event));
     return all;
@@ -40,24 +43,30 @@ std::filesystem::path backupPath(const std::filesystem::path& file)
     return backup;
 }
 
-std::string writeRiskText(WriteRisk risk, const std::filesystem::path& file)
+text::UserText writeRiskText(WriteRisk risk, const std::filesystem::path& file)
 {
     const std::string name = dtz::utf8Path(file.filename());
     switch (risk) {
-    case WriteRisk::ChangedOnDisk: return name + " was changed by another program since it was opened.";
-    case WriteRisk::Gone: return name + " is no longer there: it was deleted or moved away since it was opened.";
+    case WriteRisk::ChangedOnDisk:
+        return text::UserText(USER_TEXT("document", "%1 was changed by another program since it was opened."), name);
+    case WriteRisk::Gone:
+        return text::UserText(
+            USER_TEXT("document", "%1 is no longer there: it was deleted or moved away since it was opened."), name);
     case WriteRisk::InPlaceWithoutBackup:
-        return name + " has other names (hard links), so it is written in place for every name to see the save. "
-                      "Backups are turned off, so no copy of the file is kept first, and an interrupted save could "
-                      "leave it damaged.";
+        return text::UserText(USER_TEXT("document", "%1 has other names (hard links), so it is written in place for "
+                                                    "every name to see the save. Backups are turned off, so no copy "
+                                                    "of the file is kept first, and an interrupted save could leave "
+                                                    "it damaged."),
+                              name);
     }
     return {};
 }
 
-std::string writeRefusalText(WriteRisk risk, const std::filesystem::path& file, std::string_view instead)
+text::UserText writeRefusalText(WriteRisk risk, const std::filesystem::path& file, text::UserText instead)
 {
-    const std::string refused = writeRiskText(risk, file) + " Nothing was written";
-    return instead.empty() ? refused + "." : refused + "; " + std::string(instead) + ".";
+    if (instead.empty())
+        return text::UserText(USER_TEXT("document", "%1 Nothing was written."), writeRiskText(risk, file));
+    return text::UserText(USER_TEXT("document", "%1 Nothing was written; %2."), writeRiskText(risk, file), instead);
 }
 
 } // namespace quill::document

@@ -5,6 +5,7 @@
 
 #include "tables/grid.h"
 #include "tables/table_layout.h"
+#include "text/user_text.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -68,26 +69,32 @@ enum class WriteRisk {
 // The one text of `risk` for the file at `file`, wherever it is told: "game.dtz
 // was changed by another program since it was opened." The window follows it
 // with its question ("Overwrite it?").
-std::string writeRiskText(WriteRisk risk, const std::filesystem::path& file);
+text::UserText writeRiskText(WriteRisk risk, const std::filesystem::path& file);
 // The same, for a save refused over it: the text, then that nothing was written
 // and, when given, what to do instead ("write a copy with -o").
-std::string writeRefusalText(WriteRisk risk, const std::filesystem::path& file, std::string_view instead = {});
+text::UserText writeRefusalText(WriteRisk risk, const std::filesystem::path& file, text::UserText instead = {});
+
+// A save over the open file that wrote nothing; the text says why.
+class SaveError : public text::UserError {
+public:
+    using text::UserError::UserError;
+};
 
 // Something a save tells the user: a plain message (a "fonts" or "menu" too
 // large for its room, no open file, a saved file that could not keep its owner).
 struct SaveMessage {
-    std::string text;
+    text::UserText text;
 };
 // The file could not be written: the file and the cause; nothing on disk changed.
 struct SaveFileError {
-    std::string text;
+    text::UserText text;
 };
 // A table writer met a bad cell ("Error, wrong data, need to be fixed"), or a
 // later writer stopped after it (TableFailure::cellIsBad tells them apart).
 using SaveEvent = std::variant<SaveMessage, TableFailure, SaveFileError>;
 
 // The text a save event shows the user.
-std::string saveEventText(const SaveEvent& event);
+text::UserText saveEventText(const SaveEvent& event);
 
 struct SaveResult {
     // Every table parsed and went into the image, so the file is to be written.
@@ -102,7 +109,7 @@ struct SaveResult {
     std::vector<SaveEvent> events;
 
     // The texts of all events, in order.
-    std::vector<std::string> texts() const;
+    std::vector<text::UserText> texts() const;
     // The table failures among the events, in order.
     std::vector<TableFailure> tableFailures() const;
 };

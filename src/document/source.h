@@ -7,13 +7,13 @@
 #include "document/save_terms.h"
 #include "dtz/byte_stream.h"
 #include "dtz/file_identity.h"
+#include "text/user_text.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,14 +45,14 @@ struct SourceFailure {
         UnfinishedWrite // an interrupted write waits beside the image; `canFinish` tells whether it can be finished
     };
     Kind kind = Kind::CannotRead;
-    std::string text;
+    text::UserText text;
     std::vector<std::string> pathsInImage{};
     bool canFinish = false;
 };
 
-class SourceError : public std::runtime_error {
+class SourceError : public text::UserError {
 public:
-    explicit SourceError(SourceFailure failure) : std::runtime_error(failure.text), failure_(std::move(failure)) {}
+    explicit SourceError(SourceFailure failure) : text::UserError(failure.text), failure_(std::move(failure)) {}
     const SourceFailure& failure() const { return failure_; }
 
 private:
@@ -96,7 +96,7 @@ public:
     // Saves over the source: reads its bytes as they are now (with room for
     // `room` bytes), keeps the backup when options ask for one, lets
     // `putStream` write the new stream over their start and writes them back.
-    // Throws (dtz::FileError, disc::DiscError) with the user's text; the file
+    // Throws (SaveError, dtz::FileError, disc::DiscError) with the user's text; the file
     // is then as it was.
     virtual void save(std::uint64_t room, const std::function<void(dtz::ByteStream&)>& putStream,
                       const WriteOptions& options, SaveResult& result) = 0;

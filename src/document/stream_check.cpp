@@ -10,7 +10,7 @@ StreamCheck::StreamCheck(std::string fileName, dtz::ByteStream packed)
 {
 }
 
-std::optional<std::string> StreamCheck::warning() const
+std::optional<text::UserText> StreamCheck::warning() const
 {
     if (!packed_)
         return std::nullopt;
@@ -18,10 +18,11 @@ std::optional<std::string> StreamCheck::warning() const
     return refusal ? std::optional(zlibRefusalWarning(fileName_, *refusal)) : std::nullopt;
 }
 
-std::string zlibRefusalWarning(std::string_view fileName, std::string_view refusal)
+text::UserText zlibRefusalWarning(std::string_view fileName, std::string_view refusal)
 {
-    return std::string(fileName) + " opens here, but the games' zlib refuses its stream (" +
-           std::string(refusal) + "), so the game would not load it. Saving writes a stream the game reads.";
+    return text::UserText(USER_TEXT("document", "%1 opens here, but the games' zlib refuses its stream (%2), so the "
+                                                "game would not load it. Saving writes a stream the game reads."),
+                          fileName, refusal);
 }
 
 } // namespace quill::document

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dtz/byte_stream.h"
+#include "text/user_text.h"
 
 #include <memory>
 #include <optional>
@@ -25,7 +26,7 @@ public:
 
     // Inflates the whole stream with zlib: the warning when zlib refuses it,
     // nothing when the games read it or there is nothing to check.
-    std::optional<std::string> warning() const;
+    std::optional<text::UserText> warning() const;
 
 private:
     std::string fileName_;
@@ -36,6 +37,6 @@ private:
 // command line alike: "game.dtz opens here, but the games' zlib refuses its
 // stream (invalid bit length repeat), so the game would not load it. Saving
 // writes a stream the game reads."
-std::string zlibRefusalWarning(std::string_view fileName, std::string_view refusal);
+text::UserText zlibRefusalWarning(std::string_view fileName, std::string_view refusal);
 
 } // namespace quill::document

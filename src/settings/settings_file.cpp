@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settings_file.h"
+#include "settings/settings_write_error.h"
 
 #define SI_CONVERT_ICU
 #include <SimpleIni.h>
@@ -190,7 +191,7 @@ std::string withSettingsValue(std::string_view text, std::string_view section, s
 void writeSettingsInteger(const std::filesystem::path& path, std::string_view section, std::string_view key,
                           int value)
 {
-    const SettingsWriteError failure("Unable to write to " + path.string());
+    const SettingsWriteError failure(text::UserText(USER_TEXT("settings", "Unable to write to %1"), path.string()));
     std::error_code error;
     std::string text;
     if (std::filesystem::exists(path, error)) {

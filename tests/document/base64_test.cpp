@@ -25,7 +25,7 @@ TEST(Base64, EncodesAndDecodesTheStandardExamples)
         SCOPED_TRACE(encoded);
         EXPECT_EQ(base64Encode(bytesOf(plain)), encoded);
         const auto decoded = base64Decode(encoded);
-        EXPECT_TRUE(decoded.ok()) << decoded.fault;
+        EXPECT_TRUE(decoded.ok()) << decoded.fault.english();
         EXPECT_EQ(decoded.bytes, bytesOf(plain));
     }
 }
@@ -60,7 +60,7 @@ TEST(Base64, RefusesWhatIsNotStrictBase64)
         SCOPED_TRACE(text);
         const auto decoded = base64Decode(text);
         EXPECT_FALSE(decoded.ok());
-        EXPECT_EQ(decoded.fault, fault);
+        EXPECT_EQ(decoded.fault.english(), fault);
         EXPECT_TRUE(decoded.bytes.empty());
     }
 }

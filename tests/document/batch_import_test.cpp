@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/batch_import.h"
 
+#include "support/english_texts.h"
 #include "support/synth.h"
 #include "support/synth_pictures.h"
 #include "support/synth_textures.h"
@@ -79,7 +80,7 @@ TEST(BatchImport, AnUnchangedExportComesBackWithEveryByte)
             exportAll(document, dir / "out", kind);
             const auto before = document.image().vector();
             const document::BatchImport batch = document::importFolder(document, {dir / "out", {}, {}});
-            ASSERT_TRUE(batch.ok()) << batch.problems.front();
+            ASSERT_TRUE(batch.ok()) << batch.problems.front().english();
             EXPECT_GT(batch.imported.size(), 10u);
             EXPECT_EQ(document.image().vector(), before);
         }
@@ -102,8 +103,8 @@ TEST(BatchImport, PaintedFilesLandInTheImageAndThePackedDictionaries)
 
     const document::BatchImport batch =
         document::importFolder(document, {dir / "out", {}, {.dither = true, .rebuildMips = true}});
-    ASSERT_TRUE(batch.ok()) << batch.problems.front();
-    const auto summary = batch.summary();
+    ASSERT_TRUE(batch.ok()) << batch.problems.front().english();
+    const auto summary = englishOf(batch.summary());
     EXPECT_EQ(summary.front(), "hud: 6 file(s) imported");
     const auto line = std::find_if(summary.begin(), summary.end(), [](const std::string& text) {
         return text.find("radar_disc.png -> hud \"radar_disc\" page 0: quantised to 256 colours, 2 smaller level(s) rebuilt") !=
@@ -138,7 +139,7 @@ TEST(BatchImport, OneBadFileNamesItselfAndNothingChanges)
     const document::BatchImport batch = document::importFolder(document, {dir / "out", {}, {}});
     EXPECT_FALSE(batch.ok());
     const std::string out = utf8Path(dir / "out");
-    EXPECT_EQ(batch.problems, (std::vector<std::string>{
+    EXPECT_EQ(englishOf(batch.problems), (std::vector<std::string>{
                                   out + "/hud/arrow.tm2: " + out + "/hud/arrow.png is meant for the same texture page.",
                                   out + "/hud/unknown.bmp: no texture page of the hud dictionary has this name.",
                                   out + "/generic/shadow.png: The picture is 16 x 16; the texture level is 32 x 32.",
@@ -167,8 +168,8 @@ TEST(BatchImport, OneDictionarysFolderAndTheShownDictionarysUnsavedEdits)
     writeFile(dir / "menu/cursor.png", textures::encodePng(cursor));
 
     const document::BatchImport batch = document::importFolder(document, {dir / "menu", Dictionary::Menu, {}});
-    ASSERT_TRUE(batch.ok()) << batch.problems.front();
-    EXPECT_EQ(batch.summary(), (std::vector<std::string>{"menu: 1 file(s) imported",
+    ASSERT_TRUE(batch.ok()) << batch.problems.front().english();
+    EXPECT_EQ(englishOf(batch.summary()), (std::vector<std::string>{"menu: 1 file(s) imported",
                                                          utf8Path(dir / "menu/cursor.png") +
                                                              " -> menu \"cursor\" page 0: palette kept"}));
     // Both edits are shown and both are packed into the image.
@@ -189,11 +190,11 @@ TEST(BatchImport, FoldersWithoutTextureFilesAreReported)
     open(document, dir, WorkMode::VcsPs2);
     std::filesystem::create_directories(dir / "empty/hud");
     const std::string empty = utf8Path(dir / "empty");
-    EXPECT_EQ(document::importFolder(document, {dir / "empty", {}, {}}).problems,
+    EXPECT_EQ(englishOf(document::importFolder(document, {dir / "empty", {}, {}}).problems),
               std::vector<std::string>{"No .tm2, .png or .bmp file of a texture was found in " + empty + "."});
-    EXPECT_EQ(document::importFolder(document, {dir / "empty/hud/x", {}, {}}).problems,
+    EXPECT_EQ(englishOf(document::importFolder(document, {dir / "empty/hud/x", {}, {}}).problems),
               std::vector<std::string>{"The folder " + empty + "/hud/x does not exist."});
-    EXPECT_EQ(document::importFolder(document, {dir.path(), {}, {}}).problems,
+    EXPECT_EQ(englishOf(document::importFolder(document, {dir.path(), {}, {}}).problems),
               std::vector<std::string>{"The folder " + utf8Path(dir.path()) +
                                        " holds none of the dictionary folders hud, generic, particle, fonts and menu."});
 }
@@ -222,12 +223,12 @@ TEST(BatchImport, FilesAreMatchedByTheExportNameRule)
     std::filesystem::create_directories(dir / "both");
     writeFile(dir / "hud/ui_arrow.PNG", textures::encodePng(painted));
     const auto imported = document::importFolder(document, {dir / "hud", Dictionary::Hud, {}});
-    ASSERT_TRUE(imported.ok()) << imported.problems.front();
+    ASSERT_TRUE(imported.ok()) << imported.problems.front().english();
     EXPECT_EQ(levelPicture(document, "ui/arrow").pixels, painted.pixels);
 
     writeFile(dir / "both/a_b.tm2", std::vector<std::uint8_t>{1});
     const std::string both = utf8Path(dir / "both/a_b.tm2");
-    EXPECT_EQ(document::importFolder(document, {dir / "both", Dictionary::Hud, {}}).problems,
+    EXPECT_EQ(englishOf(document::importFolder(document, {dir / "both", Dictionary::Hud, {}}).problems),
               std::vector<std::string>{both +
                                        ": the name fits \"a:b\" page 0 or \"a?b\" page 0; import it on its own."});
 }

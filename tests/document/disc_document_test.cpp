@@ -68,8 +68,8 @@ std::size_t savedStreamSize()
 std::string failureTexts(const document::SaveResult& result)
 {
     std::string texts;
-    for (const std::string& text : result.texts())
-        texts += text + "\n";
+    for (const quill::text::UserText& text : result.texts())
+        texts += text.english() + "\n";
     return texts;
 }
 
@@ -91,10 +91,10 @@ TEST(DiscDocument, OpensTheGameDtzInsideEveryContainerAsTheFileItself)
             SCOPED_TRACE(std::string(formName(form)) + ", " + name);
             Document document;
             const auto loaded = document.open(disc.dir / name);
-            ASSERT_TRUE(loaded.ok()) << loaded.text();
-            EXPECT_EQ(loaded.status.fileName, std::string("   ") + name + " \u203A DATA/GAME.DTZ");
-            EXPECT_EQ(loaded.status.packedSize, "Packed size: " + std::to_string(game.size()));
-            EXPECT_EQ(loaded.status.workMode, "Work Mode: LCS PS2");
+            ASSERT_TRUE(loaded.ok()) << loaded.text().english();
+            EXPECT_EQ(loaded.status.fileName.english(), std::string("   ") + name + " \u203A DATA/GAME.DTZ");
+            EXPECT_EQ(loaded.status.packedSize.english(), "Packed size: " + std::to_string(game.size()));
+            EXPECT_EQ(loaded.status.workMode.english(), "Work Mode: LCS PS2");
             EXPECT_EQ(document.location(), (Location{disc.dir / name, "DATA/GAME.DTZ"}));
             EXPECT_EQ(document.filePath(), disc.dir / name);
             EXPECT_EQ(document.fileName(), "GAME.DTZ");
@@ -240,15 +240,15 @@ TEST(DiscDocument, SeveralGameFilesAreNamedAndOneIsChosenByItsPath)
     Document document;
     auto loaded = document.open(disc.iso);
     EXPECT_EQ(loaded.outcome, LoadOutcome::SeveralInImage);
-    EXPECT_EQ(loaded.message, "game.iso holds more than one GAME.DTZ: DATA/GAME.DTZ, EXTRA/GAME.DTZ.");
+    EXPECT_EQ(loaded.message.english(), "game.iso holds more than one GAME.DTZ: DATA/GAME.DTZ, EXTRA/GAME.DTZ.");
     EXPECT_EQ(loaded.pathsInImage, (std::vector<std::string>{"DATA/GAME.DTZ", "EXTRA/GAME.DTZ"}));
     EXPECT_FALSE(document.isOpen());
 
     for (const auto& [path, mode] : {std::pair{"EXTRA/GAME.DTZ", "Work Mode: VCS PS2"},
                                      std::pair{"data/game.dtz", "Work Mode: LCS PS2"}}) {
         loaded = document.open(Location{disc.iso, path});
-        ASSERT_TRUE(loaded.ok()) << loaded.text();
-        EXPECT_EQ(loaded.status.workMode, mode);
+        ASSERT_TRUE(loaded.ok()) << loaded.text().english();
+        EXPECT_EQ(loaded.status.workMode.english(), mode);
     }
     EXPECT_EQ(document.location().pathInImage, "DATA/GAME.DTZ");
 
@@ -288,8 +288,8 @@ TEST(DiscDocument, WhatIsNoGameImageIsSaid)
         Document document;
         const auto loaded = document.open(c.location);
         EXPECT_EQ(loaded.outcome, c.outcome);
-        EXPECT_EQ(loaded.text(), c.message);
-        EXPECT_EQ(loaded.status.fileName, "File: none");
+        EXPECT_EQ(loaded.text().english(), c.message);
+        EXPECT_EQ(loaded.status.fileName.english(), "File: none");
     }
 }
 
@@ -307,7 +307,7 @@ TEST(DiscDocument, AnUnfinishedWriteIsToldAndIsFinishedOrPutBack)
         Document document;
         const auto loaded = document.open(disc.iso);
         EXPECT_EQ(loaded.outcome, LoadOutcome::UnfinishedWrite);
-        EXPECT_EQ(loaded.message, "game.iso has an unfinished write of DATA/GAME.DTZ: its new content is on disc, "
+        EXPECT_EQ(loaded.message.english(), "game.iso has an unfinished write of DATA/GAME.DTZ: its new content is on disc, "
                                   "its records may not be; finish it or put the original back.");
         EXPECT_TRUE(loaded.writeCanFinish);
 

@@ -2,6 +2,7 @@
 #include "document/document.h"
 #include "dtz/endian.h"
 
+#include "support/english_texts.h"
 #include "support/synth.h"
 #include "support/synth_tables.h"
 #include "support/temp_dir.h"
@@ -60,12 +61,12 @@ TEST(Document, OpensEveryModeAndClearsItsRuns)
 
         Document document;
         const LoadResult result = document.open(dir / "game.dtz");
-        ASSERT_TRUE(result.ok()) << result.message;
+        ASSERT_TRUE(result.ok()) << result.message.english();
         EXPECT_EQ(document.workMode(), mode);
-        EXPECT_EQ(result.status.workMode, workModeText(mode));
-        EXPECT_EQ(result.status.packedSize, "Packed size: " + std::to_string(file.size()));
-        EXPECT_EQ(result.status.unpackedSize, "Unpacked size: " + std::to_string(makeImage(mode).size()));
-        EXPECT_EQ(result.status.fileName, "   game.dtz");
+        EXPECT_EQ(result.status.workMode.english(), workModeText(mode));
+        EXPECT_EQ(result.status.packedSize.english(), "Packed size: " + std::to_string(file.size()));
+        EXPECT_EQ(result.status.unpackedSize.english(), "Unpacked size: " + std::to_string(makeImage(mode).size()));
+        EXPECT_EQ(result.status.fileName.english(), "   game.dtz");
         EXPECT_EQ(document.image().vector(), clearedImage(mode));
     }
 }
@@ -100,14 +101,14 @@ TEST(Document, FailedLoadsReportAndLeaveNothingOpen)
         Document document;
         const LoadResult result = document.open(dir / c.name);
         EXPECT_EQ(result.outcome, c.outcome);
-        EXPECT_EQ(result.message.substr(0, c.message.size()), c.message);
-        EXPECT_EQ(result.status.packedSize.substr(0, c.packed.size()), c.packed);
-        EXPECT_EQ(result.status.unpackedSize.substr(0, c.unpacked.size()), c.unpacked);
-        EXPECT_EQ(result.status.workMode, "Work Mode: none");
+        EXPECT_EQ(result.message.english().substr(0, c.message.size()), c.message);
+        EXPECT_EQ(result.status.packedSize.english().substr(0, c.packed.size()), c.packed);
+        EXPECT_EQ(result.status.unpackedSize.english().substr(0, c.unpacked.size()), c.unpacked);
+        EXPECT_EQ(result.status.workMode.english(), "Work Mode: none");
         EXPECT_FALSE(document.isOpen());
         EXPECT_EQ(document.image().size(), 0u);
         if (c.outcome != LoadOutcome::CannotOpen) {
-            EXPECT_EQ(result.status.fileName, std::string("   ") + c.name);
+            EXPECT_EQ(result.status.fileName.english(), std::string("   ") + c.name);
         }
     }
 }
@@ -193,7 +194,7 @@ TEST(Document, SaveFailuresAreReportedAndLeaveTheFileAsItWas)
     SaveResult result = document.save();
     EXPECT_FALSE(result.fileWritten);
     ASSERT_EQ(result.events.size(), 1u);
-    EXPECT_NE(result.texts()[0].find("game.dtz"), std::string::npos);
+    EXPECT_NE(result.texts()[0].english().find("game.dtz"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir / "game.dtz"));
     std::filesystem::rename(dir / "moved.dtz", dir / "game.dtz");
 
@@ -274,7 +275,7 @@ TEST(Document, ABadCellStopsTheSaveAndSaysWhere)
 
     const SaveResult result = document.save();
     EXPECT_FALSE(result.fileWritten);
-    EXPECT_EQ(result.texts(), std::vector<std::string>(4, "Error, wrong data, need to be fixed"));
+    EXPECT_EQ(englishOf(result.texts()), std::vector<std::string>(4, "Error, wrong data, need to be fixed"));
     const auto failures = result.tableFailures();
     ASSERT_EQ(failures.size(), 4u);
     const TableFailure& bad = failures[0];

@@ -4,6 +4,7 @@
 
 #include "document/compare.h"
 
+#include "support/english_texts.h"
 #include "support/synth.h"
 #include "support/synth_textures.h"
 #include "support/temp_dir.h"
@@ -29,7 +30,7 @@ namespace {
 void open(Document& document, const std::filesystem::path& path)
 {
     const LoadResult loaded = document.open(path);
-    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    ASSERT_TRUE(loaded.ok()) << loaded.message.english();
 }
 
 const textures::TextureEntry& entryNamed(const Document& document, const std::string& name)
@@ -227,12 +228,12 @@ TEST(Patch, DiffThenApplyGivesTheEditedImage)
         Document target;
         open(target, files.dir / "patched.dtz");
         const ApplyResult applied = applyPatch(target, read, false);
-        ASSERT_TRUE(applied.applied) << joined(applied.messages);
+        ASSERT_TRUE(applied.applied) << joined(englishOf(applied.messages));
         EXPECT_TRUE(applied.messages.empty());
         EXPECT_EQ(applied.levelsImported, 5u);
-        EXPECT_NE(applied.summary.find("texture levels imported (hud 1, generic 1, particle 1, fonts 1, menu 1)"),
+        EXPECT_NE(applied.summary.english().find("texture levels imported (hud 1, generic 1, particle 1, fonts 1, menu 1)"),
                   std::string::npos)
-            << applied.summary;
+            << applied.summary.english();
         ASSERT_TRUE(target.save().fileWritten);
         EXPECT_TRUE(imageOf(files.dir / "patched.dtz") == imageOf(files.edited));
     }
@@ -450,7 +451,7 @@ TEST_F(PatchRefusal, BadPatchesChangeNothing)
 
         const ApplyResult result = applyPatch(document, spoilt, c.force);
         EXPECT_FALSE(result.applied);
-        EXPECT_TRUE(mentions(result.messages, c.message)) << joined(result.messages);
+        EXPECT_TRUE(mentions(englishOf(result.messages), c.message)) << joined(englishOf(result.messages));
         EXPECT_EQ(result.summary, patchRefusalText(result.messages));
         EXPECT_TRUE(Snapshot(document) == before);
     }
@@ -466,7 +467,7 @@ TEST_F(PatchRefusal, APatchForAnotherModeIsRefused)
     for (bool force : {false, true}) {
         const ApplyResult result = applyPatch(document, *patch_, force);
         EXPECT_FALSE(result.applied);
-        EXPECT_EQ(result.messages, std::vector<std::string>{"The patch is for LCS PS2 files; this file is VCS PS2."});
+        EXPECT_EQ(englishOf(result.messages), std::vector<std::string>{"The patch is for LCS PS2 files; this file is VCS PS2."});
         EXPECT_TRUE(Snapshot(document) == before);
     }
 }
@@ -484,15 +485,15 @@ TEST_F(PatchRefusal, AStalePatchIsRefusedAndForceAppliesIt)
 
     const ApplyResult refused = applyPatch(document, *patch_, false);
     EXPECT_FALSE(refused.applied);
-    ASSERT_EQ(refused.messages.size(), 2u) << joined(refused.messages);
-    EXPECT_NE(refused.messages[0].find("holds \"7\"; the patch expects \"" + cell.oldText + "\"."), std::string::npos)
-        << refused.messages[0];
-    EXPECT_EQ(refused.messages[1], "The page 0 of the texture \"font1\" in the fonts dictionary is not the picture "
+    ASSERT_EQ(refused.messages.size(), 2u) << joined(englishOf(refused.messages));
+    EXPECT_NE(refused.messages[0].english().find("holds \"7\"; the patch expects \"" + cell.oldText + "\"."), std::string::npos)
+        << refused.messages[0].english();
+    EXPECT_EQ(refused.messages[1].english(), "The page 0 of the texture \"font1\" in the fonts dictionary is not the picture "
                                    "the patch was made from.");
     EXPECT_TRUE(Snapshot(document) == before);
 
     const ApplyResult forced = applyPatch(document, *patch_, true);
-    ASSERT_TRUE(forced.applied) << joined(forced.messages);
+    ASSERT_TRUE(forced.applied) << joined(englishOf(forced.messages));
     EXPECT_EQ(forced.messages, refused.messages);
     EXPECT_EQ(document.textures().dictionary, Dictionary::Fonts);
     ASSERT_TRUE(document.save().fileWritten);
@@ -532,9 +533,10 @@ TEST(Patch, APackedDictionaryThatWouldNoLongerFitRefusesThePatch)
     const ApplyResult result = applyPatch(document, Patch{mode, {}, {level}}, true);
     EXPECT_FALSE(result.applied);
     ASSERT_EQ(result.messages.size(), 1u);
-    EXPECT_TRUE(result.messages[0].starts_with("Compressed size is large then possible, impossible to save: "))
-        << result.messages[0];
-    EXPECT_TRUE(result.messages[0].ends_with(">" + std::to_string(place.maxPackedSize))) << result.messages[0];
+    EXPECT_TRUE(result.messages[0].english().starts_with("Compressed size is large then possible, impossible to save: "))
+        << result.messages[0].english();
+    EXPECT_TRUE(result.messages[0].english().ends_with(">" + std::to_string(place.maxPackedSize)))
+        << result.messages[0].english();
     EXPECT_TRUE(Snapshot(document) == before);
 }
 

@@ -99,7 +99,7 @@ TEST(Recovery, UnsavedEditsAreKeptReadBackAndAppliedAfterACrash)
     changePicture(editor.document);
     const auto before = now();
     const RecoveryOutcome kept = keepUnsavedEdits(editor.document, editor.data);
-    ASSERT_EQ(kept.kept, RecoveryKept::Written) << kept.message;
+    ASSERT_EQ(kept.kept, RecoveryKept::Written) << kept.message.english();
 
     const std::optional<Recovery> recovery = readRecoveryFile(editor.recoveryFile());
     ASSERT_TRUE(recovery);
@@ -115,7 +115,7 @@ TEST(Recovery, UnsavedEditsAreKeptReadBackAndAppliedAfterACrash)
     Document reopened;
     ASSERT_TRUE(reopened.open(editor.file).ok());
     const ApplyResult applied = applyRecovery(reopened, *recovery);
-    ASSERT_TRUE(applied.applied) << applied.summary;
+    ASSERT_TRUE(applied.applied) << applied.summary.english();
     EXPECT_TRUE(reopened.anyCellChanged());
     EXPECT_TRUE(diff(reopened, editor.document).empty());
     EXPECT_TRUE(fs::exists(editor.recoveryFile()));
@@ -159,7 +159,8 @@ TEST(Recovery, AFileChangedMeanwhileIsNotComparedAndARecoveryNoLongerApplyingIsS
     typeCell(editor.document, 2, 1);
     const RecoveryOutcome outcome = keepUnsavedEdits(editor.document, editor.data);
     EXPECT_EQ(outcome.kept, RecoveryKept::Failed);
-    EXPECT_NE(outcome.message.find("game.dtz has changed on disk"), std::string::npos) << outcome.message;
+    EXPECT_NE(outcome.message.english().find("game.dtz has changed on disk"), std::string::npos)
+        << outcome.message.english();
     EXPECT_EQ(readFile(editor.recoveryFile()), kept);
 
     // After a crash the edits no longer apply to the file as it now is.
@@ -170,7 +171,8 @@ TEST(Recovery, AFileChangedMeanwhileIsNotComparedAndARecoveryNoLongerApplyingIsS
     const ApplyResult result = applyRecovery(reopened, *recovery);
     EXPECT_FALSE(result.applied);
     ASSERT_EQ(result.messages.size(), 1u);
-    EXPECT_NE(result.messages[0].find("weapons row 3"), std::string::npos) << result.messages[0];
+    EXPECT_NE(result.messages[0].english().find("weapons row 3"), std::string::npos)
+        << result.messages[0].english();
     EXPECT_FALSE(reopened.anyCellChanged());
     EXPECT_FALSE(fs::exists(editor.recoveryFile()));
     std::vector<fs::path> left;
@@ -179,8 +181,8 @@ TEST(Recovery, AFileChangedMeanwhileIsNotComparedAndARecoveryNoLongerApplyingIsS
     ASSERT_EQ(left.size(), 1u);
     EXPECT_NE(left[0].filename().string().find("-game.dtz.kept-"), std::string::npos) << left[0];
     EXPECT_EQ(readFile(left[0]), kept);
-    EXPECT_NE(result.summary.find(dtz::utf8Path(left[0])), std::string::npos) << result.summary;
-    EXPECT_NE(result.summary.find("no longer apply"), std::string::npos) << result.summary;
+    EXPECT_NE(result.summary.english().find(dtz::utf8Path(left[0])), std::string::npos) << result.summary.english();
+    EXPECT_NE(result.summary.english().find("no longer apply"), std::string::npos) << result.summary.english();
 }
 
 TEST(Recovery, APatchWithoutANoteTakesTheFileTimeAndABadNoteIsRefused)

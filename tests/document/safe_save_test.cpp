@@ -3,6 +3,7 @@
 // file's owner and its other names; and how it meets a file changed or gone.
 #include "document/document.h"
 
+#include "support/english_texts.h"
 #include "support/synth.h"
 #include "support/temp_dir.h"
 
@@ -87,11 +88,12 @@ TEST(ChangedOnDisk, AFileGoneIsWrittenAnewOnlyWhenAsked)
     EXPECT_FALSE(result.fileWritten);
     ASSERT_EQ(result.events.size(), 1u);
     EXPECT_TRUE(std::holds_alternative<SaveFileError>(result.events[0]));
-    EXPECT_NE(result.texts()[0].find("deleted or moved away"), std::string::npos) << result.texts()[0];
+    EXPECT_NE(result.texts()[0].english().find("deleted or moved away"), std::string::npos)
+        << result.texts()[0].english();
     EXPECT_FALSE(fs::exists(game.file));
 
     result = game.document.save(OversizedDictionary::SaveTheRest, {.writeGoneFile = true});
-    ASSERT_TRUE(result.fileWritten) << result.texts().front();
+    ASSERT_TRUE(result.fileWritten) << result.texts().front().english();
     EXPECT_TRUE(result.events.empty());
     // Just the new stream: the old file's bytes beyond it went with it; and nothing to back up.
     EXPECT_EQ(readFile(game.file), game.stream());
@@ -144,17 +146,17 @@ TEST(WriteRisks, EachSituationIsToldAndSaveRefusesWhatIsNotAgreedTo)
 TEST(WriteRisks, OneTextForEachAndItsRefusal)
 {
     const fs::path file = fs::path("games") / "game.dtz";
-    EXPECT_EQ(writeRiskText(WriteRisk::ChangedOnDisk, file),
+    EXPECT_EQ(writeRiskText(WriteRisk::ChangedOnDisk, file).english(),
               "game.dtz was changed by another program since it was opened.");
-    EXPECT_EQ(writeRiskText(WriteRisk::Gone, file),
+    EXPECT_EQ(writeRiskText(WriteRisk::Gone, file).english(),
               "game.dtz is no longer there: it was deleted or moved away since it was opened.");
-    EXPECT_EQ(writeRiskText(WriteRisk::InPlaceWithoutBackup, file),
+    EXPECT_EQ(writeRiskText(WriteRisk::InPlaceWithoutBackup, file).english(),
               "game.dtz has other names (hard links), so it is written in place for every name to see the save. "
               "Backups are turned off, so no copy of the file is kept first, and an interrupted save could leave "
               "it damaged.");
-    EXPECT_EQ(writeRefusalText(WriteRisk::Gone, file),
+    EXPECT_EQ(writeRefusalText(WriteRisk::Gone, file).english(),
               "game.dtz is no longer there: it was deleted or moved away since it was opened. Nothing was written.");
-    EXPECT_EQ(writeRefusalText(WriteRisk::ChangedOnDisk, file, "write a copy"),
+    EXPECT_EQ(writeRefusalText(WriteRisk::ChangedOnDisk, file, quill::text::UserText::verbatim("write a copy")).english(),
               "game.dtz was changed by another program since it was opened. Nothing was written; write a copy.");
 }
 
@@ -264,7 +266,7 @@ TEST(Owner, AFileOfAnotherUserAndGroupKeepsThem)
     game.edit();
     const SaveResult result = game.document.save();
     ASSERT_TRUE(result.fileWritten);
-    EXPECT_TRUE(result.events.empty()) << result.texts().front();
+    EXPECT_TRUE(result.events.empty()) << result.texts().front().english();
     for (const fs::path& file : {game.file, backupPath(game.file)}) {
         SCOPED_TRACE(file.filename().string());
         struct stat status {};

@@ -50,7 +50,7 @@ ChildSave saveInChild(const std::filesystem::path& file, Prepare prepare, const 
         if (document.open(file).ok()) {
             const SaveResult result = document.save(OversizedDictionary::SaveTheRest, options);
             written = result.fileWritten ? 1 : 0;
-            message = result.events.empty() ? "" : result.texts().front();
+            message = result.events.empty() ? "" : result.texts().front().english();
         }
         const std::string report = written + message;
         [[maybe_unused]] const auto ignored = write(pipeEnds[1], report.data(), report.size());

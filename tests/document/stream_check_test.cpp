@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <optional>
+#include <string>
 
 using namespace quill::document;
 using namespace quill::testsupport;
@@ -20,6 +22,12 @@ namespace {
 
 const std::string kWarning = "game.dtz opens here, but the games' zlib refuses its stream (invalid bit length "
                              "repeat), so the game would not load it. Saving writes a stream the game reads.";
+
+std::optional<std::string> englishWarning(const StreamCheck& check)
+{
+    const auto warning = check.warning();
+    return warning ? std::optional(warning->english()) : std::nullopt;
+}
 
 } // namespace
 
@@ -55,7 +63,7 @@ TEST(StreamCheck, AnOpenedFileWhoseStreamTheGamesRefuseIsWarnedOf)
         Document document;
         const LoadResult loaded = document.open(dir / "game.dtz");
         EXPECT_EQ(loaded.ok(), c.opens);
-        EXPECT_EQ(loaded.streamCheck.warning(), c.warning);
+        EXPECT_EQ(englishWarning(loaded.streamCheck), c.warning);
     }
 }
 
@@ -71,8 +79,8 @@ TEST(StreamCheck, RunsOnAnotherThreadWithTheDocumentGoneOrTheFileChanged)
     // It holds the stream as it was opened.
     writeFile(dir / "game.dtz", makeGameDtz(WorkMode::VcsPs2));
     const StreamCheck copy = check;
-    auto first = std::async(std::launch::async, [&] { return check.warning(); });
-    auto second = std::async(std::launch::async, [&] { return copy.warning(); });
+    auto first = std::async(std::launch::async, [&] { return englishWarning(check); });
+    auto second = std::async(std::launch::async, [&] { return englishWarning(copy); });
     EXPECT_EQ(first.get(), kWarning);
     EXPECT_EQ(second.get(), kWarning);
     EXPECT_EQ(StreamCheck().warning(), std::nullopt);
@@ -80,7 +88,7 @@ TEST(StreamCheck, RunsOnAnotherThreadWithTheDocumentGoneOrTheFileChanged)
 
 TEST(StreamCheck, TheWarningNamesTheFileAndZlibsWords)
 {
-    EXPECT_EQ(zlibRefusalWarning("GAME.DTZ", "invalid distance too far back"),
+    EXPECT_EQ(zlibRefusalWarning("GAME.DTZ", "invalid distance too far back").english(),
               "GAME.DTZ opens here, but the games' zlib refuses its stream (invalid distance too far back), so the "
               "game would not load it. Saving writes a stream the game reads.");
 }

@@ -59,7 +59,7 @@ void openEditAndSave(document::Document& document, const std::filesystem::path& 
     const document::SaveResult saved = document.save();
     if (!saved.fileWritten)
         throw std::runtime_error("round " + std::to_string(round) + ": the save failed" +
-                                 (saved.events.empty() ? "" : ": " + saved.texts().front()));
+                                 (saved.events.empty() ? "" : ": " + saved.texts().front().english()));
     document.takeSavedTablesAsRead();
 }
 

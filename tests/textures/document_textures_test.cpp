@@ -133,7 +133,7 @@ TEST(DocumentTextures, PackedDictionaryThatDoesNotFitIsReported)
     document::SaveResult result = document.save(document::OversizedDictionary::WriteNothing);
     EXPECT_FALSE(result.fileWritten);
     ASSERT_EQ(result.events.size(), 1u);
-    EXPECT_EQ(result.texts()[0], "Compressed size is large then possible, impossible to save: " +
+    EXPECT_EQ(result.texts()[0].english(), "Compressed size is large then possible, impossible to save: " +
                                       std::to_string(packedSizeOf(over)) + ">43687");
     EXPECT_EQ(readFile(dir / "game.dtz"), original);
 
@@ -234,9 +234,10 @@ TEST(DocumentTextures, EveryEditedPackedDictionaryThatNoLongerFitsIsToldBySave)
     document::SaveResult result = document.save(document::OversizedDictionary::WriteNothing);
     EXPECT_FALSE(result.fileWritten);
     ASSERT_EQ(result.events.size(), 2u);
-    EXPECT_TRUE(tooLarge(result.texts()[0], dtz::packedPlace(WorkMode::LcsPs2, dtz::PackedDictionary::Fonts).maxPackedSize))
-        << result.texts()[0];
-    EXPECT_TRUE(tooLarge(result.texts()[1], 43687)) << result.texts()[1];
+    EXPECT_TRUE(tooLarge(result.texts()[0].english(),
+                         dtz::packedPlace(WorkMode::LcsPs2, dtz::PackedDictionary::Fonts).maxPackedSize))
+        << result.texts()[0].english();
+    EXPECT_TRUE(tooLarge(result.texts()[1].english(), 43687)) << result.texts()[1].english();
     EXPECT_EQ(readFile(dir / "game.dtz"), original);
 
     // The editor's save tells both, keeps them edited and held, and writes the rest.

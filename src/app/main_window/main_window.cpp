@@ -24,6 +24,7 @@
 #include "app/session/texture_controller.h"
 #include "app/startup/info_windows.h"
 #include "app/texture_page/texture_page.h"
+#include "language/shown_text.h"
 
 #include "quillmore_version.h"
 
@@ -444,10 +445,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::showStatus(const document::StatusTexts& status)
 {
-    workModeBox_->setText(fromUtf8(status.workMode));
-    unpackedSizeBox_->setText(fromUtf8(status.unpackedSize));
-    packedSizeBox_->setText(fromUtf8(status.packedSize));
-    fileNameBox_->setText(fromUtf8(status.fileName));
+    workModeBox_->setText(language::shownText(status.workMode));
+    unpackedSizeBox_->setText(language::shownText(status.unpackedSize));
+    packedSizeBox_->setText(language::shownText(status.packedSize));
+    fileNameBox_->setText(language::shownText(status.fileName));
     // The facts show whole: a translation longer than the English widens its box.
     for (QLabel* box : {workModeBox_, unpackedSizeBox_, packedSizeBox_})
         box->setFixedWidth(std::max(kFactBoxWidth, box->sizeHint().width()));
@@ -517,7 +518,7 @@ void MainWindow::saveFile()
 void MainWindow::showSaveResult(const document::SaveResult& result)
 {
     for (const document::SaveEvent& event : result.events) {
-        QString text = fromUtf8(document::saveEventText(event));
+        QString text = language::shownText(document::saveEventText(event));
         if (const auto* failure = std::get_if<document::TableFailure>(&event))
             showFailedCell(*failure);
         else if (std::holds_alternative<document::SaveFileError>(event))

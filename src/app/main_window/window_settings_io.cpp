@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window/window_settings_io.h"
 #include "language/shown_text.h"
+#include "settings/settings_write_error.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -43,7 +43,7 @@ bool ComparisonState::compareWith(const QString& path)
     auto other = std::make_unique<document::Document>(session_.document().settingsPath());
     const document::LoadResult loaded = other->open(toPath(path));
     if (!loaded.ok()) {
-        session_.channel().showMessage(cannotCompareText(path, fromUtf8(loaded.text())));
+        session_.channel().showMessage(cannotCompareText(path, language::shownText(loaded.text())));
         return false;
     }
     try {

@@ -164,7 +164,7 @@ bool EditorSession::open(const QString& path)
         // A choice the user cancelled needs no message.
         if (result.outcome != document::LoadOutcome::SeveralInImage &&
             result.outcome != document::LoadOutcome::UnfinishedWrite)
-            channel_.showMessage(fromUtf8(result.text()));
+            channel_.showMessage(language::shownText(result.text()));
         return false;
     }
     diskWatch_->watch(document_.filePath());
@@ -194,7 +194,7 @@ document::LoadResult EditorSession::openAsked(document::Location location)
             QStringList paths;
             for (const std::string& path : result.pathsInImage)
                 paths << fromUtf8(path);
-            const auto chosen = channel_.choose(tr("%1 Which one shall open?").arg(fromUtf8(result.message)), paths);
+            const auto chosen = channel_.choose(tr("%1 Which one shall open?").arg(language::shownText(result.message)), paths);
             if (!chosen)
                 return result;
             location.pathInImage = result.pathsInImage[static_cast<std::size_t>(*chosen)];
@@ -217,7 +217,7 @@ bool EditorSession::settleUnfinishedWrite(const std::filesystem::path& image, co
     if (result.writeCanFinish)
         answers << tr("Finish it");
     answers << tr("Put the original back") << tr("Cancel");
-    const int answer = channel_.ask({fromUtf8(result.message), answers, 0, static_cast<int>(answers.size() - 1)});
+    const int answer = channel_.ask({language::shownText(result.message), answers, 0, static_cast<int>(answers.size() - 1)});
     if (answer == answers.size() - 1)
         return false;
     try {
@@ -237,14 +237,14 @@ void EditorSession::checkStreamInBackground(document::StreamCheck check)
     // A check not yet started is of a file no longer shown.
     streamChecks_.clear();
     streamChecks_.start([this, check = std::move(check), file = shownFile_] {
-        const std::optional<std::string> warning = check.warning();
+        const std::optional<text::UserText> warning = check.warning();
         if (!warning)
             return;
         QMetaObject::invokeMethod(
             this,
-            [this, file, text = fromUtf8(*warning)] {
+            [this, file, warning = *warning] {
                 if (file == shownFile_ && isOpen())
-                    setStreamWarning(text);
+                    setStreamWarning(language::shownText(warning));
             },
             Qt::QueuedConnection);
     });
@@ -347,7 +347,7 @@ bool EditorSession::mayWriteFile(document::WriteOptions& options)
 
 bool EditorSession::agreesToWrite(document::WriteRisk risk, document::WriteOptions& options)
 {
-    const QString situation = fromUtf8(document::writeRiskText(risk, document_.filePath()));
+    const QString situation = language::shownText(document::writeRiskText(risk, document_.filePath()));
     enum { Yes, No };
     switch (risk) {
     case document::WriteRisk::ChangedOnDisk:
@@ -375,7 +375,7 @@ void EditorSession::offerMoveToEnd(document::SaveResult& result, document::Write
     std::erase_if(result.events, [&refusal](const document::SaveEvent& event) {
         const auto* error = std::get_if<document::SaveFileError>(&event);
         if (error != nullptr)
-            refusal = fromUtf8(error->text);
+            refusal = language::shownText(error->text);
         return error != nullptr;
     });
     enum { Move, Cancel };
@@ -817,7 +817,7 @@ PatchApplication EditorSession::applyPatchFile(const QString& path)
 {
     PatchApplication outcome;
     if (saving_) {
-        outcome.messages << fromUtf8(document::patchRefusalText({}));
+        outcome.messages << language::shownText(document::patchRefusalText({}));
         return outcome;
     }
     emit editsCommitRequested();
@@ -826,9 +826,9 @@ PatchApplication EditorSession::applyPatchFile(const QString& path)
         const auto result = document::applyPatch(document_, patch, false);
         outcome.applied = result.applied;
         // Applied: the summary; refused: the heading and every reason.
-        outcome.messages << fromUtf8(result.summary);
+        outcome.messages << language::shownText(result.summary);
     } catch (const document::PatchError& error) {
-        outcome.messages << fromUtf8(document::patchRefusalText({error.what()}));
+        outcome.messages << language::shownText(document::patchRefusalText({error.text()}));
     }
     if (!outcome.applied)
         return outcome;

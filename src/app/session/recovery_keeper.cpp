@@ -60,7 +60,7 @@ document::RecoveryKept RecoveryKeeper::keepNow()
         failureTold_ = true;
         channel_.showMessage(tr("The unsaved changes could not be kept for recovery after a crash. %1\n\n"
                                             "They are still here in the editor; saving keeps them.")
-                                 .arg(fromUtf8(outcome.message)));
+                                 .arg(language::shownText(outcome.message)));
     }
     return outcome.kept;
 }
@@ -97,9 +97,9 @@ bool RecoveryKeeper::offer()
     const document::ApplyResult result = document::applyRecovery(document_, *recovery);
     if (result.applied)
         return true;
-    QStringList lines{fromUtf8(result.summary)};
-    for (const std::string& message : result.messages)
-        lines << fromUtf8(message);
+    QStringList lines{language::shownText(result.summary)};
+    for (const text::UserText& message : result.messages)
+        lines << language::shownText(message);
     channel_.showMessage(lines.join(QLatin1Char('\n')));
     return false;
 }

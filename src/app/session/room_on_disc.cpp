@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/session/room_on_disc.h"
+#include "language/shown_text.h"
 
 #include <QTimer>
 
@@ -30,7 +31,7 @@ void RoomOnDisc::reset()
 {
     hold();
     const auto room = document_.isOpen() ? document_.roomOnDisc() : std::nullopt;
-    show(room ? QString::fromStdString(document::roomOnDiscText(static_cast<std::int64_t>(*room))) : QString());
+    show(room ? language::shownText(document::roomOnDiscText(static_cast<std::int64_t>(*room))) : QString());
 }
 
 void RoomOnDisc::editMade()
@@ -61,7 +62,7 @@ void RoomOnDisc::workOut()
                 if (round != round_)
                     return;
                 if (const auto left = document_.roomLeftAfterSave(streamBytes))
-                    show(QString::fromStdString(document::roomOnDiscText(*left)));
+                    show(language::shownText(document::roomOnDiscText(*left)));
             },
             Qt::QueuedConnection);
     });

@@ -34,7 +34,7 @@ namespace {
 void open(document::Document& document, const std::filesystem::path& path)
 {
     const document::LoadResult loaded = document.open(path);
-    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    ASSERT_TRUE(loaded.ok()) << loaded.message.english();
 }
 
 // Gives a cell the text another row shows in the same column, as a user might type it.

@@ -64,7 +64,7 @@ TEST_F(OneWordingTest, AFileThatDoesNotOpen)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.make();
-        const std::string text = quill::document::Document().open(game).text();
+        const std::string text = quill::document::Document().open(game).text().english();
         channel.messages.clear();
         EditorSession session(channel);
         EXPECT_FALSE(session.open(fromPath(game)));
@@ -93,7 +93,7 @@ TEST_F(OneWordingTest, ASaveThatWaitsForAYes)
         for (const char* name : {"game.dtz", "moved.dtz", "deployed.dtz"})
             fs::remove(dir / name);
         writeFile(game, makeGameDtz(WorkMode::LcsPs2));
-        const std::string text = quill::document::writeRiskText(c.risk, game);
+        const std::string text = quill::document::writeRiskText(c.risk, game).english();
 
         // The window asks; unanswered, nothing is written.
         channel.questions.clear();
