@@ -555,7 +555,7 @@ void Document::writeCopy(const std::filesystem::path& target, SaveResult& result
         deflateOver(file);
         const ReplacedFile written = replaceFileAtomically(target, file.bytes());
         if (!written.ownerNote.empty())
-            result.events.emplace_back(SaveMessage{written.ownerNote});
+            result.events.emplace_back(SaveMessage{written.ownerNote.english()});
         result.fileWritten = true;
     } catch (const std::exception& error) {
         result.events.emplace_back(SaveFileError{error.what()});
