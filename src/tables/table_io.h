@@ -7,6 +7,7 @@
 
 #include "dtz/byte_stream.h"
 #include "dtz/work_mode.h"
+#include "text/user_text.h"
 
 #include <cstdint>
 #include <span>
@@ -17,7 +18,9 @@
 namespace quill::tables {
 
 // What a writer shows when a cell of its grid does not parse.
-inline constexpr std::string_view kWrongDataMessage = "Error, wrong data, need to be fixed";
+text::UserText wrongDataText();
+// Its English.
+extern const std::string_view kWrongDataMessage;
 
 // What the readers work on.
 struct ReaderContext {
