@@ -4,6 +4,7 @@
 #include "cli_text.h"
 
 #include "document/table_tools.h"
+#include "language/shown_text.h"
 #include "tables/bulk_change.h"
 #include "tables/case_fold.h"
 #include "tables/editable_cells.h"
@@ -131,11 +132,11 @@ int runChange(const Arguments& arguments, Io io)
         cells.push_back({column->column, row});
     const tables::BulkOutcome outcome = tables::bulkChange(document.layout(kind), grid, cells, change);
     if (outcome.refused()) {
-        io.err << outcome.refusal << '\n';
+        io.err << language::shownBytes(outcome.refusal) << '\n';
         return kUserError;
     }
     tables::setCellTexts(outcome.edits, grid);
-    io.out << tables::changedCellsText(outcome.edits.size()) << '\n';
+    io.out << language::shownBytes(tables::changedCellsText(outcome.edits.size())) << '\n';
     return saveAsAsked(document, arguments, document::OversizedDictionary::SaveTheRest, io);
 }
 

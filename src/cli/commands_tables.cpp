@@ -83,7 +83,7 @@ int runApply(const Arguments& arguments, Io io)
             firstBad = badCellFailure(document, kinds[i], *imported.badCell);
     }
     if (firstBad) {
-        io.err << tables::kWrongDataMessage << '\n';
+        io.err << language::shownBytes(tables::wrongDataText()) << '\n';
         reportBadCell(*firstBad, io.err);
         return kUserError;
     }

@@ -342,7 +342,8 @@ int runImport(const Arguments& arguments, Io io)
         saveAsAsked(document, arguments, document::OversizedDictionary::WriteNothing, io);
     if (saved == kSuccess)
         io.out << translated(QT_TRANSLATE_NOOP("cli", "%1 \"%2\" page %3: %4"), dictionaryText(dictionary), entry->name,
-                             page.page(), textures::describeImport(imported, entry->bitsPerPixel))
+                             page.page(),
+                             language::shownBytes(textures::importSummary(imported, entry->bitsPerPixel)))
                << '\n';
     return saved;
 }

@@ -79,7 +79,7 @@ bool showDictionary(document::Document& document, Dictionary dictionary, Io io)
         return false;
     }
     if (document.textures().refused) {
-        io.err << textures::kRefusedRow << '\n';
+        io.err << language::shownBytes(textures::refusedRow()) << '\n';
         return false;
     }
     const textures::TextureIndex& index = document.textures().index;

@@ -166,7 +166,7 @@ bool openDictionary(const Document& document, Dictionary dictionary, BatchImport
     if (browser.refused) {
         batch.problems.emplace_back(
             USER_TEXT("document", "The %1 dictionary cannot be opened (%2); its files cannot be imported."),
-            dictionaryText(dictionary), textures::kRefusedRow);
+            dictionaryText(dictionary), textures::refusedRow());
         return false;
     }
     return true;
@@ -183,7 +183,7 @@ void importFile(const PlannedFile& planned, const textures::TextureIndex& index,
             textures::importTextureFile(stream, *textures::textureFileKind(planned.file), bytes, document.workMode(),
                                         entry, planned.target.page, entry.swizzled, request.options);
         batch.imported.push_back({dictionary, entry.name, planned.target.page, planned.file,
-                                  text::UserText::verbatim(textures::describeImport(import, entry.bitsPerPixel))});
+                                  textures::importSummary(import, entry.bitsPerPixel)});
     } catch (const dtz::FileError& error) {
         batch.problems.push_back(text::errorText(error));
     } catch (const textures::TextureError& error) {
@@ -209,7 +209,7 @@ void prepareDictionary(const Document& document, const DictionaryFolder& folder,
     const textures::PackedSave packed = textures::packShownDictionary(browser, document.workMode());
     if (!packed.fits()) {
         batch.problems.emplace_back(USER_TEXT("document", "The %1 dictionary: %2"), dictionaryText(folder.dictionary),
-                                    packed.tooLargeMessage());
+                                    packed.tooLargeText());
         return;
     }
     textures::storePackedDictionary(packed, batch.image);

@@ -33,7 +33,7 @@ struct ImportedFile {
     std::string texture;
     textures::MipPage page;
     std::filesystem::path file;
-    text::UserText outcome; // describeImport's text
+    text::UserText outcome; // importSummary's text
 };
 
 // A batch worked out on copies of the image and of the packed dictionaries:

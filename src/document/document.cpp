@@ -122,7 +122,7 @@ LoadResult Document::readImage(LoadResult result)
     }
 
     mode_ = mode;
-    result.status.workMode = text::UserText(USER_TEXT("document", "Work Mode: %1"), workModeName(mode));
+    result.status.workMode = dtz::workModeCaption(mode);
     clearZeroRuns(image_, mode_);
     textures::showFirstDictionary(textures_, image_, mode_);
     readTables();
@@ -495,7 +495,7 @@ bool Document::storePackedDictionaries(SaveResult& result, OversizedDictionary o
     bool allFit = true;
     for (const auto& [browser, packed] : packs) {
         if (!packed.fits()) {
-            result.events.emplace_back(SaveMessage{text::UserText::verbatim(packed.tooLargeMessage())});
+            result.events.emplace_back(SaveMessage{packed.tooLargeText()});
             allFit = false;
         }
     }
@@ -561,7 +561,7 @@ void Document::writeCopy(const std::filesystem::path& target, SaveResult& result
         deflateOver(file);
         const ReplacedFile written = replaceFileAtomically(target, file.bytes());
         if (!written.ownerNote.empty())
-            result.events.emplace_back(SaveMessage{text::UserText::verbatim(written.ownerNote)});
+            result.events.emplace_back(SaveMessage{written.ownerNote});
         result.fileWritten = true;
     } catch (const std::exception& error) {
         result.events.emplace_back(SaveFileError{text::errorText(error)});

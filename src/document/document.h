@@ -29,7 +29,7 @@ namespace quill::document {
 
 // The four status-bar texts that describe the open file.
 struct StatusTexts {
-    text::UserText workMode{USER_TEXT("document", "Work Mode: none")};
+    text::UserText workMode{dtz::workModeCaption(dtz::WorkMode::None)};
     text::UserText unpackedSize{USER_TEXT("document", "Unpacked size: none")};
     text::UserText packedSize{USER_TEXT("document", "Packed size: none")};
     text::UserText fileName{USER_TEXT("document", "File: none")};

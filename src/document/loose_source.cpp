@@ -119,7 +119,7 @@ void LooseSource::save(std::uint64_t room, const std::function<void(ByteStream&)
     const ReplacedFile written = replaceFileAtomically(path_, file.bytes());
     identity_ = identityOf(written.stamp, file.bytes());
     if (!written.ownerNote.empty())
-        result.events.emplace_back(SaveMessage{text::UserText::verbatim(written.ownerNote)});
+        result.events.emplace_back(SaveMessage{written.ownerNote});
 }
 
 } // namespace quill::document

@@ -309,7 +309,7 @@ std::vector<DictionaryPlan> planLevels(Document& document, const Patch& patch, P
             problems.faults.emplace_back(
                 USER_TEXT("document",
                           "The patch changes textures of the %1 dictionary, which this file does not let open (%2)."),
-                dictionaryText(dictionary), textures::kRefusedRow);
+                dictionaryText(dictionary), textures::refusedRow());
             continue;
         }
         for (const LevelChange& level : patch.levels)
@@ -360,7 +360,7 @@ PreparedTextures prepareTextures(const Document& document, std::vector<Dictionar
             prepared.packed.push_back(std::move(packed));
             prepared.inflated.emplace(plan.dictionary, std::move(plan.browser.inflatedDictionary));
         } else {
-            problems.faults.push_back(text::UserText::verbatim(packed.tooLargeMessage()));
+            problems.faults.push_back(packed.tooLargeText());
         }
     }
     return prepared;

@@ -329,7 +329,7 @@ PatchFile patchFileFromJson(std::string_view text)
     } catch (const nlohmann::json::exception&) {
         // A syntax error, or a number beyond the range of a double (out_of_range).
         throw PatchError(
-            text::UserText(USER_TEXT("document", "The patch is not valid JSON: %1."), tables::jsonFaultText(text)));
+            text::UserText(USER_TEXT("document", "The patch is not valid JSON: %1."), tables::jsonFault(text)));
     }
     // The format and version first: another kind of file, or a later version
     // with members of its own, is named as such.

@@ -12,7 +12,7 @@ text::UserText saveEventText(const SaveEvent& event)
         text::UserText operator()(const SaveMessage& message) const { return message.text; }
         text::UserText operator()(const TableFailure&) const
         {
-            return text::UserText::verbatim(std::string(tables::kWrongDataMessage));
+            return tables::wrongDataText();
         }
         text::UserText operator()(const SaveFileError& error) const { return error.text; }
     };

@@ -14,11 +14,11 @@ std::optional<text::UserText> StreamCheck::warning() const
 {
     if (!packed_)
         return std::nullopt;
-    const std::optional<std::string> refusal = dtz::refusalByZlib(packed_->bytes());
+    const std::optional<text::UserText> refusal = dtz::refusalTextByZlib(packed_->bytes());
     return refusal ? std::optional(zlibRefusalWarning(fileName_, *refusal)) : std::nullopt;
 }
 
-text::UserText zlibRefusalWarning(std::string_view fileName, std::string_view refusal)
+text::UserText zlibRefusalWarning(std::string_view fileName, const text::UserText& refusal)
 {
     return text::UserText(USER_TEXT("document", "%1 opens here, but the games' zlib refuses its stream (%2), so the "
                                                 "game would not load it. Saving writes a stream the game reads."),

@@ -13,7 +13,7 @@ namespace quill::document {
 
 // Whether the games would load the stream of a file opened here. Opening
 // inflates with libdeflate, which also reads a few malformed streams that
-// zlib, the games' inflater, refuses (dtz::refusalByZlib). Reading a stream
+// zlib, the games' inflater, refuses (dtz::refusalTextByZlib). Reading a stream
 // again with zlib takes longer than the open, so the check is kept apart from
 // it: it holds the packed bytes and nothing else, copies share them, and it may
 // run on any thread while the document goes on.
@@ -37,6 +37,6 @@ private:
 // command line alike: "game.dtz opens here, but the games' zlib refuses its
 // stream (invalid bit length repeat), so the game would not load it. Saving
 // writes a stream the game reads."
-text::UserText zlibRefusalWarning(std::string_view fileName, std::string_view refusal);
+text::UserText zlibRefusalWarning(std::string_view fileName, const text::UserText& refusal);
 
 } // namespace quill::document

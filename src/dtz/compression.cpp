@@ -32,16 +32,32 @@ void offerInput(z_stream& stream, std::span<const std::uint8_t> input, std::uint
     inPos += piece;
 }
 
-std::string zlibMessage(const z_stream& stream, int code)
+// zlib's own words where it has any.
+text::UserText zlibMessage(const z_stream& stream, int code)
 {
     if (stream.msg != nullptr)
-        return stream.msg;
+        return text::UserText::verbatim(stream.msg);
     switch (code) {
-    case Z_MEM_ERROR: return "out of memory";
-    case Z_BUF_ERROR: return "no progress possible";
-    case Z_STREAM_ERROR: return "inconsistent stream state";
-    default: return "zlib error " + std::to_string(code);
+    case Z_MEM_ERROR: return USER_TEXT("dtz", "out of memory");
+    case Z_BUF_ERROR: return USER_TEXT("dtz", "no progress possible");
+    case Z_STREAM_ERROR: return USER_TEXT("dtz", "inconsistent stream state");
+    default: return text::UserText(USER_TEXT("dtz", "zlib error %1"), code);
     }
+}
+
+text::UserText inflaterNotStarted()
+{
+    return USER_TEXT("dtz", "cannot start the inflater");
+}
+
+text::UserText exceedsLimit(std::uint64_t limit)
+{
+    return text::UserText(USER_TEXT("dtz", "the unpacked data would exceed %1 MiB"), limit / (1024 * 1024));
+}
+
+text::UserText endsEarly()
+{
+    return USER_TEXT("dtz", "the compressed data ends before the end of its stream");
 }
 
 // Releases the zlib state on every exit path.
@@ -131,7 +147,7 @@ void inflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uin
 {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
-        throw CompressionError("cannot start the inflater");
+        throw CompressionError(inflaterNotStarted());
     ZStreamGuard<inflateEnd> guard{stream};
 
     // The whole input is offered at once: zlib's fast path needs long runs of
@@ -152,11 +168,11 @@ void inflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uin
         const int code = inflate(&stream, Z_NO_FLUSH);
         inflated.used(offered - stream.avail_out);
         if (inflated.total() > limit)
-            throw CompressionError("the unpacked data would exceed " + std::to_string(limit / (1024 * 1024)) + " MiB");
+            throw CompressionError(exceedsLimit(limit));
         if (code == Z_STREAM_END)
             break;
         if (code == Z_BUF_ERROR && stream.avail_in == 0 && inPos == input.size())
-            throw CompressionError("the compressed data ends before the end of its stream");
+            throw CompressionError(endsEarly());
         if (code != Z_OK && code != Z_BUF_ERROR)
             throw CompressionError(zlibMessage(stream, code));
     }
@@ -165,11 +181,11 @@ void inflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uin
     source.seek(inPos - stream.avail_in);
 }
 
-std::optional<std::string> refusalByZlib(std::span<const std::uint8_t> stream, std::uint64_t limit)
+std::optional<text::UserText> refusalTextByZlib(std::span<const std::uint8_t> stream, std::uint64_t limit)
 {
     z_stream inflater{};
     if (inflateInit(&inflater) != Z_OK)
-        return "cannot start the inflater";
+        return inflaterNotStarted();
     ZStreamGuard<inflateEnd> guard{inflater};
     // zlib keeps its own window of what it wrote, so one scratch block serves
     // the whole stream.
@@ -185,14 +201,20 @@ std::optional<std::string> refusalByZlib(std::span<const std::uint8_t> stream, s
         const int code = inflate(&inflater, Z_NO_FLUSH);
         inflated += kScratchSize - inflater.avail_out;
         if (inflated > limit)
-            return "the unpacked data would exceed " + std::to_string(limit / (1024 * 1024)) + " MiB";
+            return exceedsLimit(limit);
         if (code == Z_STREAM_END)
             return std::nullopt;
         if (code == Z_BUF_ERROR && inflater.avail_in == 0 && inPos == stream.size())
-            return "the compressed data ends before the end of its stream";
+            return endsEarly();
         if (code != Z_OK && code != Z_BUF_ERROR)
             return zlibMessage(inflater, code);
     }
+}
+
+std::optional<std::string> refusalByZlib(std::span<const std::uint8_t> stream, std::uint64_t limit)
+{
+    const std::optional<text::UserText> refusal = refusalTextByZlib(stream, limit);
+    return refusal ? std::optional(refusal->english()) : std::nullopt;
 }
 
 namespace {
@@ -304,7 +326,7 @@ void deflateStream(ByteStream& source, ByteStream& destination)
 {
     z_stream stream{};
     if (deflateInit(&stream, kLevel) != Z_OK)
-        throw CompressionError("cannot start the deflater");
+        throw CompressionError(text::UserText(USER_TEXT("dtz", "cannot start the deflater")));
     ZStreamGuard<deflateEnd> guard{stream};
 
     // The whole input is offered at once and the stream goes straight into the

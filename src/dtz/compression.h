@@ -2,19 +2,19 @@
 #pragma once
 
 #include "dtz/byte_stream.h"
+#include "text/user_text.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 
 namespace quill::dtz {
 
 // A zlib stream that is damaged, cut short or too large, or a failure of zlib itself.
-class CompressionError : public std::runtime_error {
+class CompressionError : public text::UserError {
 public:
-    using std::runtime_error::runtime_error;
+    using text::UserError::UserError;
 };
 
 // A real image is about 6 MiB; a stream that inflates past this is refused
@@ -52,6 +52,9 @@ void inflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uin
 // when it reads the stream whole within `limit` bytes, else its refusal, word
 // for word as inflateStreamWithZlib throws it. The content is not kept, so it
 // needs no room beyond zlib's own window and is safe to run on another thread.
+std::optional<text::UserText> refusalTextByZlib(std::span<const std::uint8_t> stream,
+                                                std::uint64_t limit = kMaxInflatedSize);
+// Its English, as logs and files take it.
 std::optional<std::string> refusalByZlib(std::span<const std::uint8_t> stream,
                                          std::uint64_t limit = kMaxInflatedSize);
 

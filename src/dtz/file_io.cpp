@@ -35,9 +35,20 @@ std::string errorText(int error)
     return std::generic_category().message(error);
 }
 
-[[noreturn]] void fail(const std::string& action, const std::filesystem::path& path, int error)
+// What could not be done, a whole sentence with the path as %1 and the system's reason as %2.
+using Failure = text::Template;
+
+constexpr Failure kCannotFollowLink = USER_TEXT("dtz", "Cannot follow the link %1: %2");
+constexpr Failure kCannotCreateBeside = USER_TEXT("dtz", "Cannot create a file beside %1: %2");
+constexpr Failure kCannotCreate = USER_TEXT("dtz", "Cannot create %1: %2");
+constexpr Failure kCannotOpen = USER_TEXT("dtz", "Cannot open %1: %2");
+constexpr Failure kCannotRead = USER_TEXT("dtz", "Cannot read %1: %2");
+constexpr Failure kCannotWrite = USER_TEXT("dtz", "Cannot write %1: %2");
+constexpr Failure kCannotReplace = USER_TEXT("dtz", "Cannot replace %1: %2");
+
+[[noreturn]] void fail(Failure failure, const std::filesystem::path& path, int error)
 {
-    throw FileError("Cannot " + action + " " + utf8Path(path) + ": " + errorText(error));
+    throw FileError(text::UserText(failure, utf8Path(path), errorText(error)));
 }
 
 int lastError()
@@ -87,10 +98,10 @@ std::filesystem::path followLinks(std::filesystem::path path)
             return path;
         const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
         if (ec)
-            fail("follow the link", path, ec.value());
+            fail(kCannotFollowLink, path, ec.value());
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    fail("follow the link", path, ELOOP);
+    fail(kCannotFollowLink, path, ELOOP);
 }
 
 #ifndef _WIN32
@@ -122,7 +133,7 @@ std::string ownerAndGroup(const struct stat& status)
 // Gives the new file the old one's owner and group. Only the superuser may give
 // a file away; anyone else still keeps the group if it is one of theirs. The
 // text says what could not be kept.
-std::string keepOwner(std::FILE* file, const struct stat& old, const std::filesystem::path& shown)
+text::UserText keepOwner(std::FILE* file, const struct stat& old, const std::filesystem::path& shown)
 {
     const int fd = fileno(file);
     if (fchown(fd, old.st_uid, old.st_gid) == 0)
@@ -132,8 +143,9 @@ std::string keepOwner(std::FILE* file, const struct stat& old, const std::filesy
     struct stat now {};
     if (fstat(fd, &now) != 0 || (now.st_uid == old.st_uid && now.st_gid == old.st_gid))
         return {};
-    return utf8Path(shown.filename()) + " was saved, but it could not keep its owner and group " + ownerAndGroup(old) +
-           ": it now belongs to " + ownerAndGroup(now) + " (" + errorText(error) + ").";
+    return text::UserText(
+        USER_TEXT("dtz", "%1 was saved, but it could not keep its owner and group %2: it now belongs to %3 (%4)."),
+        utf8Path(shown.filename()), ownerAndGroup(old), ownerAndGroup(now), errorText(error));
 }
 
 // A new name in a folder reaches the disk only when the folder itself is flushed.
@@ -157,15 +169,15 @@ public:
     {
         FileHandle file = open(temporary_, "wb");
         if (!file)
-            fail("create a file beside", path_, errno);
+            fail(kCannotCreateBeside, path_, errno);
         created_ = true;
         if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-            abandon("write", lastError());
+            abandon(kCannotWrite, lastError());
         takeAttributes(file.get(), like);
         if (!flushToDisk(file.get()))
-            abandon("write", lastError());
+            abandon(kCannotWrite, lastError());
         if (std::fclose(file.release()) != 0)
-            abandon("write", lastError());
+            abandon(kCannotWrite, lastError());
         // A rename keeps the time, so this is the stamp of the file once in place.
         std::error_code ec;
         stamp_ = FileStamp{bytes.size(), std::filesystem::last_write_time(temporary_, ec)};
@@ -182,16 +194,16 @@ public:
 
     const std::filesystem::path& path() const { return temporary_; }
     const FileStamp& stamp() const { return stamp_; }
-    const std::string& ownerNote() const { return ownerNote_; }
+    const text::UserText& ownerNote() const { return ownerNote_; }
     // The temporary file now has another name, or none: it is no longer removed.
     void release() { created_ = false; }
 
-    [[noreturn]] void abandon(const std::string& action, int error)
+    [[noreturn]] void abandon(Failure failure, int error)
     {
         std::error_code ignored;
         std::filesystem::remove(temporary_, ignored);
         created_ = false;
-        fail(action, path_, error);
+        fail(failure, path_, error);
     }
 
 private:
@@ -216,7 +228,7 @@ private:
     std::filesystem::path temporary_;
     bool created_ = false;
     FileStamp stamp_;
-    std::string ownerNote_;
+    text::UserText ownerNote_;
 };
 
 } // namespace
@@ -247,10 +259,10 @@ ByteStream readWholeFileStream(const std::filesystem::path& path, std::uint64_t 
 {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
-        fail("read", path, EISDIR);
+        fail(kCannotRead, path, EISDIR);
     FileHandle file = open(path, "rb");
     if (!file)
-        fail("open", path, errno);
+        fail(kCannotOpen, path, errno);
     // Read in place: the known size at once, then more should the file have grown.
     ByteStream bytes;
     const auto size = std::filesystem::file_size(path, ec);
@@ -264,7 +276,7 @@ ByteStream readWholeFileStream(const std::filesystem::path& path, std::uint64_t 
         if (filled < wanted) {
             bytes.resizeForOverwrite(filled);
             if (std::ferror(file.get()))
-                fail("read", path, lastError());
+                fail(kCannotRead, path, lastError());
             return bytes;
         }
         wanted *= 2;
@@ -280,10 +292,10 @@ void requireWritableFile(const std::filesystem::path& path)
 {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
-        fail("write", path, EISDIR);
+        fail(kCannotWrite, path, EISDIR);
     // Opening for update neither creates nor truncates the file.
     if (!open(path, "r+b"))
-        fail("write", path, errno);
+        fail(kCannotWrite, path, errno);
 }
 
 ReplacedFile replaceFileAtomically(const std::filesystem::path& named, std::span<const std::uint8_t> bytes)
@@ -293,7 +305,7 @@ ReplacedFile replaceFileAtomically(const std::filesystem::path& named, std::span
     std::error_code ec;
     std::filesystem::rename(temporary.path(), path, ec);
     if (ec)
-        temporary.abandon("replace", ec.value());
+        temporary.abandon(kCannotReplace, ec.value());
     temporary.release();
     return {temporary.stamp(), temporary.ownerNote()};
 }
@@ -302,15 +314,15 @@ void writeNewFileAtomically(const std::filesystem::path& path, std::span<const s
                             const std::filesystem::path& like)
 {
     if (nameTaken(path))
-        fail("create", path, EEXIST);
+        fail(kCannotCreate, path, EEXIST);
     Temporary temporary(path, bytes, like);
 #ifdef _WIN32
     std::error_code ec;
     if (nameTaken(path))
-        temporary.abandon("create", EEXIST);
+        temporary.abandon(kCannotCreate, EEXIST);
     std::filesystem::rename(temporary.path(), path, ec);
     if (ec)
-        temporary.abandon("create", ec.value());
+        temporary.abandon(kCannotCreate, ec.value());
     temporary.release();
 #else
     // A second name for the temporary file, which the system gives only while
@@ -320,10 +332,10 @@ void writeNewFileAtomically(const std::filesystem::path& path, std::span<const s
         // File systems without hard links: the name was free a moment ago.
         std::error_code ec;
         if (error == EEXIST || nameTaken(path))
-            temporary.abandon("create", EEXIST);
+            temporary.abandon(kCannotCreate, EEXIST);
         std::filesystem::rename(temporary.path(), path, ec);
         if (ec)
-            temporary.abandon("create", ec.value());
+            temporary.abandon(kCannotCreate, ec.value());
         temporary.release();
     }
     flushFolder(path.parent_path());
@@ -334,22 +346,22 @@ FileStamp overwriteFileInPlace(const std::filesystem::path& path, std::span<cons
 {
     FileHandle file = open(path, "r+b");
     if (!file)
-        fail("write", path, errno);
+        fail(kCannotWrite, path, errno);
 #ifndef _WIN32
     // A full disk is met here, before anything of the file has changed.
     struct stat status {};
     if (fstat(fileno(file.get()), &status) == 0 && static_cast<std::uint64_t>(status.st_size) < bytes.size()) {
         const int error = posix_fallocate(fileno(file.get()), 0, static_cast<off_t>(bytes.size()));
         if (error != 0 && error != EOPNOTSUPP && error != EINVAL)
-            fail("write", path, error);
+            fail(kCannotWrite, path, error);
     }
 #endif
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        fail("write", path, lastError());
+        fail(kCannotWrite, path, lastError());
     if (!flushToDisk(file.get()))
-        fail("write", path, lastError());
+        fail(kCannotWrite, path, lastError());
     if (std::fclose(file.release()) != 0)
-        fail("write", path, lastError());
+        fail(kCannotWrite, path, lastError());
     if (const auto stamp = fileStamp(path))
         return *stamp;
     return FileStamp{bytes.size(), {}};

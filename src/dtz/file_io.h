@@ -2,21 +2,26 @@
 #pragma once
 
 #include "dtz/byte_stream.h"
+#include "text/user_text.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace quill::dtz {
 
 // A file that cannot be read, written or replaced; the text names the file and the reason.
-class FileError : public std::runtime_error {
+class FileError : public text::UserError {
 public:
-    using std::runtime_error::runtime_error;
+    using text::UserError::UserError;
+    // A text already in the user's language, which no translation changes.
+    explicit FileError(const std::string& shown)
+        : text::UserError(text::UserText::verbatim(shown))
+    {
+    }
 };
 
 // A file's size and modification time: a cheap sign that nobody has written it.
@@ -49,7 +54,7 @@ struct ReplacedFile {
     FileStamp stamp; // of the file as written
     // Empty, or why the file could not keep its owner and group, for the user:
     // only the superuser may give a file away.
-    std::string ownerNote;
+    text::UserText ownerNote;
 };
 
 // Replaces the file at `path` with `bytes` so that it is never left half-written:

@@ -72,6 +72,13 @@ std::string_view workModeText(WorkMode mode)
     return facts(mode).text;
 }
 
+text::UserText workModeCaption(WorkMode mode)
+{
+    if (mode == WorkMode::None)
+        return USER_TEXT("dtz", "Work Mode: none");
+    return text::UserText(USER_TEXT("dtz", "Work Mode: %1"), workModeName(mode));
+}
+
 std::string_view workModeName(WorkMode mode)
 {
     std::string_view text = workModeText(mode);

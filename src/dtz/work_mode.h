@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dtz/byte_stream.h"
+#include "text/user_text.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,9 +14,11 @@ namespace quill::dtz {
 // The four builds of the games, plus "none" when no image is open.
 enum class WorkMode { None, LcsPsp, LcsPs2, VcsPsp, VcsPs2 };
 
-// The status-bar text of a work mode; every comparison in the program behaves
-// as a comparison of these texts.
+// The English status-bar text of a work mode, as patch files hold it; every
+// comparison in the program behaves as a comparison of these texts.
 std::string_view workModeText(WorkMode mode);
+// The same for the user: the status bar's caption, whose English is workModeText.
+text::UserText workModeCaption(WorkMode mode);
 // The game and platform alone, as in "LCS PS2"; "none" for None.
 std::string_view workModeName(WorkMode mode);
 std::optional<WorkMode> workModeFromText(std::string_view text);

@@ -72,18 +72,19 @@ double applied(const BulkChange& change, double value)
     return value;
 }
 
-std::string cellName(const Grid& grid, CellPosition cell)
+// A refusal naming the cell by its row and column, number and caption, as
+// %1 to %4 of `sentence`, followed by `values`.
+template <typename... Values>
+text::UserText cellRefusal(text::Template sentence, const Grid& grid, CellPosition cell, const Values&... values)
 {
-    return "Row " + std::to_string(cell.row) + ' ' + jsonString(grid.text(0, cell.row)) + ", column " +
-           std::to_string(cell.column) + ' ' + jsonString(grid.text(cell.column, 0));
+    return text::UserText(sentence, cell.row, jsonString(grid.text(0, cell.row)), cell.column,
+                          jsonString(grid.text(cell.column, 0)), values...);
 }
-
-constexpr std::string_view kNothingChanged = " Nothing was changed.";
 
 // The new text of one cell, or the refusal it causes.
 struct CellResult {
     std::string text;
-    std::string refusal;
+    text::UserText refusal;
 };
 
 CellResult changedCell(const Column& column, const Grid& grid, CellPosition cell, const BulkChange& change)
@@ -93,8 +94,9 @@ CellResult changedCell(const Column& column, const Grid& grid, CellPosition cell
     if (change.operation != BulkOperation::Set) {
         const auto current = cellNumber(column.form, text);
         if (!current)
-            return {{}, cellName(grid, cell) + " holds " + jsonString(text) + ", which is no number." +
-                            std::string(kNothingChanged)};
+            return {{}, cellRefusal(USER_TEXT("tables", "Row %1 %2, column %3 %4 holds %5, which is no number. "
+                                                        "Nothing was changed."),
+                                    grid, cell, jsonString(text))};
         value = *current;
     }
     double result = applied(change, value);
@@ -102,10 +104,13 @@ CellResult changedCell(const Column& column, const Grid& grid, CellPosition cell
         result = std::round(result);
     const ValueRange range = valueRange(column.form);
     if (result < range.smallest || result > range.largest) {
-        const bool below = result < range.smallest;
-        return {{}, cellName(grid, cell) + " would become " + formatGeneral(result) + ", " +
-                        (below ? "below its smallest value " : "above its largest value ") +
-                        formatGeneral(below ? range.smallest : range.largest) + '.' + std::string(kNothingChanged)};
+        if (result < range.smallest)
+            return {{}, cellRefusal(USER_TEXT("tables", "Row %1 %2, column %3 %4 would become %5, below its smallest "
+                                                        "value %6. Nothing was changed."),
+                                    grid, cell, formatGeneral(result), formatGeneral(range.smallest))};
+        return {{}, cellRefusal(USER_TEXT("tables", "Row %1 %2, column %3 %4 would become %5, above its largest value "
+                                                    "%6. Nothing was changed."),
+                                grid, cell, formatGeneral(result), formatGeneral(range.largest))};
     }
     return {fieldText(column.form, storedValue(column.form, result)), {}};
 }
@@ -167,9 +172,11 @@ BulkOutcome bulkChange(const TableLayout& layout, const Grid& grid, std::span<co
     return outcome;
 }
 
-std::string changedCellsText(std::size_t changed)
+text::UserText changedCellsText(std::size_t changed)
 {
-    return std::to_string(changed) + (changed == 1 ? " cell changed" : " cells changed");
+    if (changed == 1)
+        return USER_TEXT("tables", "1 cell changed");
+    return text::UserText(USER_TEXT("tables", "%1 cells changed"), changed);
 }
 
 } // namespace quill::tables

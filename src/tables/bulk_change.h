@@ -8,6 +8,7 @@
 #include "tables/editable_cells.h"
 #include "tables/grid.h"
 #include "tables/table_layout.h"
+#include "text/user_text.h"
 
 #include <cstddef>
 #include <optional>
@@ -47,7 +48,7 @@ struct BulkOutcome {
     // Why nothing may change: the first cell, in file order, whose text is no
     // number or whose result falls outside its field, with the field's limit.
     // Empty when the change may be made.
-    std::string refusal;
+    text::UserText refusal;
 
     bool refused() const { return !refusal.empty(); }
 };
@@ -63,6 +64,6 @@ BulkOutcome bulkChange(const TableLayout& layout, const Grid& grid, std::span<co
                        const BulkChange& change);
 
 // The status line after a bulk change: "1 cell changed", "240 cells changed".
-std::string changedCellsText(std::size_t changed);
+text::UserText changedCellsText(std::size_t changed);
 
 } // namespace quill::tables

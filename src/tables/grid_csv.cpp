@@ -58,7 +58,7 @@ private:
         const std::size_t start = position_;
         while (position_ < text_.size() && std::string_view(",\r\n").find(text_[position_]) == std::string_view::npos) {
             if (text_[position_] == '"')
-                fail("a quote inside a cell that does not start with one");
+                fail(USER_TEXT("tables", "a quote inside a cell that does not start with one"));
             ++position_;
         }
         return std::string(text_.substr(start, position_ - start));
@@ -70,7 +70,7 @@ private:
         std::string cell;
         for (;;) {
             if (position_ >= text_.size())
-                fail("a quoted cell is not closed");
+                fail(USER_TEXT("tables", "a quoted cell is not closed"));
             const char c = text_[position_++];
             if (c != '"') {
                 cell += c;
@@ -83,7 +83,7 @@ private:
             }
         }
         if (position_ < text_.size() && std::string_view(",\r\n").find(peek()) == std::string_view::npos)
-            fail("text after a quoted cell");
+            fail(USER_TEXT("tables", "text after a quoted cell"));
         return cell;
     }
 
@@ -97,9 +97,9 @@ private:
 
     char peek() const { return position_ < text_.size() ? text_[position_] : '\0'; }
 
-    [[noreturn]] void fail(const std::string& what) const
+    [[noreturn]] void fail(const text::UserText& what) const
     {
-        throw GridFormatError("CSV, line " + std::to_string(line_) + ": " + what);
+        throw GridFormatError(text::UserText(USER_TEXT("tables", "CSV, line %1: %2"), line_, what));
     }
 
     std::string_view text_;

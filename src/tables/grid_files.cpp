@@ -25,17 +25,17 @@ GridFormat formatByContent(std::string_view content)
 
 void checkShape(const TextRows& rows, const Grid& grid)
 {
-    const auto shape = [](std::size_t rowCount, std::size_t columnCount) {
-        return std::to_string(rowCount) + " rows of " + std::to_string(columnCount) + " cells";
-    };
     const auto columns = static_cast<std::size_t>(grid.columnCount());
-    const std::string expected = "the grid has " + shape(static_cast<std::size_t>(grid.rowCount()), columns);
-    if (rows.size() != static_cast<std::size_t>(grid.rowCount()))
-        throw GridFormatError("the edits have " + std::to_string(rows.size()) + " rows; " + expected);
+    const auto rowCount = static_cast<std::size_t>(grid.rowCount());
+    if (rows.size() != rowCount)
+        throw GridFormatError(text::UserText(
+            USER_TEXT("tables", "the edits have %1 rows; the grid has %2 rows of %3 cells"), rows.size(), rowCount,
+            columns));
     for (std::size_t r = 0; r < rows.size(); ++r)
         if (rows[r].size() != columns)
-            throw GridFormatError("row " + std::to_string(r) + " of the edits has " + std::to_string(rows[r].size()) +
-                                  " cells; " + expected);
+            throw GridFormatError(text::UserText(
+                USER_TEXT("tables", "row %1 of the edits has %2 cells; the grid has %3 rows of %4 cells"), r,
+                rows[r].size(), rowCount, columns));
 }
 
 std::string withoutNul(std::string text)
@@ -93,7 +93,7 @@ GridFile readGridFile(const std::filesystem::path& path)
     std::ostringstream content;
     content << file.rdbuf();
     if (!file)
-        throw GridFormatError("cannot read the edits file");
+        throw GridFormatError(text::UserText(USER_TEXT("tables", "cannot read the edits file")));
     return parseGridFile(path, content.view());
 }
 

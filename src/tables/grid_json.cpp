@@ -16,7 +16,7 @@ nlohmann::json parseJson(std::string_view json)
     try {
         return nlohmann::json::parse(json);
     } catch (const nlohmann::json::exception&) {
-        throw GridFormatError("JSON, " + jsonFaultText(json));
+        throw GridFormatError(text::UserText(USER_TEXT("tables", "JSON, %1"), jsonFault(json)));
     }
 }
 
@@ -24,7 +24,7 @@ std::vector<std::string> rowCells(nlohmann::json& row, std::size_t index)
 {
     const auto isString = [](const nlohmann::json& cell) { return cell.is_string(); };
     if (!row.is_array() || !std::all_of(row.begin(), row.end(), isString))
-        throw GridFormatError("JSON: row " + std::to_string(index) + " is not an array of strings");
+        throw GridFormatError(text::UserText(USER_TEXT("tables", "JSON: row %1 is not an array of strings"), index));
     std::vector<std::string> cells;
     cells.reserve(row.size());
     for (nlohmann::json& cell : row)
@@ -55,7 +55,7 @@ TextRows parseJsonRows(std::string_view json)
 {
     nlohmann::json grid = parseJson(json);
     if (!grid.is_array())
-        throw GridFormatError("JSON: the grid is not an array of rows");
+        throw GridFormatError(text::UserText(USER_TEXT("tables", "JSON: the grid is not an array of rows")));
     TextRows rows;
     rows.reserve(grid.size());
     for (nlohmann::json& row : grid)

@@ -40,7 +40,7 @@ public:
 
 // The parser's reason without its tag, its own place, the kind of value it was
 // parsing and its echo of the text read; an overflowing number is not quoted.
-std::string reasonInFewWords(std::string_view what)
+text::UserText reasonInFewWords(std::string_view what)
 {
     if (const auto tagEnd = what.find("] "); tagEnd != std::string_view::npos)
         what.remove_prefix(tagEnd + 2);
@@ -48,18 +48,18 @@ std::string reasonInFewWords(std::string_view what)
         what.remove_prefix(dash + 3);
     what = what.substr(0, what.find("; last read:"));
     if (what.starts_with("number overflow"))
-        return "a number beyond the range of a double";
+        return USER_TEXT("tables", "a number beyond the range of a double");
     constexpr std::size_t kMostCharacters = 120;
     std::string words;
     for (const char c : what)
         if (c >= ' ' && c <= '~' && words.size() < kMostCharacters)
             words += c;
-    return words;
+    return text::UserText::verbatim(words);
 }
 
 } // namespace
 
-std::string jsonFaultText(std::string_view text)
+text::UserText jsonFault(std::string_view text)
 {
     FaultFinder finder;
     Json::sax_parse(text, &finder);
@@ -69,8 +69,9 @@ std::string jsonFaultText(std::string_view text)
     const auto line = 1 + std::count(before.begin(), before.end(), '\n');
     const auto lineBreak = before.rfind('\n');
     const std::size_t column = lineBreak == std::string_view::npos ? read : read - lineBreak - 1;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-           reasonInFewWords(finder.reason);
+    return text::UserText(USER_TEXT("tables", "line %1, column %2: %3"), line, column,
+                          reasonInFewWords(finder.reason));
 }
+
 
 } // namespace quill::tables

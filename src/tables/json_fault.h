@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/user_text.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,6 @@ namespace quill::tables {
 // words: "line 3, column 17: invalid literal". Lines and columns count from 1,
 // columns in bytes. Nothing of the text itself is echoed, as it may hold any
 // amount of it, bytes that are no text included.
-std::string jsonFaultText(std::string_view text);
+text::UserText jsonFault(std::string_view text);
 
 } // namespace quill::tables

@@ -13,6 +13,8 @@
 namespace quill::tables {
 namespace {
 
+constexpr text::Template kWrongData = USER_TEXT("tables", "Error, wrong data, need to be fixed");
+
 std::uint32_t readField(std::span<const std::uint8_t> record, const Column& column)
 {
     switch (fieldSize(column.form)) {
@@ -148,6 +150,11 @@ void copyPieces(const TableLayout& layout, dtz::WorkMode mode, std::span<const s
 }
 
 } // namespace
+
+text::UserText wrongDataText()
+{
+    return kWrongData;
+}
 
 void readTable(const TableLayout& layout, const ReaderContext& context, Grid& grid)
 {

@@ -7,6 +7,7 @@
 
 #include "dtz/byte_stream.h"
 #include "dtz/work_mode.h"
+#include "text/user_text.h"
 
 #include <cstdint>
 #include <span>
@@ -17,7 +18,7 @@
 namespace quill::tables {
 
 // What a writer shows when a cell of its grid does not parse.
-inline constexpr std::string_view kWrongDataMessage = "Error, wrong data, need to be fixed";
+text::UserText wrongDataText();
 
 // What the readers work on.
 struct ReaderContext {
@@ -28,7 +29,7 @@ struct ReaderContext {
 
 // A writer that stopped: the cell to show the user and whether that cell is the
 // one that did not parse (a writer entered after an earlier failure parses
-// nothing and names cell (1, 1)). Each one stands for one kWrongDataMessage.
+// nothing and names cell (1, 1)). Each one stands for one wrongDataText().
 struct WriterFailure {
     TableKind kind;
     Game game;

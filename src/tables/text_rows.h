@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <stdexcept>
+#include "text/user_text.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,9 @@ inline std::string_view withoutByteOrderMark(std::string_view text)
 }
 
 // A grid file that is not valid JSON or CSV; the message says where.
-class GridFormatError : public std::runtime_error {
+class GridFormatError : public text::UserError {
 public:
-    using std::runtime_error::runtime_error;
+    using text::UserError::UserError;
 };
 
 } // namespace quill::tables

@@ -2,6 +2,7 @@
 #include "textures/image_files.h"
 
 #include "dtz/endian.h"
+#include "text/user_text.h"
 
 #include <png.h>
 
@@ -105,7 +106,7 @@ std::vector<std::uint8_t> encodePng(const RgbaPicture& picture)
     const std::string message = image.message;
     png_image_free(&image);
     if (failed)
-        throw std::runtime_error("libpng could not write the picture: " + message);
+        throw text::UserError(text::UserText(USER_TEXT("textures", "libpng could not write the picture: %1"), message));
     return png;
 }
 

@@ -88,11 +88,10 @@ std::string colourHex(Rgba colour)
     return text;
 }
 
-std::string readoutText(const PixelReadout& readout)
+text::UserText readoutText(const PixelReadout& readout)
 {
-    return "X: " + std::to_string(readout.x) + "  Y: " + std::to_string(readout.y) +
-           "  Index: " + std::to_string(readout.index) + "  " + colourHex(readout.colour) +
-           "  Alpha: " + std::to_string(readout.colour.a);
+    return text::UserText(USER_TEXT("textures", "X: %1  Y: %2  Index: %3  %4  Alpha: %5"), readout.x, readout.y,
+                          readout.index, colourHex(readout.colour), readout.colour.a);
 }
 
 std::vector<std::uint8_t> pixelsUsingIndex(const DecodedLevel& level, std::uint8_t index)

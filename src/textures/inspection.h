@@ -6,6 +6,7 @@
 #include "textures/picture.h"
 #include "textures/texture_index.h"
 #include "textures/texture_level.h"
+#include "text/user_text.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,7 +35,7 @@ std::optional<PixelReadout> readPixel(const DecodedLevel& level, std::uint32_t x
 std::string colourHex(Rgba colour);
 
 // The inspector's line: "X: 12  Y: 7  Index: 17  #FF8000  Alpha: 128".
-std::string readoutText(const PixelReadout& readout);
+text::UserText readoutText(const PixelReadout& readout);
 
 // One byte per pixel of the level, rows top to bottom, 1 where the pixel uses
 // palette entry `index` and 0 elsewhere: the pixels a chosen swatch marks.

@@ -56,9 +56,16 @@ std::vector<unsigned> leadingNumbers(std::string_view line)
 std::uint8_t channel(unsigned value, std::size_t lineNumber)
 {
     if (value > 255)
-        throw TextureError("Line " + std::to_string(lineNumber) + " of the palette file holds " +
-                           std::to_string(value) + "; a colour channel runs from 0 to 255.");
+        throw TextureError(text::UserText(
+            USER_TEXT("textures", "Line %1 of the palette file holds %2; a colour channel runs from 0 to 255."),
+            lineNumber, value));
     return static_cast<std::uint8_t>(value);
+}
+
+text::UserText entryCountDiffers(std::size_t entries, std::size_t texturesEntries)
+{
+    return text::UserText(USER_TEXT("textures", "The palette has %1 entries; the texture's has %2."), entries,
+                          texturesEntries);
 }
 
 } // namespace
@@ -92,8 +99,7 @@ std::vector<Rgba> storedPalette(std::span<const PaletteColour> colours, std::spa
                                 dtz::WorkMode mode)
 {
     if (colours.size() != current.size())
-        throw TextureError("The palette has " + std::to_string(colours.size()) + " entries; the texture's has " +
-                           std::to_string(current.size()) + ".");
+        throw TextureError(entryCountDiffers(colours.size(), current.size()));
     std::vector<Rgba> stored(current.begin(), current.end());
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const PaletteColour& colour = colours[i];
@@ -112,8 +118,7 @@ void writePalette(std::span<std::uint8_t> stream, dtz::WorkMode mode, const Text
 {
     const LevelPlace place = checkedLevel(entry, mode, MipPage(), stream.size());
     if (stored.size() != paletteEntries(entry.bitsPerPixel))
-        throw TextureError("The palette has " + std::to_string(stored.size()) + " entries; the texture's has " +
-                           std::to_string(paletteEntries(entry.bitsPerPixel)) + ".");
+        throw TextureError(entryCountDiffers(stored.size(), paletteEntries(entry.bitsPerPixel)));
     std::vector<std::uint8_t> bytes;
     bytes.reserve(4 * stored.size());
     for (const Rgba& colour : stored)
@@ -171,7 +176,8 @@ std::vector<PaletteColour> readGpl(std::span<const std::uint8_t> file)
     std::istringstream lines(text);
     std::string line;
     if (!std::getline(lines, line) || trimmed(line) != "GIMP Palette")
-        throw TextureError("The file is not a GIMP palette: it does not begin with \"GIMP Palette\".");
+        throw TextureError(text::UserText(
+            USER_TEXT("textures", "The file is not a GIMP palette: it does not begin with \"GIMP Palette\".")));
     bool withAlpha = false;
     std::vector<PaletteColour> colours;
     std::size_t lineNumber = 1;
@@ -188,8 +194,8 @@ std::vector<PaletteColour> readGpl(std::span<const std::uint8_t> file)
             continue;
         const std::vector<unsigned> numbers = leadingNumbers(content);
         if (numbers.size() < 3 || (withAlpha && numbers.size() < 4))
-            throw TextureError("Line " + std::to_string(lineNumber) + " of the palette file is not a colour: \"" +
-                               std::string(content) + "\".");
+            throw TextureError(text::UserText(
+                USER_TEXT("textures", "Line %1 of the palette file is not a colour: \"%2\"."), lineNumber, content));
         PaletteColour colour{channel(numbers[0], lineNumber), channel(numbers[1], lineNumber),
                              channel(numbers[2], lineNumber), std::nullopt};
         if (withAlpha)
@@ -205,8 +211,9 @@ std::vector<PaletteColour> readPaletteStrip(std::span<const std::uint8_t> file)
     const std::uint32_t width = picture.picture.width;
     const std::uint32_t height = picture.picture.height;
     if (!((width == 16 && height == 16) || (width == 4 && height == 4)))
-        throw TextureError("The palette picture is " + std::to_string(width) + " x " + std::to_string(height) +
-                           "; a palette strip is 16 x 16 (256 entries) or 4 x 4 (16 entries).");
+        throw TextureError(text::UserText(USER_TEXT("textures", "The palette picture is %1 x %2; a palette strip is "
+                                                                "16 x 16 (256 entries) or 4 x 4 (16 entries)."),
+                                          width, height));
     std::vector<PaletteColour> colours;
     for (const Rgba& pixel : picture.picture.pixels)
         colours.push_back({pixel.r, pixel.g, pixel.b,

@@ -14,17 +14,13 @@
 namespace quill::textures {
 namespace {
 
-std::string sizeText(std::int64_t width, std::int64_t height)
-{
-    return std::to_string(width) + " x " + std::to_string(height);
-}
-
 void checkSize(std::int64_t width, std::int64_t height)
 {
     const auto sideOk = [](std::int64_t side) { return side >= 1 && side <= kMaxPictureSide; };
     if (!sideOk(width) || !sideOk(height))
-        throw TextureError("The picture is " + sizeText(width, height) + " pixels; pictures of 1 to " +
-                           std::to_string(kMaxPictureSide) + " pixels a side are read.");
+        throw TextureError(text::UserText(
+            USER_TEXT("textures", "The picture is %1 x %2 pixels; pictures of 1 to %3 pixels a side are read."), width,
+            height, kMaxPictureSide));
 }
 
 // The simplified libpng reader keeps its setjmp/longjmp error handling inside
@@ -44,7 +40,8 @@ private:
 
 [[noreturn]] void pngFailed(const png_image& image)
 {
-    throw TextureError(std::string("The PNG file cannot be read: ") + image.message + ".");
+    // libpng's own words.
+    throw TextureError(text::UserText(USER_TEXT("textures", "The PNG file cannot be read: %1."), image.message));
 }
 
 // --- BMP ---
@@ -53,22 +50,22 @@ constexpr std::uint32_t kBiRgb = 0;
 constexpr std::uint32_t kBiBitfields = 3;
 constexpr std::size_t kFileHeaderSize = 14;
 
-std::string compressionText(std::uint32_t compression)
+text::UserText compressionText(std::uint32_t compression)
 {
     switch (compression) {
-    case 1: return "RLE8-compressed";
-    case 2: return "RLE4-compressed";
-    case 3: return "stored with bit fields";
-    case 4: return "JPEG-compressed";
-    case 5: return "PNG-compressed";
-    case 6: return "stored with alpha bit fields";
-    default: return "compressed (method " + std::to_string(compression) + ")";
+    case 1: return USER_TEXT("textures", "RLE8-compressed");
+    case 2: return USER_TEXT("textures", "RLE4-compressed");
+    case 3: return USER_TEXT("textures", "stored with bit fields");
+    case 4: return USER_TEXT("textures", "JPEG-compressed");
+    case 5: return USER_TEXT("textures", "PNG-compressed");
+    case 6: return USER_TEXT("textures", "stored with alpha bit fields");
+    default: return text::UserText(USER_TEXT("textures", "compressed (method %1)"), compression);
     }
 }
 
-[[noreturn]] void bmpRefused(const std::string& why)
+[[noreturn]] void bmpRefused(const text::UserText& why)
 {
-    throw TextureError("The BMP file cannot be read: " + why + ".");
+    throw TextureError(text::UserText(USER_TEXT("textures", "The BMP file cannot be read: %1."), why));
 }
 
 // One channel given by a 32-bit mask, scaled to 8 bits.
@@ -105,13 +102,13 @@ struct BmpLayout {
 BmpLayout readBmpLayout(std::span<const std::uint8_t> file)
 {
     if (file.size() < kFileHeaderSize + 4)
-        bmpRefused("it holds only " + std::to_string(file.size()) + " bytes");
+        bmpRefused(text::UserText(USER_TEXT("textures", "it holds only %1 bytes"), file.size()));
     BmpLayout layout;
     const std::uint32_t infoSize = dtz::readU32(file, 14);
     if (infoSize == 12)
-        bmpRefused("its OS/2 header is not supported");
+        bmpRefused(USER_TEXT("textures", "its OS/2 header is not supported"));
     if (infoSize < 40 || infoSize > file.size() - kFileHeaderSize)
-        bmpRefused("its header of " + std::to_string(infoSize) + " bytes is damaged");
+        bmpRefused(text::UserText(USER_TEXT("textures", "its header of %1 bytes is damaged"), infoSize));
     layout.width = dtz::readLE<std::int32_t>(file, 18);
     layout.height = dtz::readLE<std::int32_t>(file, 22);
     layout.bitsPerPixel = dtz::readU16(file, 28);
@@ -122,10 +119,12 @@ BmpLayout readBmpLayout(std::span<const std::uint8_t> file)
 
     constexpr std::array kDepths{1u, 4u, 8u, 24u, 32u};
     if (std::find(kDepths.begin(), kDepths.end(), layout.bitsPerPixel) == kDepths.end())
-        bmpRefused(std::to_string(layout.bitsPerPixel) + "-bit pixels are not supported (1, 4, 8, 24 and 32 are)");
+        bmpRefused(text::UserText(USER_TEXT("textures", "%1-bit pixels are not supported (1, 4, 8, 24 and 32 are)"),
+                                  layout.bitsPerPixel));
     const bool bitfields = layout.compression == kBiBitfields && layout.bitsPerPixel == 32;
     if (layout.compression != kBiRgb && !bitfields)
-        bmpRefused("it is " + compressionText(layout.compression) + "; only uncompressed BMP files are read");
+        bmpRefused(text::UserText(USER_TEXT("textures", "it is %1; only uncompressed BMP files are read"),
+                                  compressionText(layout.compression)));
     if (bitfields) {
         // The masks follow a 40-byte header, or lie inside a longer one.
         const std::size_t at = kFileHeaderSize + 40;
@@ -133,11 +132,11 @@ BmpLayout readBmpLayout(std::span<const std::uint8_t> file)
         if (infoSize == 40)
             layout.paletteOffset += 12;
         if (file.size() < at + 4 * count)
-            bmpRefused("its colour masks are cut short");
+            bmpRefused(USER_TEXT("textures", "its colour masks are cut short"));
         for (std::size_t i = 0; i < count; ++i)
             layout.masks[i] = dtz::readU32(file, at + 4 * i);
         if (layout.masks[0] == 0 || layout.masks[1] == 0 || layout.masks[2] == 0)
-            bmpRefused("a colour mask is empty");
+            bmpRefused(USER_TEXT("textures", "a colour mask is empty"));
     }
     checkSize(layout.width, layout.height < 0 ? -layout.height : layout.height);
     return layout;
@@ -148,10 +147,10 @@ std::vector<Rgba> readBmpPalette(std::span<const std::uint8_t> file, const BmpLa
     const std::uint32_t most = 1u << layout.bitsPerPixel;
     const std::uint32_t colours = layout.paletteColours == 0 ? most : layout.paletteColours;
     if (colours > most)
-        bmpRefused("its palette announces " + std::to_string(colours) + " colours for " +
-                   std::to_string(layout.bitsPerPixel) + "-bit pixels");
+        bmpRefused(text::UserText(USER_TEXT("textures", "its palette announces %1 colours for %2-bit pixels"), colours,
+                                  layout.bitsPerPixel));
     if (layout.paletteOffset + std::size_t{4} * colours > file.size())
-        bmpRefused("its palette is cut short");
+        bmpRefused(USER_TEXT("textures", "its palette is cut short"));
     std::vector<Rgba> palette(colours);
     for (std::uint32_t i = 0; i < colours; ++i) {
         const std::size_t at = layout.paletteOffset + 4 * std::size_t{i};
@@ -169,8 +168,8 @@ Rgba indexedPixel(std::span<const std::uint8_t> row, std::int64_t x, const BmpLa
     // The first pixel of a byte lies in its highest bits.
     const unsigned index = (row[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
     if (index >= palette.size())
-        bmpRefused("a pixel uses colour " + std::to_string(index) + " of a palette of " +
-                   std::to_string(palette.size()));
+        bmpRefused(text::UserText(USER_TEXT("textures", "a pixel uses colour %1 of a palette of %2"), index,
+                                  palette.size()));
     return palette[index];
 }
 
@@ -196,14 +195,14 @@ PictureFile readPng(std::span<const std::uint8_t> file)
 PictureFile readBmp(std::span<const std::uint8_t> file)
 {
     if (file.size() < 2 || file[0] != 'B' || file[1] != 'M')
-        bmpRefused("it does not start with \"BM\"");
+        bmpRefused(USER_TEXT("textures", "it does not start with \"BM\""));
     const BmpLayout layout = readBmpLayout(file);
     const std::vector<Rgba> palette = layout.bitsPerPixel <= 8 ? readBmpPalette(file, layout) : std::vector<Rgba>{};
     const bool topDown = layout.height < 0;
     const std::int64_t height = topDown ? -layout.height : layout.height;
     const std::size_t rowBytes = (static_cast<std::size_t>(layout.width) * layout.bitsPerPixel + 31) / 32 * 4;
     if (layout.pixelOffset > file.size() || rowBytes * static_cast<std::size_t>(height) > file.size() - layout.pixelOffset)
-        bmpRefused("its pixels are cut short");
+        bmpRefused(USER_TEXT("textures", "its pixels are cut short"));
 
     const bool bitfields = layout.compression == kBiBitfields;
     const Channel red(bitfields ? layout.masks[0] : 0x00FF0000), green(bitfields ? layout.masks[1] : 0x0000FF00),
@@ -247,7 +246,7 @@ PictureFile readPicture(std::span<const std::uint8_t> file)
         return readPng(file);
     if (file.size() >= 2 && file[0] == 'B' && file[1] == 'M')
         return readBmp(file);
-    throw TextureError("The file is neither a PNG nor a BMP picture.");
+    throw TextureError(text::UserText(USER_TEXT("textures", "The file is neither a PNG nor a BMP picture.")));
 }
 
 } // namespace quill::textures

@@ -25,11 +25,6 @@ Rgba storedColour(Rgba shown, dtz::WorkMode mode)
     return {shown.r, shown.g, shown.b, storedAlpha(shown.a, mode)};
 }
 
-std::string sizeText(std::uint32_t width, std::uint32_t height)
-{
-    return std::to_string(width) + " x " + std::to_string(height);
-}
-
 // A picture without alpha (a BMP, say) sets colours only: each pixel takes
 // the alpha the level shows there now, so transparency survives a colour edit.
 void keepShownAlpha(RgbaPicture& picture, const DecodedLevel& level, dtz::WorkMode mode)
@@ -62,12 +57,13 @@ RgbaPicture fitToLevel(const PictureFile& file, const DecodedLevel& level, dtz::
         scaled = true;
         return scalePicture(picture, level.width, level.height);
     }
-    std::string message =
-        "The picture is " + sizeText(picture.width, picture.height) + "; the texture level is " +
-        sizeText(level.width, level.height);
     if (cut)
-        message += " (its PNG shows the left " + sizeText(kPspMixedViewColumns, level.height) + ")";
-    throw TextureError(message + ".");
+        throw TextureError(text::UserText(
+            USER_TEXT("textures",
+                      "The picture is %1 x %2; the texture level is %3 x %4 (its PNG shows the left %5 x %6)."),
+            picture.width, picture.height, level.width, level.height, kPspMixedViewColumns, level.height));
+    throw TextureError(text::UserText(USER_TEXT("textures", "The picture is %1 x %2; the texture level is %3 x %4."),
+                                      picture.width, picture.height, level.width, level.height));
 }
 
 enum class Match { None, Close, Exact };
@@ -330,7 +326,8 @@ RgbaPicture scalePicture(const RgbaPicture& source, std::uint32_t width, std::ui
         static_cast<int>(width), static_cast<int>(height), 0, 4, 3, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_MITCHELL,
         STBIR_COLORSPACE_SRGB, nullptr);
     if (done == 0)
-        throw TextureError("The picture could not be scaled to " + sizeText(width, height) + ".");
+        throw TextureError(
+            text::UserText(USER_TEXT("textures", "The picture could not be scaled to %1 x %2."), width, height));
     return scaled;
 }
 

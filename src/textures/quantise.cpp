@@ -41,8 +41,9 @@ using LiqPtr = std::unique_ptr<T, LiqDelete>;
 void check(liq_error error, std::uint32_t colours)
 {
     if (error != LIQ_OK)
-        throw TextureError("The picture could not be reduced to " + std::to_string(colours) +
-                           " colours (libimagequant error " + std::to_string(static_cast<int>(error)) + ").");
+        throw TextureError(text::UserText(
+            USER_TEXT("textures", "The picture could not be reduced to %1 colours (libimagequant error %2)."), colours,
+            static_cast<int>(error)));
 }
 
 IndexedPicture libimagequant(const RgbaPicture& picture, std::uint32_t colours, bool dither)

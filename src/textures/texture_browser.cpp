@@ -10,6 +10,8 @@
 namespace quill::textures {
 namespace {
 
+constexpr text::Template kRefused = USER_TEXT("textures", "protected, prohibited to open");
+
 void showPackedDictionary(TextureBrowser& browser, dtz::ByteStream& image, dtz::WorkMode mode,
                           Dictionary dictionary)
 {
@@ -23,8 +25,8 @@ void showPackedDictionary(TextureBrowser& browser, dtz::ByteStream& image, dtz::
         // Sized from the dictionary's room, not from the rest of the image behind it.
         inflateAt(place.offset, image, inflated, place.maxPackedSize);
     } catch (const dtz::CompressionError& error) {
-        throw TextureError("The " + std::string(dictionaryName(dictionary)) +
-                           " dictionary cannot be unpacked: " + error.what() + ".");
+        throw TextureError(text::UserText(USER_TEXT("textures", "The %1 dictionary cannot be unpacked: %2."),
+                                          dictionaryName(dictionary), error.text()));
     }
     TextureIndex index = readTextureIndex(inflated.bytes(), mode, kPackedDictionaryStart);
     browser = TextureBrowser{
@@ -33,14 +35,19 @@ void showPackedDictionary(TextureBrowser& browser, dtz::ByteStream& image, dtz::
 
 } // namespace
 
-std::vector<std::string> textureRows(const TextureBrowser& browser)
+text::UserText refusedRow()
+{
+    return kRefused;
+}
+
+std::vector<text::UserText> textureRows(const TextureBrowser& browser)
 {
     if (browser.refused)
-        return {std::string(kRefusedRow)};
-    std::vector<std::string> rows;
+        return {refusedRow()};
+    std::vector<text::UserText> rows;
     rows.reserve(browser.index.entries.size());
     for (const TextureEntry& entry : browser.index.entries)
-        rows.push_back(entry.name);
+        rows.push_back(text::UserText::verbatim(entry.name));
     return rows;
 }
 
@@ -68,11 +75,12 @@ dtz::ByteStream& textureStream(TextureBrowser& browser, dtz::ByteStream& image)
     return isPacked(browser.dictionary) ? browser.inflatedDictionary : image;
 }
 
-std::string PackedSave::tooLargeMessage() const
+text::UserText PackedSave::tooLargeText() const
 {
-    return "Compressed size is large then possible, impossible to save: " +
-           std::to_string(deflated.size()) + ">" + std::to_string(place.maxPackedSize);
+    return text::UserText(USER_TEXT("textures", "Compressed size is large then possible, impossible to save: %1>%2"),
+                          deflated.size(), place.maxPackedSize);
 }
+
 
 PackedSave packShownDictionary(TextureBrowser& browser, dtz::WorkMode mode)
 {

@@ -5,6 +5,7 @@
 #include "dtz/work_mode.h"
 #include "textures/dictionary.h"
 #include "textures/texture_index.h"
+#include "text/user_text.h"
 
 #include <cstdint>
 #include <string>
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace quill::textures {
-
-// The only row of the texture list when a packed dictionary is refused.
-inline constexpr std::string_view kRefusedRow = "protected, prohibited to open";
 
 // The texture browser's state for the open file: which dictionary is shown,
 // its index and the stream its textures live in.
@@ -33,8 +31,10 @@ struct TextureBrowser {
     bool packedEdited = false;
 };
 
-// The rows of the texture list: the names, or the single refused row.
-std::vector<std::string> textureRows(const TextureBrowser& browser);
+// The rows of the texture list: the names (which no language changes), or the single refused row.
+std::vector<text::UserText> textureRows(const TextureBrowser& browser);
+// The refused row for the user.
+text::UserText refusedRow();
 
 // Shows "hud", as opening a file does. Nothing is read in "Work Mode: none".
 void showFirstDictionary(TextureBrowser& browser, dtz::ByteStream& image, dtz::WorkMode mode);
@@ -57,7 +57,7 @@ struct PackedSave {
 
     bool fits() const { return deflated.size() <= place.maxPackedSize; }
     // "Compressed size is large then possible, impossible to save: " + size + ">" + maximum.
-    std::string tooLargeMessage() const;
+    text::UserText tooLargeText() const;
 };
 PackedSave packShownDictionary(TextureBrowser& browser, dtz::WorkMode mode);
 // Writes a packed dictionary that fits at its place; the reserved bytes after it keep their content.

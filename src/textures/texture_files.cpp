@@ -94,22 +94,25 @@ TextureFileImport importTextureFile(std::span<std::uint8_t> stream, TextureFileK
     return import;
 }
 
-std::string describeImport(const TextureFileImport& import, std::uint32_t bitsPerPixel)
+text::UserText importSummary(const TextureFileImport& import, std::uint32_t bitsPerPixel)
 {
-    std::string text;
+    text::UserText summary;
     if (import.kind == TextureFileKind::Tm2)
-        text = import.result.paletteKept ? "TM2 file, palette unchanged" : "TM2 file with its own palette";
+        summary = import.result.paletteKept ? USER_TEXT("textures", "TM2 file, palette unchanged")
+                                            : USER_TEXT("textures", "TM2 file with its own palette");
     else if (import.result.mappedToPalette)
-        text = "mapped to the texture's palette";
+        summary = USER_TEXT("textures", "mapped to the texture's palette");
     else if (import.result.paletteKept)
-        text = "palette kept";
+        summary = USER_TEXT("textures", "palette kept");
     else
-        text.append("quantised to ").append(std::to_string(paletteEntries(bitsPerPixel))).append(" colours");
+        summary = text::UserText(USER_TEXT("textures", "quantised to %1 colours"), paletteEntries(bitsPerPixel));
     if (import.result.scaled)
-        text.append(", scaled");
+        summary = text::UserText(USER_TEXT("textures", "%1, scaled"), summary);
     if (import.result.levelsRebuilt > 0)
-        text.append(", ").append(std::to_string(import.result.levelsRebuilt)).append(" smaller level(s) rebuilt");
-    return text;
+        summary = text::UserText(USER_TEXT("textures", "%1, %2 smaller level(s) rebuilt"), summary,
+                                 import.result.levelsRebuilt);
+    return summary;
 }
+
 
 } // namespace quill::textures

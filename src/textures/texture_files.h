@@ -5,6 +5,7 @@
 #include "textures/mip_page.h"
 #include "textures/picture_import.h"
 #include "textures/texture_index.h"
+#include "text/user_text.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -59,6 +60,6 @@ TextureFileImport importTextureFile(std::span<std::uint8_t> stream, TextureFileK
 
 // What an import did, for a summary: "palette kept", "quantised to 256 colours",
 // "TM2 file", each with ", 3 smaller levels rebuilt" when some were.
-std::string describeImport(const TextureFileImport& import, std::uint32_t bitsPerPixel);
+text::UserText importSummary(const TextureFileImport& import, std::uint32_t bitsPerPixel);
 
 } // namespace quill::textures

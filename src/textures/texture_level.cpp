@@ -11,27 +11,24 @@
 namespace quill::textures {
 namespace {
 
-std::string sizeText(std::uint32_t width, std::uint32_t height)
+text::UserText cannotDecode(const TextureEntry& entry, const text::UserText& reason)
 {
-    return std::to_string(width) + " x " + std::to_string(height);
-}
-
-std::string cannotDecode(const TextureEntry& entry, const std::string& reason)
-{
-    return "The texture \"" + entry.name + "\" cannot be decoded: " + reason + ".";
+    return text::UserText(USER_TEXT("textures", "The texture \"%1\" cannot be decoded: %2."), entry.name, reason);
 }
 
 void checkEntry(const TextureEntry& entry)
 {
     if (!entry.rasterInStream)
-        throw TextureError(cannotDecode(entry, "its raster record lies outside the stream"));
+        throw TextureError(cannotDecode(entry, USER_TEXT("textures", "its raster record lies outside the stream")));
     if (entry.bitsPerPixel != 4 && entry.bitsPerPixel != 8)
-        throw TextureError(cannotDecode(entry, "it has " + std::to_string(entry.bitsPerPixel) +
-                                                   " bits per pixel; only 4 and 8 are supported"));
+        throw TextureError(cannotDecode(
+            entry, text::UserText(USER_TEXT("textures", "it has %1 bits per pixel; only 4 and 8 are supported"),
+                                  entry.bitsPerPixel)));
     const auto sideOk = [](std::uint32_t side) { return side >= 1 && side <= kMaxTextureSide; };
     if (!sideOk(entry.width) || !sideOk(entry.height))
-        throw TextureError(cannotDecode(entry, "its size, " + sizeText(entry.width, entry.height) +
-                                                   " pixels, is outside 1 to 4096 pixels a side"));
+        throw TextureError(cannotDecode(
+            entry, text::UserText(USER_TEXT("textures", "its size, %1 x %2 pixels, is outside 1 to 4096 pixels a side"),
+                                  entry.width, entry.height)));
 }
 
 } // namespace
@@ -89,19 +86,20 @@ LevelPlace checkedLevel(const TextureEntry& entry, dtz::WorkMode mode, MipPage m
     checkEntry(entry);
     const std::uint32_t page = mipPage.page();
     if (page >= pageCount(entry))
-        throw TextureError("The texture \"" + entry.name + "\" has " + std::to_string(pageCount(entry)) +
-                           " page(s), 0 to " + std::to_string(pageCount(entry) - 1) + ": page " +
-                           std::to_string(page) + " does not exist.");
+        throw TextureError(text::UserText(
+            USER_TEXT("textures", "The texture \"%1\" has %2 page(s), 0 to %3: page %4 does not exist."), entry.name,
+            pageCount(entry), pageCount(entry) - 1, page));
     const LevelPlace place = locateLevel(entry, mode, mipPage);
     if (place.size == 0)
-        throw TextureError("Page " + std::to_string(page) + " of the texture \"" + entry.name + "\" is " +
-                           sizeText(place.width, place.height) + " pixels: it holds no pixels.");
+        throw TextureError(text::UserText(
+            USER_TEXT("textures", "Page %1 of the texture \"%2\" is %3 x %4 pixels: it holds no pixels."), page,
+            entry.name, place.width, place.height));
     if (!liesInStream(place.offset, place.size, streamSize) ||
         !liesInStream(place.paletteOffset, place.paletteSize, streamSize))
-        throw TextureError(cannotDecode(entry, "page " + std::to_string(page) + " (" +
-                                                   sizeText(place.width, place.height) +
-                                                   ") or its palette lies outside the stream of " +
-                                                   std::to_string(streamSize) + " bytes"));
+        throw TextureError(cannotDecode(
+            entry, text::UserText(USER_TEXT("textures",
+                                            "page %1 (%2 x %3) or its palette lies outside the stream of %4 bytes"),
+                                  page, place.width, place.height, streamSize)));
     return place;
 }
 

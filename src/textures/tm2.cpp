@@ -49,23 +49,23 @@ bool paletteNeedsReorder(std::uint32_t bitsPerPixel, dtz::WorkMode mode, std::ui
     return streamPaletteInBlocks(bitsPerPixel, mode) != filePaletteInBlocks(bitsPerPixel, clutType);
 }
 
-std::string pictureText(std::uint32_t width, std::uint32_t height, std::uint8_t imageType)
+text::UserText pictureText(std::uint32_t width, std::uint32_t height, std::uint8_t imageType)
 {
-    const std::string size = std::to_string(width) + " x " + std::to_string(height);
     if (imageType == kImageType4)
-        return size + " at 4 bits per pixel";
+        return text::UserText(USER_TEXT("textures", "%1 x %2 at 4 bits per pixel"), width, height);
     if (imageType == kImageType8)
-        return size + " at 8 bits per pixel";
-    return size + " of image type " + std::to_string(imageType) + " (not 4- or 8-bit indexed)";
+        return text::UserText(USER_TEXT("textures", "%1 x %2 at 8 bits per pixel"), width, height);
+    return text::UserText(USER_TEXT("textures", "%1 x %2 of image type %3 (not 4- or 8-bit indexed)"), width, height,
+                          imageType);
 }
 
-std::string colourBitsText(std::uint8_t clutType)
+text::UserText colourBitsText(std::uint8_t clutType)
 {
     switch (clutType & 0x3F) {
-    case 1: return "16-bit";
-    case 2: return "24-bit";
-    case 3: return "32-bit";
-    default: return "type " + std::to_string(clutType);
+    case 1: return USER_TEXT("textures", "16-bit");
+    case 2: return USER_TEXT("textures", "24-bit");
+    case 3: return USER_TEXT("textures", "32-bit");
+    default: return text::UserText(USER_TEXT("textures", "type %1"), clutType);
     }
 }
 
@@ -73,34 +73,39 @@ void checkTm2(std::span<const std::uint8_t> tm2, const LevelPlace& place, std::u
 {
     constexpr std::string_view kMagic = "TIM2";
     if (tm2.size() < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), tm2.begin()))
-        throw TextureError("The file is not a TM2 file: it does not start with \"TIM2\".");
+        throw TextureError(
+            text::UserText(USER_TEXT("textures", "The file is not a TM2 file: it does not start with \"TIM2\".")));
     const std::uint64_t needed = kTm2HeaderSize + place.size + place.paletteSize;
-    const std::string levelText = pictureText(place.width, place.height, imageTypeOf(bitsPerPixel));
+    const text::UserText levelText = pictureText(place.width, place.height, imageTypeOf(bitsPerPixel));
     if (tm2.size() < kTm2HeaderSize)
-        throw TextureError("The TM2 file holds " + std::to_string(tm2.size()) + " bytes, less than its 64-byte header.");
+        throw TextureError(text::UserText(
+            USER_TEXT("textures", "The TM2 file holds %1 bytes, less than its 64-byte header."), tm2.size()));
 
     const std::uint16_t width = dtz::readU16(tm2, kWidthField);
     const std::uint16_t height = dtz::readU16(tm2, kHeightField);
     const std::uint8_t imageType = tm2[kImageTypeField];
     if (width != place.width || height != place.height || imageType != imageTypeOf(bitsPerPixel))
-        throw TextureError("The TM2 file is " + pictureText(width, height, imageType) + "; the texture level is " +
-                           levelText + ".");
+        throw TextureError(text::UserText(USER_TEXT("textures", "The TM2 file is %1; the texture level is %2."),
+                                          pictureText(width, height, imageType), levelText));
 
     // A longer picture header (one with mip-map or user data) moves the pixels past byte 64.
     const std::uint16_t headerSize = dtz::readU16(tm2, kHeaderSizeField);
     if (headerSize != kPictureHeaderSize)
-        throw TextureError("The TM2 file's picture header is " + std::to_string(headerSize) +
-                           " bytes long; the pixels are read from byte 64, after a 48-byte one.");
+        throw TextureError(text::UserText(
+            USER_TEXT("textures", "The TM2 file's picture header is %1 bytes long; the pixels are read from byte 64, "
+                                  "after a 48-byte one."),
+            headerSize));
 
     const std::uint16_t colours = dtz::readU16(tm2, kClutColoursField);
     const std::uint8_t clutType = tm2[kClutTypeField];
     if (colours != paletteEntries(bitsPerPixel) || (clutType & 0x3F) != kClut32)
-        throw TextureError("The TM2 file's palette holds " + std::to_string(colours) + " " + colourBitsText(clutType) +
-                           " colours; the texture level needs " + std::to_string(paletteEntries(bitsPerPixel)) +
-                           " 32-bit colours.");
+        throw TextureError(text::UserText(
+            USER_TEXT("textures", "The TM2 file's palette holds %1 %2 colours; the texture level needs %3 32-bit colours."),
+            colours, colourBitsText(clutType), paletteEntries(bitsPerPixel)));
     if (tm2.size() < needed)
-        throw TextureError("The TM2 file holds " + std::to_string(tm2.size()) + " bytes; the texture level is " +
-                           levelText + " and needs " + std::to_string(needed) + " with the header and palette.");
+        throw TextureError(text::UserText(USER_TEXT("textures", "The TM2 file holds %1 bytes; the texture level is %2 "
+                                                                "and needs %3 with the header and palette."),
+                                          tm2.size(), levelText, needed));
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST(StreamCheck, RunsOnAnotherThreadWithTheDocumentGoneOrTheFileChanged)
 
 TEST(StreamCheck, TheWarningNamesTheFileAndZlibsWords)
 {
-    EXPECT_EQ(zlibRefusalWarning("GAME.DTZ", "invalid distance too far back").english(),
+    EXPECT_EQ(zlibRefusalWarning("GAME.DTZ", quill::text::UserText::verbatim("invalid distance too far back")).english(),
               "GAME.DTZ opens here, but the games' zlib refuses its stream (invalid distance too far back), so the "
               "game would not load it. Saving writes a stream the game reads.");
 }

@@ -39,6 +39,7 @@ TEST(WorkMode, RecognisedByTheValueAtOffset12)
         const WorkMode mode = recogniseWorkMode(imageWithBytesAt12(c.bytes));
         EXPECT_EQ(mode, c.mode) << c.text;
         EXPECT_EQ(workModeText(mode), c.text);
+        EXPECT_EQ(workModeCaption(mode).english(), c.text);
         EXPECT_EQ(workModeFromText(c.text), c.mode);
         EXPECT_EQ("Work Mode: " + std::string(workModeName(mode)), c.text);
     }

@@ -104,10 +104,10 @@ TEST(BulkChange, EachOperationRoundsAndWritesAsTheFieldsForm)
         for (std::size_t at; (at = expected.find("%C")) != std::string::npos;)
             expected.replace(at, 2, std::to_string(column));
         if (expected.starts_with("Row ")) {
-            EXPECT_EQ(outcome.refusal, expected);
+            EXPECT_EQ(outcome.refusal.english(), expected);
             EXPECT_TRUE(outcome.edits.empty());
         } else {
-            EXPECT_EQ(outcome.refusal, "");
+            EXPECT_EQ(outcome.refusal.english(), "");
             ASSERT_EQ(outcome.edits.size(), 1u);
             EXPECT_EQ(outcome.edits[0], (CellEdit{{column, 1}, c.before, expected}));
         }
@@ -126,7 +126,7 @@ TEST(BulkChange, TheFirstCellOutOfRangeInFileOrderRefusesTheWhole)
     const CellPosition cells[] = {{column, 3}, {column, 2}, {column, 1}};
     const BulkOutcome outcome = bulkChange(*layout, grid, cells, {Add, 10});
     EXPECT_TRUE(outcome.refused());
-    EXPECT_TRUE(outcome.refusal.starts_with("Row 2 \"R2\"")) << outcome.refusal;
+    EXPECT_TRUE(outcome.refusal.english().starts_with("Row 2 \"R2\"")) << outcome.refusal.english();
     EXPECT_TRUE(outcome.edits.empty());
 }
 
@@ -147,8 +147,8 @@ TEST(BulkChange, LeavesOutCaptionsCharactersUnchangedAndRepeatedCells)
     const BulkOutcome outcome = bulkChange(layout, grid, cells, {Set, 5});
     EXPECT_FALSE(outcome.refused());
     EXPECT_EQ(outcome.edits, (std::vector<CellEdit>{{{floatColumn, 1}, "1", "5"}, {{floatColumn, 3}, "1", "5"}}));
-    EXPECT_EQ(changedCellsText(outcome.edits.size()), "2 cells changed");
-    EXPECT_EQ(changedCellsText(1), "1 cell changed");
+    EXPECT_EQ(changedCellsText(outcome.edits.size()).english(), "2 cells changed");
+    EXPECT_EQ(changedCellsText(1).english(), "1 cell changed");
 }
 
 TEST(BulkChange, OperandIsADecimalNumber)

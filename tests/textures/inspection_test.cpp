@@ -118,7 +118,7 @@ TEST(PixelReadout, TheInspectorsLine)
         {{511, 3, 0, {0, 0, 0, 0}}, "X: 511  Y: 3  Index: 0  #000000  Alpha: 0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(readoutText(c.readout), c.text);
+        EXPECT_EQ(readoutText(c.readout).english(), c.text);
 }
 
 TEST(PixelReadout, PixelsUsingOneIndex)

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 using namespace quill;
 using namespace quill::textures;
 using namespace quill::testsupport;
@@ -162,6 +165,31 @@ TEST(PictureFiles, DamagedAndUnsupportedFilesAreRefusedWithAReason)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(readError(c.file).rfind(c.message, 0), 0u) << readError(c.file);
+    }
+}
+
+TEST(PictureFiles, ARefusalIsTranslatedWholeWithTheReasonsInsideIt)
+{
+    const std::map<std::string, std::string> german{
+        {"The BMP file cannot be read: %1.", "Die BMP-Datei kann nicht gelesen werden: %1."},
+        {"it is %1; only uncompressed BMP files are read", "sie ist %1; gelesen werden nur unkomprimierte BMP-Dateien"},
+        {"RLE8-compressed", "RLE8-komprimiert"},
+    };
+    const auto translate = [&german](const char* context, const char* text) {
+        EXPECT_STREQ(context, "textures");
+        const auto found = german.find(text);
+        return found == german.end() ? std::string(text) : found->second;
+    };
+    auto rle = bmpFile(smallPicture(false), BmpLayout::Indexed8);
+    dtz::writeU32(rle, 30, 1);
+    try {
+        readPicture(rle);
+        ADD_FAILURE() << "an RLE8 file was read";
+    } catch (const TextureError& error) {
+        EXPECT_EQ(error.text().shown(translate),
+                  "Die BMP-Datei kann nicht gelesen werden: sie ist RLE8-komprimiert; gelesen werden nur unkomprimierte "
+                  "BMP-Dateien.");
+        EXPECT_EQ(error.text().english(), error.what());
     }
 }
 

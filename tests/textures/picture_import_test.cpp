@@ -360,7 +360,7 @@ TEST(PictureImport, Tm2ImportsRebuildTheSmallerLevelsWhenAsked)
                                               {.dither = true, .rebuildMips = true});
         EXPECT_TRUE(import.result.paletteKept);
         EXPECT_EQ(import.result.levelsRebuilt, 2u);
-        EXPECT_EQ(describeImport(import, 4), "TM2 file, palette unchanged, 2 smaller level(s) rebuilt");
+        EXPECT_EQ(importSummary(import, 4).english(), "TM2 file, palette unchanged, 2 smaller level(s) rebuilt");
         // Page 0 and the palette as they were; page 1 the box-filtered page 0 in that palette.
         const LevelPlace page1 = locateLevel(entry, mode, MipPage::fromPage(1));
         EXPECT_TRUE(std::equal(stream.begin(), stream.begin() + page1.offset, rebuilt.begin()));

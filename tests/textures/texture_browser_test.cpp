@@ -26,6 +26,15 @@ std::string trace(WorkMode mode, Dictionary dictionary)
     return std::string(dtz::workModeText(mode)) + " " + std::string(dictionaryName(dictionary));
 }
 
+// The texture list's rows, in English.
+std::vector<std::string> rowTexts(const TextureBrowser& browser)
+{
+    std::vector<std::string> texts;
+    for (const text::UserText& row : textureRows(browser))
+        texts.push_back(row.english());
+    return texts;
+}
+
 } // namespace
 
 TEST(TextureBrowser, EveryDictionaryOfEveryModeDecodesAndRoundTrips)
@@ -79,14 +88,14 @@ TEST(TextureBrowser, PackedDictionaryWithAWrongPositionWordIsRefused)
         showFirstDictionary(browser, image, mode);
         showDictionary(browser, image, mode, Dictionary::Fonts);
         EXPECT_TRUE(browser.refused);
-        EXPECT_EQ(textureRows(browser), std::vector<std::string>{"protected, prohibited to open"});
+        EXPECT_EQ(rowTexts(browser), std::vector<std::string>{"protected, prohibited to open"});
         EXPECT_TRUE(browser.index.entries.empty());
         EXPECT_FALSE(packShownDictionary(browser, mode).applies);
 
         // The menu's word is still right.
         showDictionary(browser, image, mode, Dictionary::Menu);
         EXPECT_FALSE(browser.refused);
-        EXPECT_EQ(textureRows(browser).front(), "mainsc1");
+        EXPECT_EQ(rowTexts(browser).front(), "mainsc1");
     }
 }
 
@@ -98,7 +107,7 @@ TEST(TextureBrowser, DamagedPackedDictionaryLeavesTheBrowserAsItWas)
     image.bytes()[place.offset + 40] ^= 0xFF;
     TextureBrowser browser;
     showFirstDictionary(browser, image, mode);
-    const auto hud = textureRows(browser);
+    const auto hud = rowTexts(browser);
     try {
         showDictionary(browser, image, mode, Dictionary::Menu);
         ADD_FAILURE() << "a damaged stream was opened";
@@ -106,7 +115,7 @@ TEST(TextureBrowser, DamagedPackedDictionaryLeavesTheBrowserAsItWas)
         EXPECT_EQ(std::string(error.what()).rfind("The menu dictionary cannot be unpacked: ", 0), 0u) << error.what();
     }
     EXPECT_EQ(browser.dictionary, Dictionary::Hud);
-    EXPECT_EQ(textureRows(browser), hud);
+    EXPECT_EQ(rowTexts(browser), hud);
 }
 
 TEST(TextureBrowser, InflateAtAppendsTheWholeStream)

@@ -627,7 +627,7 @@ std::optional<std::size_t> EditorSession::changeCellValues(GridRef grid, std::sp
     emit editsCommitRequested();
     tables::BulkOutcome outcome = tables::bulkChange(tables::tableLayout(grid.kind, grid.game), gridOf(grid), cells, change);
     if (outcome.refused()) {
-        channel_.showMessage(fromUtf8(outcome.refusal));
+        channel_.showMessage(language::shownText(outcome.refusal));
         return std::nullopt;
     }
     const std::size_t changed = outcome.edits.size();
@@ -640,7 +640,7 @@ std::optional<std::size_t> EditorSession::changeCellValues(GridRef grid, std::sp
             tr("Change %1 cells").arg(QString::fromLatin1(tables::tableKindText(grid.kind).data()));
         undoStack_->push(new CellEditCommand(*this, grid, std::move(changes), text, CellEditKind::Other));
     }
-    emit notice(fromUtf8(tables::changedCellsText(changed)));
+    emit notice(language::shownText(tables::changedCellsText(changed)));
     return changed;
 }
 

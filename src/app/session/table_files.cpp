@@ -36,7 +36,7 @@ QString badCellText(const QString& path, const tables::Grid& table, const tables
     return QCoreApplication::translate("quill::app::TableFiles",
                                        "%1\n\n%2, row %3 (%4), column %5 (%6): \"%7\"\n\nThe table was not "
                                        "imported; nothing changed.")
-        .arg(QString::fromLatin1(tables::kWrongDataMessage.data()), fileName(path), QString::number(bad.cell.row),
+        .arg(language::shownText(tables::wrongDataText()), fileName(path), QString::number(bad.cell.row),
              captionText(table.text(0, bad.cell.row)), QString::number(bad.cell.column),
              captionText(table.text(bad.cell.column, 0)), QString::fromStdString(bad.text));
 }

@@ -111,7 +111,12 @@ textures::Dictionary TextureController::dictionary() const
 
 std::vector<std::string> TextureController::textureRows() const
 {
-    return isOpen() ? textures::textureRows(session_.document().textures()) : std::vector<std::string>{};
+    if (!isOpen())
+        return {};
+    std::vector<std::string> rows;
+    for (const text::UserText& row : textures::textureRows(session_.document().textures()))
+        rows.push_back(language::shownBytes(row));
+    return rows;
 }
 
 bool TextureController::hasTextures() const
@@ -345,7 +350,7 @@ std::vector<textures::PaletteSwatch> TextureController::swatches() const
 QString TextureController::pixelReadout(std::uint32_t x, std::uint32_t y) const
 {
     const auto readout = shownLevel_ ? textures::readPixel(*shownLevel_, x, y) : std::nullopt;
-    return readout ? QString::fromStdString(textures::readoutText(*readout)) : QString();
+    return readout ? language::shownText(textures::readoutText(*readout)) : QString();
 }
 
 std::vector<std::uint8_t> TextureController::pixelsUsing(std::uint8_t index) const
@@ -506,7 +511,7 @@ void TextureController::applyImport(const ImportPreview& preview)
     rememberFile(preview.choices.path);
     setImportOutcome(tr("Imported %1: %2")
                          .arg(QFileInfo(preview.choices.path).fileName(),
-                              QString::fromStdString(textures::describeImport(outcome, bitsPerPixel))));
+                              language::shownText(textures::importSummary(outcome, bitsPerPixel))));
 }
 
 std::vector<textures::PaletteColour> TextureController::paletteColours() const

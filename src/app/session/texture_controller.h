@@ -63,7 +63,7 @@ public:
     // A file is open: the dictionaries can be chosen.
     bool isOpen() const;
     textures::Dictionary dictionary() const;
-    // The rows of the texture list: the names, or the single refused row.
+    // The rows of the texture list: the names, or the single refused row in the user's language.
     std::vector<std::string> textureRows() const;
     // The shown dictionary has textures to show, export and import (the refused row stands for none).
     bool hasTextures() const;

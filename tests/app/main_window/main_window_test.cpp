@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, SwitchingDictionariesIncludingARefusedPackedOne)
 
     dictionary()->setCurrentIndex(4); // menu, whose position word is wrong
     ASSERT_EQ(textures()->count(), 1);
-    EXPECT_EQ(textures()->item(0)->text(), QString::fromLatin1(quill::textures::kRefusedRow.data()));
+    EXPECT_EQ(textures()->item(0)->text(), QString::fromStdString(quill::textures::refusedRow().english()));
     EXPECT_FALSE(preview().previewVisible());
     EXPECT_FALSE(child<QToolButton>("exportButton")->isEnabled());
     EXPECT_FALSE(child<QToolButton>("importButton")->isEnabled());

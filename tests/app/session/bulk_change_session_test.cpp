@@ -112,7 +112,7 @@ TEST_F(BulkChangeSession, OneUndoStepAndTheBytesOfTheCommandLineAndOfApply)
 
         const CliRun cli = changeByCli(c);
         ASSERT_EQ(cli.status, 0) << cli.err;
-        EXPECT_EQ(cli.out, quill::tables::changedCellsText(*changed) + "\n");
+        EXPECT_EQ(cli.out, quill::tables::changedCellsText(*changed).english() + "\n");
         EXPECT_EQ(readFile(dir / "cli.dtz"), readFile(dir / "game.dtz"));
 
         // What the cells show is what was stored: their texts applied give the same bytes.

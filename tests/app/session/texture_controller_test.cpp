@@ -135,7 +135,7 @@ TEST_F(TextureControllerTest, DictionaryTextureAndLevelAreChosenAndShown)
     const auto level = decoded();
     EXPECT_EQ(controller.shownLevel()->indices, level.indices);
     EXPECT_EQ(controller.pixelReadout(3, 4),
-              QString::fromStdString(quill::textures::readoutText(*quill::textures::readPixel(level, 3, 4))));
+              QString::fromStdString(quill::textures::readoutText(*quill::textures::readPixel(level, 3, 4)).english()));
     EXPECT_TRUE(controller.pixelReadout(32, 0).isEmpty());
 
     // What names no texture or level changes nothing.
