@@ -443,7 +443,7 @@ std::string roomOnDiscText(std::int64_t bytesLeft)
 {
     constexpr std::string_view kFile = "game.dtz";
     if (bytesLeft >= 0)
-        return disc::roomOnDiscText(static_cast<std::uint64_t>(bytesLeft), kFile);
+        return disc::roomOnDiscText(static_cast<std::uint64_t>(bytesLeft), kFile).english();
     return "Room on disc: " + disc::groupedNumber(static_cast<std::uint64_t>(-bytesLeft)) + " bytes short after " +
            std::string(kFile);
 }

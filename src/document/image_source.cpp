@@ -24,7 +24,7 @@ disc::DiscImage openImage(const std::filesystem::path& image)
 {
     try {
         if (const disc::PendingWrite pending = disc::pendingWrite(image); pending.state != disc::PendingState::None)
-            throw SourceError({SourceFailure::Kind::UnfinishedWrite, disc::unfinishedWriteText(image, pending), {},
+            throw SourceError({SourceFailure::Kind::UnfinishedWrite, disc::unfinishedWriteText(image, pending).english(), {},
                                pending.state == disc::PendingState::DataWritten});
         return disc::DiscImage(image);
     } catch (const disc::DiscError& error) {
