@@ -21,7 +21,7 @@ namespace {
 
 constexpr dtz::WorkMode kMode = dtz::WorkMode::LcsPs2;
 
-std::string text(const fs::path& path)
+std::string pathText(const fs::path& path)
 {
     return path.string();
 }
@@ -37,7 +37,7 @@ struct DiscAndFile {
     {
         testsupport::writeFile(loose, game);
     }
-    std::string iso() const { return text(disc.iso); }
+    std::string iso() const { return pathText(disc.iso); }
 };
 
 // A game.dtz with a weapons cell changed, made by the document as the editor saves it.
@@ -66,14 +66,14 @@ TEST(CliDisc, ReadingCommandsGiveForAnImageWhatTheyGiveForTheFile)
     for (auto args : commands) {
         SCOPED_TRACE(args.front());
         auto onImage = args;
-        std::ranges::replace(args, std::string("FILE"), text(both.loose));
+        std::ranges::replace(args, std::string("FILE"), pathText(both.loose));
         std::ranges::replace(onImage, std::string("FILE"), both.iso());
         const auto fromFile = runCli(args);
         const auto fromImage = runCli(onImage);
         EXPECT_EQ(fromImage.status, 0) << fromImage.err;
         EXPECT_EQ(fromImage.out, fromFile.out);
     }
-    const auto exported = runCli({"export", both.iso(), "--dict", "hud", "--index", "0", text(both.disc.dir / "hud.tm2")});
+    const auto exported = runCli({"export", both.iso(), "--dict", "hud", "--index", "0", pathText(both.disc.dir / "hud.tm2")});
     EXPECT_EQ(exported.status, 0) << exported.err;
 
     const std::uint64_t room = (2048 - both.game.size() % 2048) % 2048;
@@ -92,7 +92,7 @@ TEST(CliDisc, SavingCommandsWriteTheImageAsTheFile)
 {
     DiscAndFile both(DiscForm::Ps2, 4);
     // The weapons grid with one cell changed, as apply takes it.
-    auto grid = nlohmann::json::parse(runCli({"table", text(both.loose), "weapons"}).out);
+    auto grid = nlohmann::json::parse(runCli({"table", pathText(both.loose), "weapons"}).out);
     grid[2][3] = "9";
     const fs::path edits = both.disc.dir / "weapons.json";
     testsupport::writeFile(edits, std::span(reinterpret_cast<const std::uint8_t*>(grid.dump().data()), grid.dump().size()));
@@ -100,9 +100,9 @@ TEST(CliDisc, SavingCommandsWriteTheImageAsTheFile)
     for (const char* command : {"save", "apply"}) {
         SCOPED_TRACE(command);
         DiscAndFile fresh(DiscForm::Ps2, 4);
-        std::vector<std::string> onFile{command, text(fresh.loose)};
+        std::vector<std::string> onFile{command, pathText(fresh.loose)};
         if (std::string(command) == "apply")
-            onFile.insert(onFile.end(), {"weapons", text(edits)});
+            onFile.insert(onFile.end(), {"weapons", pathText(edits)});
         auto onImage = onFile;
         onImage[1] = fresh.iso();
         ASSERT_EQ(runCli(onFile).status, 0);
@@ -115,9 +115,9 @@ TEST(CliDisc, SavingCommandsWriteTheImageAsTheFile)
     }
 
     // -o from an image writes a game.dtz of its own.
-    const auto copy = runCli({"save", both.iso(), "-o", text(both.disc.dir / "copy.dtz")});
+    const auto copy = runCli({"save", both.iso(), "-o", pathText(both.disc.dir / "copy.dtz")});
     ASSERT_EQ(copy.status, 0) << copy.err;
-    ASSERT_EQ(runCli({"save", text(both.loose), "--no-backup"}).status, 0);
+    ASSERT_EQ(runCli({"save", pathText(both.loose), "--no-backup"}).status, 0);
     EXPECT_EQ(testsupport::readFile(both.disc.dir / "copy.dtz"), testsupport::readFile(both.loose));
 }
 
@@ -130,7 +130,7 @@ TEST(CliDisc, AFileThatDoesNotFitIsRefusedUnlessItMayMove)
     larger.resize((both.game.size() / 2048 + 2) * 2048 + 1, 0);
     testsupport::writeFile(both.disc.dir / "larger.dtz", larger);
 
-    auto run = runCli({"put", both.iso(), text(both.disc.dir / "larger.dtz")});
+    auto run = runCli({"put", both.iso(), pathText(both.disc.dir / "larger.dtz")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "DATA/GAME.DTZ needs " + disc::groupedNumber(larger.size()) + " bytes, but only " +
                            disc::groupedNumber((both.game.size() + 2047) / 2048 * 2048) +
@@ -140,9 +140,9 @@ TEST(CliDisc, AFileThatDoesNotFitIsRefusedUnlessItMayMove)
     EXPECT_TRUE(testsupport::readImage(both.disc.iso) == before);
     EXPECT_FALSE(fs::exists(both.disc.dir / "game.iso.GAME.DTZ.bak"));
 
-    run = runCli({"put", both.iso(), text(both.disc.dir / "larger.dtz"), "--move-if-needed", "--no-backup"});
+    run = runCli({"put", both.iso(), pathText(both.disc.dir / "larger.dtz"), "--move-if-needed", "--no-backup"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, text(both.disc.iso) + " \u203A DATA/GAME.DTZ moved to the end of the image and written (" +
+    EXPECT_EQ(run.out, pathText(both.disc.iso) + " \u203A DATA/GAME.DTZ moved to the end of the image and written (" +
                            std::to_string(larger.size()) + " bytes)\n");
     auto files = both.disc.files;
     files["DATA/GAME.DTZ"] = larger;
@@ -154,13 +154,13 @@ TEST(CliDisc, GetAndPutCopyTheFileOutAndIn)
 {
     DiscAndFile both(DiscForm::Ps2, 2);
     const fs::path out = both.disc.dir / "out.dtz";
-    auto run = runCli({"get", both.iso(), "-o", text(out)});
+    auto run = runCli({"get", both.iso(), "-o", pathText(out)});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(testsupport::readFile(out), both.game);
 
     const auto edited = editedGame(both.game);
     testsupport::writeFile(out, edited);
-    run = runCli({"put", both.iso(), text(out)});
+    run = runCli({"put", both.iso(), pathText(out)});
     ASSERT_EQ(run.status, 0) << run.err;
     auto files = both.disc.files;
     files["DATA/GAME.DTZ"] = edited;
@@ -169,10 +169,10 @@ TEST(CliDisc, GetAndPutCopyTheFileOutAndIn)
 
     // What is no game.dtz is not put, and a file to get is no image.
     testsupport::writeFile(both.disc.dir / "junk.dtz", std::vector<std::uint8_t>{1, 2, 3});
-    run = runCli({"put", both.iso(), text(both.disc.dir / "junk.dtz")});
+    run = runCli({"put", both.iso(), pathText(both.disc.dir / "junk.dtz")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.substr(0, 17), "Compression error");
-    run = runCli({"get", text(both.loose)});
+    run = runCli({"get", pathText(both.loose)});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "loose.dtz is a zlib stream, such as a game.dtz, not a disc image; open it as a game.dtz.\n");
     run = runCli({"put", both.iso(), both.iso()});
@@ -185,16 +185,16 @@ TEST(CliDisc, SeveralGameFilesAreNamedAndOneIsPickedByPath)
     auto contents = testsupport::gameDisc(DiscForm::Psp, testsupport::makeGameDtz(kMode));
     contents.files.push_back({"EXTRA/GAME.DTZ", testsupport::makeGameDtz(dtz::WorkMode::VcsPsp)});
     GameDisc disc(contents);
-    auto run = runCli({"info", text(disc.iso)});
+    auto run = runCli({"info", pathText(disc.iso)});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "game.iso holds more than one GAME.DTZ: DATA/GAME.DTZ, EXTRA/GAME.DTZ.\n"
                        "Name one with --path PATH-IN-IMAGE.\n");
-    run = runCli({"info", text(disc.iso), "--path", "EXTRA/GAME.DTZ"});
+    run = runCli({"info", pathText(disc.iso), "--path", "EXTRA/GAME.DTZ"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, 19), "Work Mode: VCS PSP\n");
 
     const fs::path out = disc.dir / "extra.dtz";
-    run = runCli({"get", text(disc.iso), "--path", "EXTRA/GAME.DTZ", "-o", text(out)});
+    run = runCli({"get", pathText(disc.iso), "--path", "EXTRA/GAME.DTZ", "-o", pathText(out)});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(testsupport::readFile(out), disc.files.at("EXTRA/GAME.DTZ"));
 }
@@ -229,23 +229,23 @@ TEST(CliDisc, APlayerPatchTurnsTheOriginalImageIntoTheEditedOne)
     const fs::path patch = both.disc.dir / "mod.xdelta";
     testsupport::writeFile(patch, std::vector<std::uint8_t>{'o', 'l', 'd'});
 
-    auto run = runCli({"patch-image", text(original), both.iso(), "-o", text(patch)});
+    auto run = runCli({"patch-image", pathText(original), both.iso(), "-o", pathText(patch)});
     ASSERT_EQ(run.status, 0) << run.err;
     const fs::path rebuilt = both.disc.dir / "rebuilt.iso";
-    const auto applied = testsupport::runTool({"xdelta3", "-d", "-s", text(original), text(patch), text(rebuilt)});
+    const auto applied = testsupport::runTool({"xdelta3", "-d", "-s", pathText(original), pathText(patch), pathText(rebuilt)});
     ASSERT_EQ(applied.status, 0) << applied.err;
     EXPECT_TRUE(testsupport::readImage(rebuilt) == testsupport::readImage(both.disc.iso));
 
-    EXPECT_EQ(runCli({"patch-image", text(original), both.iso()}).status, 2);
-    run = runCli({"patch-image", text(original), text(both.disc.dir / "missing.iso"), "-o", text(patch)});
+    EXPECT_EQ(runCli({"patch-image", pathText(original), both.iso()}).status, 2);
+    run = runCli({"patch-image", pathText(original), pathText(both.disc.dir / "missing.iso"), "-o", pathText(patch)});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("missing.iso cannot be read"), std::string::npos) << run.err;
 
     // Without xdelta3 on the PATH the message names the package to install.
     const std::string path = std::getenv("PATH");
     const testsupport::TempDir empty;
-    setenv("PATH", text(empty.path()).c_str(), 1);
-    run = runCli({"patch-image", text(original), both.iso(), "-o", text(both.disc.dir / "never.xdelta")});
+    setenv("PATH", pathText(empty.path()).c_str(), 1);
+    run = runCli({"patch-image", pathText(original), both.iso(), "-o", pathText(both.disc.dir / "never.xdelta")});
     setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Making a player patch needs xdelta3, which is not installed; on Debian and Ubuntu it comes in "
