@@ -11,6 +11,14 @@
 #include <climits>
 
 namespace quill::disc {
+namespace {
+
+text::UserText zlibFailed()
+{
+    return USER_TEXT("disc", "zlib could not compress a block.");
+}
+
+} // namespace
 
 struct BlockDecoder::Inflater {
     z_stream stream{};
@@ -28,7 +36,7 @@ BlockDecoder::BlockDecoder(ContainerKind kind) : kind_(kind)
     if (kind_ == ContainerKind::Cso) {
         inflater_ = std::make_unique<Inflater>();
         if (!inflater_->ready)
-            throw DiscError("Not enough memory to read a CSO image.");
+            throw DiscError(USER_TEXT("disc", "Not enough memory to read a CSO image."));
     }
 }
 
@@ -89,7 +97,7 @@ BlockEncoder::BlockEncoder(ContainerKind kind) : kind_(kind)
     }
     deflater_ = std::make_unique<Deflater>();
     if (!deflater_->ready)
-        throw DiscError("Not enough memory to compress a CSO block.");
+        throw DiscError(USER_TEXT("disc", "Not enough memory to compress a CSO block."));
 }
 
 BlockEncoder::~BlockEncoder() = default;
@@ -105,7 +113,7 @@ void BlockEncoder::encode(int level, std::span<const std::uint8_t> block, std::v
         const int written = level == 0 ? LZ4_compress_fast_extState(lz4State_.data(), in, dst, size, capacity, 1)
                                        : LZ4_compress_HC_extStateHC(lz4State_.data(), in, dst, size, capacity, level);
         if (written <= 0)
-            throw DiscError("LZ4 could not compress a block.");
+            throw DiscError(USER_TEXT("disc", "LZ4 could not compress a block."));
         out.resize(static_cast<std::size_t>(written));
         return;
     }
@@ -113,7 +121,7 @@ void BlockEncoder::encode(int level, std::span<const std::uint8_t> block, std::v
     // A reset stream has nothing pending, so its level can change at once.
     if (deflateReset(&stream) != Z_OK ||
         (level != deflater_->level && deflateParams(&stream, level, Z_DEFAULT_STRATEGY) != Z_OK))
-        throw DiscError("zlib could not compress a block.");
+        throw DiscError(zlibFailed());
     deflater_->level = level;
     out.resize(deflateBound(&stream, static_cast<uLong>(block.size())));
     stream.next_in = const_cast<Bytef*>(block.data());
@@ -121,7 +129,7 @@ void BlockEncoder::encode(int level, std::span<const std::uint8_t> block, std::v
     stream.next_out = out.data();
     stream.avail_out = static_cast<uInt>(out.size());
     if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
-        throw DiscError("zlib could not compress a block.");
+        throw DiscError(zlibFailed());
     out.resize(stream.total_out);
 }
 

@@ -24,29 +24,32 @@ CompressedHeader parseCompressedHeader(std::span<const std::uint8_t> header, std
     CompressedHeader parsed;
     const bool zso = header.size() >= 4 && std::memcmp(header.data(), "ZISO", 4) == 0;
     parsed.kind = zso ? ContainerKind::Zso : ContainerKind::Cso;
-    const std::string kindName(containerName(parsed.kind));
+    const std::string_view kindName = containerName(parsed.kind);
     if (header.size() < CompressedHeader::kSize || fileBytes < CompressedHeader::kSize)
-        throw DiscError(name + " is damaged: its " + kindName + " header is cut short.");
+        throw DiscError(text::UserText(USER_TEXT("disc", "%1 is damaged: its %2 header is cut short."), name, kindName));
     std::copy_n(header.begin(), CompressedHeader::kSize, parsed.bytes.begin());
     parsed.imageBytes = readU64(header, 8);
     parsed.blockSize = readU32(header, 16);
     parsed.version = header[20];
     parsed.indexShift = header[21];
     if (parsed.version == 2 && !zso)
-        throw DiscError(name + " is a CSO version 2 image, which this program cannot open; convert it to CSO "
-                               "version 1, ZSO or a plain ISO image.");
+        throw DiscError(text::UserText(USER_TEXT("disc", "%1 is a CSO version 2 image, which this program cannot open; "
+                                                         "convert it to CSO version 1, ZSO or a plain ISO image."),
+                                       name));
     if (parsed.version > 1)
-        throw DiscError(name + " is a " + kindName + " version " + std::to_string(parsed.version) +
-                        " image, which this program cannot open; convert it to CSO version 1, ZSO or a plain ISO image.");
+        throw DiscError(text::UserText(USER_TEXT("disc", "%1 is a %2 version %3 image, which this program cannot open; "
+                                                         "convert it to CSO version 1, ZSO or a plain ISO image."),
+                                       name, kindName, unsigned{parsed.version}));
     if (parsed.blockSize < kSectorSize || parsed.blockSize > kLargestBlock || !std::has_single_bit(parsed.blockSize))
-        throw DiscError(name + " is damaged: its " + kindName + " header gives a block size of " +
-                        std::to_string(parsed.blockSize) + " bytes.");
+        throw DiscError(text::UserText(USER_TEXT("disc", "%1 is damaged: its %2 header gives a block size of %3 bytes."),
+                                       name, kindName, parsed.blockSize));
     if (parsed.indexShift > 31)
-        throw DiscError(name + " is damaged: its " + kindName + " header gives an index shift of " +
-                        std::to_string(parsed.indexShift) + ".");
+        throw DiscError(text::UserText(USER_TEXT("disc", "%1 is damaged: its %2 header gives an index shift of %3."),
+                                       name, kindName, unsigned{parsed.indexShift}));
     // Every block has an index entry, so the file's size bounds the image's.
     if (parsed.imageBytes / parsed.blockSize >= fileBytes / 4 || parsed.indexEnd() > fileBytes)
-        throw DiscError(name + " is damaged: its block index runs past the end of the file.");
+        throw DiscError(
+            text::UserText(USER_TEXT("disc", "%1 is damaged: its block index runs past the end of the file."), name));
     return parsed;
 }
 
@@ -69,13 +72,13 @@ CompressedImage::CompressedImage(const std::filesystem::path& path)
     const std::uint64_t end = std::uint64_t{indexEntry(header_.blockCount()) & ~CompressedHeader::kStoredFlag}
                               << header_.indexShift;
     if (end > fileBytes_)
-        damaged("its blocks run past the end of the file, which may be cut short");
+        damaged(USER_TEXT("disc", "its blocks run past the end of the file, which may be cut short"));
     block_.resize(header_.blockSize);
 }
 
-void CompressedImage::damaged(const std::string& what) const
+void CompressedImage::damaged(const text::UserText& what) const
 {
-    throw DiscError(name_ + " is damaged: " + what + ".");
+    throw DiscError(damagedText(*this, what));
 }
 
 std::uint32_t CompressedImage::blockBytes(std::uint64_t block) const
@@ -108,10 +111,10 @@ StoredBlock CompressedImage::storedBlock(std::uint64_t block)
     const std::uint64_t alignment = std::uint64_t{1} << header_.indexShift;
     if (stored.offset < header_.indexEnd() || end < stored.offset || end > fileBytes_ ||
         end - stored.offset > 2 * std::uint64_t{header_.blockSize} + alignment)
-        damaged("the index entry of block " + std::to_string(block) + " points outside the file");
+        damaged(text::UserText(USER_TEXT("disc", "the index entry of block %1 points outside the file"), block));
     stored.length = end - stored.offset;
     if (stored.stored && stored.length < blockBytes(block))
-        damaged("block " + std::to_string(block) + " is shorter than a block");
+        damaged(text::UserText(USER_TEXT("disc", "block %1 is shorter than a block"), block));
     return stored;
 }
 
@@ -139,7 +142,7 @@ void CompressedImage::readBlock(std::uint64_t block, std::span<std::uint8_t> int
         return;
     }
     if (!decoder_.decode(packed, into.first(bytes)))
-        damaged("block " + std::to_string(block) + " does not decompress");
+        damaged(text::UserText(USER_TEXT("disc", "block %1 does not decompress"), block));
 }
 
 void CompressedImage::readSectors(std::uint64_t first, std::uint64_t count, std::span<std::uint8_t> into)

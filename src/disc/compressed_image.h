@@ -65,7 +65,7 @@ public:
 
 private:
     std::uint32_t indexEntry(std::uint64_t entry);
-    [[noreturn]] void damaged(const std::string& what) const;
+    [[noreturn]] void damaged(const text::UserText& what) const;
 
     ImageFile file_;
     std::string name_;

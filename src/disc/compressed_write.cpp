@@ -55,7 +55,8 @@ private:
     {
         const std::uint64_t entry = offset >> header_.indexShift;
         if (entry >= CompressedHeader::kStoredFlag)
-            throw DiscError(source_.name() + " would grow past what its block index can address.");
+            throw DiscError(
+                text::UserText(USER_TEXT("disc", "%1 would grow past what its block index can address."), source_.name()));
         return static_cast<std::uint32_t>(entry);
     }
 
@@ -207,7 +208,7 @@ void rewriteCompressedImage(DiscImage& image, const DiscFile& file, const ImageE
     const std::filesystem::path target = std::filesystem::canonical(image.path(), ec);
     try {
         if (ec)
-            throw DiscError("Cannot write " + shownPath(image.path()) + ": " + ec.message() + ".");
+            throw DiscError(cannotWriteText(image.path(), ec.message()));
         {
             const ImageFile writable(target, ImageFile::Access::ReadWrite);
         }
@@ -220,10 +221,11 @@ void rewriteCompressedImage(DiscImage& image, const DiscFile& file, const ImageE
         temporary.file().sync();
         reportStep(options, WriteStep::CopyWritten);
         if (imageIdentity(target) != image.identity())
-            throw DiscError(name + " was changed by another program while it was being written.");
+            throw DiscError(
+                text::UserText(USER_TEXT("disc", "%1 was changed by another program while it was being written."), name));
         temporary.replace(target);
     } catch (const DiscError& error) {
-        throw DiscError(std::string(error.what()) + " Nothing was written to " + name + ".");
+        throw DiscError(nothingWrittenText(error, name));
     }
 }
 

@@ -70,16 +70,19 @@ std::unique_ptr<SectorDevice> openSectorDevice(const std::filesystem::path& path
         return std::make_unique<CompressedImage>(path);
     case Content::Plain: return std::make_unique<PlainImage>(path);
     case Content::Dax:
-        throw DiscError(name + " is a DAX image, which this program cannot open; convert it to CSO, ZSO or a "
-                               "plain ISO image.");
+        throw DiscError(text::UserText(
+            USER_TEXT("disc", "%1 is a DAX image, which this program cannot open; convert it to CSO, ZSO or a plain ISO image."),
+            name));
     case Content::RawSectors:
-        throw DiscError(name + " is a raw CD image of 2352-byte sectors, which this program cannot open; "
-                               "convert it to a plain ISO image of 2048-byte sectors.");
+        throw DiscError(text::UserText(USER_TEXT("disc", "%1 is a raw CD image of 2352-byte sectors, which this program "
+                                                         "cannot open; convert it to a plain ISO image of 2048-byte sectors."),
+                                       name));
     case Content::Zlib:
-        throw DiscError(name + " is a zlib stream, such as a game.dtz, not a disc image; open it as a game.dtz.");
+        throw DiscError(text::UserText(
+            USER_TEXT("disc", "%1 is a zlib stream, such as a game.dtz, not a disc image; open it as a game.dtz."), name));
     case Content::Unknown: break;
     }
-    throw DiscError(name + " is not a disc image: it holds no ISO 9660 or UDF volume and no CSO or ZSO header.");
+    throw DiscError(notDiscImageText(name));
 }
 
 bool looksLikeDiscImage(const std::filesystem::path& path)

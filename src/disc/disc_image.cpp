@@ -25,7 +25,8 @@ void DiscImage::reopen()
     auto device = openSectorDevice(path_);
     DiscTree tree = readDiscTree(*device);
     if (!before || imageIdentity(path_) != before)
-        throw DiscError(shownPath(path_.filename()) + " changed while it was being read; open it again.");
+        throw DiscError(text::UserText(USER_TEXT("disc", "%1 changed while it was being read; open it again."),
+                                       shownPath(path_.filename())));
     device_ = std::move(device);
     tree_ = std::move(tree);
     identity_ = *before;
@@ -44,8 +45,8 @@ std::uint64_t DiscImage::roomAfter(const DiscFile& file)
 void DiscImage::read(const DiscFile& file, std::uint64_t offset, std::span<std::uint8_t> into)
 {
     if (offset > file.size || into.size() > file.size - offset)
-        throw DiscError("Cannot read bytes " + std::to_string(offset) + " to " + std::to_string(offset + into.size()) +
-                        " of " + file.path + ", which holds " + std::to_string(file.size) + ".");
+        throw DiscError(text::UserText(USER_TEXT("disc", "Cannot read bytes %1 to %2 of %3, which holds %4."), offset,
+                                       offset + into.size(), file.path, file.size));
     std::array<std::uint8_t, kSectorSize> sector;
     if (file.embedded) {
         device_->readSectors(file.udfEntries.front().sector, 1, sector);

@@ -67,7 +67,7 @@ DiscTree readDiscTree(SectorDevice& device)
     tree.iso = readIso9660(device, tree.space);
     tree.udf = readUdf(device, tree.space, tree.iso ? tree.iso->descriptorsEnd : kFirstVolumeSector);
     if (!tree.iso && !tree.udf)
-        throw DiscError(device.name() + " is not a disc image: it holds no ISO 9660 or UDF volume and no CSO or ZSO header.");
+        throw DiscError(notDiscImageText(device.name()));
 
     FilePairing pairing(tree.files);
     if (tree.iso) {

@@ -65,6 +65,11 @@ void writeData(ImageFile& image, const ImageEdit& edit, const WriteOptions& opti
 
 } // namespace
 
+text::UserText nothingWrittenText(const DiscError& error, const std::string& imageName)
+{
+    return text::UserText(USER_TEXT("disc", "%1 Nothing was written to %2."), error.text(), imageName);
+}
+
 void reportStep(const WriteOptions& options, WriteStep step)
 {
     if (options.afterStep)
@@ -114,7 +119,7 @@ void writePlainImage(DiscImage& image, const DiscFile& file, const ImageEdit& ed
         std::error_code ignored;
         if (kept.side)
             std::filesystem::remove(kept.path, ignored);
-        throw DiscError(std::string(error.what()) + " Nothing was written to " + name + ".");
+        throw DiscError(nothingWrittenText(error, name));
     }
     reportStep(options, WriteStep::JournalKept);
     try {
@@ -131,10 +136,11 @@ void writePlainImage(DiscImage& image, const DiscFile& file, const ImageEdit& ed
             putBack(*out, journal);
             removeJournal(path, journal);
         } catch (const DiscError& again) {
-            throw DiscError(std::string(error.what()) + " " + name + " could not be put back either (" + again.what() +
-                            "); open it again to finish or undo the write.");
+            throw DiscError(text::UserText(
+                USER_TEXT("disc", "%1 %2 could not be put back either (%3); open it again to finish or undo the write."),
+                error.text(), name, again.text()));
         }
-        throw DiscError(std::string(error.what()) + " " + name + " was put back as it was.");
+        throw DiscError(text::UserText(USER_TEXT("disc", "%1 %2 was put back as it was."), error.text(), name));
     }
     removeJournal(path, journal);
 }
@@ -149,7 +155,9 @@ WriteResult writeFile(DiscImage& image, const DiscFile& chosen, std::span<const 
     if (const PendingWrite pending = pendingWrite(path); pending.state != PendingState::None)
         throw DiscError(unfinishedWriteText(path, pending));
     if (imageIdentity(path) != image.identity())
-        throw DiscError(name + " was changed by another program since it was opened; nothing was written. Open it again to write it.");
+        throw DiscError(text::UserText(USER_TEXT("disc", "%1 was changed by another program since it was opened; nothing "
+                                                         "was written. Open it again to write it."),
+                                       name));
     WriteResult result;
     result.plan = planWrite(image, file, content.size(), placement);
     if (result.plan.fit == Fit::DoesNotFit)

@@ -42,8 +42,9 @@ private:
     }
     [[noreturn]] void disagree() const
     {
-        throw DiscError(file_.path + " cannot be written: its records on the disc do not agree where it lies or how "
-                                     "long it is; " + device_.name() + " was left as it was.");
+        throw DiscError(text::UserText(USER_TEXT("disc", "%1 cannot be written: its records on the disc do not agree where "
+                                                         "it lies or how long it is; %2 was left as it was."),
+                                       file_.path, device_.name()));
     }
     // A UDF descriptor changed by `change`, sealed again at its own location.
     RecordChange udfChange(std::uint64_t number, std::size_t length, auto change)

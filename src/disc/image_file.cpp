@@ -41,6 +41,11 @@ std::string shownPath(const std::filesystem::path& path)
     return {text.begin(), text.end()};
 }
 
+text::UserText cannotWriteText(const std::filesystem::path& path, const std::string& reason)
+{
+    return text::UserText(USER_TEXT("disc", "Cannot write %1: %2."), shownPath(path), reason);
+}
+
 std::optional<ImageIdentity> imageIdentity(const std::filesystem::path& path)
 {
     struct stat status {};
@@ -55,14 +60,14 @@ ImageFile::ImageFile(const std::filesystem::path& path, Access access) : path_(p
 {
     fd_ = ::open(path.c_str(), (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC);
     if (fd_ < 0)
-        fail(access == Access::Read ? "open" : "write", errno);
+        fail(access == Access::Read ? Action::Open : Action::Write, errno);
     struct stat status {};
     if (::fstat(fd_, &status) != 0)
-        fail("open", errno);
+        fail(Action::Open, errno);
     if (!S_ISREG(status.st_mode)) {
         ::close(fd_);
         fd_ = -1;
-        throw DiscError("Cannot open " + shownPath(path_) + ": it is not a file.");
+        throw DiscError(text::UserText(USER_TEXT("disc", "Cannot open %1: it is not a file."), shownPath(path_)));
     }
 }
 
@@ -72,16 +77,23 @@ ImageFile::~ImageFile()
         ::close(fd_);
 }
 
-void ImageFile::fail(const char* action, int error) const
+void ImageFile::fail(Action action, int error) const
 {
-    throw DiscError(std::string("Cannot ") + action + " " + shownPath(path_) + ": " + reason(error) + ".");
+    switch (action) {
+    case Action::Open:
+        throw DiscError(text::UserText(USER_TEXT("disc", "Cannot open %1: %2."), shownPath(path_), reason(error)));
+    case Action::Read:
+        throw DiscError(text::UserText(USER_TEXT("disc", "Cannot read %1: %2."), shownPath(path_), reason(error)));
+    case Action::Write: break;
+    }
+    throw DiscError(cannotWriteText(path_, reason(error)));
 }
 
 std::uint64_t ImageFile::size() const
 {
     struct stat status {};
     if (::fstat(fd_, &status) != 0)
-        fail("read", errno);
+        fail(Action::Read, errno);
     return static_cast<std::uint64_t>(status.st_size);
 }
 
@@ -92,7 +104,7 @@ std::size_t ImageFile::readUpTo(std::uint64_t offset, std::span<std::uint8_t> in
         const ssize_t n = repeatInterrupted(
             [&] { return ::pread(fd_, into.data() + done, into.size() - done, static_cast<off_t>(offset + done)); });
         if (n < 0)
-            fail("read", errno);
+            fail(Action::Read, errno);
         if (n == 0)
             break;
         done += static_cast<std::size_t>(n);
@@ -103,8 +115,8 @@ std::size_t ImageFile::readUpTo(std::uint64_t offset, std::span<std::uint8_t> in
 void ImageFile::read(std::uint64_t offset, std::span<std::uint8_t> into) const
 {
     if (readUpTo(offset, into) != into.size())
-        throw DiscError("Cannot read " + shownPath(path_) + ": the file ends before byte " +
-                        std::to_string(offset + into.size()) + ".");
+        throw DiscError(text::UserText(USER_TEXT("disc", "Cannot read %1: the file ends before byte %2."), shownPath(path_),
+                                       offset + into.size()));
 }
 
 void ImageFile::write(std::uint64_t offset, std::span<const std::uint8_t> bytes)
@@ -114,9 +126,9 @@ void ImageFile::write(std::uint64_t offset, std::span<const std::uint8_t> bytes)
         const ssize_t n = repeatInterrupted(
             [&] { return ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done)); });
         if (n < 0)
-            fail("write", errno);
+            fail(Action::Write, errno);
         if (n == 0)
-            fail("write", EIO);
+            fail(Action::Write, EIO);
         done += static_cast<std::size_t>(n);
     }
 }
@@ -135,7 +147,7 @@ void ImageFile::writeZeros(std::uint64_t offset, std::uint64_t length)
 void ImageFile::resize(std::uint64_t size)
 {
     if (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
-        fail("write", errno);
+        fail(Action::Write, errno);
 }
 
 void ImageFile::reserve(std::uint64_t offset, std::uint64_t length)
@@ -146,7 +158,7 @@ void ImageFile::reserve(std::uint64_t offset, std::uint64_t length)
     if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(offset), static_cast<off_t>(length)) == 0)
         return;
     if (errno != EOPNOTSUPP && errno != ENOSYS)
-        fail("write", errno);
+        fail(Action::Write, errno);
 #else
     (void)offset;
 #endif
@@ -155,7 +167,7 @@ void ImageFile::reserve(std::uint64_t offset, std::uint64_t length)
 void ImageFile::sync()
 {
     if (::fsync(fd_) != 0)
-        fail("write", errno);
+        fail(Action::Write, errno);
 }
 
 void ImageFile::takePermissionsOf(const std::filesystem::path& other)
@@ -190,7 +202,8 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& beside)
             break;
         }
         if (errno != EEXIST || attempt == 16)
-            throw DiscError("Cannot create a file beside " + shownPath(beside) + ": " + reason(errno) + ".");
+            throw DiscError(
+                text::UserText(USER_TEXT("disc", "Cannot create a file beside %1: %2."), shownPath(beside), reason(errno)));
     }
     try {
         file_ = std::make_unique<ImageFile>(path_, ImageFile::Access::ReadWrite);
@@ -211,7 +224,7 @@ void TemporaryFile::replace(const std::filesystem::path& path)
 {
     file_->sync();
     if (::rename(path_.c_str(), path.c_str()) != 0)
-        throw DiscError("Cannot write " + shownPath(path) + ": " + reason(errno) + ".");
+        throw DiscError(cannotWriteText(path, reason(errno)));
     kept_ = true;
     syncFolder(path.parent_path());
 }
@@ -224,12 +237,12 @@ void TemporaryFile::keepAs(const std::filesystem::path& path)
     // neither that nor hard links), the name is looked at first.
     if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
         if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-            throw DiscError("Cannot write " + shownPath(path) + ": " + reason(errno) + ".");
+            throw DiscError(cannotWriteText(path, reason(errno)));
         std::error_code ec;
         if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
-            throw DiscError("Cannot write " + shownPath(path) + ": " + reason(EEXIST) + ".");
+            throw DiscError(cannotWriteText(path, reason(EEXIST)));
         if (::rename(path_.c_str(), path.c_str()) != 0)
-            throw DiscError("Cannot write " + shownPath(path) + ": " + reason(errno) + ".");
+            throw DiscError(cannotWriteText(path, reason(errno)));
     }
     kept_ = true;
     syncFolder(path.parent_path());
@@ -248,7 +261,7 @@ void writeFileWhole(const std::filesystem::path& path, std::span<const std::uint
 void removeFile(const std::filesystem::path& path)
 {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        throw DiscError("Cannot remove " + shownPath(path) + ": " + reason(errno) + ".");
+        throw DiscError(text::UserText(USER_TEXT("disc", "Cannot remove %1: %2."), shownPath(path), reason(errno)));
     syncFolder(path.parent_path());
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/user_text.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -12,6 +14,9 @@ namespace quill::disc {
 
 // The path as the user's messages show it.
 std::string shownPath(const std::filesystem::path& path);
+
+// "Cannot write game.iso: " and the system's reason.
+text::UserText cannotWriteText(const std::filesystem::path& path, const std::string& reason);
 
 // What tells cheaply whether a file is still the one a program opened: a
 // write changes its size or modification time, a replacement its file id.
@@ -59,7 +64,8 @@ public:
     void takePermissionsOf(const std::filesystem::path& other);
 
 private:
-    [[noreturn]] void fail(const char* action, int error) const;
+    enum class Action { Open, Read, Write };
+    [[noreturn]] void fail(Action action, int error) const;
 
     std::filesystem::path path_;
     int fd_ = -1;

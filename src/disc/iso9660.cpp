@@ -57,15 +57,15 @@ private:
         device_.readSectors(number, 1, bytes);
         return bytes;
     }
-    [[noreturn]] void damaged(const std::string& what) const
+    [[noreturn]] void damaged(const text::UserText& what) const
     {
-        throw DiscError(device_.name() + " is damaged: " + what + ".");
+        throw DiscError(damagedText(device_, what));
     }
-    void claimWithin(std::uint64_t first, std::uint64_t count, const std::string& what,
+    void claimWithin(std::uint64_t first, std::uint64_t count, const text::UserText& what,
                      SpaceMap::Owner owner = SpaceMap::Owner::Structure)
     {
         if (first > device_.sectorCount() || count > device_.sectorCount() - first)
-            damaged(what + " lies past the end of the image");
+            damaged(text::UserText(USER_TEXT("disc", "%1 lies past the end of the image"), what));
         space_.claim(first, count, owner);
     }
     void readPathTables(const Sector& descriptor);
@@ -104,7 +104,7 @@ std::optional<IsoVolume> IsoReader::read()
     if (number == kFirstDescriptor)
         return std::nullopt;
     if (trees.empty())
-        damaged("it has no ISO 9660 primary volume descriptor");
+        damaged(USER_TEXT("disc", "it has no ISO 9660 primary volume descriptor"));
     if (joliet)
         trees.push_back(*joliet);
     volume.descriptorsEnd = number;
@@ -115,7 +115,7 @@ std::optional<IsoVolume> IsoReader::read()
     volume.volumeSectors = readU32(primary, 80);
     for (const Sector& descriptor : trees) {
         if (const std::uint16_t blockSize = readU16(descriptor, 128); blockSize != kSectorSize)
-            damaged("its ISO 9660 logical block size is " + std::to_string(blockSize) + " bytes instead of 2048");
+            damaged(text::UserText(USER_TEXT("disc", "its ISO 9660 logical block size is %1 bytes instead of 2048"), blockSize));
         readPathTables(descriptor);
         volume.trees.push_back(readTree(descriptor, &descriptor != &trees.front()));
     }
@@ -128,13 +128,13 @@ void IsoReader::readPathTables(const Sector& descriptor)
     if (bytes == 0)
         return;
     if (bytes > kLongestPathTable)
-        damaged("its path table is " + std::to_string(bytes) + " bytes long");
+        damaged(text::UserText(USER_TEXT("disc", "its path table is %1 bytes long"), bytes));
     // The little-endian table and its optional copy, then the big-endian pair.
     const std::uint64_t places[] = {readU32(descriptor, 140), readU32(descriptor, 144),
                                     readBig<std::uint32_t>(descriptor, 148), readBig<std::uint32_t>(descriptor, 152)};
     for (const std::uint64_t place : places)
         if (place != 0)
-            claimWithin(place, sectorsFor(bytes), "its path table");
+            claimWithin(place, sectorsFor(bytes), USER_TEXT("disc", "its path table"));
     if (places[0] != 0)
         checkPathTable(places[0], bytes);
 }
@@ -150,14 +150,14 @@ void IsoReader::checkPathTable(std::uint64_t location, std::uint64_t bytes)
     std::uint32_t entries = 0;
     while (at < bytes) {
         if (at + 8 > bytes)
-            damaged("its path table ends inside an entry");
+            damaged(USER_TEXT("disc", "its path table ends inside an entry"));
         const std::uint8_t length = table[at];
         const std::uint32_t extent = readU32(table, at + 2);
         const std::uint16_t parent = readU16(table, at + 6);
         ++entries;
         if (length == 0 || at + 8 + length > bytes || parent == 0 || parent > entries)
-            damaged("entry " + std::to_string(entries) + " of its path table is damaged");
-        claimWithin(extent, 1, "a directory its path table lists");
+            damaged(text::UserText(USER_TEXT("disc", "entry %1 of its path table is damaged"), entries));
+        claimWithin(extent, 1, USER_TEXT("disc", "a directory its path table lists"));
         at += 8 + length + (length & 1u);
     }
 }
@@ -166,7 +166,7 @@ IsoTree IsoReader::readTree(const Sector& descriptor, bool joliet)
 {
     const std::uint8_t* root = descriptor.data() + 156;
     if (root[0] < 34 || !(root[25] & kDirectoryFlag))
-        damaged("its root directory record is damaged");
+        damaged(USER_TEXT("disc", "its root directory record is damaged"));
     IsoTree tree;
     tree.joliet = joliet;
     visited_.clear();
@@ -184,9 +184,9 @@ void IsoReader::readDirectory(const Directory& directory, bool joliet, std::vect
 {
     const std::string shown = directory.path.empty() ? "/" : directory.path;
     if (directory.bytes == 0)
-        damaged("its directory " + shown + " is empty, without even its own record");
+        damaged(text::UserText(USER_TEXT("disc", "its directory %1 is empty, without even its own record"), shown));
     const std::uint64_t sectors = sectorsFor(directory.bytes);
-    claimWithin(directory.extent, sectors, "its directory " + shown);
+    claimWithin(directory.extent, sectors, text::UserText(USER_TEXT("disc", "its directory %1"), shown));
 
     IsoFile partial; // a file whose extents may go on in the next record
     bool partialOpen = false;
@@ -202,7 +202,7 @@ void IsoReader::readDirectory(const Directory& directory, bool joliet, std::vect
         for (std::size_t at = 0; at < limit && bytes[at] != 0;) {
             const std::size_t length = bytes[at];
             if (length < kRecordHeader + 1 || at + length > kSectorSize || kRecordHeader + bytes[at + 32] > length)
-                damaged("a record of its directory " + shown + " is damaged");
+                damaged(text::UserText(USER_TEXT("disc", "a record of its directory %1 is damaged"), shown));
             const std::size_t nameLength = bytes[at + 32];
             const std::span<const std::uint8_t> record(bytes.data() + at, length);
             const auto name = record.subspan(kRecordHeader, nameLength);
@@ -212,20 +212,20 @@ void IsoReader::readDirectory(const Directory& directory, bool joliet, std::vect
                 continue; // the directory itself and its parent
             const std::string text = withoutVersion(joliet ? utf16BigToUtf8(name) : latin1ToUtf8(name));
             if (!usableName(text))
-                damaged("a name in its directory " + shown + " is damaged");
+                damaged(text::UserText(USER_TEXT("disc", "a name in its directory %1 is damaged"), shown));
             const std::string path = directory.path + text;
             const std::uint64_t extent = readU32(record, 2);
             const std::uint64_t size = readU32(record, 10);
             const std::uint8_t flags = record[25];
             if (flags & kDirectoryFlag) {
                 if (directory.depth + 1 >= kDeepestPath)
-                    damaged("its directory " + path + " lies deeper than any disc's");
+                    damaged(text::UserText(USER_TEXT("disc", "its directory %1 lies deeper than any disc's"), path));
                 pending.push_back({extent, size, path + "/", directory.depth + 1});
                 continue;
             }
             const std::uint32_t attributes = record[1];
             if (size > 0 || attributes > 0)
-                claimWithin(extent, attributes + sectorsFor(size), path, SpaceMap::Owner::File);
+                claimWithin(extent, attributes + sectorsFor(size), text::UserText::verbatim(path), SpaceMap::Owner::File);
             if (partialOpen && partial.path != path)
                 finishFile();
             if (!partialOpen) {

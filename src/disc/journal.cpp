@@ -148,9 +148,10 @@ std::optional<Journal> readJournal(const std::filesystem::path& image)
     }
     auto journal = decodeJournal(bytes);
     if (!journal)
-        throw DiscError("The journal beside " + shownPath(image.filename()) + " (" + shownPath(path.filename()) +
-                        ") is damaged, so its unfinished write can be neither finished nor undone; remove the journal "
-                        "to open the image as it is.");
+        throw DiscError(text::UserText(USER_TEXT("disc", "The journal beside %1 (%2) is damaged, so its unfinished write "
+                                                         "can be neither finished nor undone; remove the journal to open "
+                                                         "the image as it is."),
+                                       shownPath(image.filename()), shownPath(path.filename())));
     return journal;
 }
 
@@ -305,8 +306,9 @@ void putBack(ImageFile& image, const Journal& journal)
 {
     const std::filesystem::path copyPath = oldCopyPath(journal);
     const auto refuse = [&] {
-        throw DiscError("The original of " + journal.target + " cannot be put back into " + shownPath(image.path().filename()) +
-                        ": its copy " + journal.oldCopy + " is missing or changed; the journal was kept.");
+        throw DiscError(text::UserText(USER_TEXT("disc", "The original of %1 cannot be put back into %2: its copy %3 is "
+                                                         "missing or changed; the journal was kept."),
+                                       journal.target, shownPath(image.path().filename()), journal.oldCopy));
     };
     std::optional<ImageFile> copy;
     try {
@@ -351,18 +353,24 @@ PendingWrite pendingWrite(const std::filesystem::path& image)
     return {stateOf(file, *journal), journal->target};
 }
 
-std::string unfinishedWriteText(const std::filesystem::path& image, const PendingWrite& pending)
+text::UserText unfinishedWriteText(const std::filesystem::path& image, const PendingWrite& pending)
 {
-    const std::string start = shownPath(image.filename()) + " has an unfinished write of " + pending.target + ": ";
+    const std::string name = shownPath(image.filename());
     switch (pending.state) {
     case PendingState::None:
         return {};
     case PendingState::NothingWritten:
-        return start + "nothing of it reached the image yet; put the original back to go on.";
+        return text::UserText(USER_TEXT("disc", "%1 has an unfinished write of %2: nothing of it reached the image yet; "
+                                                "put the original back to go on."),
+                              name, pending.target);
     case PendingState::DataWritten:
-        return start + "its new content is on disc, its records may not be; finish it or put the original back.";
+        return text::UserText(USER_TEXT("disc", "%1 has an unfinished write of %2: its new content is on disc, its "
+                                                "records may not be; finish it or put the original back."),
+                              name, pending.target);
     case PendingState::Torn:
-        return start + "it stopped while the new content was written; put the original back.";
+        return text::UserText(USER_TEXT("disc", "%1 has an unfinished write of %2: it stopped while the new content was "
+                                                "written; put the original back."),
+                              name, pending.target);
     }
     return {};
 }
@@ -374,8 +382,10 @@ void finishPendingWrite(const std::filesystem::path& image)
         return;
     ImageFile file(image, ImageFile::Access::ReadWrite);
     if (stateOf(file, *journal) != PendingState::DataWritten)
-        throw DiscError("The unfinished write of " + journal->target + " in " + shownPath(image.filename()) +
-                        " cannot be finished: its new content did not reach the image whole; put the original back instead.");
+        throw DiscError(text::UserText(USER_TEXT("disc", "The unfinished write of %1 in %2 cannot be finished: its new "
+                                                         "content did not reach the image whole; put the original back "
+                                                         "instead."),
+                                       journal->target, shownPath(image.filename())));
     writeRecords(file, *journal);
     clearOldRegion(file, *journal);
     removeJournal(image, *journal);

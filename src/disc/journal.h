@@ -3,6 +3,7 @@
 
 #include "disc/image_edit.h"
 #include "disc/image_file.h"
+#include "text/user_text.h"
 
 #include <filesystem>
 #include <optional>
@@ -38,7 +39,7 @@ std::filesystem::path sideCopyPath(const std::filesystem::path& image);
 // went. Throws DiscError when the journal is damaged.
 PendingWrite pendingWrite(const std::filesystem::path& image);
 // What the user is told of a pending write.
-std::string unfinishedWriteText(const std::filesystem::path& image, const PendingWrite& pending);
+text::UserText unfinishedWriteText(const std::filesystem::path& image, const PendingWrite& pending);
 // Finishes an interrupted write whose new content is whole: its records are
 // written, the file's old sectors cleared, the journal and side copy removed.
 // Throws DiscError when the content is not whole.

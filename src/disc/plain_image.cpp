@@ -20,10 +20,21 @@ std::string_view containerName(ContainerKind kind)
     return "ISO";
 }
 
-std::string pastEndText(const SectorDevice& device, std::uint64_t sector)
+text::UserText pastEndText(const SectorDevice& device, std::uint64_t sector)
 {
-    return device.name() + " is damaged: sector " + std::to_string(sector) + " lies past the end of the image (" +
-           std::to_string(device.sectorCount()) + " sectors).";
+    return text::UserText(USER_TEXT("disc", "%1 is damaged: sector %2 lies past the end of the image (%3 sectors)."),
+                          device.name(), sector, device.sectorCount());
+}
+
+text::UserText damagedText(const SectorDevice& device, const text::UserText& what)
+{
+    return text::UserText(USER_TEXT("disc", "%1 is damaged: %2."), device.name(), what);
+}
+
+text::UserText notDiscImageText(const std::string& name)
+{
+    return text::UserText(
+        USER_TEXT("disc", "%1 is not a disc image: it holds no ISO 9660 or UDF volume and no CSO or ZSO header."), name);
 }
 
 PlainImage::PlainImage(const std::filesystem::path& path)
@@ -39,7 +50,8 @@ void PlainImage::readSectors(std::uint64_t first, std::uint64_t count, std::span
     const std::size_t got = file_.readUpTo(first * kSectorSize, into.first(static_cast<std::size_t>(count * kSectorSize)));
     // Only the image's last sector may be partial; anything else means the file shrank meanwhile.
     if (first * kSectorSize + got < std::min(bytes_, (first + count) * kSectorSize))
-        throw DiscError("Cannot read " + shownPath(file_.path()) + ": the file is shorter than when it was opened.");
+        throw DiscError(text::UserText(USER_TEXT("disc", "Cannot read %1: the file is shorter than when it was opened."),
+                                       shownPath(file_.path())));
     std::fill(into.begin() + static_cast<std::ptrdiff_t>(got), into.begin() + static_cast<std::ptrdiff_t>(count * kSectorSize), 0);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/user_text.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -37,6 +39,10 @@ public:
 };
 
 // Message of a read past the image's end.
-std::string pastEndText(const SectorDevice& device, std::uint64_t sector);
+text::UserText pastEndText(const SectorDevice& device, std::uint64_t sector);
+// "game.iso is damaged: " and what is damaged, a fragment without its full stop.
+text::UserText damagedText(const SectorDevice& device, const text::UserText& what);
+// Message for a file that holds neither a volume nor a container header.
+text::UserText notDiscImageText(const std::string& name);
 
 } // namespace quill::disc

@@ -74,25 +74,21 @@ private:
         device_.readSectors(number, 1, bytes);
         return bytes;
     }
-    [[noreturn]] void damaged(const std::string& what) const
+    [[noreturn]] void damaged(const text::UserText& what) const
     {
-        throw DiscError(device_.name() + " is damaged: " + what + ".");
+        throw DiscError(damagedText(device_, what));
     }
-    [[noreturn]] void unknown(const std::string& what) const
-    {
-        throw DiscError(device_.name() + " " + what + ", which this program cannot read.");
-    }
-    void claimWithin(std::uint64_t first, std::uint64_t count, const std::string& what,
+    void claimWithin(std::uint64_t first, std::uint64_t count, const text::UserText& what,
                      SpaceMap::Owner owner = SpaceMap::Owner::Structure)
     {
         if (first > device_.sectorCount() || count > device_.sectorCount() - first)
-            damaged(what + " lies past the end of the image");
+            damaged(text::UserText(USER_TEXT("disc", "%1 lies past the end of the image"), what));
         space_.claim(first, count, owner);
     }
     std::uint64_t partitionStart(std::uint16_t reference) const
     {
         if (reference >= partitionStarts_.size())
-            damaged("a UDF address names partition " + std::to_string(reference) + ", which the volume does not have");
+            damaged(text::UserText(USER_TEXT("disc", "a UDF address names partition %1, which the volume does not have"), reference));
         return partitionStarts_[reference];
     }
 
@@ -125,10 +121,10 @@ std::optional<UdfVolume> UdfReader::read(std::uint64_t recognitionStart)
     readSequence(readU32(anchor, 16), readU32(anchor, 20), true);
     readSequence(readU32(anchor, 24), readU32(anchor, 28), false);
     if (!logicalVolume_)
-        damaged("its UDF volume descriptor sequence has no logical volume descriptor");
+        damaged(USER_TEXT("disc", "its UDF volume descriptor sequence has no logical volume descriptor"));
     const Sector& volume = *logicalVolume_;
     if (const std::uint32_t blockSize = readU32(volume, 212); blockSize != kSectorSize)
-        damaged("its UDF logical block size is " + std::to_string(blockSize) + " bytes instead of 2048");
+        damaged(text::UserText(USER_TEXT("disc", "its UDF logical block size is %1 bytes instead of 2048"), blockSize));
     readPartitionMaps(volume);
 
     const LongAddress fileSet = longAddress(volume, 248);
@@ -143,10 +139,10 @@ std::optional<UdfVolume> UdfReader::read(std::uint64_t recognitionStart)
         }
     readIntegrity(volume);
 
-    claimWithin(fileSetSector, std::max<std::uint64_t>(1, sectorsFor(fileSet.length & kExtentLengthMask)), "its UDF file set");
+    claimWithin(fileSetSector, std::max<std::uint64_t>(1, sectorsFor(fileSet.length & kExtentLengthMask)), USER_TEXT("disc", "its UDF file set"));
     const Sector fileSetDescriptor = sector(fileSetSector);
     if (!validTag(fileSetDescriptor, udf_tag::kFileSet, fileSet.block))
-        damaged("its UDF file set descriptor is damaged");
+        damaged(USER_TEXT("disc", "its UDF file set descriptor is damaged"));
     readTree(longAddress(fileSetDescriptor, 400));
     return std::move(volume_);
 }
@@ -185,7 +181,7 @@ Sector UdfReader::readAnchor()
             chosen = bytes;
     }
     if (!chosen)
-        damaged("its UDF anchor at sector 256 is missing");
+        damaged(USER_TEXT("disc", "its UDF anchor at sector 256 is missing"));
     return *chosen;
 }
 
@@ -194,7 +190,8 @@ void UdfReader::readSequence(std::uint64_t length, std::uint64_t location, bool 
     const std::uint64_t sectors = std::min(sectorsFor(length), kLongestSequence);
     if (sectors == 0 && !main)
         return;
-    claimWithin(location, sectors, main ? "its UDF volume descriptor sequence" : "its reserve UDF volume descriptor sequence");
+    claimWithin(location, sectors,
+                main ? USER_TEXT("disc", "its UDF volume descriptor sequence") : USER_TEXT("disc", "its reserve UDF volume descriptor sequence"));
     for (std::uint64_t number = location; number < location + sectors; ++number) {
         const Sector descriptor = sector(number);
         const std::uint16_t id = tagAt(descriptor, static_cast<std::uint32_t>(number));
@@ -217,25 +214,27 @@ void UdfReader::readPartitionMaps(const Sector& volume)
     const std::uint32_t tableLength = readU32(volume, 264);
     const std::uint32_t count = readU32(volume, 268);
     if (tableLength > kSectorSize - 440)
-        damaged("its UDF partition maps do not fit their descriptor");
+        damaged(USER_TEXT("disc", "its UDF partition maps do not fit their descriptor"));
     std::size_t at = 440;
     const std::size_t end = 440 + tableLength;
     for (std::uint32_t i = 0; i < count; ++i) {
         if (at + 2 > end)
-            damaged("its UDF partition maps are cut short");
+            damaged(USER_TEXT("disc", "its UDF partition maps are cut short"));
         const std::uint8_t type = volume[at];
         const std::uint8_t length = volume[at + 1];
         if (type != 1)
-            unknown("uses a UDF partition map of type " + std::to_string(type));
+            throw DiscError(text::UserText(
+                USER_TEXT("disc", "%1 uses a UDF partition map of type %2, which this program cannot read."), device_.name(),
+                unsigned{type}));
         if (length != 6 || at + length > end)
-            damaged("a UDF partition map is damaged");
+            damaged(USER_TEXT("disc", "a UDF partition map is damaged"));
         const std::uint16_t number = readU16(volume, at + 4);
         const PartitionDescriptor* found = nullptr;
         for (const PartitionDescriptor& partition : partitions_)
             if (partition.number == number)
                 found = &partition;
         if (!found)
-            damaged("its UDF partition " + std::to_string(number) + " has no partition descriptor");
+            damaged(text::UserText(USER_TEXT("disc", "its UDF partition %1 has no partition descriptor"), number));
         partitionStarts_.push_back(found->start);
         partitionNumbers_.push_back(number);
         // A partition header's space tables and bitmaps, when the medium has them.
@@ -243,19 +242,19 @@ void UdfReader::readPartitionMaps(const Sector& volume)
             const std::uint32_t bytes = readU32(found->contentsUse, table * 8) & kExtentLengthMask;
             if (bytes > 0)
                 claimWithin(found->start + readU32(found->contentsUse, table * 8 + 4), sectorsFor(bytes),
-                            "a UDF space table");
+                            USER_TEXT("disc", "a UDF space table"));
         }
         at += length;
     }
     if (partitionStarts_.empty())
-        damaged("its UDF logical volume has no partition");
+        damaged(USER_TEXT("disc", "its UDF logical volume has no partition"));
 }
 
 void UdfReader::readIntegrity(const Sector& volume)
 {
     const std::uint64_t sectors = std::min(sectorsFor(readU32(volume, 432)), kLongestSequence);
     const std::uint64_t location = readU32(volume, 436);
-    claimWithin(location, sectors, "its UDF integrity sequence");
+    claimWithin(location, sectors, USER_TEXT("disc", "its UDF integrity sequence"));
     for (std::uint64_t number = location; number < location + sectors; ++number) {
         const Sector descriptor = sector(number);
         const std::uint16_t id = tagAt(descriptor, static_cast<std::uint32_t>(number));
@@ -285,13 +284,15 @@ void UdfReader::readEntry(const Pending& pending, std::vector<Pending>& queue)
     const std::uint64_t number = start + pending.icb.block;
     if (!visited_.insert(number).second)
         return;
-    claimWithin(number, 1, "the UDF entry of " + shown);
+    claimWithin(number, 1, text::UserText(USER_TEXT("disc", "the UDF entry of %1"), shown));
     const Sector entry = sector(number);
     const auto layout = entryLayout(entry);
     if (!layout || readU32(entry, 12) != pending.icb.block)
-        damaged("the UDF entry of " + shown + " is damaged");
+        damaged(text::UserText(USER_TEXT("disc", "the UDF entry of %1 is damaged"), shown));
     if (const std::uint16_t strategy = readU16(entry, 16 + 4); strategy != 4)
-        unknown("records " + shown + " with UDF strategy " + std::to_string(strategy));
+        throw DiscError(text::UserText(
+            USER_TEXT("disc", "%1 records %2 with UDF strategy %3, which this program cannot read."), device_.name(), shown,
+            strategy));
     const std::uint8_t fileType = entry[16 + 11];
     const std::uint8_t form = layout->form;
     const std::uint64_t size = readU64(entry, 56);
@@ -302,7 +303,7 @@ void UdfReader::readEntry(const Pending& pending, std::vector<Pending>& queue)
     std::uint64_t recorded = 0;
     if (form == kEmbedded) {
         if (size > descriptors)
-            damaged("the UDF entry of " + shown + " holds less than its size");
+            damaged(text::UserText(USER_TEXT("disc", "the UDF entry of %1 holds less than its size"), shown));
     } else if (form == kShortAllocation || form == kLongAllocation) {
         const std::size_t step = form == kShortAllocation ? 8 : 16;
         for (std::size_t at = 0; at + step <= allocation.size(); at += step) {
@@ -311,24 +312,28 @@ void UdfReader::readEntry(const Pending& pending, std::vector<Pending>& queue)
             if (bytes == 0)
                 break;
             if ((lengthField >> 30) != 0)
-                unknown("records " + shown + " with unrecorded or continued extents");
+                throw DiscError(text::UserText(
+                    USER_TEXT("disc", "%1 records %2 with unrecorded or continued extents, which this program cannot read."),
+                    device_.name(), shown));
             const std::uint64_t first = form == kShortAllocation
                                             ? start + readU32(allocation, at + 4)
                                             : partitionStart(readU16(allocation, at + 8)) + readU32(allocation, at + 4);
-            claimWithin(first, sectorsFor(bytes), shown,
+            claimWithin(first, sectorsFor(bytes), text::UserText::verbatim(shown),
                         fileType == kDirectoryType ? SpaceMap::Owner::Structure : SpaceMap::Owner::File);
             extents.push_back({first, bytes});
             recorded += bytes;
         }
         if (size > recorded)
-            damaged(shown + " is longer than the extents its UDF entry records");
+            damaged(text::UserText(USER_TEXT("disc", "%1 is longer than the extents its UDF entry records"), shown));
     } else {
-        unknown("records " + shown + " with extended allocation descriptors");
+        throw DiscError(text::UserText(
+            USER_TEXT("disc", "%1 records %2 with extended allocation descriptors, which this program cannot read."),
+            device_.name(), shown));
     }
 
     if (fileType == kDirectoryType) {
         if (pending.depth + 1 >= kDeepestPath)
-            damaged("its directory " + shown + " lies deeper than any disc's");
+            damaged(text::UserText(USER_TEXT("disc", "its directory %1 lies deeper than any disc's"), shown));
         readIdentifiers(directoryBytes(extents, size, allocation, shown), pending, queue);
         return;
     }
@@ -340,7 +345,7 @@ std::vector<std::uint8_t> UdfReader::directoryBytes(const std::vector<Extent>& e
                                                     std::span<const std::uint8_t> embedded, const std::string& path)
 {
     if (size > kLargestDirectory)
-        damaged("its directory " + path + " is " + std::to_string(size) + " bytes long");
+        damaged(text::UserText(USER_TEXT("disc", "its directory %1 is %2 bytes long"), path, size));
     if (extents.empty())
         return {embedded.begin(), embedded.begin() + static_cast<std::ptrdiff_t>(size)};
     std::vector<std::uint8_t> bytes;
@@ -369,16 +374,16 @@ void UdfReader::readIdentifiers(std::span<const std::uint8_t> directory, const P
         const std::size_t useLength = readU16(identifier, 36);
         const std::size_t length = 38 + useLength + nameLength;
         if (readU16(identifier, 0) != udf_tag::kFileIdentifier || length > identifier.size())
-            damaged("an entry of its UDF directory " + shown + " is damaged");
+            damaged(text::UserText(USER_TEXT("disc", "an entry of its UDF directory %1 is damaged"), shown));
         at += (length + 3) & ~std::size_t{3};
         if (characteristics & (kParentEntry | kDeletedEntry))
             continue;
         const auto name = identifier.subspan(38 + useLength, nameLength);
         if (name.empty() || (name[0] != 8 && name[0] != 16))
-            damaged("a name in its UDF directory " + shown + " is damaged");
+            damaged(text::UserText(USER_TEXT("disc", "a name in its UDF directory %1 is damaged"), shown));
         const std::string text = name[0] == 8 ? latin1ToUtf8(name.subspan(1)) : utf16BigToUtf8(name.subspan(1));
         if (!usableName(text))
-            damaged("a name in its UDF directory " + shown + " is damaged");
+            damaged(text::UserText(USER_TEXT("disc", "a name in its UDF directory %1 is damaged"), shown));
         queue.push_back({longAddress(identifier, 20), parent.path.empty() ? text : parent.path + "/" + text, parent.depth + 1});
     }
 }

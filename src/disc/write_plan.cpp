@@ -16,17 +16,21 @@ constexpr std::uint64_t kLargestUdfExtent = 0x3FFFFFFFu / kSectorSize * kSectorS
 void requireRewritable(const DiscFile& file, std::uint64_t newSize)
 {
     if (file.embedded)
-        throw DiscError(file.path + " is kept inside its UDF entry, which this program cannot rewrite.");
+        throw DiscError(
+            text::UserText(USER_TEXT("disc", "%1 is kept inside its UDF entry, which this program cannot rewrite."), file.path));
     if (file.size == 0 || file.extents.empty())
-        throw DiscError(file.path + " is empty on the disc, so it has no place to be rewritten in.");
+        throw DiscError(
+            text::UserText(USER_TEXT("disc", "%1 is empty on the disc, so it has no place to be rewritten in."), file.path));
     if (file.extents.size() > 1)
-        throw DiscError(file.path + " lies in several pieces on the disc, which this program cannot rewrite.");
+        throw DiscError(text::UserText(
+            USER_TEXT("disc", "%1 lies in several pieces on the disc, which this program cannot rewrite."), file.path));
     if (file.attributeSectors > 0)
-        throw DiscError(file.path + " has an extended attribute record, which this program cannot rewrite.");
+        throw DiscError(text::UserText(
+            USER_TEXT("disc", "%1 has an extended attribute record, which this program cannot rewrite."), file.path));
     const std::uint64_t largest = file.udfEntries.empty() ? kLargestIsoFile : kLargestUdfExtent;
     if (newSize > largest)
-        throw DiscError(groupedNumber(newSize) + " bytes are more than one file on this disc can hold (" +
-                        groupedNumber(largest) + ").");
+        throw DiscError(text::UserText(USER_TEXT("disc", "%1 bytes are more than one file on this disc can hold (%2)."),
+                                       groupedNumber(newSize), groupedNumber(largest)));
 }
 
 std::uint64_t sectorsFor(std::uint64_t bytes)
@@ -43,7 +47,9 @@ WritePlan planWrite(DiscImage& image, const DiscFile& file, std::uint64_t newSiz
     // Sectors shared with a directory or another file would be written, and
     // after a move cleared, under it.
     if (tree.space.shared({file.firstSector(), file.sectors()}))
-        throw DiscError(file.path + " shares its sectors with another file or a directory, which this program cannot rewrite.");
+        throw DiscError(text::UserText(USER_TEXT("disc", "%1 shares its sectors with another file or a directory, which "
+                                                         "this program cannot rewrite."),
+                                       file.path));
     WritePlan plan;
     plan.newSize = newSize;
     plan.available = file.size + image.roomAfter(file);
@@ -62,15 +68,16 @@ WritePlan planWrite(DiscImage& image, const DiscFile& file, std::uint64_t newSiz
     return plan;
 }
 
-std::string roomOnDiscText(std::uint64_t bytes, std::string_view fileName)
+text::UserText roomOnDiscText(std::uint64_t bytes, std::string_view fileName)
 {
-    return "Room on disc: " + groupedNumber(bytes) + " bytes free after " + std::string(fileName);
+    return text::UserText(USER_TEXT("disc", "Room on disc: %1 bytes free after %2"), groupedNumber(bytes), fileName);
 }
 
-std::string doesNotFitText(const DiscFile& file, const WritePlan& plan)
+text::UserText doesNotFitText(const DiscFile& file, const WritePlan& plan)
 {
-    return file.path + " needs " + groupedNumber(plan.newSize) + " bytes, but only " + groupedNumber(plan.available) +
-           " fit where it lies on the disc; nothing was written.";
+    return text::UserText(
+        USER_TEXT("disc", "%1 needs %2 bytes, but only %3 fit where it lies on the disc; nothing was written."), file.path,
+        groupedNumber(plan.newSize), groupedNumber(plan.available));
 }
 
 } // namespace quill::disc

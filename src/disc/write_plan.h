@@ -2,6 +2,7 @@
 #pragma once
 
 #include "disc/disc_image.h"
+#include "text/user_text.h"
 
 #include <cstdint>
 #include <string>
@@ -40,10 +41,10 @@ struct WritePlan {
 WritePlan planWrite(DiscImage& image, const DiscFile& file, std::uint64_t newSize, Placement placement);
 
 // "Room on disc: 14,336 bytes free after game.dtz".
-std::string roomOnDiscText(std::uint64_t bytes, std::string_view fileName);
+text::UserText roomOnDiscText(std::uint64_t bytes, std::string_view fileName);
 
 // "DATA/GAME.DTZ needs 20,480 bytes, but only 14,336 fit where it lies on
 // the disc; nothing was written."
-std::string doesNotFitText(const DiscFile& file, const WritePlan& plan);
+text::UserText doesNotFitText(const DiscFile& file, const WritePlan& plan);
 
 } // namespace quill::disc

@@ -2,6 +2,7 @@
 // The two ways a write reaches an image, behind writeFile (disc_write.h).
 #pragma once
 
+#include "disc/disc_error.h"
 #include "disc/disc_image.h"
 #include "disc/image_edit.h"
 #include "disc/write_options.h"
@@ -21,6 +22,9 @@ KeptOriginal keepOriginal(const std::filesystem::path& image, std::span<const st
                           const std::optional<std::filesystem::path>& backup, bool needCopy);
 
 void reportStep(const WriteOptions& options, WriteStep step);
+
+// A failure before the image changed, with the image named as left alone.
+text::UserText nothingWrittenText(const DiscError& error, const std::string& imageName);
 
 // In place, under a journal.
 void writePlainImage(DiscImage& image, const DiscFile& file, const ImageEdit& edit, const WriteOptions& options,

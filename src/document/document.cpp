@@ -448,7 +448,7 @@ text::UserText roomOnDiscText(std::int64_t bytesLeft)
 {
     constexpr std::string_view kFile = "game.dtz";
     if (bytesLeft >= 0)
-        return text::UserText::verbatim(disc::roomOnDiscText(static_cast<std::uint64_t>(bytesLeft), kFile));
+        return disc::roomOnDiscText(static_cast<std::uint64_t>(bytesLeft), kFile);
     return text::UserText(USER_TEXT("document", "Room on disc: %1 bytes short after %2"),
                           disc::groupedNumber(static_cast<std::uint64_t>(-bytesLeft)), kFile);
 }

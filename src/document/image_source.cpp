@@ -25,7 +25,7 @@ disc::DiscImage openImage(const std::filesystem::path& image)
     try {
         if (const disc::PendingWrite pending = disc::pendingWrite(image); pending.state != disc::PendingState::None)
             throw SourceError({SourceFailure::Kind::UnfinishedWrite,
-                               text::UserText::verbatim(disc::unfinishedWriteText(image, pending)), {},
+                               disc::unfinishedWriteText(image, pending), {},
                                pending.state == disc::PendingState::DataWritten});
         return disc::DiscImage(image);
     } catch (const disc::DiscError& error) {

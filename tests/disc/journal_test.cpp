@@ -103,7 +103,7 @@ void killAndRecover(const Scenario& scenario, const KillCase& c, bool keepBackup
         disc::DiscImage image(iso);
         ADD_FAILURE() << "an image with an unfinished write opened";
     } catch (const disc::DiscError& error) {
-        EXPECT_EQ(error.what(), disc::unfinishedWriteText(iso, pending));
+        EXPECT_EQ(error.what(), disc::unfinishedWriteText(iso, pending).english());
     }
     if (c.state != PendingState::DataWritten) {
         EXPECT_THROW(disc::finishPendingWrite(iso), disc::DiscError);

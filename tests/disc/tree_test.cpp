@@ -7,6 +7,8 @@
 #include "support/disc_checks.h"
 
 #include <functional>
+#include <map>
+#include <string>
 
 using namespace quill;
 using namespace quill::disctest;
@@ -204,6 +206,33 @@ TEST(DiscTree, ADamagedTreeIsNamedAndNothingIsReadPastTheImage)
         } catch (const disc::DiscError& error) {
             EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
         }
+    }
+}
+
+// The damage is told as one sentence with the damaged part nested in it, so
+// that each goes into the user's language whole before the names go in.
+TEST(DiscTree, ADamagedTreeIsToldInTheUsersLanguage)
+{
+    GameDisc disc(DiscForm::Psp, 10000);
+    auto bytes = testsupport::readImage(disc.iso);
+    putLe32(bytes, kPvd + 140, 0x00FFFFFF);
+    testsupport::writeFile(disc.iso, bytes);
+    const std::map<std::string, std::string> german{
+        {"%1 is damaged: %2.", "%1 ist beschädigt: %2."},
+        {"%1 lies past the end of the image", "%1 liegt hinter dem Ende des Images"},
+        {"its path table", "seine Pfadtabelle"},
+    };
+    const auto translate = [&](const char* context, const char* text) {
+        EXPECT_STREQ(context, "disc");
+        const auto found = german.find(text);
+        return found == german.end() ? std::string("untranslated: ") + text : found->second;
+    };
+    try {
+        disc::DiscImage image(disc.iso);
+        ADD_FAILURE() << "a damaged image opened";
+    } catch (const disc::DiscError& error) {
+        EXPECT_EQ(error.text().shown(translate), "game.iso ist beschädigt: seine Pfadtabelle liegt hinter dem Ende des Images.");
+        EXPECT_STREQ(error.what(), "game.iso is damaged: its path table lies past the end of the image.");
     }
 }
 

@@ -50,9 +50,9 @@ TEST(RoomOnDisc, AfterTheLastFileIsThePaddingOnlyWhereNoUdfAnchorStandsInIt)
 
 TEST(RoomOnDisc, IsSaidWithItsThousands)
 {
-    EXPECT_EQ(disc::roomOnDiscText(14336, "game.dtz"), "Room on disc: 14,336 bytes free after game.dtz");
-    EXPECT_EQ(disc::roomOnDiscText(0, "GAME.DTZ"), "Room on disc: 0 bytes free after GAME.DTZ");
-    EXPECT_EQ(disc::roomOnDiscText(1234567, "game.dtz"), "Room on disc: 1,234,567 bytes free after game.dtz");
+    EXPECT_EQ(disc::roomOnDiscText(14336, "game.dtz").english(), "Room on disc: 14,336 bytes free after game.dtz");
+    EXPECT_EQ(disc::roomOnDiscText(0, "GAME.DTZ").english(), "Room on disc: 0 bytes free after GAME.DTZ");
+    EXPECT_EQ(disc::roomOnDiscText(1234567, "game.dtz").english(), "Room on disc: 1,234,567 bytes free after game.dtz");
 }
 
 TEST(WritePlan, FitsInPlaceDoesNotFitOrMovesToTheEndWhenAllowed)
@@ -70,7 +70,7 @@ TEST(WritePlan, FitsInPlaceDoesNotFitOrMovesToTheEndWhenAllowed)
 
         const auto tooLong = disc::planWrite(image, game, available + 1, disc::Placement::InPlaceOnly);
         EXPECT_EQ(tooLong.fit, disc::Fit::DoesNotFit);
-        EXPECT_EQ(disc::doesNotFitText(game, tooLong),
+        EXPECT_EQ(disc::doesNotFitText(game, tooLong).english(),
                   "DATA/GAME.DTZ needs 14,337 bytes, but only 14,336 fit where it lies on the disc; nothing was written.");
 
         // After the last sector, and on the PS2 form one more for the UDF anchor at the volume's end.
