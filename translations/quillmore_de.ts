@@ -575,6 +575,885 @@ so wie der Quillmore-Editor.</translation>
     </message>
 </context>
 <context>
+    <name>disc</name>
+    <message>
+        <source>zlib could not compress a block.</source>
+        <translation>zlib konnte einen Block nicht komprimieren.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read a CSO image.</source>
+        <translation>Nicht genug Arbeitsspeicher, um ein CSO-Image zu lesen.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to compress a CSO block.</source>
+        <translation>Nicht genug Arbeitsspeicher, um einen CSO-Block zu komprimieren.</translation>
+    </message>
+    <message>
+        <source>LZ4 could not compress a block.</source>
+        <translation>LZ4 konnte einen Block nicht komprimieren.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its %2 header is cut short.</source>
+        <translation>%1 ist beschädigt: sein %2-Header ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 is a CSO version 2 image, which this program cannot open; convert it to CSO version 1, ZSO or a plain ISO image.</source>
+        <translation>%1 ist ein CSO-Image der Version 2, das dieses Programm nicht öffnen kann; wandeln Sie es in CSO Version 1, ZSO oder ein einfaches ISO-Image um.</translation>
+    </message>
+    <message>
+        <source>%1 is a %2 version %3 image, which this program cannot open; convert it to CSO version 1, ZSO or a plain ISO image.</source>
+        <translation>%1 ist ein %2-Image der Version %3, das dieses Programm nicht öffnen kann; wandeln Sie es in CSO Version 1, ZSO oder ein einfaches ISO-Image um.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its %2 header gives a block size of %3 bytes.</source>
+        <translation>%1 ist beschädigt: sein %2-Header gibt eine Blockgröße von %3 Bytes an.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its %2 header gives an index shift of %3.</source>
+        <translation>%1 ist beschädigt: sein %2-Header gibt eine Index-Verschiebung von %3 an.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its block index runs past the end of the file.</source>
+        <translation>%1 ist beschädigt: sein Blockindex reicht über das Ende der Datei hinaus.</translation>
+    </message>
+    <message>
+        <source>its blocks run past the end of the file, which may be cut short</source>
+        <translation>seine Blöcke reichen über das Ende der Datei hinaus, die vielleicht abgeschnitten ist</translation>
+    </message>
+    <message>
+        <source>the index entry of block %1 points outside the file</source>
+        <translation>der Indexeintrag von Block %1 zeigt aus der Datei heraus</translation>
+    </message>
+    <message>
+        <source>block %1 is shorter than a block</source>
+        <translation>Block %1 ist kürzer als ein Block</translation>
+    </message>
+    <message>
+        <source>block %1 does not decompress</source>
+        <translation>Block %1 lässt sich nicht dekomprimieren</translation>
+    </message>
+    <message>
+        <source>%1 would grow past what its block index can address.</source>
+        <translation>%1 würde größer, als sein Blockindex adressieren kann.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program while it was being written.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, während es geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>%1 is a DAX image, which this program cannot open; convert it to CSO, ZSO or a plain ISO image.</source>
+        <translation>%1 ist ein DAX-Image, das dieses Programm nicht öffnen kann; wandeln Sie es in CSO, ZSO oder ein einfaches ISO-Image um.</translation>
+    </message>
+    <message>
+        <source>%1 is a raw CD image of 2352-byte sectors, which this program cannot open; convert it to a plain ISO image of 2048-byte sectors.</source>
+        <translation>%1 ist ein rohes CD-Image mit 2352-Byte-Sektoren, das dieses Programm nicht öffnen kann; wandeln Sie es in ein einfaches ISO-Image mit 2048-Byte-Sektoren um.</translation>
+    </message>
+    <message>
+        <source>%1 is a zlib stream, such as a game.dtz, not a disc image; open it as a game.dtz.</source>
+        <translation>%1 ist ein zlib-Stream wie eine game.dtz, kein Disc-Image; öffnen Sie es als game.dtz.</translation>
+    </message>
+    <message>
+        <source>%1 changed while it was being read; open it again.</source>
+        <translation>%1 hat sich geändert, während es gelesen wurde; öffnen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot read bytes %1 to %2 of %3, which holds %4.</source>
+        <translation>Die Bytes %1 bis %2 von %3 können nicht gelesen werden, die Datei hat %4.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written to %2.</source>
+        <translation>%1 In %2 wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 %2 could not be put back either (%3); open it again to finish or undo the write.</source>
+        <translation>%1 Auch %2 konnte nicht wiederhergestellt werden (%3); öffnen Sie es erneut, um den Schreibvorgang abzuschließen oder rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was put back as it was.</source>
+        <translation>%1 %2 wurde in seinen vorigen Zustand zurückversetzt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened; nothing was written. Open it again to write it.</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert; nichts wurde geschrieben. Öffnen Sie es erneut, um es zu schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: its records on the disc do not agree where it lies or how long it is; %2 was left as it was.</source>
+        <translation>%1 kann nicht geschrieben werden: seine Einträge auf der Disc sind sich nicht einig, wo es liegt oder wie lang es ist; %2 blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a file.</source>
+        <translation>%1 kann nicht geöffnet werden: es ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file ends before byte %2.</source>
+        <translation>%1 kann nicht gelesen werden: die Datei endet vor Byte %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file beside %1: %2.</source>
+        <translation>Neben %1 kann keine Datei angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2.</source>
+        <translation>%1 kann nicht entfernt werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies past the end of the image</source>
+        <translation>%1 liegt hinter dem Ende des Images</translation>
+    </message>
+    <message>
+        <source>it has no ISO 9660 primary volume descriptor</source>
+        <translation>es hat keinen ISO-9660-Primary-Volume-Descriptor</translation>
+    </message>
+    <message>
+        <source>its ISO 9660 logical block size is %1 bytes instead of 2048</source>
+        <translation>seine logische ISO-9660-Blockgröße ist %1 Bytes statt 2048</translation>
+    </message>
+    <message>
+        <source>its path table is %1 bytes long</source>
+        <translation>seine Pfadtabelle ist %1 Bytes lang</translation>
+    </message>
+    <message>
+        <source>its path table</source>
+        <translation>seine Pfadtabelle</translation>
+    </message>
+    <message>
+        <source>its path table ends inside an entry</source>
+        <translation>seine Pfadtabelle endet mitten in einem Eintrag</translation>
+    </message>
+    <message>
+        <source>entry %1 of its path table is damaged</source>
+        <translation>Eintrag %1 seiner Pfadtabelle ist beschädigt</translation>
+    </message>
+    <message>
+        <source>a directory its path table lists</source>
+        <translation>ein Verzeichnis, das seine Pfadtabelle aufführt,</translation>
+    </message>
+    <message>
+        <source>its root directory record is damaged</source>
+        <translation>der Eintrag seines Stammverzeichnisses ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its directory %1 is empty, without even its own record</source>
+        <translation>sein Verzeichnis %1 ist leer, ohne auch nur seinen eigenen Eintrag</translation>
+    </message>
+    <message>
+        <source>its directory %1</source>
+        <translation>sein Verzeichnis %1</translation>
+    </message>
+    <message>
+        <source>a record of its directory %1 is damaged</source>
+        <translation>ein Eintrag seines Verzeichnisses %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>a name in its directory %1 is damaged</source>
+        <translation>ein Name in seinem Verzeichnis %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its directory %1 lies deeper than any disc&apos;s</source>
+        <translation>sein Verzeichnis %1 liegt tiefer als auf jeder Disc</translation>
+    </message>
+    <message>
+        <source>The journal beside %1 (%2) is damaged, so its unfinished write can be neither finished nor undone; remove the journal to open the image as it is.</source>
+        <translation>Das Journal neben %1 (%2) ist beschädigt, daher kann sein unvollendeter Schreibvorgang weder abgeschlossen noch rückgängig gemacht werden; entfernen Sie das Journal, um das Image so zu öffnen, wie es ist.</translation>
+    </message>
+    <message>
+        <source>The original of %1 cannot be put back into %2: its copy %3 is missing or changed; the journal was kept.</source>
+        <translation>Das Original von %1 kann nicht nach %2 zurückgeholt werden: seine Kopie %3 fehlt oder wurde geändert; das Journal wurde behalten.</translation>
+    </message>
+    <message>
+        <source>%1 has an unfinished write of %2: nothing of it reached the image yet; put the original back to go on.</source>
+        <translation>%1 hat einen unvollendeten Schreibvorgang von %2: noch nichts davon hat das Image erreicht; holen Sie das Original zurück, um weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>%1 has an unfinished write of %2: its new content is on disc, its records may not be; finish it or put the original back.</source>
+        <translation>%1 hat einen unvollendeten Schreibvorgang von %2: der neue Inhalt ist auf dem Datenträger, die Einträge vielleicht noch nicht; schließen Sie ihn ab oder holen Sie das Original zurück.</translation>
+    </message>
+    <message>
+        <source>%1 has an unfinished write of %2: it stopped while the new content was written; put the original back.</source>
+        <translation>%1 hat einen unvollendeten Schreibvorgang von %2: er brach ab, während der neue Inhalt geschrieben wurde; holen Sie das Original zurück.</translation>
+    </message>
+    <message>
+        <source>The unfinished write of %1 in %2 cannot be finished: its new content did not reach the image whole; put the original back instead.</source>
+        <translation>Der unvollendete Schreibvorgang von %1 in %2 kann nicht abgeschlossen werden: sein neuer Inhalt hat das Image nicht vollständig erreicht; holen Sie stattdessen das Original zurück.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: sector %2 lies past the end of the image (%3 sectors).</source>
+        <translation>%1 ist beschädigt: Sektor %2 liegt hinter dem Ende des Images (%3 Sektoren).</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>%1 ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a disc image: it holds no ISO 9660 or UDF volume and no CSO or ZSO header.</source>
+        <translation>%1 ist kein Disc-Image: es enthält weder ein ISO-9660- noch ein UDF-Volume und keinen CSO- oder ZSO-Header.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file is shorter than when it was opened.</source>
+        <translation>%1 kann nicht gelesen werden: die Datei ist kürzer als beim Öffnen.</translation>
+    </message>
+    <message>
+        <source>a UDF address names partition %1, which the volume does not have</source>
+        <translation>eine UDF-Adresse nennt die Partition %1, die das Volume nicht hat</translation>
+    </message>
+    <message>
+        <source>its UDF volume descriptor sequence has no logical volume descriptor</source>
+        <translation>seine UDF-Volume-Descriptor-Sequenz hat keinen Logical Volume Descriptor</translation>
+    </message>
+    <message>
+        <source>its UDF logical block size is %1 bytes instead of 2048</source>
+        <translation>seine logische UDF-Blockgröße ist %1 Bytes statt 2048</translation>
+    </message>
+    <message>
+        <source>its UDF file set</source>
+        <translation>sein UDF-File-Set</translation>
+    </message>
+    <message>
+        <source>its UDF file set descriptor is damaged</source>
+        <translation>sein UDF-File-Set-Descriptor ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its UDF anchor at sector 256 is missing</source>
+        <translation>sein UDF-Anker in Sektor 256 fehlt</translation>
+    </message>
+    <message>
+        <source>its UDF volume descriptor sequence</source>
+        <translation>seine UDF-Volume-Descriptor-Sequenz</translation>
+    </message>
+    <message>
+        <source>its reserve UDF volume descriptor sequence</source>
+        <translation>seine UDF-Reserve-Volume-Descriptor-Sequenz</translation>
+    </message>
+    <message>
+        <source>its UDF partition maps do not fit their descriptor</source>
+        <translation>seine UDF-Partition-Maps passen nicht in ihren Descriptor</translation>
+    </message>
+    <message>
+        <source>its UDF partition maps are cut short</source>
+        <translation>seine UDF-Partition-Maps sind abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 uses a UDF partition map of type %2, which this program cannot read.</source>
+        <translation>%1 verwendet eine UDF-Partition-Map vom Typ %2, die dieses Programm nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>a UDF partition map is damaged</source>
+        <translation>eine UDF-Partition-Map ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its UDF partition %1 has no partition descriptor</source>
+        <translation>seine UDF-Partition %1 hat keinen Partition Descriptor</translation>
+    </message>
+    <message>
+        <source>a UDF space table</source>
+        <translation>eine UDF-Space-Table</translation>
+    </message>
+    <message>
+        <source>its UDF logical volume has no partition</source>
+        <translation>sein logisches UDF-Volume hat keine Partition</translation>
+    </message>
+    <message>
+        <source>its UDF integrity sequence</source>
+        <translation>seine UDF-Integrity-Sequenz</translation>
+    </message>
+    <message>
+        <source>the UDF entry of %1</source>
+        <translation>der UDF-Eintrag von %1</translation>
+    </message>
+    <message>
+        <source>the UDF entry of %1 is damaged</source>
+        <translation>der UDF-Eintrag von %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 records %2 with UDF strategy %3, which this program cannot read.</source>
+        <translation>%1 verzeichnet %2 mit der UDF-Strategie %3, die dieses Programm nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>the UDF entry of %1 holds less than its size</source>
+        <translation>der UDF-Eintrag von %1 enthält weniger als dessen Größe</translation>
+    </message>
+    <message>
+        <source>%1 records %2 with unrecorded or continued extents, which this program cannot read.</source>
+        <translation>%1 verzeichnet %2 mit nicht aufgezeichneten oder fortgesetzten Extents, die dieses Programm nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>%1 is longer than the extents its UDF entry records</source>
+        <translation>%1 ist länger als die Extents, die sein UDF-Eintrag verzeichnet</translation>
+    </message>
+    <message>
+        <source>%1 records %2 with extended allocation descriptors, which this program cannot read.</source>
+        <translation>%1 verzeichnet %2 mit Extended Allocation Descriptors, die dieses Programm nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>its directory %1 is %2 bytes long</source>
+        <translation>sein Verzeichnis %1 ist %2 Bytes lang</translation>
+    </message>
+    <message>
+        <source>an entry of its UDF directory %1 is damaged</source>
+        <translation>ein Eintrag seines UDF-Verzeichnisses %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>a name in its UDF directory %1 is damaged</source>
+        <translation>ein Name in seinem UDF-Verzeichnis %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 is kept inside its UDF entry, which this program cannot rewrite.</source>
+        <translation>%1 liegt in seinem UDF-Eintrag, den dieses Programm nicht neu schreiben kann.</translation>
+    </message>
+    <message>
+        <source>%1 is empty on the disc, so it has no place to be rewritten in.</source>
+        <translation>%1 ist auf der Disc leer und hat daher keinen Platz, an dem es neu geschrieben werden könnte.</translation>
+    </message>
+    <message>
+        <source>%1 lies in several pieces on the disc, which this program cannot rewrite.</source>
+        <translation>%1 liegt in mehreren Stücken auf der Disc, was dieses Programm nicht neu schreiben kann.</translation>
+    </message>
+    <message>
+        <source>%1 has an extended attribute record, which this program cannot rewrite.</source>
+        <translation>%1 hat einen Extended Attribute Record, den dieses Programm nicht neu schreiben kann.</translation>
+    </message>
+    <message>
+        <source>%1 bytes are more than one file on this disc can hold (%2).</source>
+        <translation>%1 Bytes sind mehr, als eine Datei auf dieser Disc fassen kann (%2).</translation>
+    </message>
+    <message>
+        <source>%1 shares its sectors with another file or a directory, which this program cannot rewrite.</source>
+        <translation>%1 teilt seine Sektoren mit einer anderen Datei oder einem Verzeichnis, was dieses Programm nicht neu schreiben kann.</translation>
+    </message>
+    <message>
+        <source>Room on disc: %1 bytes free after %2</source>
+        <translation>Platz auf der Disc: %1 Bytes frei nach %2</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 bytes, but only %3 fit where it lies on the disc; nothing was written.</source>
+        <translation>%1 braucht %2 Bytes, aber nur %3 passen an seinen Platz auf der Disc; nichts wurde geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>document</name>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>Byte 0x%1</translation>
+    </message>
+    <message>
+        <source>its length %1 is not a multiple of 4</source>
+        <translation>seine Länge %1 ist kein Vielfaches von 4</translation>
+    </message>
+    <message>
+        <source>character %1 is %2</source>
+        <translation>Zeichen %1 ist %2</translation>
+    </message>
+    <message>
+        <source>its last group has bits left over</source>
+        <translation>seine letzte Gruppe hat übrige Bits</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds none of the dictionary folders hud, generic, particle, fonts and menu.</source>
+        <translation>Der Ordner %1 enthält keinen der Dictionary-Ordner hud, generic, particle, fonts und menu.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read: %2.</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; page %2</source>
+        <translation>&quot;%1&quot; Level %2</translation>
+    </message>
+    <message>
+        <source>%1: no texture page of the %2 dictionary has this name.</source>
+        <translation>%1: kein Textur-Level des Dictionarys %2 hat diesen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1: the name fits %2; import it on its own.</source>
+        <translation>%1: der Name passt zu %2; importieren Sie die Datei einzeln.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is meant for the same texture page.</source>
+        <translation>%1: %2 ist für dasselbe Textur-Level bestimmt.</translation>
+    </message>
+    <message>
+        <source>The %1 dictionary cannot be opened (%2); its files cannot be imported.</source>
+        <translation>Das Dictionary %1 kann nicht geöffnet werden (%2); seine Dateien können nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The %1 dictionary: %2</source>
+        <translation>Dictionary %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 file(s) imported</source>
+        <translation>%1: %2 Datei(en) importiert</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 %3: %4</source>
+        <translation>%1 -&gt; %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>No file is open.</source>
+        <translation>Es ist keine Datei geöffnet.</translation>
+    </message>
+    <message>
+        <source>No .tm2, .png or .bmp file of a texture was found in %1.</source>
+        <translation>In %1 wurde keine .tm2-, .png- oder .bmp-Datei einer Textur gefunden.</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Packed size: %1</source>
+        <translation>Gepackte Größe: %1</translation>
+    </message>
+    <message>
+        <source>Unpacked size: %1</source>
+        <translation>Entpackte Größe: %1</translation>
+    </message>
+    <message>
+        <source>Compression error</source>
+        <translation>Kompressionsfehler</translation>
+    </message>
+    <message>
+        <source>Unknown version</source>
+        <translation>Unbekannte Version</translation>
+    </message>
+    <message>
+        <source>The image is too short for %1: it holds %2 bytes, the game&apos;s data needs %3.</source>
+        <translation>Die entpackten Daten sind zu kurz für %1: sie umfassen %2 Bytes, die Daten des Spiels brauchen %3.</translation>
+    </message>
+    <message>
+        <source>The %1 dictionary is neither shown nor held.</source>
+        <translation>Das Dictionary %1 wird weder angezeigt noch gehalten.</translation>
+    </message>
+    <message>
+        <source>The bytes lie outside the %1 dictionary.</source>
+        <translation>Die Bytes liegen außerhalb des Dictionarys %1.</translation>
+    </message>
+    <message>
+        <source>Room on disc: %1 bytes short after %2</source>
+        <translation>Platz auf der Disc: %1 Bytes zu wenig nach %2</translation>
+    </message>
+    <message>
+        <source>%1 is the disc image %2 is in; save the copy as another file.</source>
+        <translation>%1 ist das Disc-Image, in dem %2 liegt; speichern Sie die Kopie als andere Datei.</translation>
+    </message>
+    <message>
+        <source>There is no %1 in %2.</source>
+        <translation>In %2 gibt es keine %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds more than one %2: %3.</source>
+        <translation>%1 enthält mehr als eine %2: %3.</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be written, so %2 was left as it was. %3</source>
+        <translation>Das Backup %1 konnte nicht geschrieben werden, daher blieb %2 unverändert. %3</translation>
+    </message>
+    <message>
+        <source>%1 row %2 &quot;%3&quot;, column %4 &quot;%5&quot;</source>
+        <translation>%1 Zeile %2 &quot;%3&quot;, Spalte %4 &quot;%5&quot;</translation>
+    </message>
+    <message>
+        <source>The patch changes the %1 table, which %2 files do not have.</source>
+        <translation>Der Patch ändert die Tabelle %1, die %2-Dateien nicht haben.</translation>
+    </message>
+    <message>
+        <source>The patch changes row %1 of the %2 table, which has rows 1 to %3.</source>
+        <translation>Der Patch ändert Zeile %1 der Tabelle %2, die die Zeilen 1 bis %3 hat.</translation>
+    </message>
+    <message>
+        <source>The patch changes column %1 of the %2 table, which has columns %3 to %4.</source>
+        <translation>Der Patch ändert Spalte %1 der Tabelle %2, die die Spalten %3 bis %4 hat.</translation>
+    </message>
+    <message>
+        <source>page %1 of the texture &quot;%2&quot; in the %3 dictionary</source>
+        <translation>Level %1 der Textur &quot;%2&quot; im Dictionary %3</translation>
+    </message>
+    <message>
+        <source>The %1 dictionary opens in only one of the two files.</source>
+        <translation>Das Dictionary %1 lässt sich nur in einer der beiden Dateien öffnen.</translation>
+    </message>
+    <message>
+        <source>The %1 dictionary lists other textures in the two files; a patch carries changed pictures, not changed lists.</source>
+        <translation>Das Dictionary %1 listet in den beiden Dateien verschiedene Texturen; ein Patch enthält geänderte Bilder, keine geänderten Listen.</translation>
+    </message>
+    <message>
+        <source>The texture &quot;%1&quot; of the %2 dictionary can be decoded in only one of the two files.</source>
+        <translation>Die Textur &quot;%1&quot; des Dictionarys %2 lässt sich nur in einer der beiden Dateien dekodieren.</translation>
+    </message>
+    <message>
+        <source>The %1 dictionary has no texture &quot;%2&quot; at position %3.</source>
+        <translation>Das Dictionary %1 hat an Position %3 keine Textur &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The %1 is not the picture the patch was made from.</source>
+        <translation>%1 ist nicht das Bild, aus dem der Patch erstellt wurde.</translation>
+    </message>
+    <message>
+        <source>The patch changes textures of the %1 dictionary, which this file does not let open (%2).</source>
+        <translation>Der Patch ändert Texturen des Dictionarys %1, das sich in dieser Datei nicht öffnen lässt (%2).</translation>
+    </message>
+    <message>
+        <source>The TM2 file for the %1 does not fit: %2</source>
+        <translation>Die TM2-Datei für %1 passt nicht: %2</translation>
+    </message>
+    <message>
+        <source>%1 cell</source>
+        <translation>%1 Zelle</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 Zellen</translation>
+    </message>
+    <message>
+        <source>%1 texture level</source>
+        <translation>%1 Textur-Level</translation>
+    </message>
+    <message>
+        <source>%1 texture levels</source>
+        <translation>%1 Textur-Level</translation>
+    </message>
+    <message>
+        <source>%1 set, %2 imported.</source>
+        <translation>%1 gesetzt, %2 importiert.</translation>
+    </message>
+    <message>
+        <source>%1 set, %2 imported (%3).</source>
+        <translation>%1 gesetzt, %2 importiert (%3).</translation>
+    </message>
+    <message>
+        <source>The patch was not applied; nothing changed:</source>
+        <translation>Der Patch wurde nicht angewendet; nichts wurde geändert:</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>Both files must be open to compare them.</source>
+        <translation>Zum Vergleichen müssen beide Dateien geöffnet sein.</translation>
+    </message>
+    <message>
+        <source>The files are of different work modes, %1 and %2; a patch joins two files of one mode.</source>
+        <translation>Die Dateien haben verschiedene Arbeitsmodi, %1 und %2; ein Patch verbindet zwei Dateien desselben Modus.</translation>
+    </message>
+    <message>
+        <source>The patch is for %1 files; this file is %2.</source>
+        <translation>Der Patch ist für %1-Dateien; diese Datei ist %2.</translation>
+    </message>
+    <message>
+        <source>The patch sets the cell %1 to &quot;%2&quot;, which is no value of that column.</source>
+        <translation>Der Patch setzt die Zelle %1 auf &quot;%2&quot;, was kein Wert dieser Spalte ist.</translation>
+    </message>
+    <message>
+        <source>The cell %1 holds &quot;%2&quot;; the patch expects &quot;%3&quot;.</source>
+        <translation>Die Zelle %1 enthält &quot;%2&quot;; der Patch erwartet &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The patch is not valid: %1</source>
+        <translation>Der Patch ist ungültig: %1</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a number with a fraction or an exponent</source>
+        <translation>eine Zahl mit Nachkommastellen oder Exponent</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>ein Text</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 must be an object, not %2.</source>
+        <translation>%1 muss ein Objekt sein, nicht %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a member the patch format knows.</source>
+        <translation>%1 ist kein Element, das das Patch-Format kennt.</translation>
+    </message>
+    <message>
+        <source>%1 must be a text, not %2.</source>
+        <translation>%1 muss ein Text sein, nicht %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not %4.</source>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein, nicht %4.</translation>
+    </message>
+    <message>
+        <source>%1 must be a list, not %2.</source>
+        <translation>%1 muss eine Liste sein, nicht %2.</translation>
+    </message>
+    <message>
+        <source>%1 must name a game&apos;s work mode, as &quot;Work Mode: LCS PS2&quot;, not &quot;%2&quot;.</source>
+        <translation>%1 muss den Arbeitsmodus eines Spiels nennen, wie &quot;Work Mode: LCS PS2&quot;, nicht &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must be &quot;%2&quot;: this is not a Quillmore patch.</source>
+        <translation>%1 muss &quot;%2&quot; sein: das ist kein Quillmore-Patch.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number, not %2.</source>
+        <translation>%1 muss eine ganze Zahl sein, nicht %2.</translation>
+    </message>
+    <message>
+        <source>The patch is of format version %1; this Quillmore reads version %2.</source>
+        <translation>Der Patch hat die Formatversion %1; dieses Quillmore liest Version %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be handling, weapons, particle or pedstats, not &quot;%2&quot;.</source>
+        <translation>%1 muss handling, weapons, particle oder pedstats sein, nicht &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;, but a %3 patch changes %4 tables.</source>
+        <translation>%1 ist &quot;%2&quot;, aber ein %3-Patch ändert %4-Tabellen.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the TM2 file of any texture level.</source>
+        <translation>%1 ist größer als die TM2-Datei jedes Textur-Levels.</translation>
+    </message>
+    <message>
+        <source>%1 is not base64: %2.</source>
+        <translation>%1 ist kein Base64: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a TM2 file: it must start with &quot;TIM2&quot; and hold a 64-byte header.</source>
+        <translation>%1 ist keine TM2-Datei: sie muss mit &quot;TIM2&quot; beginnen und einen 64-Byte-Header enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 must be hud, generic, particle, fonts or menu, not &quot;%2&quot;.</source>
+        <translation>%1 muss hud, generic, particle, fonts oder menu sein, nicht &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 is longer than the 80 bytes a texture name can have.</source>
+        <translation>%1 ist länger als die 80 Bytes, die ein Texturname haben kann.</translation>
+    </message>
+    <message>
+        <source>%1 must be a UTC time as &quot;2026-12-13T03:15:07Z&quot;, not &quot;%2&quot;.</source>
+        <translation>%1 muss eine UTC-Zeit wie &quot;2026-12-13T03:15:07Z&quot; sein, nicht &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 changes a cell that an earlier entry changes.</source>
+        <translation>%1 ändert eine Zelle, die schon ein früherer Eintrag ändert.</translation>
+    </message>
+    <message>
+        <source>%1 replaces a texture level that an earlier entry replaces.</source>
+        <translation>%1 ersetzt ein Textur-Level, das schon ein früherer Eintrag ersetzt.</translation>
+    </message>
+    <message>
+        <source>The patch cannot be written as JSON: %1</source>
+        <translation>Der Patch kann nicht als JSON geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The patch is not valid JSON: %1.</source>
+        <translation>Der Patch ist kein gültiges JSON: %1.</translation>
+    </message>
+    <message>
+        <source>the whole text must be an object, not %1.</source>
+        <translation>der ganze Text muss ein Objekt sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The patch file %1 holds %2 bytes, more than any game.dtz needs (%3 at most); it was not read.</source>
+        <translation>Die Patch-Datei %1 enthält %2 Bytes, mehr als jede game.dtz braucht (höchstens %3); sie wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2; no player patch was made.</source>
+        <translation>%1 kann nicht gelesen werden: %2; es wurde kein Spieler-Patch erstellt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read; no player patch was made.</source>
+        <translation>%1 kann nicht gelesen werden; es wurde kein Spieler-Patch erstellt.</translation>
+    </message>
+    <message>
+        <source>Making a player patch needs xdelta3, which is not installed; on Debian and Ubuntu it comes in the package xdelta3 (sudo apt-get install xdelta3).</source>
+        <translation>Zum Erstellen eines Spieler-Patches wird xdelta3 gebraucht, das nicht installiert ist; unter Debian und Ubuntu ist es im Paket xdelta3 enthalten (sudo apt-get install xdelta3).</translation>
+    </message>
+    <message>
+        <source>xdelta3 could not be started: %1.</source>
+        <translation>xdelta3 konnte nicht gestartet werden: %1.</translation>
+    </message>
+    <message>
+        <source>Making a player patch is not supported on this system yet.</source>
+        <translation>Das Erstellen eines Spieler-Patches wird auf diesem System noch nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>%1 is both the original and the edited image; no player patch was made.</source>
+        <translation>%1 ist zugleich das Original- und das bearbeitete Image; es wurde kein Spieler-Patch erstellt.</translation>
+    </message>
+    <message>
+        <source>xdelta3 could not make the player patch.</source>
+        <translation>xdelta3 konnte den Spieler-Patch nicht erstellen.</translation>
+    </message>
+    <message>
+        <source>xdelta3 could not make the player patch: %1</source>
+        <translation>xdelta3 konnte den Spieler-Patch nicht erstellen: %1</translation>
+    </message>
+    <message>
+        <source>The player patch could not be written as %1: %2.</source>
+        <translation>Der Spieler-Patch konnte nicht als %1 geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or saved, or cannot be read; its unsaved edits cannot be compared with it.</source>
+        <translation>%1 wurde auf der Festplatte geändert, seit es geöffnet oder gespeichert wurde, oder kann nicht gelesen werden; die ungespeicherten Änderungen lassen sich nicht damit vergleichen.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1.</source>
+        <translation>%1 kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 from %2 no longer apply: the file has changed since. Nothing was changed; they are kept in %3.</source>
+        <translation>Die ungespeicherten Änderungen an %1 vom %2 passen nicht mehr: die Datei hat sich seitdem geändert. Es wurde nichts geändert; sie bleiben in %3 erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit es geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was deleted or moved away since it was opened.</source>
+        <translation>%1 ist nicht mehr da: es wurde gelöscht oder verschoben, seit es geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links), so it is written in place for every name to see the save. Backups are turned off, so no copy of the file is kept first, and an interrupted save could leave it damaged.</source>
+        <translation>%1 hat weitere Namen (Hardlinks) und wird daher an Ort und Stelle geschrieben, damit jeder Name das Gespeicherte sieht. Backups sind ausgeschaltet, also wird vorher keine Kopie der Datei angelegt, und ein unterbrochenes Speichern könnte sie beschädigt zurücklassen.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written; %2.</source>
+        <translation>%1 Es wurde nichts geschrieben; %2.</translation>
+    </message>
+    <message>
+        <source>%1 opens here, but the games&apos; zlib refuses its stream (%2), so the game would not load it. Saving writes a stream the game reads.</source>
+        <translation>%1 lässt sich hier öffnen, aber das zlib der Spiele lehnt seinen Stream ab (%2), daher würde das Spiel ihn nicht laden. Speichern schreibt einen Stream, den das Spiel liest.</translation>
+    </message>
+</context>
+<context>
+    <name>dtz</name>
+    <message>
+        <source>out of memory</source>
+        <translation>kein Speicher mehr frei</translation>
+    </message>
+    <message>
+        <source>no progress possible</source>
+        <translation>kein Fortschritt möglich</translation>
+    </message>
+    <message>
+        <source>inconsistent stream state</source>
+        <translation>widersprüchlicher Zustand des Datenstroms</translation>
+    </message>
+    <message>
+        <source>zlib error %1</source>
+        <translation>zlib-Fehler %1</translation>
+    </message>
+    <message>
+        <source>cannot start the inflater</source>
+        <translation>der Entpacker kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>the unpacked data would exceed %1 MiB</source>
+        <translation>die entpackten Daten würden %1 MiB überschreiten</translation>
+    </message>
+    <message>
+        <source>the compressed data ends before the end of its stream</source>
+        <translation>die gepackten Daten enden vor dem Ende ihres Datenstroms</translation>
+    </message>
+    <message>
+        <source>cannot start the deflater</source>
+        <translation>der Packer kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Cannot follow the link %1: %2</source>
+        <translation>Der Verknüpfung %1 kann nicht gefolgt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a file beside %1: %2</source>
+        <translation>Neben %1 kann keine Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 was saved, but it could not keep its owner and group %2: it now belongs to %3 (%4).</source>
+        <translation>%1 wurde gespeichert, konnte aber Besitzer und Gruppe %2 nicht behalten: die Datei gehört jetzt %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Work Mode: none</source>
+        <translation>Arbeitsmodus: keiner</translation>
+    </message>
+    <message>
+        <source>Work Mode: %1</source>
+        <translation>Arbeitsmodus: %1</translation>
+    </message>
+</context>
+<context>
     <name>quill::app::AboutWindow</name>
     <message>
         <source>Close</source>
@@ -1849,6 +2728,347 @@ Sie sind blau dargestellt. Der Tooltip einer Zelle zeigt den Text der anderen Da
     <message>
         <source>Save changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>tables</name>
+    <message>
+        <source>Row %1 %2, column %3 %4 holds %5, which is no number. Nothing was changed.</source>
+        <translation>Zeile %1 %2, Spalte %3 %4 enthält %5, das ist keine Zahl. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Row %1 %2, column %3 %4 would become %5, below its smallest value %6. Nothing was changed.</source>
+        <translation>Zeile %1 %2, Spalte %3 %4 würde zu %5, unter ihrem kleinsten Wert %6. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Row %1 %2, column %3 %4 would become %5, above its largest value %6. Nothing was changed.</source>
+        <translation>Zeile %1 %2, Spalte %3 %4 würde zu %5, über ihrem größten Wert %6. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>1 cell changed</source>
+        <translation>1 Zelle geändert</translation>
+    </message>
+    <message>
+        <source>%1 cells changed</source>
+        <translation>%1 Zellen geändert</translation>
+    </message>
+    <message>
+        <source>a quote inside a cell that does not start with one</source>
+        <translation>ein Anführungszeichen in einer Zelle, die nicht mit einem beginnt</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>eine Zelle in Anführungszeichen wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>text after a quoted cell</source>
+        <translation>Text nach einer Zelle in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>CSV, line %1: %2</source>
+        <translation>CSV, Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the edits have %1 rows; the grid has %2 rows of %3 cells</source>
+        <translation>die Änderungen haben %1 Zeilen; die Tabelle hat %2 Zeilen zu je %3 Zellen</translation>
+    </message>
+    <message>
+        <source>row %1 of the edits has %2 cells; the grid has %3 rows of %4 cells</source>
+        <translation>Zeile %1 der Änderungen hat %2 Zellen; die Tabelle hat %3 Zeilen zu je %4 Zellen</translation>
+    </message>
+    <message>
+        <source>cannot read the edits file</source>
+        <translation>die Datei mit den Änderungen kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>JSON, %1</source>
+        <translation>JSON, %1</translation>
+    </message>
+    <message>
+        <source>JSON: row %1 is not an array of strings</source>
+        <translation>JSON: Zeile %1 ist kein Array von Strings</translation>
+    </message>
+    <message>
+        <source>JSON: the grid is not an array of rows</source>
+        <translation>JSON: die Tabelle ist kein Array von Zeilen</translation>
+    </message>
+    <message>
+        <source>a number beyond the range of a double</source>
+        <translation>eine Zahl außerhalb des Bereichs eines double</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>Error, wrong data, need to be fixed</source>
+        <translation>Fehler, falsche Daten, müssen korrigiert werden</translation>
+    </message>
+</context>
+<context>
+    <name>textures</name>
+    <message>
+        <source>libpng could not write the picture: %1</source>
+        <translation>libpng konnte das Bild nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>X: %1  Y: %2  Index: %3  %4  Alpha: %5</source>
+        <translation>X: %1  Y: %2  Index: %3  %4  Alpha: %5</translation>
+    </message>
+    <message>
+        <source>Line %1 of the palette file holds %2; a colour channel runs from 0 to 255.</source>
+        <translation>Zeile %1 der Palettendatei enthält %2; ein Farbkanal reicht von 0 bis 255.</translation>
+    </message>
+    <message>
+        <source>The palette has %1 entries; the texture&apos;s has %2.</source>
+        <translation>Die Palette hat %1 Einträge; die der Textur hat %2.</translation>
+    </message>
+    <message>
+        <source>The file is not a GIMP palette: it does not begin with &quot;GIMP Palette&quot;.</source>
+        <translation>Die Datei ist keine GIMP-Palette: sie beginnt nicht mit &quot;GIMP Palette&quot;.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the palette file is not a colour: &quot;%2&quot;.</source>
+        <translation>Zeile %1 der Palettendatei ist keine Farbe: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The palette picture is %1 x %2; a palette strip is 16 x 16 (256 entries) or 4 x 4 (16 entries).</source>
+        <translation>Das Palettenbild ist %1 x %2; ein Farbstreifen ist 16 x 16 (256 Einträge) oder 4 x 4 (16 Einträge).</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels; pictures of 1 to %3 pixels a side are read.</source>
+        <translation>Das Bild ist %1 x %2 Pixel groß; gelesen werden Bilder mit 1 bis %3 Pixeln Seitenlänge.</translation>
+    </message>
+    <message>
+        <source>The PNG file cannot be read: %1.</source>
+        <translation>Die PNG-Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>RLE8-compressed</source>
+        <translation>RLE8-komprimiert</translation>
+    </message>
+    <message>
+        <source>RLE4-compressed</source>
+        <translation>RLE4-komprimiert</translation>
+    </message>
+    <message>
+        <source>stored with bit fields</source>
+        <translation>mit Bitfeldern gespeichert</translation>
+    </message>
+    <message>
+        <source>JPEG-compressed</source>
+        <translation>JPEG-komprimiert</translation>
+    </message>
+    <message>
+        <source>PNG-compressed</source>
+        <translation>PNG-komprimiert</translation>
+    </message>
+    <message>
+        <source>stored with alpha bit fields</source>
+        <translation>mit Alpha-Bitfeldern gespeichert</translation>
+    </message>
+    <message>
+        <source>compressed (method %1)</source>
+        <translation>komprimiert (Methode %1)</translation>
+    </message>
+    <message>
+        <source>The BMP file cannot be read: %1.</source>
+        <translation>Die BMP-Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>it holds only %1 bytes</source>
+        <translation>sie enthält nur %1 Bytes</translation>
+    </message>
+    <message>
+        <source>its OS/2 header is not supported</source>
+        <translation>ihr OS/2-Header wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>its header of %1 bytes is damaged</source>
+        <translation>ihr Header von %1 Bytes ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1-bit pixels are not supported (1, 4, 8, 24 and 32 are)</source>
+        <translation>%1-Bit-Pixel werden nicht unterstützt (1, 4, 8, 24 und 32 schon)</translation>
+    </message>
+    <message>
+        <source>it is %1; only uncompressed BMP files are read</source>
+        <translation>sie ist %1; gelesen werden nur unkomprimierte BMP-Dateien</translation>
+    </message>
+    <message>
+        <source>its colour masks are cut short</source>
+        <translation>ihre Farbmasken sind abgeschnitten</translation>
+    </message>
+    <message>
+        <source>a colour mask is empty</source>
+        <translation>eine Farbmaske ist leer</translation>
+    </message>
+    <message>
+        <source>its palette announces %1 colours for %2-bit pixels</source>
+        <translation>ihre Palette kündigt %1 Farben für %2-Bit-Pixel an</translation>
+    </message>
+    <message>
+        <source>its palette is cut short</source>
+        <translation>ihre Palette ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>a pixel uses colour %1 of a palette of %2</source>
+        <translation>ein Pixel nutzt Farbe %1 einer Palette mit %2</translation>
+    </message>
+    <message>
+        <source>it does not start with &quot;BM&quot;</source>
+        <translation>sie beginnt nicht mit &quot;BM&quot;</translation>
+    </message>
+    <message>
+        <source>its pixels are cut short</source>
+        <translation>ihre Pixel sind abgeschnitten</translation>
+    </message>
+    <message>
+        <source>The file is neither a PNG nor a BMP picture.</source>
+        <translation>Die Datei ist weder ein PNG- noch ein BMP-Bild.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2; the texture level is %3 x %4 (its PNG shows the left %5 x %6).</source>
+        <translation>Das Bild ist %1 x %2; das Textur-Level ist %3 x %4 (sein PNG zeigt die linken %5 x %6).</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2; the texture level is %3 x %4.</source>
+        <translation>Das Bild ist %1 x %2; das Textur-Level ist %3 x %4.</translation>
+    </message>
+    <message>
+        <source>The picture could not be scaled to %1 x %2.</source>
+        <translation>Das Bild konnte nicht auf %1 x %2 skaliert werden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be reduced to %1 colours (libimagequant error %2).</source>
+        <translation>Das Bild konnte nicht auf %1 Farben reduziert werden (libimagequant-Fehler %2).</translation>
+    </message>
+    <message>
+        <source>protected, prohibited to open</source>
+        <translation>geschützt, Öffnen nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>The %1 dictionary cannot be unpacked: %2.</source>
+        <translation>Das Dictionary %1 kann nicht entpackt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Compressed size is large then possible, impossible to save: %1&gt;%2</source>
+        <translation>Gepackte Größe ist größer als möglich, Speichern unmöglich: %1&gt;%2</translation>
+    </message>
+    <message>
+        <source>TM2 file, palette unchanged</source>
+        <translation>TM2-Datei, Palette unverändert</translation>
+    </message>
+    <message>
+        <source>TM2 file with its own palette</source>
+        <translation>TM2-Datei mit eigener Palette</translation>
+    </message>
+    <message>
+        <source>mapped to the texture&apos;s palette</source>
+        <translation>auf die Palette der Textur abgebildet</translation>
+    </message>
+    <message>
+        <source>palette kept</source>
+        <translation>Palette behalten</translation>
+    </message>
+    <message>
+        <source>quantised to %1 colours</source>
+        <translation>auf %1 Farben quantisiert</translation>
+    </message>
+    <message>
+        <source>%1, scaled</source>
+        <translation>%1, skaliert</translation>
+    </message>
+    <message>
+        <source>%1, %2 smaller level(s) rebuilt</source>
+        <translation>%1, %2 kleinere(s) Level neu erstellt</translation>
+    </message>
+    <message>
+        <source>The texture &quot;%1&quot; cannot be decoded: %2.</source>
+        <translation>Die Textur &quot;%1&quot; kann nicht dekodiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>its raster record lies outside the stream</source>
+        <translation>ihr Raster-Eintrag liegt außerhalb des Datenstroms</translation>
+    </message>
+    <message>
+        <source>it has %1 bits per pixel; only 4 and 8 are supported</source>
+        <translation>sie hat %1 Bits pro Pixel; nur 4 und 8 werden unterstützt</translation>
+    </message>
+    <message>
+        <source>its size, %1 x %2 pixels, is outside 1 to 4096 pixels a side</source>
+        <translation>ihre Größe, %1 x %2 Pixel, liegt außerhalb von 1 bis 4096 Pixeln Seitenlänge</translation>
+    </message>
+    <message>
+        <source>The texture &quot;%1&quot; has %2 page(s), 0 to %3: page %4 does not exist.</source>
+        <translation>Die Textur &quot;%1&quot; hat %2 Level, 0 bis %3: Level %4 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the texture &quot;%2&quot; is %3 x %4 pixels: it holds no pixels.</source>
+        <translation>Level %1 der Textur &quot;%2&quot; ist %3 x %4 Pixel groß: es enthält keine Pixel.</translation>
+    </message>
+    <message>
+        <source>page %1 (%2 x %3) or its palette lies outside the stream of %4 bytes</source>
+        <translation>Level %1 (%2 x %3) oder seine Palette liegt außerhalb des Datenstroms von %4 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 x %2 at 4 bits per pixel</source>
+        <translation>%1 x %2 mit 4 Bits pro Pixel</translation>
+    </message>
+    <message>
+        <source>%1 x %2 at 8 bits per pixel</source>
+        <translation>%1 x %2 mit 8 Bits pro Pixel</translation>
+    </message>
+    <message>
+        <source>%1 x %2 of image type %3 (not 4- or 8-bit indexed)</source>
+        <translation>%1 x %2 vom Bildtyp %3 (nicht 4- oder 8-Bit-indiziert)</translation>
+    </message>
+    <message>
+        <source>16-bit</source>
+        <translation>16-Bit-</translation>
+    </message>
+    <message>
+        <source>24-bit</source>
+        <translation>24-Bit-</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32-Bit-</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>Typ-%1-</translation>
+    </message>
+    <message>
+        <source>The file is not a TM2 file: it does not start with &quot;TIM2&quot;.</source>
+        <translation>Die Datei ist keine TM2-Datei: sie beginnt nicht mit &quot;TIM2&quot;.</translation>
+    </message>
+    <message>
+        <source>The TM2 file holds %1 bytes, less than its 64-byte header.</source>
+        <translation>Die TM2-Datei enthält %1 Bytes, weniger als ihr 64-Byte-Header.</translation>
+    </message>
+    <message>
+        <source>The TM2 file is %1; the texture level is %2.</source>
+        <translation>Die TM2-Datei ist %1; das Textur-Level ist %2.</translation>
+    </message>
+    <message>
+        <source>The TM2 file&apos;s picture header is %1 bytes long; the pixels are read from byte 64, after a 48-byte one.</source>
+        <translation>Der Bild-Header der TM2-Datei ist %1 Bytes lang; die Pixel werden ab Byte 64 gelesen, nach einem von 48 Bytes.</translation>
+    </message>
+    <message>
+        <source>The TM2 file&apos;s palette holds %1 %2 colours; the texture level needs %3 32-bit colours.</source>
+        <translation>Die Palette der TM2-Datei enthält %1 %2Farben; das Textur-Level braucht %3 32-Bit-Farben.</translation>
+    </message>
+    <message>
+        <source>The TM2 file holds %1 bytes; the texture level is %2 and needs %3 with the header and palette.</source>
+        <translation>Die TM2-Datei enthält %1 Bytes; das Textur-Level ist %2 und braucht %3 mit Header und Palette.</translation>
     </message>
 </context>
 </TS>
