@@ -4,6 +4,7 @@
 #include "dtz/compression.h"
 #include "document/document.h"
 #include "dtz/endian.h"
+#include "support/english_texts.h"
 #include "support/synth.h"
 #include "support/synth_textures.h"
 #include "textures/decoder.h"
@@ -24,15 +25,6 @@ namespace {
 std::string trace(WorkMode mode, Dictionary dictionary)
 {
     return std::string(dtz::workModeText(mode)) + " " + std::string(dictionaryName(dictionary));
-}
-
-// The texture list's rows, in English.
-std::vector<std::string> rowTexts(const TextureBrowser& browser)
-{
-    std::vector<std::string> texts;
-    for (const text::UserText& row : textureRows(browser))
-        texts.push_back(row.english());
-    return texts;
 }
 
 } // namespace
@@ -88,14 +80,14 @@ TEST(TextureBrowser, PackedDictionaryWithAWrongPositionWordIsRefused)
         showFirstDictionary(browser, image, mode);
         showDictionary(browser, image, mode, Dictionary::Fonts);
         EXPECT_TRUE(browser.refused);
-        EXPECT_EQ(rowTexts(browser), std::vector<std::string>{"protected, prohibited to open"});
+        EXPECT_EQ(englishOf(textureRows(browser)), std::vector<std::string>{"protected, prohibited to open"});
         EXPECT_TRUE(browser.index.entries.empty());
         EXPECT_FALSE(packShownDictionary(browser, mode).applies);
 
         // The menu's word is still right.
         showDictionary(browser, image, mode, Dictionary::Menu);
         EXPECT_FALSE(browser.refused);
-        EXPECT_EQ(rowTexts(browser).front(), "mainsc1");
+        EXPECT_EQ(englishOf(textureRows(browser)).front(), "mainsc1");
     }
 }
 
@@ -107,7 +99,7 @@ TEST(TextureBrowser, DamagedPackedDictionaryLeavesTheBrowserAsItWas)
     image.bytes()[place.offset + 40] ^= 0xFF;
     TextureBrowser browser;
     showFirstDictionary(browser, image, mode);
-    const auto hud = rowTexts(browser);
+    const auto hud = englishOf(textureRows(browser));
     try {
         showDictionary(browser, image, mode, Dictionary::Menu);
         ADD_FAILURE() << "a damaged stream was opened";
@@ -115,7 +107,7 @@ TEST(TextureBrowser, DamagedPackedDictionaryLeavesTheBrowserAsItWas)
         EXPECT_EQ(std::string(error.what()).rfind("The menu dictionary cannot be unpacked: ", 0), 0u) << error.what();
     }
     EXPECT_EQ(browser.dictionary, Dictionary::Hud);
-    EXPECT_EQ(rowTexts(browser), hud);
+    EXPECT_EQ(englishOf(textureRows(browser)), hud);
 }
 
 TEST(TextureBrowser, InflateAtAppendsTheWholeStream)
