@@ -317,14 +317,11 @@ void Document::putTextureBytes(textures::Dictionary dictionary, std::uint64_t of
     }
     textures::TextureBrowser* browser = heldBrowser(dictionary);
     if (browser == nullptr)
-        throw textures::TextureError(
-            text::UserText(USER_TEXT("document", "The %1 dictionary is neither shown nor held."),
-                           textures::dictionaryName(dictionary))
-                .english());
+        throw textures::TextureError(text::UserText(
+            USER_TEXT("document", "The %1 dictionary is neither shown nor held."), textures::dictionaryName(dictionary)));
     if (offset > browser->inflatedDictionary.size() || bytes.size() > browser->inflatedDictionary.size() - offset)
         throw textures::TextureError(text::UserText(USER_TEXT("document", "The bytes lie outside the %1 dictionary."),
-                                                    textures::dictionaryName(dictionary))
-                                         .english());
+                                                    textures::dictionaryName(dictionary)));
     browser->inflatedDictionary.seek(offset);
     browser->inflatedDictionary.write(bytes);
     if (browser == &textures_)
