@@ -52,14 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Verdict zlib = verdict(file, limit, [](auto& s, auto& d, auto l) { dtz::inflateStreamWithZlib(s, d, l); });
     // A malformed stream libdeflate reads and zlib refuses opens with a
     // warning that carries zlib's words, which refusalByZlib finds.
+    const std::string byZlib = dtz::refusalByZlib(file, limit).value_or(text::UserText()).english();
     if (ours.refusal.empty() && !zlib.refusal.empty()) {
-        if (dtz::refusalByZlib(file, limit) != zlib.refusal) {
+        if (byZlib != zlib.refusal) {
             std::fprintf(stderr, "refusalByZlib does not tell zlib's refusal \"%s\"\n", zlib.refusal.c_str());
             std::abort();
         }
         return 0;
     }
-    if (dtz::refusalByZlib(file, limit).value_or("") != zlib.refusal) {
+    if (byZlib != zlib.refusal) {
         std::fprintf(stderr, "refusalByZlib differs from zlib's verdict \"%s\"\n", zlib.refusal.c_str());
         std::abort();
     }

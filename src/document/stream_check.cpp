@@ -14,7 +14,7 @@ std::optional<text::UserText> StreamCheck::warning() const
 {
     if (!packed_)
         return std::nullopt;
-    const std::optional<text::UserText> refusal = dtz::refusalTextByZlib(packed_->bytes());
+    const std::optional<text::UserText> refusal = dtz::refusalByZlib(packed_->bytes());
     return refusal ? std::optional(zlibRefusalWarning(fileName_, *refusal)) : std::nullopt;
 }
 

@@ -13,7 +13,7 @@ namespace quill::document {
 
 // Whether the games would load the stream of a file opened here. Opening
 // inflates with libdeflate, which also reads a few malformed streams that
-// zlib, the games' inflater, refuses (dtz::refusalTextByZlib). Reading a stream
+// zlib, the games' inflater, refuses (dtz::refusalByZlib). Reading a stream
 // again with zlib takes longer than the open, so the check is kept apart from
 // it: it holds the packed bytes and nothing else, copies share them, and it may
 // run on any thread while the document goes on.

@@ -181,7 +181,7 @@ void inflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uin
     source.seek(inPos - stream.avail_in);
 }
 
-std::optional<text::UserText> refusalTextByZlib(std::span<const std::uint8_t> stream, std::uint64_t limit)
+std::optional<text::UserText> refusalByZlib(std::span<const std::uint8_t> stream, std::uint64_t limit)
 {
     z_stream inflater{};
     if (inflateInit(&inflater) != Z_OK)
@@ -209,12 +209,6 @@ std::optional<text::UserText> refusalTextByZlib(std::span<const std::uint8_t> st
         if (code != Z_OK && code != Z_BUF_ERROR)
             return zlibMessage(inflater, code);
     }
-}
-
-std::optional<std::string> refusalByZlib(std::span<const std::uint8_t> stream, std::uint64_t limit)
-{
-    const std::optional<text::UserText> refusal = refusalTextByZlib(stream, limit);
-    return refusal ? std::optional(refusal->english()) : std::nullopt;
 }
 
 namespace {

@@ -52,11 +52,8 @@ void inflateStreamWithZlib(ByteStream& source, ByteStream& destination, std::uin
 // when it reads the stream whole within `limit` bytes, else its refusal, word
 // for word as inflateStreamWithZlib throws it. The content is not kept, so it
 // needs no room beyond zlib's own window and is safe to run on another thread.
-std::optional<text::UserText> refusalTextByZlib(std::span<const std::uint8_t> stream,
-                                                std::uint64_t limit = kMaxInflatedSize);
-// Its English, as logs and files take it.
-std::optional<std::string> refusalByZlib(std::span<const std::uint8_t> stream,
-                                         std::uint64_t limit = kMaxInflatedSize);
+std::optional<text::UserText> refusalByZlib(std::span<const std::uint8_t> stream,
+                                            std::uint64_t limit = kMaxInflatedSize);
 
 // Deflates `source` from its position to its end at level 9 (default window,
 // memory level and strategy) and writes the zlib stream at `destination`'s

@@ -35,7 +35,8 @@ TEST(StreamCheck, TheMalformedStreamIsReadByLibdeflateAndRefusedByZlib)
 {
     const auto image = makeImage(WorkMode::VcsPsp);
     const auto stream = zlibRefusedStream(image);
-    EXPECT_EQ(quill::dtz::refusalByZlib(stream), "invalid bit length repeat");
+    EXPECT_EQ(quill::dtz::refusalByZlib(stream).value_or(quill::text::UserText()).english(),
+              "invalid bit length repeat");
     quill::dtz::ByteStream source(stream);
     quill::dtz::ByteStream inflated;
     quill::dtz::inflateStream(source, inflated);

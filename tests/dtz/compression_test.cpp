@@ -322,7 +322,8 @@ TEST(Compression, RefusalByZlibTellsWhatTheGameWouldRefuse)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(refusalByZlib(c.stream, c.limit), c.refusal);
+        const auto byZlib = refusalByZlib(c.stream, c.limit);
+        EXPECT_EQ(byZlib ? std::optional(byZlib->english()) : std::nullopt, c.refusal);
         // refusalByZlib agrees with zlib's inflate word for word.
         ByteStream source(c.stream);
         ByteStream memory;
