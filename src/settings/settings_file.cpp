@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settings_file.h"
-#include "settings/settings_write_error.h"
 
 #define SI_CONVERT_ICU
 #include <SimpleIni.h>

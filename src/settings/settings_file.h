@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/user_text.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,6 +37,12 @@ private:
     std::unique_ptr<Ini> ini_;
 };
 
+// A write that could not reach the settings file; its text is shown to the user.
+class SettingsWriteError : public text::UserError {
+public:
+    using text::UserError::UserError;
+};
+
 // Sets key=value in the section of an INI text and changes nothing else: other
 // lines, comments, letter case of existing names, line endings and a byte-order
 // mark stay as they were. Names match without regard to letter case; every line
@@ -47,9 +55,8 @@ std::string withSettingsValue(std::string_view text, std::string_view section, s
 
 // Writes an integer to section/key of the file at `path` at once, creating the
 // folder, the file, the section or the key as needed and keeping everything
-// else byte for byte. Throws SettingsWriteError (settings_write_error.h) when
-// the file cannot be read back first or cannot be written; the file is then
-// unchanged.
+// else byte for byte. Throws SettingsWriteError when the file cannot be read
+// back first or cannot be written; the file is then unchanged.
 void writeSettingsInteger(const std::filesystem::path& path, std::string_view section, std::string_view key,
                           int value);
 

@@ -3,7 +3,6 @@
 // reason nested inside them translated on its own.
 #include "document/patch.h"
 #include "settings/settings_file.h"
-#include "settings/settings_write_error.h"
 
 #include "support/synth.h"
 #include "support/temp_dir.h"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window/window_settings_io.h"
+
 #include "language/shown_text.h"
-#include "settings/settings_write_error.h"
+#include "settings/settings_file.h"
 
 #include <QCoreApplication>
 #include <QEvent>
