@@ -5,35 +5,21 @@
 // (tables, JSON, lists that scripts read) never comes here.
 #pragma once
 
+#include "language/shown_text.h"
 #include "text/user_text.h"
 
-#include <QCoreApplication>
-
-#include <array>
-#include <concepts>
 #include <string>
 #include <string_view>
 
 namespace quill::cli {
 
-inline std::string valueText(std::string_view text)
-{
-    return std::string(text);
-}
-
-template <std::integral Number>
-std::string valueText(Number number)
-{
-    return std::to_string(number);
-}
-
-// The translation of `text`, its %1, %2, ... filled in by `values`.
+// The translation of `text`, its %1, %2, ... filled in by `values`, as the
+// core's texts are.
 template <typename... Values>
 std::string translated(std::string_view text, const Values&... values)
 {
-    const std::string translation = QCoreApplication::translate("cli", std::string(text).c_str()).toStdString();
-    const std::array<std::string, sizeof...(Values)> texts{valueText(values)...};
-    return text::filledIn(translation, texts);
+    const std::string source(text);
+    return language::shownBytes(text::UserText(text::Template{"cli", source.c_str()}, values...));
 }
 
 } // namespace quill::cli
