@@ -73,5 +73,4 @@ text::UserText jsonFault(std::string_view text)
                           reasonInFewWords(finder.reason));
 }
 
-
 } // namespace quill::tables

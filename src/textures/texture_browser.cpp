@@ -81,7 +81,6 @@ text::UserText PackedSave::tooLargeText() const
                           deflated.size(), place.maxPackedSize);
 }
 
-
 PackedSave packShownDictionary(TextureBrowser& browser, dtz::WorkMode mode)
 {
     PackedSave packed;

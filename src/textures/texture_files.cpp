@@ -114,5 +114,4 @@ text::UserText importSummary(const TextureFileImport& import, std::uint32_t bits
     return summary;
 }
 
-
 } // namespace quill::textures
