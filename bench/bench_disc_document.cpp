@@ -28,7 +28,7 @@ void open(document::Document& document, const fs::path& path)
 {
     const auto loaded = document.open(path);
     if (!loaded.ok())
-        throw std::runtime_error(path.string() + ": " + loaded.text());
+        throw std::runtime_error(path.string() + ": " + loaded.text().english());
 }
 
 void openOnce(const fs::path& path)

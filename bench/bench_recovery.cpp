@@ -84,7 +84,7 @@ int main()
     const auto keep = [&] {
         const document::RecoveryOutcome outcome = document::keepUnsavedEdits(document, dir / "data");
         if (outcome.kept != document::RecoveryKept::Written)
-            throw std::runtime_error("no recovery file: " + outcome.message);
+            throw std::runtime_error("no recovery file: " + outcome.message.english());
     };
     // The resident memory first, while no earlier run has left freed memory in the allocator's hands.
     const double before = statusBytes("VmRSS");
