@@ -44,7 +44,7 @@ void saveEdited(document::Document& document, int& round)
     document.grid(tables::TableKind::Weapons).setText(3, 2, std::to_string(round++ % 50));
     const auto result = document.save();
     if (!result.fileWritten)
-        throw std::runtime_error("the save failed: " + (result.events.empty() ? "" : result.texts().front()));
+        throw std::runtime_error("the save failed: " + (result.events.empty() ? std::string() : result.texts().front().english()));
 }
 
 void printComparison(const char* what, const bench::Comparison& c, const char* goal)
